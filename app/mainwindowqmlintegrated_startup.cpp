@@ -364,10 +364,10 @@ void MainWindowQMLIntegrated::_finalizeStartup()
         return;
     AIActionMapWidget *taskView = _dock->mapWidget();
     taskView->holdLibraryCounts();
+    // Each setting applied here asks for the library and the list again:
+    // each is read once, after them all, on a worker.
+    taskView->holdLibraryReads();
     taskView->initSceneView(_engine, _rootObject);
-
-    // Each setting applied here asks for the list again: the Inbox is read
-    // once, after them all.
     _dock->holdListReads();
     readSidebarSettings();
     loadLibrarySettings();
@@ -378,6 +378,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
 
     taskView->selectLibraryTab(0);
     goToUID(ReservedUID::Inbox, QString());
+    taskView->releaseLibraryReads();
     _dock->releaseListReads();
     showMainWindowWithTheFirstList();
     QTimer::singleShot(PreloadDelayMs, this, &MainWindowQMLIntegrated::delayedStartupOptions);
@@ -389,23 +390,37 @@ void MainWindowQMLIntegrated::_finalizeStartup()
 
 void MainWindowQMLIntegrated::showMainWindowWithTheFirstList()
 {
-    // The Inbox is read on a worker while the window waits, so that its
-    // first frame shows the Inbox's rows and not an empty list before them;
-    // a read that takes too long leaves the rows to come after the window.
-    if (!_dock->isAwaitingList()) {
+    // The Inbox and the library are read on workers while the window waits,
+    // so that its first frame shows their rows and not empty lists before
+    // them; a read that takes too long leaves the rows to come after the window.
+    const auto allIn = [this] { return !_dock->isAwaitingList() && !_dock->mapWidget()->isAwaitingLibraryRows(); };
+    if (allIn()) {
         showMainWindow();
         return;
     }
-    auto waiting = std::make_shared<QMetaObject::Connection>();
+    struct Waiting
+    {
+        QMetaObject::Connection list;
+        QMetaObject::Connection library;
+        bool shown = false;
+    };
+    auto waiting = std::make_shared<Waiting>();
     const auto showOnce = [this, waiting] {
-        if (!*waiting)
+        if (std::exchange(waiting->shown, true))
             return;
-        disconnect(*waiting);
-        *waiting = QMetaObject::Connection();
+        disconnect(waiting->list);
+        disconnect(waiting->library);
         showMainWindow();
     };
+    const auto showWhenAllIn = [allIn, showOnce] {
+        if (allIn())
+            showOnce();
+    };
     // In a turn of its own, after the one that put the rows in.
-    *waiting = connect(_dock, &AIActionDockWidget::actionModelChanged, this, showOnce, Qt::QueuedConnection);
+    waiting->list =
+        connect(_dock, &AIActionDockWidget::actionModelChanged, this, showWhenAllIn, Qt::QueuedConnection);
+    waiting->library =
+        connect(_dock->mapWidget(), &AIActionMapWidget::libraryRowsIn, this, showWhenAllIn, Qt::QueuedConnection);
     QTimer::singleShot(FirstListWaitMs, this, showOnce);
 }
 

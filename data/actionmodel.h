@@ -475,12 +475,16 @@ private:
     struct RepeatPlacement;
     struct RepeatReach;
     struct ReadRows;
+    struct SubfolderAsk;
 
     // Loading.
     void appendLevel(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
     // The level as its rows are read: a scope-bar context flat, a panel's subprojects named.
     ActionModelQuery::Level levelToRead(const ActionModelQuery::Level &requested);
+    // The part of it that needs no read: a scope-bar context flat.
+    static ActionModelQuery::Level flatForScopeBar(const ActionModelQuery::Level &requested);
     TaskRowsAsk taskRowsAsk(const ActionModelQuery::Level &level) const;
+    static TaskRowsAsk taskRowsAsk(const ActionModelQuery &composer, const ActionModelQuery::Level &level);
     // The level's own task rows, on any thread with a connection of its own.
     static void appendTaskRowsOf(QSqlDatabase db, const TaskRowsAsk &ask, ActionItem *parent);
     // What follows a level's task rows: subfolder sections, repeat
@@ -529,8 +533,21 @@ private:
     // inserted or (within a reset) silently.
     void appendTopLevelRowsOf(ActionItem *from, int count);
     void moveTopLevelRows(ActionItem *from, int count);
+    static void moveRows(ActionItem *from, int count, ActionItem *to);
+    // The run that takes in a background read: what the worker read with the rows goes into it.
+    LoadRun runOfBackgroundRead(const ActionModelQuery::Level &level);
     void announceLoaded();
     void appendSubfolderSections(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
+    // Whether a list shows sections of its subprojects (subcontexts) after its own rows.
+    static bool showsSubfolderSections(int inPlaceSubfoldersFilter, const ActionModelQuery::Level &level);
+    SubfolderAsk subfolderAsk() const;
+    // The sections below parent, each with its folder's own rows and
+    // sections, on any thread with a connection of its own; a folder in
+    // visited is left out (a cycle among folders ends there).
+    static void appendSubfolderSectionsOf(QSqlDatabase db, const SubfolderAsk &ask, ActionItem *parent,
+                                          const ActionModelQuery::Level &level, QSet<QString> &visited);
+    // The live subprojects (subcontexts) below uid, in the order the sections show them.
+    static QStringList subfolderUIDs(QSqlDatabase db, bool projects, const QString &uid, bool directChildrenOnly);
     // Not wanted unless the level is a review window.
     RepeatAsk repeatAsk(const ActionModelQuery::Level &level) const;
     // Into the tree below root, on any thread with a connection of its own;
@@ -551,7 +568,12 @@ private:
     static void placeRepeatRowsAfter(const RepeatPlacement &placement, ActionItem *parent);
     static RowValues occurrenceRowValues(const RowValues &taskValues, const QString &occurrenceText);
     void appendRecentlyCompletedSection(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
+    // The section with its rows below parent; none when it has no row.
+    static void appendRecentlyCompletedRows(ActionItem *parent, const QString &title, const QString &ownerUID,
+                                            const std::optional<QVector<RowValues>> &rows,
+                                            std::vector<std::unique_ptr<ActionItem>> &detached);
     bool showsRecentlyCompleted(const ActionModelQuery::Level &level) const;
+    static bool showsRecentlyCompleted(bool shown, const ActionModelQuery::Level &level);
     // The rows of the recently completed section, on any thread; none when the statement fails.
     static std::optional<QVector<RowValues>> readRecentlyCompleted(QSqlDatabase db, const SqlStatement &statement);
     static ActionItem *appendNode(ActionItem *parent, PackedRow values);
@@ -603,6 +625,7 @@ private:
 
     // Reads by uid.
     QString lastText(const SqlStatement &sql);
+    static QString lastTextOn(QSqlDatabase db, const SqlStatement &sql);
     int lastNumber(const SqlStatement &sql);
     bool hasRowWithUID(const SqlStatement &sql);
     QString singleCharacterOrZero(const SqlStatement &sql);
@@ -611,8 +634,8 @@ private:
     QString contextRoleOrder() const;
     void collectSubtasks(const QString &uid, const QString &projectuid, QSet<QString> &visited,
                          QStringList &result);
-    void collectFolders(const QString &table, const QString &orderBy, const QString &uid, bool directChildrenOnly,
-                        QSet<QString> &visited, QStringList &result);
+    static void collectFolders(QSqlDatabase db, const QString &table, const QString &orderBy, const QString &uid,
+                               bool directChildrenOnly, QSet<QString> &visited, QStringList &result);
     void collectProjectTasks(const QString &uid, QSqlDatabase connection, QSet<QString> &visited,
                              QStringList &result);
 
@@ -642,7 +665,6 @@ private:
     QString m_searchstring;
     int taskSortOrder;
     bool flatModel = true;
-    int loadedItemCount = 0;
     // Rows were read once: from then on a reload may keep them.
     bool m_loaded = false;
     bool m_loading = false;
@@ -650,8 +672,9 @@ private:
     // the rows still to add after them, and whether the first rows were announced.
     int m_firstRows = 0;
     std::shared_ptr<ActionItem> m_rowsToAdd;
-    // The recently completed rows read on the worker with the list's rows.
+    // The recently completed rows and the subfolder sections read on the worker with the list's rows.
     std::optional<QVector<RowValues>> m_recentlyCompletedRead;
+    std::shared_ptr<ActionItem> m_subfolderSectionsRead;
     bool m_firstRowsAnnounced = false;
     // The whole read waits for the turn after its first rows went on show,
     // so that whoever shows them has taken them before the rest comes,

@@ -66,6 +66,18 @@ struct ActionModel::LoadRun
     // a worker with its rows.
     std::optional<QVector<RowValues>> recentlyCompleted;
     QString recentlyCompletedOf;
+    // The subfolder sections of the list, read already on a worker with its rows.
+    std::shared_ptr<ActionItem> subfolderSections;
+};
+
+// What the subfolder sections of a list read, composed where the model lives
+// and run on any thread.
+struct ActionModel::SubfolderAsk
+{
+    ActionModelQuery composer;
+    int inPlaceSubfoldersFilter = 0;
+    bool showRecentlyCompleted = false;
+    QString recentlyCompletedTitle;
 };
 
 // The statement of a level's own task rows, as a worker thread runs it.
@@ -176,6 +188,8 @@ struct ActionModel::ReadRows
     // (every row when negative).
     int leadingRows = -1;
     std::optional<QVector<RowValues>> recentlyCompleted;
+    // The subfolder sections below a root of their own.
+    std::shared_ptr<ActionItem> subfolderSections;
 };
 
 ActionModel::ReadRows ActionModel::readTaskRows(QSqlDatabase db, const SqlStatement &statement, const TaskRowsAsk &ask,
@@ -255,6 +269,7 @@ void ActionModel::dropBackgroundLoad()
     m_firstRows = 0;
     m_rowsToAdd.reset();
     m_recentlyCompletedRead.reset();
+    m_subfolderSectionsRead.reset();
     m_firstRowsTaken = true;
     m_wholeReadAfterFirstRows = {};
 }
@@ -270,6 +285,9 @@ void ActionModel::readInBackground(BackgroundReader &reader, int reads)
                                                                              level.searchstring,
                                                                              level.authenticationLevel)
                                       : SqlStatement();
+    // And so do its subfolder sections.
+    const std::optional<SubfolderAsk> subfolders =
+        showsSubfolderSections(inPlaceSubfoldersFilter, level) ? std::make_optional(subfolderAsk()) : std::nullopt;
     m_readStamp = DataStamp::of(db);
     const quint64 askedAtGeneration = SqlRunner::writeGeneration();
     const auto dropped = std::make_shared<std::atomic_bool>(false);
@@ -283,10 +301,15 @@ void ActionModel::readInBackground(BackgroundReader &reader, int reads)
     if (reads == 1)
         readFirstRowsInBackground(reader, ask, repeats, placement, level, askedAtGeneration, dropped);
     reader.read<ReadRows>(
-        [ask, repeats, placement, recentlyCompleted, dropped](QSqlDatabase db) {
+        [ask, repeats, placement, recentlyCompleted, subfolders, level, dropped](QSqlDatabase db) {
             ReadRows read = readTaskRows(db, ask.statement, ask, *dropped);
             if (read.root && !recentlyCompleted.text.isEmpty())
                 read.recentlyCompleted = readRecentlyCompleted(db, recentlyCompleted);
+            if (read.root && subfolders) {
+                read.subfolderSections = std::make_shared<ActionItem>(RowValues());
+                QSet<QString> visited{level.selectedProjectUID};
+                appendSubfolderSectionsOf(db, *subfolders, read.subfolderSections.get(), level, visited);
+            }
             if (read.root && repeats.wanted) {
                 if (!*placement || !(*placement)->complete) {
                     const QSet<QString> ownRows = repeatingUIDsBelow(read.root.get());
@@ -336,6 +359,7 @@ void ActionModel::takeWholeRead(BackgroundReader &reader, int reads, const ReadR
         return;
     }
     m_recentlyCompletedRead = read.recentlyCompleted;
+    m_subfolderSectionsRead = read.subfolderSections;
     if (addRowsAfterFirst(reader, reads, read.root, level, askedAtGeneration, dropped)
         || showWholeReadInParts(reader, reads, read.root, firstRows, level, askedAtGeneration, dropped))
         return;
@@ -483,9 +507,7 @@ void ActionModel::addNextRows(const QPointer<BackgroundReader> &reader, int read
     m_rowsToAdd.reset();
     // Sections and recently completed tasks follow the task rows, as in a whole read.
     ActionItem extras((RowValues()));
-    LoadRun run{loadDb, {level.selectedProjectUID}};
-    run.recentlyCompleted = std::exchange(m_recentlyCompletedRead, std::nullopt);
-    run.recentlyCompletedOf = level.selectedProjectUID;
+    LoadRun run = runOfBackgroundRead(level);
     appendLevelExtras(run, &extras, level, occurrencesPlacedAsRead(level));
     appendTopLevelRowsOf(&extras, extras.childCount());
     m_loadDropped.reset();
@@ -517,10 +539,15 @@ void ActionModel::appendTopLevelRowsOf(ActionItem *from, int count)
 
 void ActionModel::moveTopLevelRows(ActionItem *from, int count)
 {
+    moveRows(from, count, rootItem);
+}
+
+void ActionModel::moveRows(ActionItem *from, int count, ActionItem *to)
+{
     for (int row = 0; row < count; ++row) {
         ActionItem *child = from->childItems.at(row);
-        child->parentNode = rootItem;
-        rootItem->childItems.append(child);
+        child->parentNode = to;
+        to->childItems.append(child);
     }
     from->childItems.erase(from->childItems.begin(), from->childItems.begin() + count);
 }
@@ -532,12 +559,19 @@ void ActionModel::takeAllRows(ActionItem *readRoot, const ActionModelQuery::Leve
     beginResetModel();
     retireRows();
     moveTopLevelRows(readRoot, readRoot->childCount());
-    LoadRun run{loadDb, {level.selectedProjectUID}};
-    run.recentlyCompleted = std::exchange(m_recentlyCompletedRead, std::nullopt);
-    run.recentlyCompletedOf = level.selectedProjectUID;
+    LoadRun run = runOfBackgroundRead(level);
     appendLevelExtras(run, rootItem, level, occurrencesPlacedAsRead(level));
     _isFlatModelCheck();
     endResetModel();
+}
+
+ActionModel::LoadRun ActionModel::runOfBackgroundRead(const ActionModelQuery::Level &level)
+{
+    LoadRun run{loadDb, {level.selectedProjectUID}};
+    run.recentlyCompleted = std::exchange(m_recentlyCompletedRead, std::nullopt);
+    run.recentlyCompletedOf = level.selectedProjectUID;
+    run.subfolderSections = std::exchange(m_subfolderSectionsRead, nullptr);
+    return run;
 }
 
 void ActionModel::setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent, const ActionModelQuery::Level &level)
@@ -552,16 +586,27 @@ ActionModelQuery::Level ActionModel::levelToRead(const ActionModelQuery::Level &
 {
     qCDebug(lcData) << "ActionModel::setupModelDataFromDatabase with super_uid=" << requested.superUID
                     << " and selectedProjectUID=" << requested.selectedProjectUID;
-    ActionModelQuery::Level level = requested;
-    // A scope-bar context makes the view flat.
-    if (!level.scopebarContextUID.isEmpty())
-        level.showTaskStructureFlag = 1;
+    ActionModelQuery::Level level = flatForScopeBar(requested);
     if (level.loadflag == LoadDashboardList && (inPlaceSubfoldersFilter & 1))
         level.subprojectUIDs = getSubprojectsUIDListForProjectUID(level.selectedProjectUID, false);
     return level;
 }
 
+ActionModelQuery::Level ActionModel::flatForScopeBar(const ActionModelQuery::Level &requested)
+{
+    ActionModelQuery::Level level = requested;
+    // A scope-bar context makes the view flat.
+    if (!level.scopebarContextUID.isEmpty())
+        level.showTaskStructureFlag = 1;
+    return level;
+}
+
 ActionModel::TaskRowsAsk ActionModel::taskRowsAsk(const ActionModelQuery::Level &level) const
+{
+    return taskRowsAsk(queryComposer(), level);
+}
+
+ActionModel::TaskRowsAsk ActionModel::taskRowsAsk(const ActionModelQuery &composer, const ActionModelQuery::Level &level)
 {
     TaskRowsAsk ask;
     ask.tree = ActionModelQuery::loadsSubtasks(level);
@@ -571,7 +616,7 @@ ActionModel::TaskRowsAsk ActionModel::taskRowsAsk(const ActionModelQuery::Level 
     ask.level = level;
     if (ask.tree)
         ask.level.showTaskStructureFlag = 1;
-    ask.statement = queryComposer().composeModelSQL(false, ask.level);
+    ask.statement = composer.composeModelSQL(false, ask.level);
     return ask;
 }
 
@@ -601,9 +646,7 @@ void ActionModel::appendLevel(LoadRun &run, ActionItem *parent, const ActionMode
 void ActionModel::appendLevelExtras(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level,
                                     bool occurrencesPlaced)
 {
-    if (level.superUID.isEmpty() && level.searchstring.isEmpty() && !occurrencesPlacedAsRead(level)
-        && (((inPlaceSubfoldersFilter & 1) && (level.loadflag == 0 || level.loadflag == 4))
-            || ((inPlaceSubfoldersFilter & 2) && level.loadflag == 1)))
+    if (showsSubfolderSections(inPlaceSubfoldersFilter, level))
         appendSubfolderSections(run, parent, level);
     if (!occurrencesPlaced)
         placeRepeatOccurrences(run.db, repeatAsk(level), rootItem, parent, m_detachedNodes);
@@ -613,36 +656,75 @@ void ActionModel::appendLevelExtras(LoadRun &run, ActionItem *parent, const Acti
 
 bool ActionModel::showsRecentlyCompleted(const ActionModelQuery::Level &level) const
 {
-    return showRecentlyCompleted && level.loadflag != LoadDashboardList && level.superUID.isEmpty();
+    return showsRecentlyCompleted(showRecentlyCompleted, level);
+}
+
+bool ActionModel::showsRecentlyCompleted(bool shown, const ActionModelQuery::Level &level)
+{
+    return shown && level.loadflag != LoadDashboardList && level.superUID.isEmpty();
+}
+
+bool ActionModel::showsSubfolderSections(int inPlaceSubfoldersFilter, const ActionModelQuery::Level &level)
+{
+    return level.superUID.isEmpty() && level.searchstring.isEmpty() && !occurrencesPlacedAsRead(level)
+        && (((inPlaceSubfoldersFilter & 1) && (level.loadflag == LoadByProjectUID || level.loadflag == LoadBySharedProjectUID))
+            || ((inPlaceSubfoldersFilter & 2) && level.loadflag == LoadByContextUID));
 }
 
 void ActionModel::appendSubfolderSections(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level)
 {
-    qCDebug(lcData) << "LOADING SUBFOLDERS";
+    if (const std::shared_ptr<ActionItem> sections = std::exchange(run.subfolderSections, nullptr)) {
+        moveRows(sections.get(), sections->childCount(), parent);
+        return;
+    }
+    appendSubfolderSectionsOf(run.db, subfolderAsk(), parent, level, run.visitedFolders);
+}
+
+ActionModel::SubfolderAsk ActionModel::subfolderAsk() const
+{
+    return SubfolderAsk{queryComposer(), inPlaceSubfoldersFilter, showRecentlyCompleted, tr("Recently Completed")};
+}
+
+void ActionModel::appendSubfolderSectionsOf(QSqlDatabase db, const SubfolderAsk &ask, ActionItem *parent,
+                                            const ActionModelQuery::Level &level, QSet<QString> &visited)
+{
     const bool projects = level.loadflag != LoadByContextUID;
-    const QStringList folders = projects ? getSubprojectsUIDListForProjectUID(level.selectedProjectUID, true)
-                                         : getSubcontextsUIDListForContextUID(level.selectedProjectUID, true);
+    const QStringList folders = subfolderUIDs(db, projects, level.selectedProjectUID, true);
     qCDebug(lcData) << "FOUND SUBS [" << level.selectedProjectUID << "]: " << folders;
     const bool withHeaders = level.scopebarProjectUID.isEmpty() && level.scopebarContextUID.isEmpty();
     for (const QString &folder : folders) {
-        if (run.visitedFolders.contains(folder))
+        if (visited.contains(folder))
             continue;
-        run.visitedFolders.insert(folder);
-        ++loadedItemCount;
+        visited.insert(folder);
         ActionModelQuery::Level folderLevel = level;
         folderLevel.superUID.clear();
         folderLevel.selectedProjectUID = folder;
         folderLevel.durationMin = -1;
         folderLevel.durationMax = -1;
         folderLevel.subprojectUIDs.clear();
+        folderLevel = flatForScopeBar(folderLevel);
         ActionItem *target = parent;
         if (withHeaders) {
-            const QString title = projects ? getProjectNameForProjectUID(folder, true)
-                                           : getContextNameForContextUID(folder);
+            // A section's title is its folder's own name: a list with subfolder
+            // sections is neither searched nor filtered.
+            QString title = builtInListName(folder, true);
+            if (title.isEmpty())
+                title = lastTextOn(db, projects ? byUID("select name from aiprojects where uid=?", folder)
+                                                : byUID("select subject from aicontexts where uid=?", folder));
             target = appendSectionRow(parent, title, ReservedUID::SectionHeader, folder);
-            qCDebug(lcData) << "APPENDED SECTION: " << title << " with uid: " << folder;
         }
-        appendLevel(run, target, folderLevel);
+        appendTaskRowsOf(db, taskRowsAsk(ask.composer, folderLevel), target);
+        if (showsSubfolderSections(ask.inPlaceSubfoldersFilter, folderLevel))
+            appendSubfolderSectionsOf(db, ask, target, folderLevel, visited);
+        // A folder's list places no repeat occurrences: only a review window does.
+        if (showsRecentlyCompleted(ask.showRecentlyCompleted, folderLevel)) {
+            std::vector<std::unique_ptr<ActionItem>> empty;
+            appendRecentlyCompletedRows(
+                target, ask.recentlyCompletedTitle, folder,
+                readRecentlyCompleted(db, ask.composer.recentlyCompletedSQL(folder, folderLevel.searchstring,
+                                                                           folderLevel.authenticationLevel)),
+                empty);
+        }
     }
 }
 
@@ -865,18 +947,24 @@ void ActionModel::placeRepeatRowsAfter(const RepeatPlacement &placement, ActionI
 void ActionModel::appendRecentlyCompletedSection(LoadRun &run, ActionItem *parent,
                                                  const ActionModelQuery::Level &level)
 {
-    ActionItem *section =
-        appendSectionRow(parent, tr("Recently Completed"), ReservedUID::RecentlyCompleted, level.selectedProjectUID);
     const bool readAlready = run.recentlyCompleted && run.recentlyCompletedOf == level.selectedProjectUID;
     const std::optional<QVector<RowValues>> rows =
         readAlready ? run.recentlyCompleted
                     : readRecentlyCompleted(run.db, queryComposer().recentlyCompletedSQL(level.selectedProjectUID,
                                                                                          level.searchstring,
                                                                                          level.authenticationLevel));
+    appendRecentlyCompletedRows(parent, tr("Recently Completed"), level.selectedProjectUID, rows, m_detachedNodes);
+}
+
+void ActionModel::appendRecentlyCompletedRows(ActionItem *parent, const QString &title, const QString &ownerUID,
+                                              const std::optional<QVector<RowValues>> &rows,
+                                              std::vector<std::unique_ptr<ActionItem>> &detached)
+{
+    ActionItem *section = appendSectionRow(parent, title, ReservedUID::RecentlyCompleted, ownerUID);
     for (const RowValues &values : rows.value_or(QVector<RowValues>()))
         appendNode(section, values);
     if (section->childCount() == 0)
-        detachNode(section);
+        detachNodeInto(section, detached);
 }
 
 std::optional<QVector<RowValues>> ActionModel::readRecentlyCompleted(QSqlDatabase db, const SqlStatement &statement)

@@ -298,22 +298,28 @@ QList<QStringList> ActionModel::getContextRACIUIDListForProjectUID(const QString
 
 QStringList ActionModel::getSubprojectsUIDListForProjectUID(const QString &uid, bool directChildrenOnly)
 {
-    QSet<QString> visited{uid};
-    QStringList result;
-    collectFolders(QStringLiteral("aiprojects"), QStringLiteral("colorder, name"), uid, directChildrenOnly, visited,
-                   result);
-    return result;
+    return subfolderUIDs(db, true, uid, directChildrenOnly);
 }
 
 QStringList ActionModel::getSubcontextsUIDListForContextUID(const QString &uid, bool directChildrenOnly)
 {
+    return subfolderUIDs(db, false, uid, directChildrenOnly);
+}
+
+QStringList ActionModel::subfolderUIDs(QSqlDatabase db, bool projects, const QString &uid, bool directChildrenOnly)
+{
     QSet<QString> visited{uid};
     QStringList result;
-    collectFolders(QStringLiteral("aicontexts"), QStringLiteral("subject"), uid, directChildrenOnly, visited, result);
+    if (projects)
+        collectFolders(db, QStringLiteral("aiprojects"), QStringLiteral("colorder, name"), uid, directChildrenOnly,
+                       visited, result);
+    else
+        collectFolders(db, QStringLiteral("aicontexts"), QStringLiteral("subject"), uid, directChildrenOnly, visited,
+                       result);
     return result;
 }
 
-void ActionModel::collectFolders(const QString &table, const QString &orderBy, const QString &uid,
+void ActionModel::collectFolders(QSqlDatabase db, const QString &table, const QString &orderBy, const QString &uid,
                                  bool directChildrenOnly, QSet<QString> &visited, QStringList &result)
 {
     const SqlStatement sql(QStringLiteral("select uid from %1 where super_uid=? and (deleted_flag=0 or deleted_flag is null)")
@@ -328,7 +334,7 @@ void ActionModel::collectFolders(const QString &table, const QString &orderBy, c
         visited.insert(child);
         result << child;
         if (!directChildrenOnly)
-            collectFolders(table, orderBy, child, false, visited, result);
+            collectFolders(db, table, orderBy, child, false, visited, result);
     }
 }
 

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class BackgroundReader;
 class SyncDispatcher;
 
 // The library: projects, contexts and built-in lists with a task count per
@@ -73,10 +74,13 @@ public:
     // When the builds count the tasks of their rows: with the rows, or once
     // releaseCounts() is called (rows on show before their counts).
     enum class Counting { WithRows, OnRelease };
+    // When the rows are read: as the model is made, or once releaseReads()
+    // is called (the builds asked for until then come to one read).
+    enum class Reading { AtOnce, OnRelease };
 
     ProjectListModel(QSqlDatabase db, const QString &selectedProjectUID, const QString &searchstring, int sortOrder,
                      int authenticationLevel, int modelType, QObject *parent = nullptr,
-                     Counting counting = Counting::WithRows);
+                     Counting counting = Counting::WithRows, Reading reading = Reading::AtOnce);
     ~ProjectListModel() override;
 
     // Rows and roles.
@@ -127,6 +131,12 @@ public:
     // when the answer comes, and every later build counts with its rows.
     void releaseCounts();
     void setLibraryCounter(LibraryCounter *counter);
+    // The rows of a model made with its reads held, read once: the project
+    // and context trees on the reader's thread, shown when they are in (a
+    // build asked for before then replaces that read), the others here.
+    void releaseReads(BackgroundReader &reader);
+    // Held, or read on the reader and not in yet.
+    bool isAwaitingRows() const;
     // The task counts of the statistics, on this model's connection or on
     // any other (a worker's).
     int countCompletedTasks(const QDateTime &startdts, const QDateTime &enddts, bool onlyCountActions)
@@ -257,6 +267,8 @@ signals:
 
 private:
     struct SectionRows;
+    struct SectionAsk;
+    struct SectionRead;
     // What differs between the project tree and the context tree.
     struct TreeKind
     {
@@ -286,6 +298,18 @@ private:
     static QString manualOrderJoin(const QString &table, const QString &prefix);
     QString runStatusFilter() const;
     void reloadAndAnnounce();
+    QString projectSelect() const;
+    QString projectFrom() const;
+    QString contextSelect() const;
+    SectionAsk sectionAsk(bool projects) const;
+    // What a build of a tree reads, on any thread (counts on countDb): with
+    // the live rows, or only what the rows of another statement need.
+    static SectionRead readSection(QSqlDatabase db, QSqlDatabase countDb, const SectionAsk &ask, bool withLiveRows);
+    static void readSectionRows(QSqlDatabase db, const SectionAsk &ask, const SectionRead &read,
+                                const SqlStatement &statement, SectionRows *section);
+    // The read of the worker for this build, else one made now.
+    SectionRead takeSectionRead(const SectionAsk &ask, bool withLiveRows);
+    void readInBackground(BackgroundReader &reader, int reads);
 
     // Counts.
     QSqlDatabase countDatabase() const;
@@ -295,8 +319,8 @@ private:
     void askForCounts();
     void takeCounts(const LibraryCounts &answer);
     void announceCounts(const QModelIndex &parent);
-    QSet<QString> uidsWithLiveChildren(const QString &table);
-    QHash<QString, QString> memberAccessTypes();
+    static QSet<QString> uidsWithLiveChildren(QSqlDatabase database, const QString &table);
+    static QHash<QString, QString> memberAccessTypes(QSqlDatabase database);
     static QString sharingStateCode(const QString &accesstype, const QString &informonprogress);
     void recountRows(ProjectItem *node, const LibraryCountTable &projects, const LibraryCountTable &contexts,
                      const std::function<QString(const QString &)> &builtInCount);
@@ -376,6 +400,12 @@ private:
     bool checkedStyleFlag = true;
     bool countsHeld = false;
     bool countsAsked = false;
+    bool readsHeld = false;
+    bool awaitingRows = false;
+    // Grows with every build: a background read answers only the build it was asked for.
+    quint64 backgroundReadTicket = 0;
+    // The worker's read, for the build that takes it in.
+    std::shared_ptr<const SectionRead> sectionReadAhead;
     // The ticket of the counts asked for the rows on show.
     quint64 countTicket = 0;
     QPointer<LibraryCounter> libraryCounter;

@@ -1,11 +1,16 @@
 #include "projectlistmodel.h"
 
+#include "backgroundreader.h"
+#include "librarycounter.h"
 #include "logging.h"
 #include "reserveduids.h"
 #include "sqldialect.h"
 #include "sqlrunner.h"
 
 namespace {
+// A background read gives way to a read here after so many tries that
+// writes of the program overtook.
+const int BackgroundReadsBeforeHere = 3;
 const QString LiveRows = QStringLiteral(" (deleted_flag=0 or deleted_flag is null) ");
 const QString OwnProjectsOnly = QStringLiteral(" and (informonprogress is null or informonprogress = '') ");
 
@@ -50,6 +55,74 @@ struct ProjectListModel::SectionRows
     }
 };
 
+// How the rows of the project or context tree are read, composed where the
+// model lives and run on any thread with a connection of its own.
+struct ProjectListModel::SectionAsk
+{
+    bool projects = true;
+    // The tree's live rows in the order shown.
+    SqlStatement live;
+    bool counted = true;
+    int authenticationLevel = 0;
+    QStringList collapsed;
+};
+
+// What a build of the tree reads besides its rows: the counts, which rows
+// have sub-rows, the sharing state of projects; with the live rows.
+struct ProjectListModel::SectionRead
+{
+    bool connected = true;
+    LibraryCountTable counts;
+    QSet<QString> parents;
+    QHash<QString, QString> accessTypes;
+    SectionRows live;
+};
+
+ProjectListModel::SectionRead ProjectListModel::readSection(QSqlDatabase db, QSqlDatabase countDb,
+                                                            const SectionAsk &ask, bool withLiveRows)
+{
+    SectionRead read;
+    read.connected = db.isOpen();
+    const QString table = ask.projects ? QStringLiteral("aiprojects") : QStringLiteral("aicontexts");
+    if (ask.counted)
+        read.counts = LibraryCountTable::readFrom(countDb, ask.projects
+                                                               ? LibraryCountQueries::projectCounts(ask.authenticationLevel)
+                                                               : LibraryCountQueries::contextCounts(ask.authenticationLevel));
+    read.parents = uidsWithLiveChildren(db, table);
+    if (ask.projects)
+        read.accessTypes = memberAccessTypes(db);
+    if (withLiveRows)
+        readSectionRows(db, ask, read, ask.live, &read.live);
+    return read;
+}
+
+void ProjectListModel::readSectionRows(QSqlDatabase db, const SectionAsk &ask, const SectionRead &read,
+                                       const SqlStatement &statement, SectionRows *section)
+{
+    SqlRows query;
+    if (!SqlRunner::exec(db, statement, &query))
+        return;
+    const QString none = QStringLiteral("-1");
+    const QString empty = QStringLiteral("");
+    while (query.next()) {
+        const QString uid = text(query, 0);
+        if (ask.projects) {
+            // Own projects carry no informonprogress, so a member row makes them shared by us.
+            section->add(text(query, 12),
+                         {text(query, 1), QStringLiteral("P"), uid, read.counts.text(uid), text(query, 4),
+                          text(query, 5), text(query, 6), text(query, 7), text(query, 8), text(query, 9),
+                          text(query, 3), text(query, 10), text(query, 11),
+                          sharingStateCode(read.accessTypes.value(uid), QString()), 0, text(query, 12),
+                          read.parents.contains(uid), !ask.collapsed.contains(uid)});
+        } else {
+            section->add(text(query, 6),
+                         {text(query, 1), QStringLiteral("C"), uid, read.counts.text(uid), text(query, 2),
+                          text(query, 4), text(query, 5), none, none, none, text(query, 3), empty, empty, empty, 0,
+                          text(query, 6), read.parents.contains(uid), !ask.collapsed.contains(uid)});
+        }
+    }
+}
+
 void ProjectListModel::setSearchStringInPlace(const QString &text)
 {
     searchstring = text;
@@ -72,6 +145,12 @@ void ProjectListModel::rereadInPlace(const QString &text)
 void ProjectListModel::fullReloadFromDB()
 {
     qCDebug(lcData) << "void ProjectListModel::fullReloadFromDB()";
+    // Read once, when the reads are released.
+    if (readsHeld)
+        return;
+    // A background read asked before this build is not for the rows it makes.
+    ++backgroundReadTicket;
+    awaitingRows = false;
     beginResetModel();
     qDeleteAll(rootItem->childItems);
     rootItem->childItems.clear();
@@ -91,8 +170,65 @@ void ProjectListModel::releaseDetachedNodes()
 
 void ProjectListModel::reloadAndAnnounce()
 {
+    if (readsHeld)
+        return;
     fullReloadFromDB();
     emit projectListDidReload();
+}
+
+void ProjectListModel::releaseReads(BackgroundReader &reader)
+{
+    if (!std::exchange(readsHeld, false))
+        return;
+    readInBackground(reader, 1);
+}
+
+bool ProjectListModel::isAwaitingRows() const
+{
+    return readsHeld || awaitingRows;
+}
+
+ProjectListModel::SectionAsk ProjectListModel::sectionAsk(bool projects) const
+{
+    SectionAsk ask;
+    ask.projects = projects;
+    ask.counted = !countsHeld;
+    ask.authenticationLevel = authenticationLevel;
+    ask.collapsed = projects ? collapsedProjectUIDs : collapsedContextUIDs;
+    ask.live = projects ? SqlStatement(projectSelect() + LiveRows + runStatusFilter() + OwnProjectsOnly
+                                       + projectOrderClause())
+                        : SqlStatement(contextSelect() + LiveRows + contextOrderClause());
+    return ask;
+}
+
+void ProjectListModel::readInBackground(BackgroundReader &reader, int reads)
+{
+    // The trees are read there; a search, a picker or the focus list here.
+    const bool tree = (modelType == ProjectModelType || modelType == ContextModelType) && searchstring.isEmpty();
+    if (!tree) {
+        reloadAndAnnounce();
+        return;
+    }
+    const SectionAsk ask = sectionAsk(modelType == ProjectModelType);
+    const quint64 ticket = ++backgroundReadTicket;
+    const quint64 askedAtGeneration = SqlRunner::writeGeneration();
+    awaitingRows = true;
+    reader.read<std::shared_ptr<const SectionRead>>(
+        [ask](QSqlDatabase db) { return std::make_shared<const SectionRead>(readSection(db, db, ask, true)); }, this,
+        [this, ticket, askedAtGeneration, reads, reader = QPointer<BackgroundReader>(&reader)](
+            const std::shared_ptr<const SectionRead> &read) {
+            if (ticket != backgroundReadTicket)
+                return;
+            // A write since the ask: read again, here once the worker was overtaken too often.
+            if (askedAtGeneration != SqlRunner::writeGeneration() && reader && reads < BackgroundReadsBeforeHere) {
+                readInBackground(*reader, reads + 1);
+                return;
+            }
+            if (read->connected && askedAtGeneration == SqlRunner::writeGeneration())
+                sectionReadAhead = read;
+            reloadAndAnnounce();
+            sectionReadAhead.reset();
+        });
 }
 
 void ProjectListModel::setupModelDataFromDatabase(ProjectItem *parent)
@@ -243,61 +379,63 @@ QString ProjectListModel::runStatusFilter() const
     return filter;
 }
 
+QString ProjectListModel::projectSelect() const
+{
+    return QStringLiteral("select uid, name, type, viewsettings, category, flagged, status, runstatus, task_priority, "
+                          "task_type, informonprogress, publish_flag, super_uid")
+           + projectFrom();
+}
+
+QString ProjectListModel::projectFrom() const
+{
+    return QStringLiteral(" from aiprojects")
+           + (projectSortOrder == 0 ? manualOrderJoin(QStringLiteral("aiprojects"), QStringLiteral("PSORT "))
+                                    : QString())
+           + QStringLiteral(" where uid not like 'GLOBAL%' and");
+}
+
+QString ProjectListModel::contextSelect() const
+{
+    return QStringLiteral("select uid, subject, type, viewsettings, flagged, status, super_uid from aicontexts")
+           + (contextSortOrder == 0 ? manualOrderJoin(QStringLiteral("aicontexts"), QStringLiteral("CSORT "))
+                                    : QString())
+           + QStringLiteral(" where");
+}
+
+ProjectListModel::SectionRead ProjectListModel::takeSectionRead(const SectionAsk &ask, bool withLiveRows)
+{
+    // Read ahead on a worker for a build of the whole tree, else now.
+    if (sectionReadAhead && withLiveRows)
+        return *std::exchange(sectionReadAhead, nullptr);
+    return readSection(database, countDatabase(), ask, withLiveRows);
+}
+
 void ProjectListModel::setupModelDataForProjectsFromDatabase(ProjectItem *parent, const QString &super_uid,
                                                              int level)
 {
     qCDebug(lcData) << "ProjectListModel::setupModelDataFromDatabase with superUID=" << super_uid;
-    const QString from =
-        QStringLiteral(" from aiprojects")
-        + (projectSortOrder == 0 ? manualOrderJoin(QStringLiteral("aiprojects"), QStringLiteral("PSORT "))
-                                 : QString())
-        + QStringLiteral(" where uid not like 'GLOBAL%' and");
-    const QString select =
-        QStringLiteral("select uid, name, type, viewsettings, category, flagged, status, runstatus, task_priority, "
-                       "task_type, informonprogress, publish_flag, super_uid")
-        + from;
-    const QString pickedUIDs = QStringLiteral("select uid") + from;
+    const QString select = projectSelect();
+    const QString pickedUIDs = QStringLiteral("select uid") + projectFrom();
     const QString order = projectOrderClause();
+    const SectionAsk ask = sectionAsk(true);
     // A picker reads its rows once; its searches pick among them.
     const bool picker = modelType == ProjectPickerModelType;
     const bool readBefore = picker && pickerRows;
-    LibraryCountTable counts;
-    QSet<QString> parents;
-    QHash<QString, QString> accessTypes;
-    if (!readBefore) {
-        counts = projectCounts(authenticationLevel);
-        parents = uidsWithLiveChildren(QStringLiteral("aiprojects"));
-        accessTypes = memberAccessTypes();
-    }
-
-    auto read = [&](const SqlStatement &statement, SectionRows *section) {
-        SqlRows query;
-        if (!SqlRunner::exec(database, statement, &query))
-            return;
-        while (query.next()) {
-            const QString uid = text(query, 0);
-            // Own projects carry no informonprogress, so a member row makes them shared by us.
-            section->add(text(query, 12),
-                         {text(query, 1), QStringLiteral("P"), uid, counts.text(uid), text(query, 4), text(query, 5),
-                          text(query, 6), text(query, 7), text(query, 8), text(query, 9), text(query, 3),
-                          text(query, 10), text(query, 11), sharingStateCode(accessTypes.value(uid), QString()), 0,
-                          text(query, 12), parents.contains(uid), !collapsedProjectUIDs.contains(uid)});
-        }
-    };
-
-    SectionRows liveRead;
-    if (!readBefore && (searchstring.isEmpty() || picker))
-        read(SqlStatement(select + LiveRows + runStatusFilter() + OwnProjectsOnly + order), &liveRead);
+    const bool readsLive = !readBefore && (searchstring.isEmpty() || picker);
+    SectionRead read;
+    if (!readBefore)
+        read = takeSectionRead(ask, readsLive);
     if (picker && !readBefore)
-        pickerRows = std::make_shared<const SectionRows>(liveRead);
-    const SectionRows &live = picker ? *pickerRows : liveRead;
+        pickerRows = std::make_shared<const SectionRows>(read.live);
+    const SectionRows &live = picker ? *pickerRows : read.live;
     const SqlStatement search(QStringLiteral(" name ") + SqlDialect::caseInsensitiveLike(database) + QStringLiteral(" ?")
                                   + SqlDialect::likeEscape() + QStringLiteral(" and") + LiveRows + runStatusFilter()
                                   + OwnProjectsOnly + order,
                               {SqlDialect::literalContainsPattern(searchstring)});
     SectionRows listed;
     if (super_uid == ReservedUID::Deleted) {
-        read(SqlStatement(select + QStringLiteral(" deleted_flag=1 ") + OwnProjectsOnly + order), &listed);
+        readSectionRows(database, ask, read, SqlStatement(select + QStringLiteral(" deleted_flag=1 ") + OwnProjectsOnly + order),
+                        &listed);
     } else if (!searchstring.isEmpty() && picker) {
         // The same rows as the search below, named by the database and taken from the picker's read.
         const QStringList uids = SqlRunner::column(
@@ -306,7 +444,7 @@ void ProjectListModel::setupModelDataForProjectsFromDatabase(ProjectItem *parent
         appendSectionRows(live, live.positionsOf(uids), live, parent, level, &visited);
         return;
     } else if (!searchstring.isEmpty()) {
-        read(SqlStatement(select + search.text, search.values), &listed);
+        readSectionRows(database, ask, read, SqlStatement(select + search.text, search.values), &listed);
     } else {
         QSet<QString> visited;
         appendSectionRows(live, live.childrenOf.value(super_uid.isNull() ? QString(QLatin1String("")) : super_uid),
@@ -331,37 +469,16 @@ void ProjectListModel::setupModelDataForContextsFromDatabase(ProjectItem *parent
                                                              int level)
 {
     qCDebug(lcData) << "ProjectListModel::setupModelDataForContextsFromDatabase with super_uid=" << super_uid;
-    const QString select =
-        QStringLiteral("select uid, subject, type, viewsettings, flagged, status, super_uid from aicontexts")
-        + (contextSortOrder == 0 ? manualOrderJoin(QStringLiteral("aicontexts"), QStringLiteral("CSORT "))
-                                 : QString())
-        + QStringLiteral(" where");
-    const QString order = contextOrderClause();
-    const LibraryCountTable counts = contextCounts(authenticationLevel);
-    const QSet<QString> parents = uidsWithLiveChildren(QStringLiteral("aicontexts"));
-    const QString none = QStringLiteral("-1");
-    const QString empty = QStringLiteral("");
-
-    auto read = [&](const SqlStatement &statement, SectionRows *section) {
-        SqlRows query;
-        if (!SqlRunner::exec(database, statement, &query))
-            return;
-        while (query.next()) {
-            const QString uid = text(query, 0);
-            section->add(text(query, 6),
-                         {text(query, 1), QStringLiteral("C"), uid, counts.text(uid), text(query, 2), text(query, 4),
-                          text(query, 5), none, none, none, text(query, 3), empty, empty, empty, 0, text(query, 6),
-                          parents.contains(uid), !collapsedContextUIDs.contains(uid)});
-        }
-    };
-
+    const SectionAsk ask = sectionAsk(false);
     // The search text does not filter contexts; it only keeps sub-rows out.
-    SectionRows live;
-    read(SqlStatement(select + LiveRows + order), &live);
+    const SectionRead read = takeSectionRead(ask, true);
+    const SectionRows &live = read.live;
     QSet<QString> visited;
     if (super_uid == ReservedUID::Deleted) {
         SectionRows listed;
-        read(SqlStatement(select + QStringLiteral(" deleted_flag=1 ") + order), &listed);
+        readSectionRows(database, ask, read,
+                        SqlStatement(contextSelect() + QStringLiteral(" deleted_flag=1 ") + contextOrderClause()),
+                        &listed);
         appendSectionRows(listed, listed.all(), live, parent, level, &visited);
         return;
     }
@@ -410,7 +527,7 @@ void ProjectListModel::setupModelDataForSharedProjectsFromDatabase(ProjectItem *
     }
 }
 
-QSet<QString> ProjectListModel::uidsWithLiveChildren(const QString &table)
+QSet<QString> ProjectListModel::uidsWithLiveChildren(QSqlDatabase database, const QString &table)
 {
     QSet<QString> parents;
     const QStringList uids = SqlRunner::column(
@@ -439,7 +556,7 @@ bool ProjectListModel::hasSubcontexts(const QString &uid)
     return !count.isEmpty() && count != QLatin1String("0");
 }
 
-QHash<QString, QString> ProjectListModel::memberAccessTypes()
+QHash<QString, QString> ProjectListModel::memberAccessTypes(QSqlDatabase database)
 {
     QHash<QString, QString> accessTypes;
     SqlRows query;

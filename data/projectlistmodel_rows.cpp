@@ -45,7 +45,7 @@ QSize rowSizeHint(bool topLevel, int textSizeStyle)
 
 ProjectListModel::ProjectListModel(QSqlDatabase db, const QString &selectedProjectUID, const QString &searchstring,
                                    int sortOrder, int authenticationLevel, int modelType, QObject *parent,
-                                   Counting counting)
+                                   Counting counting, Reading reading)
     : TreeItemModel(parent),
       database(db),
       searchstring(searchstring),
@@ -53,7 +53,8 @@ ProjectListModel::ProjectListModel(QSqlDatabase db, const QString &selectedProje
       projectSortOrder(sortOrder),
       contextSortOrder(sortOrder),
       modelType(modelType),
-      countsHeld(counting == Counting::OnRelease)
+      countsHeld(counting == Counting::OnRelease),
+      readsHeld(reading == Reading::OnRelease)
 {
     // The selected project only mattered to builds of the past; no row depends on it.
     Q_UNUSED(selectedProjectUID)

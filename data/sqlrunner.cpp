@@ -31,11 +31,13 @@ QHash<QString, int> &raisedBarriers()
 std::atomic<quint64> s_statementsRun{0};
 std::atomic<quint64> s_statementsPrepared{0};
 std::atomic<quint64> s_applicationThreadNs{0};
+std::atomic<quint64> s_applicationThreadStatements{0};
 // Writes and commits so far, on every connection of the process.
 QAtomicInteger<quint64> writesSoFar;
 
 // The application thread's own CPU time from construction to destruction,
-// added to its total when made on that thread. CPU time, not the clock's: the
+// added to its total (and the statement to its count) when made on that
+// thread. CPU time, not the clock's: the
 // figure says how much work the statements gave that thread, whatever else
 // the machine is doing.
 class ApplicationThreadTime
@@ -50,8 +52,10 @@ public:
     }
     ~ApplicationThreadTime()
     {
-        if (m_counting)
-            s_applicationThreadNs += threadCpuNs() - m_startNs;
+        if (!m_counting)
+            return;
+        s_applicationThreadNs += threadCpuNs() - m_startNs;
+        ++s_applicationThreadStatements;
     }
 
 private:
@@ -297,7 +301,8 @@ void SqlRunner::forgetPreparedStatements(const QSqlDatabase &db)
 
 SqlRunner::Totals SqlRunner::totals()
 {
-    return {s_statementsRun.load(), s_statementsPrepared.load(), s_applicationThreadNs.load()};
+    return {s_statementsRun.load(), s_statementsPrepared.load(), s_applicationThreadNs.load(),
+            s_applicationThreadStatements.load()};
 }
 
 QVariant SqlRunner::value(QSqlDatabase db, const SqlStatement &statement)

@@ -3,6 +3,7 @@
 #include "aiactionmapwidget.h"
 
 #include "aicloudinspectorhandlers.h"
+#include "backgroundreader.h"
 #include "dbhandler.h"
 #include "librarylists.h"
 #include "namedcalls.h"
@@ -100,7 +101,9 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
     const auto libraryModel = [this, &db](int kind) {
         auto *library = new ProjectListModel(db, QString(), QString(), 0, 0, kind, this,
                                              _libraryCountsHeld ? ProjectListModel::Counting::OnRelease
-                                                                : ProjectListModel::Counting::WithRows);
+                                                                : ProjectListModel::Counting::WithRows,
+                                             _libraryReadsHeld ? ProjectListModel::Reading::OnRelease
+                                                               : ProjectListModel::Reading::AtOnce);
         library->setCloudSyncController(_privateCloudSyncController);
         if (_libraryCountsHeld) {
             if (!_libraryCounter) {
@@ -172,6 +175,43 @@ void AIActionMapWidget::releaseLibraryCounts(int tab)
                                                             : _focusModel;
     if (library)
         library->releaseCounts();
+}
+
+void AIActionMapWidget::holdLibraryReads()
+{
+    _libraryReadsHeld = true;
+}
+
+void AIActionMapWidget::releaseLibraryReads()
+{
+    if (!std::exchange(_libraryReadsHeld, false))
+        return;
+    if (!_libraryReader)
+        _libraryReader = std::make_unique<BackgroundReader>(QString::fromLatin1(DBHandler::MasterConnectionName));
+    for (ProjectListModel *library : {_focusModel, _projectModel, _contextModel}) {
+        if (!library)
+            continue;
+        connect(library, &ProjectListModel::projectListDidReload, this, [this] {
+            if (_libraryRowsAwaited && !isAwaitingLibraryRows()) {
+                _libraryRowsAwaited = false;
+                emit libraryRowsIn();
+            }
+        });
+    }
+    _libraryRowsAwaited = true;
+    for (ProjectListModel *library : {_focusModel, _projectModel, _contextModel}) {
+        if (library)
+            library->releaseReads(*_libraryReader);
+    }
+}
+
+bool AIActionMapWidget::isAwaitingLibraryRows() const
+{
+    for (const ProjectListModel *library : {_focusModel, _projectModel, _contextModel}) {
+        if (library && library->isAwaitingRows())
+            return true;
+    }
+    return false;
 }
 
 void AIActionMapWidget::setScaleFactor(double scale, bool reload)

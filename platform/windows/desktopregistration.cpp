@@ -11,8 +11,10 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QProcess>
+#include <QPair>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace {
 constexpr int IconSize = 64;
@@ -212,6 +214,13 @@ static int &pendingRefreshCount()
     return count;
 }
 
+// The tools asked for and not started yet, each with its folder, in turn.
+static QList<QPair<QString, QString>> &queuedRefreshes()
+{
+    static QList<QPair<QString, QString>> queued;
+    return queued;
+}
+
 int DesktopRegistration::pendingRefreshes()
 {
     return pendingRefreshCount();
@@ -219,15 +228,39 @@ int DesktopRegistration::pendingRefreshes()
 
 void DesktopRegistration::refresh(const QString &tool, const QString &folder)
 {
+    // Each tool starts in a turn of its own (a start costs the window a few
+    // milliseconds), after every write of this turn: a tool asked again for
+    // its folder before it starts sees those writes too and runs once.
+    const QPair<QString, QString> asked(tool, folder);
+    if (queuedRefreshes().contains(asked))
+        return;
+    queuedRefreshes() << asked;
+    ++pendingRefreshCount();
+    if (queuedRefreshes().size() == 1)
+        QTimer::singleShot(0, QCoreApplication::instance(), &DesktopRegistration::startNextRefresh);
+}
+
+void DesktopRegistration::startNextRefresh()
+{
+    if (queuedRefreshes().isEmpty())
+        return;
+    const QPair<QString, QString> next = queuedRefreshes().takeFirst();
+    startRefresh(next.first, next.second);
+    if (!queuedRefreshes().isEmpty())
+        QTimer::singleShot(0, QCoreApplication::instance(), &DesktopRegistration::startNextRefresh);
+}
+
+void DesktopRegistration::startRefresh(const QString &tool, const QString &folder)
+{
     const QString program = QStandardPaths::findExecutable(tool);
     if (program.isEmpty()) {
         qCDebug(lcWindows) << tool << "is not installed:" << folder << "is not refreshed";
+        --pendingRefreshCount();
         return;
     }
     // The tool runs while the program goes on; only a failure is traced.
     auto *process = new QProcess(QCoreApplication::instance());
     process->setProcessChannelMode(QProcess::MergedChannels);
-    ++pendingRefreshCount();
     QObject::connect(process, &QProcess::finished, process, [process, tool, folder](int code, QProcess::ExitStatus status) {
         if (status != QProcess::NormalExit || code != 0)
             qCWarning(lcWindows).noquote() << "Shell registration:" << tool << "failed on" << folder << "-"

@@ -12,7 +12,8 @@
 // refresh their caches in the background. An entry installed with this very
 // program is used as it is; nothing is written twice. Every write compares
 // first, so a second start changes nothing. A failure is traced and
-// reported as false, never shown.
+// reported as false, never shown. The tools start in later turns, one a
+// turn, each once for the writes before it.
 class DesktopRegistration
 {
 public:
@@ -33,7 +34,7 @@ public:
     bool registerUrlScheme(const QString &scheme);
 
     // The desktop's tools refresh their caches while the program goes on:
-    // how many are still at work.
+    // how many are still to start or at work.
     static int pendingRefreshes();
 
     // The type the desktop's globs give files of that extension; empty when none does.
@@ -48,7 +49,10 @@ private:
     // False when the file could not be written; *changed tells whether it had to be.
     bool writeIfChanged(const QString &path, const QByteArray &contents, bool *changed) const;
     bool removeUserEntry() const;
+    // Starts the tool on the folder in a later turn of the event loop.
     static void refresh(const QString &tool, const QString &folder);
+    static void startNextRefresh();
+    static void startRefresh(const QString &tool, const QString &folder);
 
     QString m_program;
     QString m_dataHome;

@@ -3,7 +3,8 @@
 // frame, over a database of N tasks, as a ratio to the same start over a
 // fresh database, and the longest pause of the event loop after that first
 // frame: in the first 1.5 s and in the first 10 s, how long input would wait
-// while the program finishes its start.
+// while the program finishes its start; with the statements run until then
+// and the CPU time the window's thread spent in them.
 //
 // The database is a long-time user's (longtimeuser.h) with a library of 1,000
 // projects and 200 contexts, written by a process of its own; each start runs
@@ -94,25 +95,41 @@ int startOnce(const QString &backend, const QString &database)
     if (!opened)
         return 1;
     const StatementCounter counter;
+    const quint64 applicationThreadNs = SqlRunner::totals().applicationThreadNs;
     const StartFigures figures = startProgram();
+    const double applicationThreadMs = (SqlRunner::totals().applicationThreadNs - applicationThreadNs) / 1e6;
     TestDatabase::closeMaster();
     if (figures.firstFrameNs < 0) {
         std::fprintf(stderr, "the program showed no frame\n");
         return 1;
     }
-    std::printf("start %.3f %.3f %.3f %d\n", figures.firstFrameNs / 1e6, figures.longestShortWatchNs / 1e6,
-                figures.longestLongWatchNs / 1e6, counter.count());
+    std::printf("start %.3f %.3f %.3f %d %.3f\n", figures.firstFrameNs / 1e6, figures.longestShortWatchNs / 1e6,
+                figures.longestLongWatchNs / 1e6, counter.count(), applicationThreadMs);
     return 0;
 }
 
+// "generated N" only once the library is stored; a backend this program
+// does not know, or a library that could not be written, is said so.
 int generateDatabase(const QString &backend, const QString &database, int tasks)
 {
-    if (backend == QLatin1String(TestDatabase::SQLite))
-        QFile(database).open(QIODevice::WriteOnly); // an empty file is a new SQLite database
-    if (!TestDatabase::openMaster(backend, database)
-        || !LongTimeUser::generate(TestDatabase::master(), tasks, RealisticLibrary))
+    const bool file = backend == QLatin1String(TestDatabase::SQLite);
+    if (!file && backend != QLatin1String(TestDatabase::PostgreSQL)) {
+        std::fprintf(stderr, "unknown backend \"%s\": use %s or %s\n", qPrintable(backend), TestDatabase::SQLite,
+                     TestDatabase::PostgreSQL);
+        return 2;
+    }
+    if (file && !QFile(database).open(QIODevice::WriteOnly)) { // an empty file is a new SQLite database
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(database));
         return 1;
+    }
+    const bool generated = TestDatabase::openMaster(backend, database)
+                           && LongTimeUser::generate(TestDatabase::master(), tasks, RealisticLibrary);
     TestDatabase::closeMaster();
+    if (!generated) {
+        std::fprintf(stderr, "could not generate %d tasks on %s %s\n", tasks, qPrintable(backend),
+                     qPrintable(database));
+        return 1;
+    }
     std::printf("generated %d\n", tasks);
     return 0;
 }
@@ -123,6 +140,7 @@ struct Runs
     QVector<double> shortWatchMs;
     QVector<double> longWatchMs;
     QVector<double> statements;
+    QVector<double> applicationThreadMs;
 };
 
 // A library of that many tasks on that backend.
@@ -140,16 +158,18 @@ bool startInOwnProcess(const QString &backend, const QString &database, Runs *ru
     if (!database.isEmpty())
         arguments << backend << database;
     const QVector<double> values = BenchFigures::valuesOfLine(BenchFigures::runOwnProcess(arguments), "start");
-    if (values.size() != 4)
+    if (values.size() != 5)
         return false;
     runs->firstFrameMs << values.at(0);
     runs->shortWatchMs << values.at(1);
     runs->longWatchMs << values.at(2);
     runs->statements << values.at(3);
-    std::printf("  %s: first frame %.1f ms, longest pause %.1f ms in 1.5 s, %.1f ms in 10 s, %.0f statements\n",
+    runs->applicationThreadMs << values.at(4);
+    std::printf("  %s: first frame %.1f ms, longest pause %.1f ms in 1.5 s, %.1f ms in 10 s, %.0f statements "
+                "(%.1f ms of the window's thread's CPU)\n",
                 database.isEmpty() ? "fresh database"
                                    : qPrintable(backend + QLatin1Char(' ') + database.section(QLatin1Char('/'), -1)),
-                values.at(0), values.at(1), values.at(2), values.at(3));
+                values.at(0), values.at(1), values.at(2), values.at(3), values.at(4));
     std::fflush(stdout);
     return true;
 }
@@ -223,9 +243,10 @@ int main(int argc, char *argv[])
         QVector<double> ratios;
         for (int round = 0; round < Rounds; ++round)
             ratios << library.runs.firstFrameMs.at(round) / std::max(fresh.firstFrameMs.at(round), 1e-3);
-        std::printf("%s: first frame %s, %s statements\n", qPrintable(name),
+        std::printf("%s: first frame %s, %s statements, %s of the window's thread's CPU in them\n", qPrintable(name),
                     qPrintable(BenchFigures::spreadText(library.runs.firstFrameMs, " ms")),
-                    qPrintable(BenchFigures::spreadText(library.runs.statements, "")));
+                    qPrintable(BenchFigures::spreadText(library.runs.statements, "")),
+                    qPrintable(BenchFigures::spreadText(library.runs.applicationThreadMs, " ms")));
         BenchFigures::printAgainstTarget(QStringLiteral("%1: first frame against a fresh database").arg(name), ratios,
                                          FirstFrameTarget);
         BenchFigures::printAgainstTarget(QStringLiteral("%1: longest pause in the 1.5 s after the first frame").arg(name),

@@ -1,10 +1,13 @@
-// The start of the real main controller over an Inbox of 100,000 tasks. The
-// reads the window's first frame does not need run on workers: the Inbox's
+// The start of the real main controller over an Inbox of 100,000 tasks and a
+// library of a long-time user's size. The reads run on workers: the Inbox's
 // rows, its count, the badge's count, the recently completed tasks after the
-// rows. So the window's thread spends little time in statements however long
-// the Inbox is; the window goes on show with the Inbox's own first rows, not
-// with an empty list before them; and once everything is in, the library,
-// the Inbox, its count and the badge show what is stored.
+// rows, the library's project and context trees (each read once). So the
+// window's thread spends little time in statements however long the Inbox
+// and the library are; the window goes on show with the Inbox's own first
+// rows and the library, not with empty lists before them; and once
+// everything is in, the library, the Inbox, its count and the badge show
+// what is stored.
+#include "../taskmodel/longtimeuser.h"
 #include "../taskmodel/taskfixture.h"
 #include "projectlistmodel.h"
 #include "preferencestore.h"
@@ -14,6 +17,7 @@
 #include "testenvironment.h"
 #include "windowstaskbar.h"
 
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtTest>
 #include <cstdio>
@@ -24,6 +28,8 @@ constexpr int InboxTasks = 100000;
 constexpr int DoneEvery = 10;
 constexpr int OpenInboxTasks = InboxTasks - (InboxTasks - 1) / DoneEvery;
 const QStringList ProjectNames{QStringLiteral("Garden"), QStringLiteral("Taxes"), QStringLiteral("Trip to Lyon")};
+// Beside them, nested projects and contexts as many as a long-time user keeps.
+const LongTimeUser::Library LongTimeLibrary{1000, 200};
 // The CPU time the window's thread may spend in statements from the start
 // until everything is in: less than any one read of the Inbox there takes
 // (its count, the badge's, its recently completed tasks: 20 to 40 ms each).
@@ -37,6 +43,21 @@ QString taskUID(int i)
     return QStringLiteral("T%1").arg(i, 6, 10, QLatin1Char('0'));
 }
 
+// The columns of a task the copies of the first task take from it: all but
+// the row id, the uid and the name, and those the copies set themselves.
+QString copiedColumns(QSqlDatabase db, const QStringList &setByTheCopies)
+{
+    QStringList copied;
+    const QSqlRecord columns = db.record(QStringLiteral("aiitems"));
+    for (int column = 0; column < columns.count(); ++column) {
+        const QString name = columns.fieldName(column);
+        if (!(QStringList{QStringLiteral("id"), QStringLiteral("uid"), QStringLiteral("name")} + setByTheCopies)
+                 .contains(name))
+            copied << name;
+    }
+    return copied.join(QLatin1Char(','));
+}
+
 // The Inbox's tasks in one statement: a first task as the program stores
 // one, then copies of it under their own uid and name (and row id), every
 // tenth one done.
@@ -48,15 +69,7 @@ bool fillInbox(QSqlDatabase db)
     first.project = QString(ReservedUID::Inbox);
     if (!TaskFixture::insertTask(db, first))
         return false;
-    QStringList copied;
-    const QSqlRecord columns = db.record(QStringLiteral("aiitems"));
-    for (int column = 0; column < columns.count(); ++column) {
-        const QString name = columns.fieldName(column);
-        if (name != QLatin1String("id") && name != QLatin1String("uid") && name != QLatin1String("name")
-            && name != QLatin1String("completed_dt"))
-            copied << name;
-    }
-    const QString list = copied.join(QLatin1Char(','));
+    const QString list = copiedColumns(db, {QStringLiteral("completed_dt")});
     return TaskFixture::exec(
         db,
         QStringLiteral("insert into aiitems (uid, name, completed_dt, %1) "
@@ -67,13 +80,65 @@ bool fillInbox(QSqlDatabase db)
         {InboxTasks - 1, DoneEvery, TaskFixture::dateValue(TaskFixture::at(-2, 9)), first.uid});
 }
 
+// Tasks in two top projects of the library and in every project below
+// them, copies of the Inbox's first task.
+constexpr int TasksPerProject = 60;
+const QStringList ProjectsWithSubprojects{QStringLiteral("P0"), QStringLiteral("P1")};
+
+bool fillProjectTrees(QSqlDatabase db)
+{
+    const QString list = copiedColumns(db, {QStringLiteral("aiprojects_uid")});
+    for (const QString &top : ProjectsWithSubprojects) {
+        const QStringList projects = QStringList(top) + ProjectListModel::subprojectUIDsOnDatabase(top, db);
+        for (const QString &project : qAsConst(projects)) {
+            if (!TaskFixture::exec(
+                    db,
+                    QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, %1) "
+                                   "with recursive n(i) as (select 1 union all select i + 1 from n where i < ?) "
+                                   "select ? || '-' || i, ? || ' task ' || i, ?, %1 from n, aiitems "
+                                   "where aiitems.uid = ?")
+                        .arg(list),
+                    {TasksPerProject, project, project, project, taskUID(0)}))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool fillLibrary(QSqlDatabase db)
 {
     for (int p = 0; p < ProjectNames.size(); ++p) {
-        if (!TaskFixture::insertProject(db, QStringLiteral("P%1").arg(p), ProjectNames.at(p)))
+        if (!TaskFixture::insertProject(db, QStringLiteral("NAMED%1").arg(p), ProjectNames.at(p)))
             return false;
     }
-    return true;
+    return LongTimeUser::insertLibrary(db, LongTimeLibrary);
+}
+
+// The subprojects right below a project, in the order their sections show.
+QStringList directSubprojects(const QString &project)
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("select uid from aiprojects where super_uid = ? order by colorder, name, id"));
+    query.addBindValue(project);
+    QStringList uids;
+    if (query.exec()) {
+        while (query.next())
+            uids << query.value(0).toString();
+    }
+    return uids;
+}
+
+// Every row of a library model with every value it holds, in row order.
+QStringList libraryRows(const QAbstractItemModel *model)
+{
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList values;
+        for (int column = 0; column < ProjectListModel::ColumnCount; ++column)
+            values << model->index(row, column).data(Qt::EditRole).toString();
+        rows << values.join(QLatin1Char('|'));
+    }
+    return rows;
 }
 
 QStringList namesIn(const QAbstractItemModel *model, int column, const QModelIndex &parent = QModelIndex())
@@ -128,6 +193,7 @@ private slots:
         QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
         QVERIFY(fillInbox(TestDatabase::master()));
         QVERIFY(fillLibrary(TestDatabase::master()));
+        QVERIFY(fillProjectTrees(TestDatabase::master()));
         // The badge counts the Inbox's open tasks.
         PreferenceStore::setValue(QStringLiteral("appIconBadge"), 3);
 
@@ -157,6 +223,30 @@ private slots:
             QVERIFY2(m_firstShow.libraryProjects.contains(project), qPrintable(project));
     }
 
+    // Read once on the window's thread as the start reads them (their
+    // counts after), the library's trees take longer in statements there
+    // than the whole start did: its reads at the start ran on the worker.
+    // And they made the rows the window's thread makes.
+    void theLibraryWasReadOnTheWorker()
+    {
+        const quint64 before = SqlRunner::totals().applicationThreadNs;
+        for (int tree : {ProjectListModel::ProjectModelType, ProjectListModel::ContextModelType})
+            ProjectListModel(TestDatabase::master(), QString(), QString(), 1, 0, tree, nullptr,
+                             ProjectListModel::Counting::OnRelease);
+        const double libraryReadMs = (SqlRunner::totals().applicationThreadNs - before) / 1e6;
+        std::printf("one read of the library's trees on the window's thread: %.1f ms of its CPU\n", libraryReadMs);
+        QVERIFY2(m_applicationThreadMs < libraryReadMs,
+                 qPrintable(QStringLiteral("start %1 ms, library %2 ms").arg(m_applicationThreadMs).arg(libraryReadMs)));
+
+        const QStringList projects = libraryRows(taskView()->projectModel());
+        const QStringList contexts = libraryRows(taskView()->contextModel());
+        QCOMPARE(projects.size(), ProjectNames.size() + LongTimeLibrary.projects + 3);
+        QCOMPARE(contexts.size(), LongTimeLibrary.contexts);
+        taskView()->reloadLibrary();
+        QTRY_COMPARE(libraryRows(taskView()->projectModel()), projects);
+        QTRY_COMPARE(libraryRows(taskView()->contextModel()), contexts);
+    }
+
     void theLibraryAndTheInboxShowWhatIsStored()
     {
         const ActionModel *inbox = shownList();
@@ -180,6 +270,53 @@ private slots:
             QVERIFY2(projects.contains(project), qPrintable(project));
         QCOMPARE(m_running.controller->taskBar()->overlay().toImage(),
                  WindowsTaskBar::createBadge(OpenInboxTasks).toImage());
+    }
+
+    // A project with its subprojects in place (the setting's default) runs
+    // no more statements on the window's thread than one shown without
+    // them: the sections' folders, titles, rows and recently completed
+    // tasks are read on the list's worker. The sections come in the order
+    // of the subprojects, each with its own tasks.
+    void aProjectsSubfolderSectionsAreReadOnTheWorker()
+    {
+        AIActionDockWidget *dock = m_running.controller->dock();
+        const auto openHere = [&](const QString &project, double *ms) {
+            const StatementCounter counter;
+            const quint64 before = SqlRunner::totals().applicationThreadNs;
+            m_running.controller->goToUID(project);
+            if (!QTest::qWaitFor([&] { return shownList()->selectedProjectUID() == project && !dock->isLoadingList(); },
+                                 StartTimeoutMs))
+                return -1;
+            *ms = (SqlRunner::totals().applicationThreadNs - before) / 1e6;
+            return counter.onApplicationThread();
+        };
+        double withoutMs = 0;
+        double withMs = 0;
+        dock->updateInPlaceSubfoldersByMenuSelection(false, false);
+        const int without = openHere(ProjectsWithSubprojects.at(1), &withoutMs);
+        QVERIFY(without >= 0);
+        QVERIFY(!shownList()->indexForUID(ReservedUID::SectionHeader, QString()).isValid());
+        dock->updateInPlaceSubfoldersByMenuSelection(true, true);
+        QVERIFY(StatementCounter::waitUntilQuiet(QuietMs, 0, StartTimeoutMs));
+        const QString project = ProjectsWithSubprojects.at(0);
+        const int with = openHere(project, &withMs);
+        std::printf("a project opened on the window's thread: %d statements, %.1f ms of its CPU; with its %d "
+                    "subprojects in place: %d statements, %.1f ms\n",
+                    without, withoutMs, int(ProjectListModel::subprojectUIDsOnDatabase(project, TestDatabase::master()).size()),
+                    with, withMs);
+
+        QStringList sections;
+        const ActionModel *list = shownList();
+        for (int row = 0; row < list->rowCount(QModelIndex()); ++row) {
+            const QModelIndex index = list->index(row, 0);
+            if (index.sibling(row, ActionModel::UIDColumn).data(Qt::EditRole).toString() != ReservedUID::SectionHeader)
+                continue;
+            sections << index.sibling(row, ActionModel::ProjectUIDColumn).data(Qt::EditRole).toString();
+            QVERIFY(list->rowCount(index) >= TasksPerProject);
+        }
+        QVERIFY(!sections.isEmpty());
+        QCOMPARE(sections, directSubprojects(project));
+        QCOMPARE(with, without);
     }
 };
 

@@ -242,6 +242,33 @@ private slots:
         QVERIFY(QFileInfo::exists(QFileInfo(applications).path() + QStringLiteral("/mime/packages/quorvane.xml")));
     }
 
+    // The registrations of a start write their files at once; the desktop's
+    // tools start in later turns, one a turn (a start costs the window a few
+    // milliseconds), and the tool asked for the entry's folder by both
+    // registrations runs once, after both wrote it.
+    void theToolsStartLaterOneATurnEachOnce()
+    {
+        XdgHome home;
+        DesktopRegistration desktop = home.registration();
+        QVERIFY(desktop.registerDocumentType(DocumentType, XAWinSupport::documentTypeName(), QStringLiteral(".qvd")));
+        QVERIFY(desktop.registerUrlScheme(QStringLiteral("quorvane")));
+        QCOMPARE(DesktopEntryFiles::mimeTypesOfEntry(contentsOf(home.userEntry())),
+                 QStringList({DocumentType, SchemeType}));
+        QVERIFY(QFileInfo::exists(home.userPackage()));
+        const auto toolsStarted = [] {
+            return QCoreApplication::instance()->findChildren<QProcess *>(QString(), Qt::FindDirectChildrenOnly).size();
+        };
+        QCOMPARE(toolsStarted(), 0);
+        // update-mime-database and update-desktop-database.
+        QCOMPARE(DesktopRegistration::pendingRefreshes(), 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(toolsStarted(), 1);
+        QVERIFY(refreshed());
+        QCOMPARE(run(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), SchemeType},
+                     home.environment()),
+                 QStringLiteral("quorvane.desktop"));
+    }
+
     void ddeAtomsAreMadeOnce()
     {
         XAWinSupport support;

@@ -16,6 +16,11 @@ public:
 
     int count() const { return int(SqlRunner::totals().statements - m_start.statements); }
     int prepares() const { return int(SqlRunner::totals().prepares - m_start.prepares); }
+    // Of them, those run on the application's thread.
+    int onApplicationThread() const
+    {
+        return int(SqlRunner::totals().applicationThreadStatements - m_start.applicationThreadStatements);
+    }
     void reset() { m_start = SqlRunner::totals(); }
 
     // Waits, running the event loop, until no statement has run for quietMs

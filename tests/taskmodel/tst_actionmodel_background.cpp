@@ -2,6 +2,7 @@
 #include "backgroundreader.h"
 #include "calendarbarlist.h"
 #include "reserveduids.h"
+#include "statementcounter.h"
 #include "taskfixture.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
@@ -167,6 +168,8 @@ private slots:
     void listsWhatALoadNowLists();
     void reviewListsWhatALoadNowLists_data();
     void reviewListsWhatALoadNowLists();
+    void subfolderSectionsAreReadOnTheWorker_data();
+    void subfolderSectionsAreReadOnTheWorker();
     void aWriteOvertakingTheReadIsShown_data();
     void aWriteOvertakingTheReadIsShown();
     void aDroppedLoadNeverLands_data();
@@ -242,6 +245,58 @@ void TestActionModelBackground::listsWhatALoadNowLists()
     QVERIFY(!model->isLoading());
     QCOMPARE(reset.count(), 1);
     QCOMPARE(describe(*model), now);
+}
+
+void TestActionModelBackground::subfolderSectionsAreReadOnTheWorker_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<ViewCase>("view");
+
+    // Alpha holds Beta, which holds Gamma: sections within sections.
+    ViewCase projectTree;
+    projectTree.uid = QStringLiteral("P-ALPHA");
+    projectTree.inPlaceSubfolders = 1;
+    ViewCase context;
+    context.uid = QStringLiteral("C-OFFICE");
+    context.loadflag = 1;
+    context.inPlaceSubfolders = 2;
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
+        QTest::addRow("%s: project with subprojects", backend) << QString::fromLatin1(backend) << projectTree;
+        QTest::addRow("%s: context with subcontexts", backend) << QString::fromLatin1(backend) << context;
+    }
+}
+
+// A list with its subfolders in place runs no more statements on the
+// model's thread than the same list without them: the sections' folders,
+// titles, rows and recently completed tasks are read on the worker.
+void TestActionModelBackground::subfolderSectionsAreReadOnTheWorker()
+{
+    QFETCH(QString, backend);
+    QFETCH(ViewCase, view);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QVERIFY(buildViewFixture(TestDatabase::master()));
+    BackgroundReader reader(TestDatabase::master().connectionName());
+    const auto statementsHereFor = [&](const ViewCase &asked, QStringList *rows) {
+        const auto model = asked.build(TestDatabase::master(), ActionModel::LoadTime::Later);
+        QSignalSpy loaded(model.get(), &ActionModel::loaded);
+        const StatementCounter counter;
+        model->loadInBackground(reader);
+        if (!loaded.wait(10000))
+            return -1;
+        *rows = describe(*model);
+        return counter.onApplicationThread();
+    };
+    ViewCase withoutSections = view;
+    withoutSections.inPlaceSubfolders = 0;
+    QStringList ownRows;
+    QStringList rows;
+    const int withoutSectionsHere = statementsHereFor(withoutSections, &ownRows);
+    const int withSectionsHere = statementsHereFor(view, &rows);
+    QVERIFY(withoutSectionsHere >= 0);
+    // The sections are there, after the list's own rows.
+    QVERIFY2(rows.size() > ownRows.size(), qPrintable(rows.join(QLatin1Char('\n'))));
+    QCOMPARE(withSectionsHere, withoutSectionsHere);
 }
 
 void TestActionModelBackground::reviewListsWhatALoadNowLists_data()
