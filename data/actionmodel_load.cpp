@@ -47,12 +47,22 @@ RowValues taskRowValues(const SqlTextRow &row)
     return taskRowValues(row.texts());
 }
 
+// The columns whose texts a long list keeps as bytes: each row's own, read
+// for the rows on show (the uid, project and parent texts are shared with
+// other rows and the view's records, and read for every row).
+constexpr quint64 taskByteColumns = (quint64(1) << ActionModel::NameColumn) | (quint64(1) << ActionModel::StartColumn)
+    | (quint64(1) << ActionModel::EndColumn) | (quint64(1) << ActionModel::CompletedColumn)
+    | (quint64(1) << ActionModel::CommentColumn) | (quint64(1) << ActionModel::ReviewColumn)
+    | (quint64(1) << ActionModel::LocationColumn) | (quint64(1) << ActionModel::URLColumn)
+    | (quint64(1) << ActionModel::RepeatDateColumn);
+
 // As taskRowValues, packed straight from the row: a long list keeps it.
 PackedRow taskRow(const SqlTextRow &row)
 {
     const RowValues &texts = row.texts();
-    return PackedRow(ActionModel::ColumnCount,
-                     [&texts](int column) -> const QVariant & { return taskColumnText(texts, column); });
+    return PackedRow(
+        ActionModel::ColumnCount, [&texts](int column) -> const QVariant & { return taskColumnText(texts, column); },
+        taskByteColumns);
 }
 } // namespace
 

@@ -5,7 +5,8 @@
 #include <new>
 
 namespace {
-// A slot holds a QString or the pointer to a value of another kind.
+// A slot holds a QString, the pointer to a value of another kind, or where
+// a text's bytes are.
 static_assert(sizeof(QString) == sizeof(void *), "a text fills a slot");
 
 using ColumnCount = qint32;
@@ -20,6 +21,15 @@ const QString &textIn(const QVariant &value)
 {
     return *static_cast<const QString *>(value.constData());
 }
+
+bool isLatin1(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() > 0xff)
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 PackedRow::PackedRow(const RowValues &values)
@@ -31,25 +41,17 @@ PackedRow::PackedRow(const PackedRow &other)
 {
     if (!other.d)
         return;
-    const int columns = other.size();
-    int slotCount = 0;
-    for (int column = 0; column < columns; ++column)
-        slotCount += hasSlot(Kind(other.kinds()[column])) ? 1 : 0;
-    allocate(columns, slotCount);
-    std::memcpy(kinds(), other.kinds(), size_t(columns));
-    for (int column = 0, slot = 0; column < columns; ++column) {
-        switch (kinds()[column]) {
-        case Text:
+    const int size = other.blockSize();
+    d = static_cast<char *>(std::malloc(size_t(size)));
+    Q_CHECK_PTR(d);
+    std::memcpy(d, other.d, size_t(size));
+    for (int column = 0, slot = 0; column < this->size(); ++column) {
+        const Kind kind = Kind(kinds()[column]);
+        if (kind == Text)
             new (&slotArea()[slot]) QString(*reinterpret_cast<const QString *>(&other.slotArea()[slot]));
-            ++slot;
-            break;
-        case OtherValue:
+        else if (kind == OtherValue)
             slotArea()[slot] = new QVariant(*static_cast<const QVariant *>(other.slotArea()[slot]));
-            ++slot;
-            break;
-        default:
-            break;
-        }
+        slot += hasSlot(kind) ? 1 : 0;
     }
 }
 
@@ -86,6 +88,10 @@ QVariant PackedRow::at(int column) const
         return QVariant(QStringLiteral("0"));
     case Text:
         return QVariant(*reinterpret_cast<const QString *>(&slotArea()[slotOf(column)]));
+    case Latin1Text: {
+        const Bytes &bytes = bytesAt(slotOf(column));
+        return QVariant(QString::fromLatin1(d + bytes.offset, int(bytes.length)));
+    }
     default:
         return *static_cast<const QVariant *>(slotArea()[slotOf(column)]);
     }
@@ -93,18 +99,24 @@ QVariant PackedRow::at(int column) const
 
 void PackedRow::set(int column, const QVariant &value)
 {
-    const bool hadSlot = hasSlot(Kind(kinds()[column]));
-    if (hadSlot != hasSlot(kindOf(value))) {
-        // The block changes its size.
+    const Kind kind = Kind(kinds()[column]);
+    const bool wasBytes = kind == Latin1Text;
+    const Kind newKind = kindOf(value, wasBytes);
+    if (wasBytes || newKind == Latin1Text || hasSlot(kind) != hasSlot(newKind)) {
+        // The block changes its size; the texts kept as bytes stay so.
+        quint64 byteColumns = 0;
+        for (int each = 0; each < size() && each < 64; ++each)
+            byteColumns |= quint64(kinds()[each] == Latin1Text ? 1 : 0) << each;
         RowValues all = values();
         all[column] = value;
-        *this = PackedRow(all);
+        *this = PackedRow(
+            all.size(), [&all](int each) -> const QVariant & { return all.at(each); }, byteColumns);
         return;
     }
     const int slot = slotOf(column);
-    if (hadSlot)
+    if (hasSlot(kind))
         clearSlot(column, slot);
-    fill(column, slot, value);
+    fill(column, slot, value, newKind, nullptr);
 }
 
 RowValues PackedRow::values() const
@@ -127,6 +139,12 @@ bool PackedRow::operator==(const PackedRow &other) const
             if (*reinterpret_cast<const QString *>(&slotArea()[slot])
                 != *reinterpret_cast<const QString *>(&other.slotArea()[otherSlot]))
                 return false;
+        } else if (kind == Latin1Text && otherKind == Latin1Text) {
+            const Bytes &bytes = bytesAt(slot);
+            const Bytes &otherBytes = other.bytesAt(otherSlot);
+            if (bytes.length != otherBytes.length
+                || std::memcmp(d + bytes.offset, other.d + otherBytes.offset, bytes.length) != 0)
+                return false;
         } else if (kind != otherKind || kind == OtherValue) {
             // QVariant's own rules (a text may equal a number).
             if (at(column) != other.at(column))
@@ -138,7 +156,7 @@ bool PackedRow::operator==(const PackedRow &other) const
     return true;
 }
 
-PackedRow::Kind PackedRow::kindOf(const QVariant &value)
+PackedRow::Kind PackedRow::kindOf(const QVariant &value, bool asBytes)
 {
     if (!value.isValid())
         return NoValue;
@@ -149,18 +167,27 @@ PackedRow::Kind PackedRow::kindOf(const QVariant &value)
         return NullText;
     if (text.isEmpty())
         return EmptyText;
-    return text == QLatin1String("0") ? ZeroText : Text;
+    if (text == QLatin1String("0"))
+        return ZeroText;
+    return asBytes && isLatin1(text) ? Latin1Text : Text;
 }
 
-void PackedRow::allocate(int columns, int slotCount)
+int PackedRow::bytesOf(const QVariant &value, Kind kind)
+{
+    return kind == Latin1Text ? textIn(value).size() : 0;
+}
+
+int PackedRow::allocate(int columns, int slotCount, int byteCount)
 {
     Q_ASSERT(!d);
+    const int bytesOffset = slotsOffset(columns) + slotCount * int(sizeof(void *));
     if (columns == 0)
-        return;
-    d = static_cast<char *>(std::malloc(size_t(slotsOffset(columns)) + size_t(slotCount) * sizeof(void *)));
+        return bytesOffset;
+    d = static_cast<char *>(std::malloc(size_t(bytesOffset) + size_t(byteCount)));
     Q_CHECK_PTR(d);
     const ColumnCount count = columns;
     std::memcpy(d, &count, sizeof(count));
+    return bytesOffset;
 }
 
 quint8 *PackedRow::kinds() const
@@ -182,20 +209,42 @@ int PackedRow::slotOf(int column) const
     return slot;
 }
 
-void PackedRow::fill(int column, int slot, const QVariant &value)
+int PackedRow::blockSize() const
 {
-    const Kind kind = kindOf(value);
+    int size = slotsOffset(this->size());
+    for (int column = 0, slot = 0; column < this->size(); ++column) {
+        const Kind kind = Kind(kinds()[column]);
+        if (kind == Latin1Text)
+            size += int(bytesAt(slot).length);
+        if (hasSlot(kind)) {
+            size += int(sizeof(void *));
+            ++slot;
+        }
+    }
+    return size;
+}
+
+void PackedRow::fill(int column, int slot, const QVariant &value, Kind kind, int *byteOffset)
+{
     kinds()[column] = kind;
-    if (kind == Text)
+    if (kind == Text) {
         new (&slotArea()[slot]) QString(textIn(value));
-    else if (kind == OtherValue)
+    } else if (kind == OtherValue) {
         slotArea()[slot] = new QVariant(value);
+    } else if (kind == Latin1Text) {
+        const QString &text = textIn(value);
+        char *bytes = d + *byteOffset;
+        for (int i = 0; i < text.size(); ++i)
+            bytes[i] = char(text.at(i).unicode());
+        *reinterpret_cast<Bytes *>(&slotArea()[slot]) = {quint32(*byteOffset), quint32(text.size())};
+        *byteOffset += text.size();
+    }
 }
 
 void PackedRow::clearSlot(int column, int slot)
 {
     if (kinds()[column] == Text)
         reinterpret_cast<QString *>(&slotArea()[slot])->~QString();
-    else
+    else if (kinds()[column] == OtherValue)
         delete static_cast<QVariant *>(slotArea()[slot]);
 }

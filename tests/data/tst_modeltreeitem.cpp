@@ -43,6 +43,8 @@ private slots:
     void valuesReadBackAsGiven();
     void setValueOfAnotherKindKeepsTheOthers_data();
     void setValueOfAnotherKindKeepsTheOthers();
+    void textsKeptAsBytesReadBackAsGiven_data();
+    void textsKeptAsBytesReadBackAsGiven();
     void copiesAndSwapsKeepTheValues();
     void rowsCompareAsTheirValues_data();
     void rowsCompareAsTheirValues();
@@ -124,6 +126,44 @@ void TestModelTreeItem::setValueOfAnotherKindKeepsTheOthers()
         QVERIFY(same(item.data(1), before));
         QVERIFY(same(item.data(3), QStringLiteral("last")));
     }
+}
+
+void TestModelTreeItem::textsKeptAsBytesReadBackAsGiven_data()
+{
+    addValueRows();
+    QTest::newRow("Latin-1 text") << QVariant(QStringLiteral("Café crème, 100 °C"));
+    QTest::newRow("text beyond Latin-1") << QVariant(QStringLiteral("Zürich 東京 ✓"));
+    QTest::newRow("long text") << QVariant(QStringLiteral("<p>a note</p>").repeated(40));
+}
+
+void TestModelTreeItem::textsKeptAsBytesReadBackAsGiven()
+{
+    // Every column may keep its text as bytes; the texts around the value
+    // come before and after it in the block.
+    QFETCH(QVariant, value);
+    const RowValues values = sampleValues(value);
+    const auto valueOf = [&values](int column) -> const QVariant & { return values.at(column); };
+    PackedRow row(values.size(), valueOf, ~quint64(0));
+    QVERIFY(same(row.at(0), QStringLiteral("before")));
+    QVERIFY2(same(row.at(1), value), qPrintable(row.at(1).toString()));
+    QVERIFY(same(row.at(2), QStringLiteral("after")));
+    QVERIFY(row == PackedRow(values));
+    const PackedRow copy(row);
+    QVERIFY(same(copy.at(1), value));
+    QVERIFY(same(copy.at(2), QStringLiteral("after")));
+
+    // Set to a text, to no value and back: the others stay.
+    row.set(1, QStringLiteral("a longer text than it was"));
+    QVERIFY(same(row.at(1), QStringLiteral("a longer text than it was")));
+    row.set(1, QVariant());
+    QVERIFY(same(row.at(1), QVariant()));
+    row.set(1, value);
+    QVERIFY(same(row.at(1), value));
+    row.set(0, QStringLiteral("first"));
+    QVERIFY(same(row.at(0), QStringLiteral("first")));
+    QVERIFY(same(row.at(1), value));
+    QVERIFY(same(row.at(2), QStringLiteral("after")));
+    QVERIFY(same(copy.at(0), QStringLiteral("before")));
 }
 
 void TestModelTreeItem::copiesAndSwapsKeepTheValues()
