@@ -1,5 +1,6 @@
 #include "tasktreerows.h"
 
+#include "hashplace.h"
 #include "logging.h"
 
 #include <QHash>
@@ -18,7 +19,32 @@ TaskTreeRows::~TaskTreeRows()
 
 void TaskTreeRows::append(PackedRow values)
 {
+    growReadRows();
+    const int parent = readRowOf(values.at(m_superColumn).toString());
+    if (parent >= 0)
+        values.set(m_superColumn, m_items.at(parent)->data(m_uidColumn));
     m_items.append(new ModelTreeItem(std::move(values)));
+    readRowOf(m_items.last()->data(m_uidColumn).toString()) = m_items.size() - 1;
+}
+
+int &TaskTreeRows::readRowOf(const QString &uid)
+{
+    const int mask = m_readRows.size() - 1;
+    for (int place = firstHashPlace(qHash(uid), mask + 1);; place = (place + 1) & mask) {
+        int &row = m_readRows[place];
+        if (row < 0 || m_items.at(row)->data(m_uidColumn).toString() == uid)
+            return row;
+    }
+}
+
+void TaskTreeRows::growReadRows()
+{
+    // At most half the places taken, as for the groups.
+    if (2 * (m_items.size() + 1) <= m_readRows.size())
+        return;
+    m_readRows.fill(-1, qMax(16, 2 * m_readRows.size()));
+    for (int row = 0; row < m_items.size(); ++row)
+        readRowOf(m_items.at(row)->data(m_uidColumn).toString()) = row;
 }
 
 QString TaskTreeRows::superOf(int row) const
@@ -29,7 +55,7 @@ QString TaskTreeRows::superOf(int row) const
 TaskTreeRows::Group &TaskTreeRows::groupOf(const QString &superUID)
 {
     const int mask = m_groups.size() - 1;
-    for (int place = int(qHash(superUID) & uint(mask));; place = (place + 1) & mask) {
+    for (int place = firstHashPlace(qHash(superUID), mask + 1);; place = (place + 1) & mask) {
         Group &group = m_groups[place];
         if (group.first < 0 || superOf(group.first) == superUID)
             return group;

@@ -6,9 +6,9 @@
 
 // The rows of every level of a tree, read in one statement in its order,
 // put under their parents by their super uid once all are read. Each row
-// becomes its item as it is read, and the rows are found by parent in a
-// table of a few blocks: a long list leaves no small blocks of its reading
-// behind in the heap.
+// becomes its item as it is read, and the rows are found by uid and by
+// parent in tables of a few blocks: a long list leaves no small blocks of
+// its reading behind in the heap.
 class TaskTreeRows
 {
 public:
@@ -35,6 +35,9 @@ private:
     // The group of rows below superUID, or the free place for it.
     Group &groupOf(const QString &superUID);
     void group();
+    // The place of the row read of that uid, or the free place for it.
+    int &readRowOf(const QString &uid);
+    void growReadRows();
 
     int m_uidColumn;
     int m_superColumn;
@@ -44,4 +47,7 @@ private:
     QVector<int> m_next;
     // Open addressing by the super uid's hash; a power of two long.
     QVector<Group> m_groups;
+    // The rows read so far by uid, the same way: a row whose parent came
+    // before it holds the parent's own text as its super uid.
+    QVector<int> m_readRows;
 };
