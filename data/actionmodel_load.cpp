@@ -2,6 +2,7 @@
 
 #include "backgroundreader.h"
 #include "logging.h"
+#include "offthreaddisposal.h"
 #include "preferencestore.h"
 #include "repeatwindow.h"
 #include "reserveduids.h"
@@ -161,6 +162,8 @@ const int FirstTopLevelRows = 40;
 // The rows after the first part are added a block of about so many rows
 // (with the rows below them) in each turn of the event loop.
 const int RowsAddedPerTurn = 2000;
+// A read of so many rows leaves enough free pages in the heap to give back.
+const int LongReadRows = 10000;
 
 int rowsBelow(const ActionItem *item)
 {
@@ -267,6 +270,8 @@ void ActionModel::announceLoaded()
 {
     if (!std::exchange(m_firstRowsAnnounced, true))
         emit firstRowsLoaded();
+    if (rowsBelow(rootItem) >= LongReadRows)
+        OffThreadDisposal::giveBackFreePages();
     emit loaded();
 }
 
