@@ -10,6 +10,10 @@
 #include "testenvironment.h"
 
 #include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
+#include <QQuickItem>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSqlQuery>
 #include <QtTest>
@@ -17,6 +21,34 @@
 using namespace TaskViewActions;
 
 namespace {
+// More contexts than the context pop-over shows at once.
+bool insertContexts(QSqlDatabase db, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QString number = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        if (!TaskFixture::exec(db, QStringLiteral("insert into aicontexts (uid, subject, type) "
+                                                  "values ('C-%1', 'Place %1', 'C')")
+                                       .arg(number)))
+            return false;
+    }
+    return true;
+}
+
+// Keeps every asynchronous creation of a scene waiting, as a window that
+// draws no frame does.
+class StalledIncubation : public QQmlIncubationController
+{
+};
+
+QQuickItem *listViewOf(QQuickItem *root)
+{
+    for (QQuickItem *item : root->findChildren<QQuickItem *>()) {
+        if (item->inherits("QQuickListView"))
+            return item;
+    }
+    return nullptr;
+}
+
 // Two tasks of a project, one of a project shared read-only, and W1
 // repeating weekly on today's weekday.
 bool buildOpenerFixture(QSqlDatabase db)
@@ -31,7 +63,7 @@ bool buildOpenerFixture(QSqlDatabase db)
         && exec(db, QStringLiteral("insert into aiprojects (uid, name, informonprogress, publish_flag, type) "
                                    "values ('P-RO', 'Read only', 'owner', '0', 'P')"))
         && insertTask(db, dated) && insertTask(db, task("O2", "P-O")) && insertTask(db, task("RO1", "P-RO"))
-        && insertTask(db, repeating);
+        && insertTask(db, repeating) && insertContexts(db, 30);
 }
 
 ViewCase listOf(const QString &uid)
@@ -96,6 +128,36 @@ private slots:
         QCOMPARE(window->contextType(), QStringLiteral("R"));
         c.displayContextPickerAt(10, 10, node, QStringLiteral("R"), false, row);
         QVERIFY(!window->isVisible());
+    }
+
+    // The context list filtered to no row and then replaced by another
+    // task's list while rows below the visible ones were still being made:
+    // the list asks for nothing it cannot have.
+    void contextListEmptiedWhileRowsAreMade()
+    {
+        showList(*m_scene, listOf(QStringLiteral("P-O")));
+        AIActionMapWidget &c = m_scene->controller;
+        c.displayContextPickerAt(10, 10, c.nodeForUID(QStringLiteral("O1")), QStringLiteral("R"), false,
+                                 rowOf(*m_scene, QStringLiteral("O1")));
+        AIContextInspector *window = c.contextPickerWindow();
+        QVERIFY(window->isVisible());
+        StalledIncubation stalled;
+        QQmlIncubationController *drawn = window->engine()->incubationController();
+        window->engine()->setIncubationController(&stalled);
+        const auto restore = qScopeGuard([window, drawn] { window->engine()->setIncubationController(drawn); });
+        QQuickItem *list = listViewOf(window->rootObject());
+        QVERIFY(list);
+        QTRY_VERIFY(list->property("count").toInt() >= 30);
+        // A list that makes rows ahead asks for those below the ones on show
+        // within a few frames; one that does not makes nothing more.
+        QTest::qWaitFor([&stalled] { return stalled.incubatingObjectCount() > 0; }, 500);
+        window->filterDisplayContentBy(QStringLiteral("no such place"));
+        QCOMPARE(list->property("count").toInt(), 0);
+        c.closeAllPickers();
+        c.displayContextPickerAt(10, 10, c.nodeForUID(QStringLiteral("O2")), QStringLiteral("R"), false,
+                                 rowOf(*m_scene, QStringLiteral("O2")));
+        // The list's warnings fail the test in cleanup().
+        QTRY_VERIFY(list->property("count").toInt() >= 30);
     }
 
     // The list is read again into a model of its own while the project

@@ -39,6 +39,11 @@ Item {
             ListView {
                 id: treeView
 
+                // Rows are made as they come into sight, never ahead in the
+                // background: a row still being made when a typed filter or
+                // another task's list takes the rows away would be cancelled
+                // by a row number the list no longer has.
+                cacheBuffer: 0
                 model: contextModel
                 delegate: treeDelegate
             }
