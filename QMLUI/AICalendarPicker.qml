@@ -3,6 +3,7 @@ import com.zanderwick.XAPopOverItem 1.0
 import "imports/XAComponents"
 import "qrc:/riruzaz/QMLUI/imports/riruzaz/"
 import "AICalendarPickerJS.js" as XACalJS
+import "imports/XAComponents/DateCalendar.js" as DateCalendar
 
 // The date pop-over's form: three tabs for the next review, start and due
 // dates, a month calendar and a clock. Every pick goes to QtHandler at once;
@@ -82,24 +83,20 @@ Rectangle {
         return minutes.itemAt((position % 2) * 6 + Math.floor(position / 2))
     }
 
-    function showPreviousMonth() {
-        if (displayMonth > 1) {
-            displayMonth -= 1
-        } else {
-            displayYear -= 1
-            displayMonth = 12
-        }
+    // Shows the month step months (1 or -1) after the one on show.
+    function showMonthAfter(step) {
+        var next = DateCalendar.monthStep(displayMonth, displayYear, step)
+        displayMonth = next.month
+        displayYear = next.year
         XACalJS.loadMonth(aiCalendarPicker, displayMonth, displayYear)
     }
 
+    function showPreviousMonth() {
+        showMonthAfter(-1)
+    }
+
     function showNextMonth() {
-        if (displayMonth < 12) {
-            displayMonth += 1
-        } else {
-            displayYear += 1
-            displayMonth = 1
-        }
-        XACalJS.loadMonth(aiCalendarPicker, displayMonth, displayYear)
+        showMonthAfter(1)
     }
 
     color: "transparent"
@@ -245,7 +242,7 @@ Rectangle {
                     width: 180 * contentArea.s
                     height: 170 * contentArea.s
 
-                    Item {
+                    DateNavBar {
                         id: dateNavBox
 
                         anchors.left: parent.left
@@ -253,56 +250,15 @@ Rectangle {
                         anchors.top: parent.top
                         anchors.leftMargin: 10 * contentArea.s
                         anchors.rightMargin: 10 * contentArea.s
-                        height: 24 * contentArea.s
+                        pixelScaleFactor: contentArea.s
+                        glyphs: true
+                        buttonTop: 4 * contentArea.s
+                        text: aiCalendarPicker.currentMonth + " " + aiCalendarPicker.currentYear
+                        font: Qt.font({family: "Open Sans", bold: true, pixelSize: 11 * contentArea.s})
 
-                        CalendarNavButton {
-                            id: dateNavLeft
-
-                            objectName: "dateNavLeft"
-                            x: 0
-                            y: 4 * contentArea.s
-                            pixelScaleFactor: contentArea.s
-                            glyph: "\u2039"
-                            onClicked: aiCalendarPicker.showPreviousMonth()
-                        }
-
-                        CalendarNavButton {
-                            id: dateNavToday
-
-                            objectName: "dateNavToday"
-                            x: 14 * contentArea.s
-                            y: 4 * contentArea.s
-                            pixelScaleFactor: contentArea.s
-                            glyph: "\u2022"
-                            onClicked: XACalJS.loadNow(aiCalendarPicker)
-                        }
-
-                        CalendarNavButton {
-                            id: dateNavRight
-
-                            objectName: "dateNavRight"
-                            x: 28 * contentArea.s
-                            y: 4 * contentArea.s
-                            pixelScaleFactor: contentArea.s
-                            glyph: "\u203a"
-                            onClicked: aiCalendarPicker.showNextMonth()
-                        }
-
-                        Text {
-                            id: dateNavLabel
-
-                            objectName: "dateNavLabel"
-                            x: 40 * contentArea.s
-                            width: parent.width - x
-                            height: 20 * contentArea.s
-                            text: aiCalendarPicker.currentMonth + " " + aiCalendarPicker.currentYear
-                            color: "white"
-                            font.family: "Open Sans"
-                            font.bold: true
-                            font.pixelSize: 11 * contentArea.s
-                            horizontalAlignment: Text.AlignRight
-                            verticalAlignment: Text.AlignVCenter
-                        }
+                        onBack: aiCalendarPicker.showPreviousMonth()
+                        onToday: XACalJS.loadNow(aiCalendarPicker)
+                        onNext: aiCalendarPicker.showNextMonth()
                     }
 
                     Column {
@@ -491,7 +447,7 @@ Rectangle {
                 anchors.bottomMargin: 23 * contentArea.s
             }
 
-            CalendarNavButton {
+            DateNavButton {
                 id: titlebarCloseImage
 
                 objectName: "titlebarCloseImage"

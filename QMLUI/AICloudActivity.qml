@@ -6,34 +6,8 @@ import "Map/Widgets" as Widgets
 // projects, one row each, or a page that asks to log in. Its window
 // (QtHandler) gives the invitation model, picks the page, keeps the header's
 // count and carries out the rows' answers. Sizes are plain pixels.
-Item {
+CloudPopOverForm {
     id: cloudActivityRect
-
-    property string windowGotFocus: qtWindowGotFocus
-    property string platformID: qtPlatformID
-    property bool pickerShowHandle: qtPickerShowHandle
-    property int pickerDirection: qtPickerDirection
-    property string baseEmail: qtBaseEmail
-    property string baseLoginMessage: qtBaseLoginMessage
-    property int memberType: 0
-    property int headerFontSize: 28
-    property bool headerFontBold: true
-    property string headerFontFamily: "Open Sans"
-    property int buttonFontSize: 22
-    property bool buttonFontBold: true
-    property string buttonFontFamily: "Open Sans"
-    property int termsbuttonFontSize: 12
-    property bool termsbuttonFontBold: false
-    property string termsbuttonFontFamily: "Open Sans"
-    property int infobuttonFontSize: 12
-    property bool infobuttonFontBold: false
-    property string infobuttonFontFamily: "Open Sans"
-    property int messageFontSize: 12
-    property bool messageFontBold: false
-    property string messageFontFamily: "Open Sans"
-    property int inputFontSize: 18
-    property bool inputFontBold: false
-    property string inputFontFamily: "Open Sans"
 
     function onPresetValuesCompleted() {
         log_.trace("QML::AICloudActivity::onPresetValuesCompleted: " + baseEmail)

@@ -10,35 +10,9 @@ import "Google/google_oauth.js" as OAuth
 // failed. Nothing in the program opens this form; a host creates its
 // pop-over window, sets the window's context values and calls
 // onPresetValuesCompleted() and login(). Plain pixels at every scale.
-Item {
+CloudPopOverForm {
     id: googleImportRect
 
-    property string windowGotFocus: qtWindowGotFocus
-    property string platformID: qtPlatformID
-    property bool pickerShowHandle: qtPickerShowHandle
-    property int pickerDirection: qtPickerDirection
-    property string baseEmail: qtBaseEmail
-    property string baseLoginMessage: qtBaseLoginMessage
-    // Offered to hosts; the form reads none of these.
-    property int memberType: 0
-    property int headerFontSize: 28
-    property bool headerFontBold: true
-    property string headerFontFamily: "Open Sans"
-    property int buttonFontSize: 22
-    property bool buttonFontBold: true
-    property string buttonFontFamily: "Open Sans"
-    property int termsbuttonFontSize: 12
-    property bool termsbuttonFontBold: false
-    property string termsbuttonFontFamily: "Open Sans"
-    property int infobuttonFontSize: 12
-    property bool infobuttonFontBold: false
-    property string infobuttonFontFamily: "Open Sans"
-    property int messageFontSize: 12
-    property bool messageFontBold: false
-    property string messageFontFamily: "Open Sans"
-    property int inputFontSize: 18
-    property bool inputFontBold: false
-    property string inputFontFamily: "Open Sans"
     // The sign-in page of the latest sign-in, which names its loopback
     // redirect and state.
     property string oauth_link: settingsManager.authorizationAddress

@@ -10,36 +10,11 @@ import "Map/Widgets/CloudInviteCheck.js" as InviteCheck
 // the page and sends the invitation; the form checks an invitation first,
 // by the same rules as the live share pop-over. Sizes are plain pixels but
 // for the member rows.
-Item {
+CloudPopOverForm {
     id: shareOnCloudRect
 
     property real pixelScaleFactor: qtPixelScaleFactor
     property string hidpi: pixelScaleFactor >= 2 ? "@2x" : ""
-    property string windowGotFocus: qtWindowGotFocus
-    property string platformID: qtPlatformID
-    property bool pickerShowHandle: qtPickerShowHandle
-    property int pickerDirection: qtPickerDirection
-    property string baseEmail: qtBaseEmail
-    property string baseLoginMessage: qtBaseLoginMessage
-    property int memberType: 0
-    property int headerFontSize: 28
-    property bool headerFontBold: true
-    property string headerFontFamily: "Open Sans"
-    property int buttonFontSize: 22
-    property bool buttonFontBold: true
-    property string buttonFontFamily: "Open Sans"
-    property int termsbuttonFontSize: 12
-    property bool termsbuttonFontBold: false
-    property string termsbuttonFontFamily: "Open Sans"
-    property int infobuttonFontSize: 12
-    property bool infobuttonFontBold: false
-    property string infobuttonFontFamily: "Open Sans"
-    property int messageFontSize: 12
-    property bool messageFontBold: false
-    property string messageFontFamily: "Open Sans"
-    property int inputFontSize: 18
-    property bool inputFontBold: false
-    property string inputFontFamily: "Open Sans"
 
     function onPresetValuesCompleted() {
         log_.trace("QML::AIShareOnCloud::onPresetValuesCompleted: " + baseEmail)

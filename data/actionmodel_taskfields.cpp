@@ -269,13 +269,14 @@ QList<DataObject *> ActionModel::getAttachmentNameListForUID(const QString &uid)
 }
 
 namespace {
-// Contexts joined to their links, live ones only; the link table is "ic".
-QString contextRoleJoin(const QString &linkTable)
+// Contexts joined to their links, live ones only; the link table is "ic",
+// whose deleted flag is the column named.
+QString contextRoleJoin(const QString &linkTable, const QString &linkDeleted = QStringLiteral("ic.deleted_flag"))
 {
     return QStringLiteral("from aicontexts cs, %1 ic "
                           " where cs.uid = ic.contextuid and (cs.deleted_flag=0 or cs.deleted_flag is null)"
-                          " and (ic.deleted_flag=0 or ic.deleted_flag is null)")
-        .arg(linkTable);
+                          " and (%2=0 or %2 is null)")
+        .arg(linkTable, linkDeleted);
 }
 
 // Contexts by name, in the order they were stored where names are the same.
@@ -284,8 +285,11 @@ QString subjectOrder(const QSqlDatabase &db)
     return SqlDialect::orderBy(SqlDialect::of(db), {QStringLiteral("cs.subject")}, QStringLiteral("cs.id"));
 }
 
-const QString AllRolesFilter =
-    QStringLiteral(" and (ic.type = '' or ic.type is null or ic.type ='R' or ic.type='A' or ic.type ='C' or ic.type='I') ");
+// Links of every role, by the type column named.
+QString allRolesFilter(const QString &type = QStringLiteral("ic.type"))
+{
+    return QStringLiteral(" and (%1 = '' or %1 is null or %1 ='R' or %1='A' or %1 ='C' or %1='I') ").arg(type);
+}
 } // namespace
 
 QString ActionModel::contextRoleOrder() const
@@ -300,7 +304,7 @@ QList<QStringList> ActionModel::contextRoleList(const QString &linkTable, const 
     QString sql = QStringLiteral("select cs.uid, ic.type, cs.subject ") + contextRoleJoin(linkTable);
     QVariantList values;
     if (contextType == QLatin1String("ALL")) {
-        sql += AllRolesFilter;
+        sql += allRolesFilter();
     } else if (contextType.isEmpty()) {
         sql += QStringLiteral(" and (ic.type = '' or ic.type is null) ");
     } else {
@@ -325,9 +329,13 @@ QList<QStringList> ActionModel::getContextRACIUIDListForUID(const QString &uid, 
 
 QHash<QString, QList<QStringList>> ActionModel::getContextRACIUIDListsForUIDs(const QStringList &uids)
 {
-    // The order within one task is the order of the single-task answer.
+    // The order within one task is the order of the single-task answer. The
+    // links are found by their tasks: SQLite would otherwise walk the index
+    // of the deleted flag or of the role through every link.
+    const SqlDialect::Kind kind = SqlDialect::of(db);
     const QString text = QStringLiteral("select ic.itemuid, cs.uid, ic.type, cs.subject ")
-        + contextRoleJoin(QStringLiteral("aiitemcontext")) + AllRolesFilter + QStringLiteral(" and ic.itemuid in (%1)")
+        + contextRoleJoin(QStringLiteral("aiitemcontext"), SqlDialect::unindexed(kind, QStringLiteral("ic.deleted_flag")))
+        + allRolesFilter(SqlDialect::unindexed(kind, QStringLiteral("ic.type"))) + QStringLiteral(" and ic.itemuid in (%1)")
         + contextRoleOrder();
     QHash<QString, QList<QStringList>> links;
     for (const SqlStatement &sql : SqlInList::statements(db, text, uids)) {

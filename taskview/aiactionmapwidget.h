@@ -1600,6 +1600,8 @@ private:
         // Its list goes with it, and with the list a read still under way.
         ~DashboardPanel();
 
+        // The tile it shows; its frame and content come after its list is asked for.
+        QString uid;
         QPointer<QQuickItem> frame;
         QPointer<QQuickItem> content;
         QPointer<ActionModel> model;
@@ -1610,12 +1612,15 @@ private:
     std::vector<std::unique_ptr<DashboardPanel>> _dashboardPanels;
     // Read the dashboard panels' lists, and apart from them the charts'
     // counts (each goes through every task), off this thread: the lists
-    // never wait for the counts, nor the first panels' lists for the others'.
+    // never wait for the counts, nor the first panels' lists for the others',
+    // nor one chart's counts for the other's.
     static constexpr int DashboardListReaders = 3;
-    std::unique_ptr<BackgroundReader> _dashboardCountsReader;
+    static constexpr int DashboardCountsReaders = 2;
+    std::unique_ptr<BackgroundReader> _dashboardCountsReaders[DashboardCountsReaders];
     std::unique_ptr<BackgroundReader> _dashboardListReaders[DashboardListReaders];
-    // The counts' reader; the lists' reader of the task panel of that number.
-    BackgroundReader &dashboardCountsReader();
+    // The counts' reader of the chart, and the lists' reader of the task
+    // panel, of that number.
+    BackgroundReader &dashboardCountsReader(int chart);
     BackgroundReader &dashboardListReader(int panel);
     // Chart counts asked for and not in yet, for the panels of this generation.
     int _dashboardReadsPending = 0;
@@ -1633,6 +1638,9 @@ private:
     };
     struct DashboardChart
     {
+        // The tile it shows and its title; its frame comes after its counts are asked for.
+        QString uid;
+        QString title;
         QPointer<QQuickItem> frame;
         QPointer<QQuickItem> chart;
         bool made = false;
@@ -1648,7 +1656,8 @@ private:
     void takeDashboardStep();
     void panelRowsDue(DashboardPanel &panel);
     bool showDuePanelRows();
-    void makeNextDashboardChart();
+    // False when no chart could be made now.
+    bool makeNextDashboardChart();
     // The charts' scene is still being compiled (off this thread).
     bool chartSceneLoading();
     void showChartCounts(const DashboardChart &chart);
@@ -1684,8 +1693,16 @@ private:
     void dashboardTilesChanged();
     // The dashboard is built again a moment later, when it is still shown.
     void reloadDashboardSoon();
-    void addStatisticsPanelContent(QQuickItem *frame, const QString &paneluid);
-    void addTaskPanelContent(QQuickItem *frame, const QString &paneluid);
+    // What a tile shows is asked for before its frame is made, so that it is
+    // read while the frames are: a chart's counts or a panel's list.
+    void askForDashboardTile(const QString &paneluid);
+    void askForChartCounts(const QString &paneluid);
+    void askForPanelList(const QString &paneluid);
+    // The chart or panel asked for the tile with no frame yet; null when none.
+    DashboardChart *unframedChart(const QString &paneluid) const;
+    DashboardPanel *unframedPanel(const QString &paneluid) const;
+    void frameChart(DashboardChart &panel, QQuickItem *frame);
+    void framePanel(DashboardPanel &panel, QQuickItem *frame);
 
     // The note the deferred clearing empties, and whether it is a context's.
     QString _pendingClearCommentUID;

@@ -34,6 +34,8 @@ constexpr int DashboardReloadDelayMs = 50;
 
 // While the charts' scene is compiled, the next step looks again this often.
 constexpr int ChartSceneLoadingPollMs = 10;
+// The scenes of the list shown before that go in one step of their own.
+constexpr int ListScenesLetGoPerStep = 8;
 
 // Panel geometry, in unscaled pixels.
 constexpr int PanelInset = 12;
@@ -229,7 +231,11 @@ void AIActionMapWidget::reloadDashboard()
     _dropTargetNode = nullptr;
     setMapStyle(XA_MapStyleDashboard);
     setupFlickableForDashboard();
-    resetSceneView();
+    // The list's scenes leave the screen now and go a few a turn, in the
+    // turns the panels leave over: all of them at once take a turn.
+    rows().clear();
+    retireDashboardPanels();
+    resetSceneForList();
     initScopeBar();
     initTopBar();
     if (QQuickItem *sideBar = sceneItem(QStringLiteral("mapSideBarLeft"))) {
@@ -249,10 +255,12 @@ void AIActionMapWidget::reloadDashboard()
     adoptNodeSetup();
     updateRowContext();
     loadDashboardTilesFromSettings();
-    // The document takes its whole size at once, with every panel's frame;
-    // the lists and the counts are asked for now and read meanwhile. Each
-    // chart comes in a turn of its own: a key or a frame waits for one chart
-    // at most.
+    // The lists and the counts are asked for first and read while the
+    // document takes its whole size, with every panel's frame. Each chart
+    // comes in a turn of its own: a key or a frame waits for one chart at
+    // most.
+    for (const QString &uid : qAsConst(_dashboardTiles))
+        askForDashboardTile(uid);
     for (const QString &uid : qAsConst(_dashboardTiles)) {
         addDashboardPanel(uid, _mapHeight);
         _mapHeight = int(PanelPitch * psf + _mapHeight);
@@ -269,13 +277,17 @@ void AIActionMapWidget::takeDashboardStep()
 {
     const auto unmade = [](const auto &chart) { return !chart->made; };
     const auto due = [](const auto &panel) { return panel->rowsDue; };
-    // A panel's rows come before a chart: a list is what the user reads first.
-    if (!showDuePanelRows())
-        makeNextDashboardChart();
+    // A panel's rows come before a chart: a list is what the user reads
+    // first; the scenes of the list shown before go in the turns left over.
+    if (!showDuePanelRows() && !makeNextDashboardChart())
+        rows().letSparesGo(ListScenesLetGoPerStep);
+    const bool listScenesLeft = rows().spareScenes() > 0;
     if (std::any_of(_dashboardPanels.cbegin(), _dashboardPanels.cend(), due))
         _dashboardStepTimer.start(0);
     else if (std::any_of(_dashboardCharts.cbegin(), _dashboardCharts.cend(), unmade))
-        _dashboardStepTimer.start(chartSceneLoading() ? ChartSceneLoadingPollMs : 0);
+        _dashboardStepTimer.start(chartSceneLoading() && !listScenesLeft ? ChartSceneLoadingPollMs : 0);
+    else if (listScenesLeft)
+        _dashboardStepTimer.start(0);
 }
 
 bool AIActionMapWidget::chartSceneLoading()
@@ -284,12 +296,12 @@ bool AIActionMapWidget::chartSceneLoading()
     return component && component->isLoading();
 }
 
-void AIActionMapWidget::makeNextDashboardChart()
+bool AIActionMapWidget::makeNextDashboardChart()
 {
     const auto next = std::find_if(_dashboardCharts.begin(), _dashboardCharts.end(),
                                    [](const auto &chart) { return !chart->made; });
     if (next == _dashboardCharts.end() || chartSceneLoading())
-        return;
+        return false;
     QQmlComponent *component = componentForPath(_dashboardGraphCompletionPath);
     DashboardChart &panel = **next;
     // A chart that cannot be made is not tried again.
@@ -321,6 +333,7 @@ void AIActionMapWidget::makeNextDashboardChart()
         _sceneRoot->update();
         _sceneRoot->polish();
     }
+    return true;
 }
 
 void AIActionMapWidget::showChartCounts(const DashboardChart &panel)
@@ -341,6 +354,13 @@ void AIActionMapWidget::showChartCounts(const DashboardChart &panel)
 
 void AIActionMapWidget::addDashboardPanel(const QString &paneluid, int top)
 {
+    DashboardChart *chart = unframedChart(paneluid);
+    DashboardPanel *panel = unframedPanel(paneluid);
+    if (!chart && !panel) {
+        askForDashboardTile(paneluid);
+        chart = unframedChart(paneluid);
+        panel = unframedPanel(paneluid);
+    }
     QQmlComponent *component = componentForPath(_dashboardFrameComponentPath);
     if (!component)
         return;
@@ -367,18 +387,47 @@ void AIActionMapWidget::addDashboardPanel(const QString &paneluid, int top)
     frame->setHeight(PanelHeight * psf);
     frame->setProperty("uid", paneluid);
 
-    if (paneluid.startsWith(StatisticsPrefix))
-        addStatisticsPanelContent(frame, paneluid);
-    else
-        addTaskPanelContent(frame, paneluid);
+    if (chart)
+        frameChart(*chart, frame);
+    else if (panel)
+        framePanel(*panel, frame);
 }
 
-void AIActionMapWidget::addStatisticsPanelContent(QQuickItem *frame, const QString &paneluid)
+void AIActionMapWidget::askForDashboardTile(const QString &paneluid)
+{
+    if (paneluid.startsWith(StatisticsPrefix))
+        askForChartCounts(paneluid);
+    else
+        askForPanelList(paneluid);
+}
+
+namespace {
+// The first of the tile's charts or panels that has no frame yet.
+template<typename Tile>
+Tile *unframedTile(const std::vector<std::unique_ptr<Tile>> &tiles, const QString &uid)
+{
+    const auto found = std::find_if(tiles.cbegin(), tiles.cend(),
+                                    [&uid](const auto &tile) { return tile->uid == uid && !tile->frame; });
+    return found == tiles.cend() ? nullptr : found->get();
+}
+} // namespace
+
+AIActionMapWidget::DashboardChart *AIActionMapWidget::unframedChart(const QString &paneluid) const
+{
+    return unframedTile(_dashboardCharts, paneluid);
+}
+
+AIActionMapWidget::DashboardPanel *AIActionMapWidget::unframedPanel(const QString &paneluid) const
+{
+    return unframedTile(_dashboardPanels, paneluid);
+}
+
+void AIActionMapWidget::askForChartCounts(const QString &paneluid)
 {
     if (!_projectModel)
         return;
     auto panel = std::make_unique<DashboardChart>();
-    panel->frame = frame;
+    panel->uid = paneluid;
     const QDate today = Clock::current()->now().date();
     const bool weekly = paneluid == ReservedUID::ReviewCompletedWeekly;
     const bool daily = paneluid == ReservedUID::ReviewCompletedDaily;
@@ -387,7 +436,7 @@ void AIActionMapWidget::addStatisticsPanelContent(QQuickItem *frame, const QStri
     // times count to the second.
     QVector<QPair<QDateTime, QDateTime>> periods;
     if (weekly || daily) {
-        frame->setProperty("label", weekly ? tr("Weekly Statistics") : tr("Daily Statistics"));
+        panel->title = weekly ? tr("Weekly Statistics") : tr("Daily Statistics");
         const QDate firstDay = weekly ? today.addDays(-today.dayOfWeek()) : today;
         const int step = weekly ? DaysPerWeek : 1;
         for (int i = 0; i < StatisticsPeriods; ++i) {
@@ -401,8 +450,8 @@ void AIActionMapWidget::addStatisticsPanelContent(QQuickItem *frame, const QStri
                                      : end.toString(BarLabelFormat));
         }
     }
-    // The counts go through every task: they are read on a worker of their
-    // own, and the chart shows them when both are there.
+    // The counts go through every task: each chart's are read on a worker
+    // of their own, and the chart shows them when both are there.
     DashboardChart *shown = panel.get();
     _dashboardCharts.push_back(std::move(panel));
     // The chart's scene is compiled off this thread while the lists are read.
@@ -413,27 +462,35 @@ void AIActionMapWidget::addStatisticsPanelContent(QQuickItem *frame, const QStri
     _dashboardStepTimer.start(0);
     ++_dashboardReadsPending;
     const int generation = _dashboardGeneration;
-    dashboardCountsReader().read<DashboardCounts>(
-        [periods](QSqlDatabase db) {
-            DashboardCounts counts;
-            counts.open = ProjectListModel::countOpenTasks(db, QDateTime(), QDateTime());
-            counts.completed = ProjectListModel::countCompletedTasks(db, QDateTime(), QDateTime(), false);
-            counts.deleted = ProjectListModel::countDeletedTasks(db);
-            for (const auto &period : periods) {
-                counts.due << ProjectListModel::countDueTasks(db, period.first, period.second, false, true);
-                counts.done << ProjectListModel::countCompletedTasks(db, period.first, period.second, true);
-            }
-            return counts;
-        },
-        frame,
-        [this, shown, generation](const DashboardCounts &counts) {
-            // Counts for panels let go since are of no use.
-            if (generation != _dashboardGeneration)
-                return;
-            --_dashboardReadsPending;
-            shown->counts = counts;
-            showChartCounts(*shown);
-        });
+    dashboardCountsReader(int(_dashboardCharts.size()) - 1)
+        .read<DashboardCounts>(
+            [periods](QSqlDatabase db) {
+                DashboardCounts counts;
+                counts.open = ProjectListModel::countOpenTasks(db, QDateTime(), QDateTime());
+                counts.completed = ProjectListModel::countCompletedTasks(db, QDateTime(), QDateTime(), false);
+                counts.deleted = ProjectListModel::countDeletedTasks(db);
+                for (const auto &period : periods) {
+                    counts.due << ProjectListModel::countDueTasks(db, period.first, period.second, false, true);
+                    counts.done << ProjectListModel::countCompletedTasks(db, period.first, period.second, true);
+                }
+                return counts;
+            },
+            this,
+            [this, shown, generation](const DashboardCounts &counts) {
+                // Counts for panels let go since are of no use.
+                if (generation != _dashboardGeneration)
+                    return;
+                --_dashboardReadsPending;
+                shown->counts = counts;
+                showChartCounts(*shown);
+            });
+}
+
+void AIActionMapWidget::frameChart(DashboardChart &panel, QQuickItem *frame)
+{
+    panel.frame = frame;
+    if (!panel.title.isEmpty())
+        frame->setProperty("label", panel.title);
 }
 
 namespace {
@@ -445,9 +502,9 @@ BackgroundReader &readerIn(std::unique_ptr<BackgroundReader> &reader)
 }
 } // namespace
 
-BackgroundReader &AIActionMapWidget::dashboardCountsReader()
+BackgroundReader &AIActionMapWidget::dashboardCountsReader(int chart)
 {
-    return readerIn(_dashboardCountsReader);
+    return readerIn(_dashboardCountsReaders[chart % DashboardCountsReaders]);
 }
 
 BackgroundReader &AIActionMapWidget::dashboardListReader(int panel)
@@ -455,25 +512,20 @@ BackgroundReader &AIActionMapWidget::dashboardListReader(int panel)
     return readerIn(_dashboardListReaders[panel % DashboardListReaders]);
 }
 
-void AIActionMapWidget::addTaskPanelContent(QQuickItem *frame, const QString &paneluid)
+void AIActionMapWidget::askForPanelList(const QString &paneluid)
 {
     // The panel's own list, read in the background; it lives as long as the panel.
-    auto *model = new ActionModel(QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName)),
-                                  paneluid, ActionModel::LoadDashboardList, QString(), QDateTime(), QDateTime(), 7, 1,
-                                  0, QString(), QString(), 0, 0, 0, 7, -1, -1, 0, true, frame,
-                                  ActionModel::LoadTime::Later);
-    frame->setProperty("label", model->getProjectNameForProjectUID(paneluid, true));
-    auto *content = frame->findChild<QQuickItem *>(PanelContent);
-    if (!content)
-        return;
     auto panel = std::make_unique<DashboardPanel>();
-    panel->frame = frame;
-    panel->content = content;
-    panel->model = model;
+    panel->uid = paneluid;
+    panel->model = new ActionModel(QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName)),
+                                   paneluid, ActionModel::LoadDashboardList, QString(), QDateTime(), QDateTime(), 7, 1,
+                                   0, QString(), QString(), 0, 0, 0, 7, -1, -1, 0, true, nullptr,
+                                   ActionModel::LoadTime::Later);
     panel->rows = std::make_unique<RowsOnShow>(panelRowOwner(*panel));
     panel->rows->setLayout(&RowLayouts::placePanelRows, RowsOnShow::Arrangement::List, panelRowMetrics());
     panel->rows->resetHeights(_nodeHeight);
     DashboardPanel *shown = panel.get();
+    ActionModel *model = shown->model;
     _dashboardPanels.push_back(std::move(panel));
     // The panel shows the list's first rows as soon as they are in, and
     // takes its records once more when the whole list is: the parts that
@@ -487,6 +539,13 @@ void AIActionMapWidget::addTaskPanelContent(QQuickItem *frame, const QString &pa
             panelRowsDue(*shown);
     });
     model->loadInBackground(dashboardListReader(int(_dashboardPanels.size()) - 1));
+}
+
+void AIActionMapWidget::framePanel(DashboardPanel &panel, QQuickItem *frame)
+{
+    panel.frame = frame;
+    frame->setProperty("label", panel.model->getProjectNameForProjectUID(panel.uid, true));
+    panel.content = frame->findChild<QQuickItem *>(PanelContent);
 }
 
 AIActionMapWidget::DashboardPanel::~DashboardPanel()
@@ -540,8 +599,10 @@ RowMetrics AIActionMapWidget::panelRowMetrics() const
 RowsOnShow::Owner AIActionMapWidget::panelRowOwner(DashboardPanel &panel)
 {
     RowsOnShow::Owner owner = rowOwner();
-    QPointer<QQuickItem> content = panel.content;
-    owner.createRow = [this, content](quint64 kind) -> QQuickItem * {
+    // The rows live as long as their panel, whose content comes with its frame.
+    const DashboardPanel *shown = &panel;
+    owner.createRow = [this, shown](quint64 kind) -> QQuickItem * {
+        QQuickItem *content = shown->content;
         QQuickItem *scene = content ? createRowScene(kind) : nullptr;
         if (scene) {
             scene->setParent(content);
@@ -555,7 +616,7 @@ RowsOnShow::Owner AIActionMapWidget::panelRowOwner(DashboardPanel &panel)
         shown.hasChildren = false;
         shown.collapsed = false;
         bindRowScene(scene, shown, fresh);
-        scene->setVisible(record.parent >= 0);
+        scene->setVisible(true);
     };
     owner.placeRow = [this](QQuickItem *scene, const RowRecord &record) {
         const double psf = pixelScaleFactor();
@@ -563,10 +624,15 @@ RowsOnShow::Owner AIActionMapWidget::panelRowOwner(DashboardPanel &panel)
         scene->setY(record.place.y());
         scene->setWidth(_dashboardPanelWidth - psf * PanelRowInset);
     };
-    // The rows a panel shows lie inside it: the panel does not scroll.
-    owner.viewport = [content] {
+    // The rows a panel shows lie inside it: the panel does not scroll, and
+    // the rows below its edge are cut off.
+    owner.viewport = [shown] {
+        const QQuickItem *content = shown->content;
         return content ? QRectF(0, 0, content->width(), content->height()) : QRectF();
     };
+    owner.scrolls = false;
+    // The panel's own row has no scene to show.
+    owner.showsRoot = false;
     owner.createLine = nullptr;
     owner.placeLine = nullptr;
     owner.scrollToTop = nullptr;

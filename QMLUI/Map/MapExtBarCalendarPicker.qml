@@ -1,5 +1,7 @@
 import QtQuick 2.7
+import "../imports/XAComponents" as XAComponents
 import "MapExtCalendarPickerJS.js" as ExtCalJS
+import "../imports/XAComponents/DateCalendar.js" as DateCalendar
 
 // The month calendar of the expanded filter sidebar: the month's title with
 // back, today and next buttons, the weekday row and six weeks of days. The
@@ -37,6 +39,14 @@ Item {
         ExtCalJS.setDatePickerFromString("")
     }
 
+    // Shows the month step months (1 or -1) after the one on show.
+    function showMonthAfter(step) {
+        var next = DateCalendar.monthStep(displayMonth, displayYear, step)
+        displayMonth = next.month
+        displayYear = next.year
+        ExtCalJS.loadMonth(displayMonth, displayYear)
+    }
+
     function doOp(opcode, operation) {
         ExtCalJS.doOp(opcode, operation)
     }
@@ -56,7 +66,7 @@ Item {
             anchors.topMargin: 10 * aiCalendarPicker.pixelScaleFactor
             height: 280 * aiCalendarPicker.pixelScaleFactor
 
-            Item {
+            XAComponents.DateNavBar {
                 id: dateNavBox
 
                 anchors.left: parent.left
@@ -64,70 +74,16 @@ Item {
                 anchors.top: parent.top
                 anchors.leftMargin: 10 * aiCalendarPicker.pixelScaleFactor
                 anchors.rightMargin: 10 * aiCalendarPicker.pixelScaleFactor
-                height: 24 * aiCalendarPicker.pixelScaleFactor
+                pixelScaleFactor: aiCalendarPicker.pixelScaleFactor
+                imageSuffix: aiCalendarPicker.hidpi
+                text: aiCalendarPicker.currentMonth + " " + aiCalendarPicker.currentYear
+                textColor: aiCalendarPicker.frameLabelColor
+                font: aiCalendarPicker.navLabelFont
+                renderType: aiCalendarPicker._globalFontRenderType
 
-                MapExtBarCalendarNavButton {
-                    id: dateNavLeft
-
-                    objectName: "dateNavLeft"
-                    x: 0
-                    pixelScaleFactor: aiCalendarPicker.pixelScaleFactor
-                    source: "pics/CalendarBackButton12px" + aiCalendarPicker.hidpi + ".png"
-                    onClicked: {
-                        if (aiCalendarPicker.displayMonth > 1) {
-                            aiCalendarPicker.displayMonth = aiCalendarPicker.displayMonth - 1
-                        } else {
-                            aiCalendarPicker.displayYear = aiCalendarPicker.displayYear - 1
-                            aiCalendarPicker.displayMonth = 12
-                        }
-                        ExtCalJS.loadMonth(aiCalendarPicker.displayMonth, aiCalendarPicker.displayYear)
-                    }
-                }
-
-                MapExtBarCalendarNavButton {
-                    id: dateNavToday
-
-                    objectName: "dateNavToday"
-                    x: 14 * aiCalendarPicker.pixelScaleFactor
-                    pixelScaleFactor: aiCalendarPicker.pixelScaleFactor
-                    source: "pics/CalendarTodayButton12px" + aiCalendarPicker.hidpi + ".png"
-                    onClicked: ExtCalJS.loadNow()
-                }
-
-                MapExtBarCalendarNavButton {
-                    id: dateNavRight
-
-                    objectName: "dateNavRight"
-                    x: 28 * aiCalendarPicker.pixelScaleFactor
-                    pixelScaleFactor: aiCalendarPicker.pixelScaleFactor
-                    source: "pics/CalendarNextButton12px" + aiCalendarPicker.hidpi + ".png"
-                    onClicked: {
-                        if (aiCalendarPicker.displayMonth < 12) {
-                            aiCalendarPicker.displayMonth = aiCalendarPicker.displayMonth + 1
-                        } else {
-                            aiCalendarPicker.displayYear = aiCalendarPicker.displayYear + 1
-                            aiCalendarPicker.displayMonth = 1
-                        }
-                        ExtCalJS.loadMonth(aiCalendarPicker.displayMonth, aiCalendarPicker.displayYear)
-                    }
-                }
-
-                Text {
-                    id: dateNavLabel
-
-                    objectName: "dateNavLabel"
-                    anchors.left: parent.left
-                    anchors.leftMargin: 40 * aiCalendarPicker.pixelScaleFactor
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    height: 20 * aiCalendarPicker.pixelScaleFactor
-                    text: aiCalendarPicker.currentMonth + " " + aiCalendarPicker.currentYear
-                    color: aiCalendarPicker.frameLabelColor
-                    font: aiCalendarPicker.navLabelFont
-                    horizontalAlignment: Text.AlignRight
-                    verticalAlignment: Text.AlignVCenter
-                    renderType: aiCalendarPicker._globalFontRenderType
-                }
+                onBack: aiCalendarPicker.showMonthAfter(-1)
+                onToday: ExtCalJS.loadNow()
+                onNext: aiCalendarPicker.showMonthAfter(1)
             }
 
             Column {

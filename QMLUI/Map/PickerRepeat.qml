@@ -1,4 +1,5 @@
 import QtQuick 2.7
+import "../imports/XAComponents" as XAComponents
 import "../imports/XAComponents/RepeatRule.js" as RepeatRule
 
 // The task inspector's in-place repeat rule picker. The host presets the
@@ -88,78 +89,8 @@ Rectangle {
         ListElement { name: "Yearly" }
     }
 
-    ListModel {
-        id: weekdayModel
-
-        function i18n(index) {
-            if (!i18n.text)
-                i18n.text = [qsTr("Sunday"), qsTr("Monday"), qsTr("Tuesday"), qsTr("Wednesday"), qsTr("Thursday"),
-                             qsTr("Friday"), qsTr("Saturday")]
-            return RepeatRule.entryName(i18n.text, index)
-        }
-
-        ListElement { name: "Sunday" }
-        ListElement { name: "Monday" }
-        ListElement { name: "Tuesday" }
-        ListElement { name: "Wednesday" }
-        ListElement { name: "Thursday" }
-        ListElement { name: "Friday" }
-        ListElement { name: "Saturday" }
-    }
-
-    ListModel {
-        id: nameOfMonthModel
-
-        function i18n(index) {
-            if (!i18n.text)
-                i18n.text = [qsTr("January"), qsTr("February"), qsTr("March"), qsTr("April"), qsTr("May"),
-                             qsTr("June"), qsTr("July"), qsTr("August"), qsTr("September"), qsTr("October"),
-                             qsTr("November"), qsTr("December")]
-            return RepeatRule.entryName(i18n.text, index)
-        }
-
-        ListElement { name: "January" }
-        ListElement { name: "February" }
-        ListElement { name: "March" }
-        ListElement { name: "April" }
-        ListElement { name: "May" }
-        ListElement { name: "June" }
-        ListElement { name: "July" }
-        ListElement { name: "August" }
-        ListElement { name: "September" }
-        ListElement { name: "October" }
-        ListElement { name: "November" }
-        ListElement { name: "December" }
-    }
-
-    // The days of the month keep their numbers in every language.
-    ListModel {
-        id: dayOfMonthModel
-
-        function i18n(index) {
-            if (!i18n.text)
-                i18n.text = RepeatRule.dayNames()
-            return RepeatRule.entryName(i18n.text, index)
-        }
-
-        Component.onCompleted: RepeatRule.fillWithDays(dayOfMonthModel)
-    }
-
-    ListModel {
-        id: repeatCycleSegmentModel
-
-        function i18n(index) {
-            if (!i18n.text)
-                i18n.text = [qsTr("Day"), qsTr("1st"), qsTr("2nd"), qsTr("3rd"), qsTr("4th"), qsTr("5th")]
-            return RepeatRule.entryName(i18n.text, index)
-        }
-
-        ListElement { name: "Day" }
-        ListElement { name: "1st" }
-        ListElement { name: "2nd" }
-        ListElement { name: "3rd" }
-        ListElement { name: "4th" }
-        ListElement { name: "5th" }
+    XAComponents.RepeatChoices {
+        id: choices
     }
 
     Item {
@@ -373,7 +304,7 @@ Rectangle {
 
                 objectName: "treeView"
                 anchors.fill: parent
-                model: weekdayModel
+                model: choices.weekdays
                 pixelAligned: true
                 delegate: PickerRepeatCheckRow {
                     width: treeView.width
@@ -407,15 +338,15 @@ Rectangle {
                 pixelScaleFactor: inplaceRepeatPicker.pixelScaleFactor
                 cellWidth: Math.round(width / 6)
                 cellHeight: repeatMonthlyCycleSegmentControl.height - 4 * pixelScaleFactor
-                model: repeatCycleSegmentModel
+                model: choices.cycles
                 labelFont: inplaceRepeatPicker.tabLabelFont
                 labelColor: inplaceRepeatPicker.tabLabelColor
                 markerColor: inplaceRepeatPicker.activeMarkerColor
 
                 onCellClicked: RepeatRule.chooseCycle(inplaceRepeatPicker, segmentGridMonthlyCycle, index,
                                                       "monthlySegmentSelected", "dayOfMonthCheck")
-                onCurrentIndexChanged: treeViewMonthly.model = currentIndex === RepeatRule.DayCycle ? dayOfMonthModel
-                                                                                                    : weekdayModel
+                onCurrentIndexChanged: treeViewMonthly.model = currentIndex === RepeatRule.DayCycle ? choices.daysOfMonth
+                                                                                                    : choices.weekdays
                 onVisibleChanged: {
                     if (visible)
                         currentIndex = inplaceRepeatPicker.monthlySegmentSelected
@@ -439,7 +370,7 @@ Rectangle {
 
                 objectName: "treeViewMonthly"
                 anchors.fill: parent
-                model: dayOfMonthModel
+                model: choices.daysOfMonth
                 pixelAligned: true
                 delegate: PickerRepeatCheckRow {
                     width: treeViewMonthly.width
@@ -473,15 +404,15 @@ Rectangle {
                 pixelScaleFactor: inplaceRepeatPicker.pixelScaleFactor
                 cellWidth: Math.round(width / 6)
                 cellHeight: repeatYearlyCycleSegmentControl.height - 4 * pixelScaleFactor
-                model: repeatCycleSegmentModel
+                model: choices.cycles
                 labelFont: inplaceRepeatPicker.tabLabelFont
                 labelColor: inplaceRepeatPicker.tabLabelColor
                 markerColor: inplaceRepeatPicker.activeMarkerColor
 
                 onCellClicked: RepeatRule.chooseCycle(inplaceRepeatPicker, segmentGridYearlyCycle, index,
                                                       "yearlySegmentSelected", "dayInYearCheck")
-                onCurrentIndexChanged: treeViewYearly.model = currentIndex === RepeatRule.DayCycle ? dayOfMonthModel
-                                                                                                   : weekdayModel
+                onCurrentIndexChanged: treeViewYearly.model = currentIndex === RepeatRule.DayCycle ? choices.daysOfMonth
+                                                                                                   : choices.weekdays
                 onVisibleChanged: {
                     if (visible)
                         currentIndex = inplaceRepeatPicker.yearlySegmentSelected
@@ -505,7 +436,7 @@ Rectangle {
 
                 objectName: "treeViewMonthInYearly"
                 anchors.fill: parent
-                model: nameOfMonthModel
+                model: choices.months
                 pixelAligned: true
                 delegate: PickerRepeatCheckRow {
                     width: treeViewMonthInYearly.width
@@ -535,7 +466,7 @@ Rectangle {
 
                 objectName: "treeViewYearly"
                 anchors.fill: parent
-                model: dayOfMonthModel
+                model: choices.daysOfMonth
                 pixelAligned: true
                 delegate: PickerRepeatCheckRow {
                     width: treeViewYearly.width

@@ -3096,79 +3096,79 @@
     <name>PickerRepeat</name>
     <message>
         <source>Sunday</source>
-        <translation>Dimanche</translation>
+        <translation type="vanished">Dimanche</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation>Lundi</translation>
+        <translation type="vanished">Lundi</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation>Mardi</translation>
+        <translation type="vanished">Mardi</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation>Mercredi</translation>
+        <translation type="vanished">Mercredi</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation>Jeudi</translation>
+        <translation type="vanished">Jeudi</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation>Vendredi</translation>
+        <translation type="vanished">Vendredi</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation>Samedi</translation>
+        <translation type="vanished">Samedi</translation>
     </message>
     <message>
         <source>January</source>
-        <translation>Janvier</translation>
+        <translation type="vanished">Janvier</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Février</translation>
+        <translation type="vanished">Février</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Mars</translation>
+        <translation type="vanished">Mars</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>Avril</translation>
+        <translation type="vanished">Avril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>Mai</translation>
+        <translation type="vanished">Mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Juin</translation>
+        <translation type="vanished">Juin</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Juillet</translation>
+        <translation type="vanished">Juillet</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>Août</translation>
+        <translation type="vanished">Août</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>Septembre</translation>
+        <translation type="vanished">Septembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Octobre</translation>
+        <translation type="vanished">Octobre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>Novembre</translation>
+        <translation type="vanished">Novembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>Décembre</translation>
+        <translation type="vanished">Décembre</translation>
     </message>
     <message>
         <source>Day</source>
@@ -3176,23 +3176,23 @@
     </message>
     <message>
         <source>1st</source>
-        <translation>1er</translation>
+        <translation type="vanished">1er</translation>
     </message>
     <message>
         <source>2nd</source>
-        <translation>2ème</translation>
+        <translation type="vanished">2ème</translation>
     </message>
     <message>
         <source>3rd</source>
-        <translation>3ème</translation>
+        <translation type="vanished">3ème</translation>
     </message>
     <message>
         <source>4th</source>
-        <translation>4ème</translation>
+        <translation type="vanished">4ème</translation>
     </message>
     <message>
         <source>5th</source>
-        <translation>5ème</translation>
+        <translation type="vanished">5ème</translation>
     </message>
     <message>
         <source>Days</source>
@@ -3531,6 +3531,109 @@
     <message>
         <source>&lt;b&gt;End Date&lt;/b&gt;&lt;br/&gt;Set the planned end date for this project.</source>
         <translation>&lt;b&gt;Date de fin&lt;/b&gt;&lt;br/&gt;Définit la date de fin prévue de ce projet.</translation>
+    </message>
+</context>
+<context>
+    <name>RepeatChoices</name>
+    <message>
+        <source>Sunday</source>
+        <translation>Dimanche</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samedi</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Janvier</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Février</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Avril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juin</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juillet</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Septembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Décembre</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1er</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2ème</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3ème</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>4ème</translation>
+    </message>
+    <message>
+        <source>5th</source>
+        <translation>5ème</translation>
     </message>
 </context>
 <context>
@@ -5091,79 +5194,79 @@
     <name>XAQMLRepeatDatePicker</name>
     <message>
         <source>Sunday</source>
-        <translation>Dimanche</translation>
+        <translation type="vanished">Dimanche</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation>Lundi</translation>
+        <translation type="vanished">Lundi</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation>Mardi</translation>
+        <translation type="vanished">Mardi</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation>Mercredi</translation>
+        <translation type="vanished">Mercredi</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation>Jeudi</translation>
+        <translation type="vanished">Jeudi</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation>Vendredi</translation>
+        <translation type="vanished">Vendredi</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation>Samedi</translation>
+        <translation type="vanished">Samedi</translation>
     </message>
     <message>
         <source>January</source>
-        <translation>Janvier</translation>
+        <translation type="vanished">Janvier</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Février</translation>
+        <translation type="vanished">Février</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Mars</translation>
+        <translation type="vanished">Mars</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>Avril</translation>
+        <translation type="vanished">Avril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>Mai</translation>
+        <translation type="vanished">Mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Juin</translation>
+        <translation type="vanished">Juin</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Juillet</translation>
+        <translation type="vanished">Juillet</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>Août</translation>
+        <translation type="vanished">Août</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>Septembre</translation>
+        <translation type="vanished">Septembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Octobre</translation>
+        <translation type="vanished">Octobre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>Novembre</translation>
+        <translation type="vanished">Novembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>Décembre</translation>
+        <translation type="vanished">Décembre</translation>
     </message>
     <message>
         <source>Day</source>
@@ -5171,23 +5274,23 @@
     </message>
     <message>
         <source>1st</source>
-        <translation>1er</translation>
+        <translation type="vanished">1er</translation>
     </message>
     <message>
         <source>2nd</source>
-        <translation>2ème</translation>
+        <translation type="vanished">2ème</translation>
     </message>
     <message>
         <source>3rd</source>
-        <translation>3ème</translation>
+        <translation type="vanished">3ème</translation>
     </message>
     <message>
         <source>4th</source>
-        <translation>4ème</translation>
+        <translation type="vanished">4ème</translation>
     </message>
     <message>
         <source>5th</source>
-        <translation>5ème</translation>
+        <translation type="vanished">5ème</translation>
     </message>
     <message>
         <source>Days</source>

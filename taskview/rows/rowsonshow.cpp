@@ -62,6 +62,13 @@ void RowsOnShow::letSparesGo()
     m_rows.trimSpares(0);
 }
 
+void RowsOnShow::letSparesGo(int count)
+{
+    const int rows = qMin(count, m_rows.spareCount());
+    m_rows.trimSpares(m_rows.spareCount() - rows);
+    m_lines.trimSpares(qMax(0, m_lines.spareCount() - (count - rows)));
+}
+
 void RowsOnShow::setLayout(Layout layout, Arrangement arrangement, const RowMetrics &metrics)
 {
     m_layout = layout;
@@ -224,6 +231,8 @@ QRectF RowsOnShow::view() const
 
 QRectF RowsOnShow::reach(const QRectF &view) const
 {
+    if (!m_owner.scrolls)
+        return view;
     return view.adjusted(-view.width() / 2, -view.height() / 2, view.width() / 2, view.height() / 2);
 }
 
@@ -305,7 +314,9 @@ bool RowsOnShow::bindAll(bool withMargin, const QDeadlineTimer &deadline)
 {
     for (;;) {
         const QRectF shown = view();
-        QVector<int> wanted{0};
+        QVector<int> wanted;
+        if (m_owner.showsRoot)
+            wanted << 0;
         wanted << recordsWithin(withMargin ? reach(shown) : shown);
         bool relayout = false;
         bool allBound = true;

@@ -53,6 +53,11 @@ public:
         std::function<void(double top)> scrollToTop;
         // The laid-out size changed after a row was measured.
         std::function<void(const QSize &size)> sizeChanged;
+        // Rows that scroll get scenes half a view around the view ahead;
+        // rows that never move past it (a panel's), only those inside it.
+        bool scrolls = true;
+        // The root record shows in a scene of its own.
+        bool showsRoot = true;
     };
     // Rows stacked in a list (found by a search down the list) or placed anywhere on a map.
     enum class Arrangement { List, Map };
@@ -86,6 +91,9 @@ public:
     void letScenesGo();
     // The spare scenes go (deleted in the event loop): they are of no use any more.
     void letSparesGo();
+    // So many of them go, rows before lines.
+    void letSparesGo(int count);
+    int spareScenes() const { return m_rows.spareCount() + m_lines.spareCount(); }
     // Takes the rows below `record` out of the list and places the rest.
     void collapse(int record);
     // Puts the model's rows below `record` into the list and places them.

@@ -445,6 +445,21 @@ public:
     QQuickItem *root = nullptr;
 };
 
+// Opens a container scene of its own over a fresh task view controller of
+// the real kind and gives the controller its engine and window; false when
+// the scene did not load.
+template <typename Controller>
+bool openControlledContainer(std::unique_ptr<Controller> &controller, std::unique_ptr<ContainerScene> &scene,
+                             const ContainerOptions &options = {})
+{
+    controller = std::make_unique<Controller>();
+    scene = std::make_unique<ContainerScene>(options, controller.get());
+    if (!scene->root)
+        return false;
+    controller->initSceneView(&scene->engine, scene->window);
+    return true;
+}
+
 // Takes down a container driven by the real task view controller in the
 // order its parts need: the controller's nodes, the scene they live in, the
 // list it showed, then the controller.

@@ -56,12 +56,9 @@ private slots:
         SceneWarnings::take();
         QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("delete from aiattachments")));
         QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("delete from aisynclog")));
-        m_controller = std::make_unique<AIActionMapWidget>();
         ContainerOptions options;
         options.windowSize = QSize(1100, 900);
-        m_scene = std::make_unique<ContainerScene>(options, m_controller.get());
-        QVERIFY(m_scene->root);
-        m_controller->initSceneView(&m_scene->engine, m_scene->window);
+        QVERIFY(openControlledContainer(m_controller, m_scene, options));
         // The main controller's answer to a removal: the inspector reads the task again.
         connect(m_controller.get(), &AIActionMapWidget::attachmentsChangedForUID, m_controller.get(),
                 &AIActionMapWidget::loadInspectorValues);

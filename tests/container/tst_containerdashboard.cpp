@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
+#include <utility>
 
 namespace {
 const QString Garden = QStringLiteral("P-GARDEN");
@@ -91,19 +92,22 @@ private slots:
     {
         QSettings().clear();
         SceneWarnings::take();
-        m_controller = std::make_unique<AIActionMapWidget>();
-        m_scene = std::make_unique<ContainerScene>(ContainerOptions(), m_controller.get());
-        QVERIFY(m_scene->root);
-        m_controller->initSceneView(&m_scene->engine, m_scene->window);
+        openContainer();
     }
 
     void cleanup()
     {
-        closeControlledContainer(m_controller, m_scene, m_model);
+        if (m_controller)
+            closeControlledContainer(m_controller, m_scene, m_model);
         Clock::install(nullptr);
         qunsetenv("QUORVANE_PIXEL_SCALE");
         QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("delete from aiitems where uid like ?"),
                                   {PeriodTaskPrefix + QLatin1Char('%')}));
+        // The other cases read the SQLite file they began with.
+        if (std::exchange(m_masterReplaced, false)) {
+            QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+            QVERIFY(fill(TestDatabase::master()));
+        }
         SceneWarnings::verifyNone();
     }
 
@@ -280,6 +284,92 @@ private slots:
         QCOMPARE(weekly->property("wCompletedTasks6").toInt(), weeklyCompletedNewest);
     }
 
+    // Each chart's counts are read on a worker of its own, beside the
+    // other's: both charts hold the stored counts, on every backend.
+    void bothChartsHoldTheStoredCounts_data() { TestDatabase::addBackendRows(); }
+
+    void bothChartsHoldTheStoredCounts()
+    {
+        QFETCH(QString, backend);
+        QUORVANE_REQUIRE_BACKEND(backend);
+        // The container reads the master it was opened on: it opens anew.
+        closeControlledContainer(m_controller, m_scene, m_model);
+        m_masterReplaced = true;
+        QVERIFY(TestDatabase::openFreshMaster(backend));
+        QVERIFY(fill(TestDatabase::master()));
+        openContainer();
+        // A Wednesday: yesterday lies in this week.
+        const QDate today(2025, 3, 5);
+        ManualClock clock(QDateTime(today, QTime(15, 0)));
+        Clock::install(&clock);
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(insertAction(QStringLiteral("-DUE-%1").arg(i), QDateTime(today, QTime(9, i)), QDateTime()));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(insertAction(QStringLiteral("-DONE-%1").arg(i), QDateTime(), QDateTime(today.addDays(-1), QTime(12, i))));
+        QVERIFY(insertAction(QStringLiteral("-GONE"), QDateTime(), QDateTime()));
+        QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("update aiitems set deleted_flag=1 where uid=?"),
+                                  {PeriodTaskPrefix + QStringLiteral("-GONE")}));
+        DashboardTiles::store({Daily, Weekly});
+        showDashboard();
+
+        QQuickItem *daily = chartIn(Daily);
+        QQuickItem *weekly = chartIn(Weekly);
+        QVERIFY(daily && weekly);
+        for (QQuickItem *chart : {daily, weekly}) {
+            // Today's task of the fixture and the two due today are open.
+            QCOMPARE(chart->property("openTasks").toInt(), 3);
+            QCOMPARE(chart->property("completedTasks").toInt(), 3);
+            QCOMPARE(chart->property("deletedTasks").toInt(), 1);
+            QCOMPARE(chart->property("wDueTasks6").toInt(), 2);
+        }
+        QCOMPARE(daily->property("wCompletedTasks6").toInt(), 0);
+        QCOMPARE(daily->property("wCompletedTasks5").toInt(), 3);
+        QCOMPARE(daily->property("wDueTasks5").toInt(), 0);
+        QCOMPARE(weekly->property("wCompletedTasks6").toInt(), 3);
+        QCOMPARE(weekly->property("wCompletedTasks5").toInt(), 0);
+    }
+
+    // The list shown before leaves the screen as the dashboard opens; its
+    // scenes go over the turns after, not in the one the panels wait for.
+    void theListBeforeGoesAfterTheDashboardOpens()
+    {
+        QSqlDatabase db = TestDatabase::master();
+        QVERIFY(db.transaction());
+        for (int i = 0; i < 30; ++i) {
+            TaskFixture::Task task = TaskFixture::task("", "P-GARDEN");
+            task.uid = PeriodTaskPrefix + QStringLiteral("-LIST-%1").arg(i);
+            task.name = QStringLiteral("Garden task %1").arg(i);
+            QVERIFY(TaskFixture::insertTask(db, task));
+        }
+        QVERIFY(db.commit());
+        m_controller->setCurrentProjectUID(Garden, 0);
+        m_controller->setMapStyle(AIActionMapWidget::XA_MapStyleList);
+        ViewCase garden;
+        garden.uid = Garden;
+        const std::unique_ptr<ActionModel> list = garden.build(db);
+        m_controller->setModel(list.get());
+        QTRY_VERIFY(!m_controller->rowsPending());
+        QList<QPointer<QQuickItem>> scenes;
+        for (int record = 1; record < m_controller->rowRecords().size(); ++record) {
+            if (QQuickItem *scene = m_controller->nodeForUID(m_controller->rowRecords().at(record).uid))
+                scenes << scene;
+        }
+        QVERIFY2(scenes.size() > 10, qPrintable(QString::number(scenes.size())));
+
+        DashboardTiles::store({Today});
+        askForDashboard();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QPointer<QQuickItem> &scene : qAsConst(scenes))
+            QVERIFY(scene && !scene->isVisible());
+
+        QTRY_VERIFY(!m_controller->rowsPending());
+        QTRY_COMPARE(m_controller->rowScenesAlive(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QPointer<QQuickItem> &scene : qAsConst(scenes))
+            QVERIFY(!scene);
+        QVERIFY(m_controller->nodeForUID(TodayTask));
+    }
+
     // The header's actions, clicked with the pointer over the header, on the
     // tiles (A, B, C).
     void headerActions_data()
@@ -390,7 +480,7 @@ private slots:
     }
 
     // A panel of a list full of occurrences (2,100 this week) has scenes for
-    // the rows it shows and half a panel below at most, read for them in one go.
+    // the rows it shows only, read for them in one go.
     void aPanelOfOccurrencesMakesScenesForItsShownRowsOnly()
     {
         // Daily tasks: a row for each of their days this week.
@@ -413,11 +503,11 @@ private slots:
         QQuickItem *shown = panel(ThisWeek);
         QVERIFY(shown);
         const double rowPitch = rows.value(0) ? rows.value(0)->height() + 1 : 1;
-        QVERIFY2(rows.size() > 3 && rows.size() <= 1.5 * shown->height() / rowPitch + 1,
+        QVERIFY2(rows.size() > 3 && rows.size() <= shown->height() / rowPitch + 1,
                  qPrintable(QString::number(rows.size())));
         QVERIFY2(statements.count() < 100, qPrintable(QString::number(statements.count())));
         for (const QQuickItem *row : rows)
-            QVERIFY(row->isVisible() && shown->mapRectFromItem(row, QRectF(0, 0, 1, 1)).top() < 1.5 * shown->height());
+            QVERIFY(row->isVisible() && shown->mapRectFromItem(row, QRectF(0, 0, 1, 1)).top() < shown->height());
     }
 
     // The turn that opens the dashboard makes every panel's frame and asks
@@ -614,6 +704,14 @@ private slots:
     }
 
 private:
+    void openContainer()
+    {
+        m_controller = std::make_unique<AIActionMapWidget>();
+        m_scene = std::make_unique<ContainerScene>(ContainerOptions(), m_controller.get());
+        QVERIFY(m_scene->root);
+        m_controller->initSceneView(&m_scene->engine, m_scene->window);
+    }
+
     // A new scene and controller laid out for this pixel scale.
     void openAtScale(int scale)
     {
@@ -736,6 +834,8 @@ private:
     std::unique_ptr<AIActionMapWidget> m_controller;
     std::unique_ptr<ContainerScene> m_scene;
     std::unique_ptr<ActionModel> m_model;
+    // A case opened a master of its own in place of the SQLite file.
+    bool m_masterReplaced = false;
 };
 
 QUORVANE_TEST_MAIN(TestContainerDashboard)

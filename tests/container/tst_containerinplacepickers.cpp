@@ -537,12 +537,9 @@ private slots:
 private:
     void openScene(const QSize &windowSize)
     {
-        m_controller = std::make_unique<AIActionMapWidget>();
         ContainerOptions options;
         options.windowSize = windowSize;
-        m_scene = std::make_unique<ContainerScene>(options, m_controller.get());
-        QVERIFY(m_scene->root);
-        m_controller->initSceneView(&m_scene->engine, m_scene->window);
+        QVERIFY(openControlledContainer(m_controller, m_scene, options));
     }
 
     void closeScene()

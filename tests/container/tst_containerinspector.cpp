@@ -119,13 +119,10 @@ private slots:
     void init()
     {
         SceneWarnings::take();
-        m_controller = std::make_unique<AIActionMapWidget>();
         // Tall enough for the footer to show folded too.
         ContainerOptions options;
         options.windowSize = QSize(1100, 900);
-        m_scene = std::make_unique<ContainerScene>(options, m_controller.get());
-        QVERIFY(m_scene->root);
-        m_controller->initSceneView(&m_scene->engine, m_scene->window);
+        QVERIFY(openControlledContainer(m_controller, m_scene, options));
     }
 
     void cleanup()

@@ -510,10 +510,7 @@ private:
     // The container over the real task view controller.
     void openRealScene(const ContainerOptions &options = {})
     {
-        m_controller = std::make_unique<AIActionMapWidget>();
-        m_scene = std::make_unique<ContainerScene>(options, m_controller.get());
-        QVERIFY(m_scene->root);
-        m_controller->initSceneView(&m_scene->engine, m_scene->window);
+        QVERIFY(openControlledContainer(m_controller, m_scene, options));
         // The Inbox on show is writable.
         m_controller->setReadOnly(false);
         // As the main controller does: the list chosen is shown, and the

@@ -69,10 +69,7 @@ private slots:
         QSettings().clear();
         QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
         QVERIFY(addLibraryRows());
-        m_controller = std::make_unique<AIActionMapWidget>();
-        m_scene = std::make_unique<ContainerScene>(ContainerOptions(), m_controller.get());
-        QVERIFY(m_scene->root);
-        m_controller->initSceneView(&m_scene->engine, m_scene->window);
+        QVERIFY(openControlledContainer(m_controller, m_scene));
         m_controller->setReadOnly(false);
         // The task view shows Alpha, where the dragged tasks come from.
         ViewCase view;

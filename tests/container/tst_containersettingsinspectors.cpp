@@ -114,10 +114,7 @@ private slots:
         if (!server || TestDatabase::postgresConfigured())
             QVERIFY(useBackend(QString::fromLatin1(server ? TestDatabase::PostgreSQL : TestDatabase::SQLite)));
         SceneWarnings::take();
-        m_controller = std::make_unique<AIActionMapWidget>();
-        m_scene = std::make_unique<ContainerScene>(ContainerOptions(), m_controller.get());
-        QVERIFY(m_scene->root);
-        m_controller->initSceneView(&m_scene->engine, m_scene->window);
+        QVERIFY(openControlledContainer(m_controller, m_scene));
     }
 
     void cleanup()

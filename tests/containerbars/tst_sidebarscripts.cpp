@@ -130,6 +130,56 @@ private slots:
         QCOMPARE(cell(QStringLiteral("xlwd7"), "operation").toString(), QStringLiteral("Sa"));
     }
 
+    void navigationBar_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("imageEnding");
+        QTest::addColumn<QColor>("labelColor");
+        QTest::newRow("single size, light") << 1.0 << false << "12px.png" << QColor(Qt::black);
+        QTest::newRow("double size, dark") << 2.0 << true << "12px@2x.png" << QColor(Qt::white);
+    }
+
+    // The title row grows with the scale and takes the images of its size;
+    // the month's label takes the sidebar's colour and font.
+    void navigationBar()
+    {
+        QFETCH(double, scale);
+        QFETCH(bool, dark);
+        QFETCH(QString, imageEnding);
+        QFETCH(QColor, labelColor);
+
+        m_calendar->setProperty("pixelScaleFactor", scale);
+        m_calendar->setProperty("filterBarDarkUIStyle", dark);
+        preselect(QStringLiteral("2010-07-03 09:15:00 +0000"));
+        const QList<std::pair<const char *, double>> buttons{
+            {"dateNavLeft", 0}, {"dateNavToday", 14}, {"dateNavRight", 28}};
+        for (const auto &button : buttons) {
+            auto *item = qobject_cast<QQuickItem *>(findNav(button.first));
+            QVERIFY(item);
+            QCOMPARE(item->x(), button.second * scale);
+            QCOMPARE(item->y(), 4.0);
+            QCOMPARE(item->width(), 12 * scale);
+            QCOMPARE(item->height(), 12 * scale);
+            QQuickItem *image = item->childItems().value(0);
+            QVERIFY(image);
+            QVERIFY2(image->property("source").toString().endsWith(imageEnding),
+                     qPrintable(image->property("source").toString()));
+            QCOMPARE(image->property("status").toInt(), 1); // Image.Ready
+        }
+        auto *label = qobject_cast<QQuickItem *>(findNav("dateNavLabel"));
+        QVERIFY(label);
+        QCOMPARE(label->property("text").toString(), QStringLiteral("July 2010"));
+        QCOMPARE(label->x(), 40 * scale);
+        QCOMPARE(label->height(), 20 * scale);
+        QCOMPARE(label->property("color").value<QColor>(), labelColor);
+        QCOMPARE(label->property("font").value<QFont>().pixelSize(), qRound(11 * scale));
+        QCOMPARE(label->property("renderType").toInt(), 1); // Text.NativeRendering
+
+        m_calendar->setProperty("pixelScaleFactor", 1.0);
+        m_calendar->setProperty("filterBarDarkUIStyle", false);
+    }
+
     // Today is framed in its own month only.
     void todayIsFramed()
     {

@@ -29,10 +29,16 @@ QStringList rowsWithNotes(int n, int noted)
 // RowsOnShow over real row scenes in a scrolling window, with the list layout.
 struct ShownFixture
 {
-    explicit ShownFixture(const QStringList &rows)
+    // Rows in a view that scrolls, below a root with a scene of its own, or
+    // rows of a panel: one that never scrolls and shows no root.
+    enum Kind { Scrolling, Panel };
+
+    explicit ShownFixture(const QStringList &rows, Kind kind = Scrolling)
         : tree(rows)
     {
         RowsOnShow::Owner owner;
+        owner.scrolls = kind == Scrolling;
+        owner.showsRoot = kind == Scrolling;
         owner.createRow = [this](quint64) { return window.makeRow(); };
         owner.rowKind = [](const RowRecord &) { return quint64(0); };
         owner.bindRow = [this](QQuickItem *scene, const RowRecord &record, bool) {
@@ -152,6 +158,21 @@ private slots:
         QCOMPARE(fixture.taskScenes().size(), qMin(rows, reach));
         QCOMPARE(fixture.shown->rowScenesMade(), qMin(rows, reach) + 1);
         QCOMPARE(fixture.shown->records().size(), rows + 1);
+    }
+
+    // Rows that never scroll get scenes for the view alone, and the root
+    // that shows none gets none.
+    void aPanelShowsTheRowsOfItsViewOnly()
+    {
+        ShownFixture fixture(RowTree::flat(200), ShownFixture::Panel);
+        fixture.shown->show();
+        QVERIFY(fixture.viewIsShown());
+        QTRY_VERIFY(!fixture.shown->pending());
+        constexpr int Pitch = RowHeight + Gap;
+        const int inView = (ViewHeight + Pitch - 1) / Pitch;
+        QCOMPARE(fixture.shown->rowScenesMade(), inView);
+        QCOMPARE(fixture.taskScenes().size(), inView);
+        QVERIFY(!fixture.shown->sceneOf(0));
     }
 
     // Scrolling to the end and back binds scenes again and makes no more

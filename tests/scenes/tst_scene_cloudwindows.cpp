@@ -422,6 +422,28 @@ private slots:
         QCOMPARE(m_server->invitations(Token).constFirst().status, QStringLiteral("DECLINED"));
     }
 
+    // Both pop-overs title their pages in the forms' header type: Open Sans,
+    // 28 pixels, bold.
+    void pageHeadersTakeTheHeaderType()
+    {
+        QQuickItem *invitations = descendantNamed(openActivityWindow()->rootObject(),
+                                                  QStringLiteral("pageHeaderInvitations"));
+        QQuickItem *members = descendantNamed(openShareWindow(OwnProject)->rootObject(), QStringLiteral("page1"));
+        QVERIFY(invitations && members);
+        QQuickItem *membersHeader = nullptr;
+        for (QQuickItem *child : members->childItems()) {
+            if (child->property("text").toString() == QLatin1String("PROJECT MEMBERS"))
+                membersHeader = child;
+        }
+        QVERIFY(membersHeader);
+        for (QObject *header : {static_cast<QObject *>(invitations), static_cast<QObject *>(membersHeader)}) {
+            const QFont font = header->property("font").value<QFont>();
+            QCOMPARE(font.family(), QStringLiteral("Open Sans"));
+            QCOMPARE(font.pixelSize(), 28);
+            QVERIFY(font.bold());
+        }
+    }
+
     void headerCounts_data()
     {
         QTest::addColumn<int>("invitations");

@@ -103,6 +103,49 @@ private slots:
         QCOMPARE(text("dateNavLabel").right(4), QString::number(year));
     }
 
+    void navigationBar_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("single size") << 1.0;
+        QTest::newRow("double size") << 2.0;
+    }
+
+    // The month's title row draws its buttons as white glyphs, all of it
+    // growing with the scale; the buttons page through the months.
+    void navigationBar()
+    {
+        QFETCH(double, scale);
+        form()->setProperty("pixelScaleFactor", scale);
+        const QList<std::tuple<const char *, double, QString>> buttons{
+            {"dateNavLeft", 0, QStringLiteral("\u2039")},
+            {"dateNavToday", 14, QStringLiteral("\u2022")},
+            {"dateNavRight", 28, QStringLiteral("\u203a")}};
+        for (const auto &navButton : buttons) {
+            QQuickItem *item = button(QString::fromLatin1(std::get<0>(navButton)));
+            QCOMPARE(item->x(), std::get<1>(navButton) * scale);
+            QCOMPARE(item->y(), 4 * scale);
+            QCOMPARE(item->width(), 12 * scale);
+            QCOMPARE(item->property("glyph").toString(), std::get<2>(navButton));
+            QCOMPARE(item->property("source").toUrl(), QUrl());
+        }
+        QQuickItem *label = button(QStringLiteral("dateNavLabel"));
+        QCOMPARE(label->x(), 40 * scale);
+        QCOMPARE(label->height(), 20 * scale);
+        QCOMPARE(label->property("color").value<QColor>(), QColor(Qt::white));
+        const QFont font = label->property("font").value<QFont>();
+        QCOMPARE(font.pixelSize(), qRound(11 * scale));
+        QVERIFY(font.bold());
+        QCOMPARE(button(QStringLiteral("titlebarCloseImage"))->property("glyph").toString(), QStringLiteral("\u00d7"));
+
+        showMonth(2016, 12);
+        QVERIFY(QMetaObject::invokeMethod(button(QStringLiteral("dateNavRight")), "clicked"));
+        QCOMPARE(text("dateNavLabel").right(4), QStringLiteral("2017"));
+        QVERIFY(QMetaObject::invokeMethod(button(QStringLiteral("dateNavLeft")), "clicked"));
+        QVERIFY(QMetaObject::invokeMethod(button(QStringLiteral("dateNavLeft")), "clicked"));
+        QCOMPARE(form()->property("displayMonth").toInt(), 11);
+        QCOMPARE(form()->property("displayYear").toInt(), 2016);
+    }
+
     // The offset written after a picked time is that of the picked date in
     // the local zone, whatever today's daylight-saving state is.
     void composedOffset_data()

@@ -61,78 +61,8 @@ Item {
         ListElement { name: "Yearly" }
     }
 
-    ListModel {
-        id: weekdayModel
-
-        function i18n(index) {
-            if (!i18n.text)
-                i18n.text = [qsTr("Sunday"), qsTr("Monday"), qsTr("Tuesday"), qsTr("Wednesday"), qsTr("Thursday"),
-                             qsTr("Friday"), qsTr("Saturday")]
-            return RepeatRule.entryName(i18n.text, index)
-        }
-
-        ListElement { name: "Sunday" }
-        ListElement { name: "Monday" }
-        ListElement { name: "Tuesday" }
-        ListElement { name: "Wednesday" }
-        ListElement { name: "Thursday" }
-        ListElement { name: "Friday" }
-        ListElement { name: "Saturday" }
-    }
-
-    ListModel {
-        id: nameOfMonthModel
-
-        function i18n(index) {
-            if (!i18n.text)
-                i18n.text = [qsTr("January"), qsTr("February"), qsTr("March"), qsTr("April"), qsTr("May"),
-                             qsTr("June"), qsTr("July"), qsTr("August"), qsTr("September"), qsTr("October"),
-                             qsTr("November"), qsTr("December")]
-            return RepeatRule.entryName(i18n.text, index)
-        }
-
-        ListElement { name: "January" }
-        ListElement { name: "February" }
-        ListElement { name: "March" }
-        ListElement { name: "April" }
-        ListElement { name: "May" }
-        ListElement { name: "June" }
-        ListElement { name: "July" }
-        ListElement { name: "August" }
-        ListElement { name: "September" }
-        ListElement { name: "October" }
-        ListElement { name: "November" }
-        ListElement { name: "December" }
-    }
-
-    // The days of the month keep their numbers in every language.
-    ListModel {
-        id: dayOfMonthModel
-
-        function i18n(index) {
-            if (!i18n.text)
-                i18n.text = RepeatRule.dayNames()
-            return RepeatRule.entryName(i18n.text, index)
-        }
-
-        Component.onCompleted: RepeatRule.fillWithDays(dayOfMonthModel)
-    }
-
-    ListModel {
-        id: repeatCycleSegmentModel
-
-        function i18n(index) {
-            if (!i18n.text)
-                i18n.text = [qsTr("Day"), qsTr("1st"), qsTr("2nd"), qsTr("3rd"), qsTr("4th"), qsTr("5th")]
-            return RepeatRule.entryName(i18n.text, index)
-        }
-
-        ListElement { name: "Day" }
-        ListElement { name: "1st" }
-        ListElement { name: "2nd" }
-        ListElement { name: "3rd" }
-        ListElement { name: "4th" }
-        ListElement { name: "5th" }
+    RepeatChoices {
+        id: choices
     }
 
     Item {
@@ -362,7 +292,7 @@ Item {
 
                 objectName: "treeView"
                 anchors.fill: parent
-                model: weekdayModel
+                model: choices.weekdays
                 delegate: RepeatCheckRow {
                     width: treeView.width
                     pixelScaleFactor: xaqlmlRepeatDatePicker.pixelScaleFactor
@@ -404,12 +334,12 @@ Item {
                 pixelScaleFactor: xaqlmlRepeatDatePicker.pixelScaleFactor
                 cellWidth: 40 * pixelScaleFactor
                 cellHeight: repeatMonthlyCycleSegmentControlRect.height - 4 * pixelScaleFactor
-                model: repeatCycleSegmentModel
+                model: choices.cycles
 
                 onCellClicked: RepeatRule.chooseCycle(xaqlmlRepeatDatePicker, segmentGridMonthlyCycle, index,
                                                       "monthlySegmentSelected", "dayOfMonthCheck")
-                onCurrentIndexChanged: treeViewMonthly.model = currentIndex === RepeatRule.DayCycle ? dayOfMonthModel
-                                                                                                    : weekdayModel
+                onCurrentIndexChanged: treeViewMonthly.model = currentIndex === RepeatRule.DayCycle ? choices.daysOfMonth
+                                                                                                    : choices.weekdays
                 onVisibleChanged: {
                     if (visible)
                         currentIndex = xaqlmlRepeatDatePicker.monthlySegmentSelected
@@ -441,7 +371,7 @@ Item {
 
                 objectName: "treeViewMonthly"
                 anchors.fill: parent
-                model: dayOfMonthModel
+                model: choices.daysOfMonth
                 delegate: RepeatCheckRow {
                     width: treeViewMonthly.width
                     pixelScaleFactor: xaqlmlRepeatDatePicker.pixelScaleFactor
@@ -483,12 +413,12 @@ Item {
                 pixelScaleFactor: xaqlmlRepeatDatePicker.pixelScaleFactor
                 cellWidth: 40 * pixelScaleFactor
                 cellHeight: repeatYearlyCycleSegmentControlRect.height - 4 * pixelScaleFactor
-                model: repeatCycleSegmentModel
+                model: choices.cycles
 
                 onCellClicked: RepeatRule.chooseCycle(xaqlmlRepeatDatePicker, segmentGridYearlyCycle, index,
                                                       "yearlySegmentSelected", "dayInYearCheck")
-                onCurrentIndexChanged: treeViewYearly.model = currentIndex === RepeatRule.DayCycle ? dayOfMonthModel
-                                                                                                   : weekdayModel
+                onCurrentIndexChanged: treeViewYearly.model = currentIndex === RepeatRule.DayCycle ? choices.daysOfMonth
+                                                                                                   : choices.weekdays
                 onVisibleChanged: {
                     if (visible)
                         currentIndex = xaqlmlRepeatDatePicker.yearlySegmentSelected
@@ -521,7 +451,7 @@ Item {
 
                 objectName: "treeViewMonthInYearly"
                 anchors.fill: parent
-                model: nameOfMonthModel
+                model: choices.months
                 delegate: RepeatCheckRow {
                     width: treeViewMonthInYearly.width
                     pixelScaleFactor: xaqlmlRepeatDatePicker.pixelScaleFactor
@@ -557,7 +487,7 @@ Item {
 
                 objectName: "treeViewYearly"
                 anchors.fill: parent
-                model: dayOfMonthModel
+                model: choices.daysOfMonth
                 delegate: RepeatCheckRow {
                     width: treeViewYearly.width
                     pixelScaleFactor: xaqlmlRepeatDatePicker.pixelScaleFactor

@@ -514,6 +514,45 @@ Item {
             compare(stripLabels(named(picker, "segmentGridMonthlyCycle")), data.cycles)
         }
 
+        // The weekday and month lists and the monthly days list name their
+        // entries in the program's language, alike in both pickers.
+        function test_translatedLists_data() {
+            var names = {
+                "en": { "weekdays": ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"],
+                        "months": ["January", "February", "March", "April", "May", "June", "July", "August",
+                                   "September", "October", "November", "December"] },
+                "de": { "weekdays": ["Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"],
+                        "months": ["Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August",
+                                   "September", "Oktober", "November", "Dezember"] },
+                "fr": { "weekdays": ["Dimanche", "Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi"],
+                        "months": ["Janvier", "Février", "Mars", "Avril", "Mai", "Juin", "Juillet", "Août",
+                                   "Septembre", "Octobre", "Novembre", "Décembre"] }
+            }
+            var rows = []
+            for (var language in names)
+                rows.push({ "tag": language, "language": language, "weekdays": names[language].weekdays,
+                            "months": names[language].months })
+            return forBothPickers(rows)
+        }
+
+        function test_translatedLists(data) {
+            verify(sceneLanguage.use(data.language === "en" ? "" : data.language))
+            var picker = makePicker(data.variant)
+            var lists = [["treeView", data.weekdays], ["treeViewMonthInYearly", data.months]]
+            for (var l = 0; l < lists.length; ++l) {
+                var model = named(picker, lists[l][0]).model
+                var shown = []
+                for (var i = 0; i < model.count; ++i)
+                    shown.push(model.i18n(i))
+                compare(shown, lists[l][1], lists[l][0])
+            }
+            // A monthly rule by day of the month lists the 31 days by number.
+            preset(picker, "m01:0:05")
+            var days = named(picker, "treeViewMonthly").model
+            compare(days.count, 31)
+            compare([days.i18n(0), days.i18n(30), days.i18n(31)], ["1", "31", ""])
+        }
+
         function test_entryOutsideTheListHasNoText_data() {
             return forBothPickers([{ "tag": "kind 5" }])
         }
