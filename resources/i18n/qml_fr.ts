@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>ZANDERWICK SKARNEL4</source>
-        <translation>ZANDERWICK SKARNEL4</translation>
+        <translation type="vanished">ZANDERWICK SKARNEL4</translation>
     </message>
     <message>
         <source>&lt;b&gt;NOT LOGGED IN&lt;/b&gt;&lt;br/&gt;Please log in first.</source>
@@ -908,7 +908,7 @@
     <name>AIShareOnCloud</name>
     <message>
         <source>ZANDERWICK SKARNEL4</source>
-        <translation>ZANDERWICK SKARNEL4</translation>
+        <translation type="vanished">ZANDERWICK SKARNEL4</translation>
     </message>
     <message>
         <source>PROJECT MEMBERS</source>
@@ -4790,6 +4790,13 @@
     <message>
         <source>Task Note</source>
         <translation>Note de la tâche</translation>
+    </message>
+</context>
+<context>
+    <name>SignedCloudPopOver</name>
+    <message>
+        <source>ZANDERWICK SKARNEL4</source>
+        <translation>ZANDERWICK SKARNEL4</translation>
     </message>
 </context>
 <context>

@@ -422,6 +422,33 @@ private slots:
         QCOMPARE(m_server->invitations(Token).constFirst().status, QStringLiteral("DECLINED"));
     }
 
+    void handleInsetsThePages_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QPointF>("shift");
+        QTest::newRow("handle on top") << 1 << QPointF(0, 8);
+        QTest::newRow("handle at the right") << 4 << QPointF(16, 0);
+    }
+
+    // The window's handle, on the side it opens to, insets both pop-overs'
+    // pages.
+    void handleInsetsThePages()
+    {
+        QFETCH(int, direction);
+        QFETCH(QPointF, shift);
+        const QList<AIPickerPopOver *> windows{openActivityWindow(), openShareWindow(OwnProject)};
+        for (AIPickerPopOver *window : windows) {
+            QQuickItem *form = window->rootObject();
+            QQuickItem *page = descendantNamed(form, QStringLiteral("page1"));
+            QVERIFY(page);
+            window->setShowHandle(false);
+            const QPointF plain = page->mapToItem(form, QPointF(0, 0));
+            window->setPickerDirection(direction);
+            window->setShowHandle(true);
+            QTRY_COMPARE(page->mapToItem(form, QPointF(0, 0)), plain + shift);
+        }
+    }
+
     // Both pop-overs title their pages in the forms' header type: Open Sans,
     // 28 pixels, bold.
     void pageHeadersTakeTheHeaderType()

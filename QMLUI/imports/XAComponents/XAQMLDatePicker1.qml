@@ -10,17 +10,9 @@ import "DateCalendar.js" as DateCalendar
 // theYear, theMonth, theDay, theTime and enabled; each choice of the user
 // is written back and announced once by dateSelected. The picker's own
 // loads, the host's writes and the paging are not announced.
-Item {
+DatePanel {
     id: xaqmlDatePicker1
 
-    property int theDay: 3
-    property int theMonth: 7
-    property int theYear: 2010
-    property string theTime: "00:00:00"
-    // The date switch: whether a date is set. It never blocks input.
-    property bool enabled: true
-    property string currentMonth: "initM"
-    property string currentYear: "initY"
     // Kept for hosts; the picker reads none of them.
     property string rotateLeft: "⤹"
     property string rotateRight: "⤵"
@@ -30,21 +22,6 @@ Item {
     property string squareRoot: "√"
     property string plusminus: "±"
 
-    signal dateSelected()
-
-    // Today; a host or a test with its own clock replaces it.
-    function now() {
-        return new Date()
-    }
-    function getCalendarDate() {
-        return DateCalendar.longDate(now())
-    }
-    function getClockTime() {
-        return DateCalendar.clockTime(now())
-    }
-    function zeroPad(num, count) {
-        return DateCalendar.zeroPad(num, count)
-    }
     function buildCal(m, y) {
         var selectionMark = enabled ? DateCalendar.dayInMonth(DateCalendar.normalised(theDay, theMonth, theYear), m, y) : 0
         currentMonth = DateCalendar.monthNames()[m - 1]

@@ -9,35 +9,12 @@ import "DateCalendar.js" as DateCalendar
 // user is written back and announced once by dateSelected. The host's writes,
 // the loads and the month navigation are not announced. A picked day belongs
 // to the month on show (displayMonth, displayYear).
-Rectangle {
+DatePanel {
     id: xaqmlDatePicker1
 
-    property string currentMonth: "initM"
-    property string currentYear: "initY"
-    property int theDay: 3
-    property int theMonth: 7
-    property int theYear: 2010
     property int displayMonth: 7
     property int displayYear: 2010
-    // The date switch: whether a date is set. It never blocks input.
-    property bool enabled: true
-    property string theTime: "00:00:00"
 
-    signal dateSelected()
-
-    // Today; a host or a test with its own clock replaces it.
-    function now() {
-        return new Date()
-    }
-    function getCalendarDate() {
-        return DateCalendar.longDate(now())
-    }
-    function getClockTime() {
-        return DateCalendar.clockTime(now())
-    }
-    function zeroPad(num, count) {
-        return DateCalendar.zeroPad(num, count)
-    }
     function buildCal(m, y) {
         var selectionMark = 0
         if (enabled) {
@@ -112,7 +89,6 @@ Rectangle {
 
     width: 250
     height: 270
-    color: "transparent"
 
     onEnabledChanged: {
         onOffBoxSelector.switchOn = enabled
