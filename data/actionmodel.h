@@ -537,15 +537,6 @@ private:
     // The run that takes in a background read: what the worker read with the rows goes into it.
     LoadRun runOfBackgroundRead(const ActionModelQuery::Level &level);
     void announceLoaded();
-    // All levels from one statement, nested by their super_uid links; the
-    // rows go into the items.
-    struct RowsBelow
-    {
-        QVector<RowValues> rows;
-        bool expanded = false;
-    };
-    using RowsBySuperUID = QHash<QString, RowsBelow>;
-    static void appendTaskTree(ActionItem *parent, RowsBySuperUID &rowsBySuperUID, const QString &superUID);
     void appendSubfolderSections(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level);
     // Whether a list shows sections of its subprojects (subcontexts) after its own rows.
     static bool showsSubfolderSections(int inPlaceSubfoldersFilter, const ActionModelQuery::Level &level);
@@ -585,7 +576,7 @@ private:
     static bool showsRecentlyCompleted(bool shown, const ActionModelQuery::Level &level);
     // The rows of the recently completed section, on any thread; none when the statement fails.
     static std::optional<QVector<RowValues>> readRecentlyCompleted(QSqlDatabase db, const SqlStatement &statement);
-    static ActionItem *appendNode(ActionItem *parent, RowValues values);
+    static ActionItem *appendNode(ActionItem *parent, PackedRow values);
     static ActionItem *insertNode(ActionItem *parent, int row, const RowValues &values);
     static ActionItem *appendSectionRow(ActionItem *parent, const QString &title, const QString &sectionUID,
                                         const QString &ownerUID);

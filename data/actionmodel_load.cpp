@@ -2,16 +2,17 @@
 
 #include "backgroundreader.h"
 #include "logging.h"
+#include "offthreaddisposal.h"
 #include "preferencestore.h"
 #include "repeatwindow.h"
 #include "reserveduids.h"
 #include "sqlrunner.h"
+#include "tasktreerows.h"
 #include "writekeeper.h"
 #include "xahelper.h"
 
 #include <QHash>
 #include <QPointer>
-#include <QStack>
 #include <QTimer>
 
 #include <algorithm>
@@ -21,24 +22,48 @@
 namespace {
 const int RecentlyCompletedLimit = 14;
 
-// A task's row values from the texts of a row of the task statement (see
-// SqlTextRow): the statement reads uid, name and type first; columns it
-// reads beyond the task's (a manual position) go.
-RowValues taskRowValues(RowValues values)
+// A task's column value from the texts of a row of the task statement (see
+// SqlTextRow): the statement reads uid, name and type first; a column it
+// does not read is empty, and those it reads beyond the task's (a manual
+// position) go.
+const QVariant &taskColumnText(const RowValues &texts, int column)
 {
-    const int read = values.size();
-    // Grown to the row's size only, as the reader makes it (see SqlTextRow).
+    static const QVariant none = SqlTextRow::textOf(QVariant());
+    const int firstThree = ActionModel::UIDColumn + 1;
+    const int read = column < firstThree ? (column + 1) % firstThree : column;
+    return read < texts.size() ? texts.at(read) : none;
+}
+
+RowValues taskRowValues(const RowValues &texts)
+{
+    RowValues values;
     values.reserve(ActionModel::ColumnCount);
-    values.resize(ActionModel::ColumnCount);
-    for (int column = read; column < ActionModel::ColumnCount; ++column)
-        values[column] = SqlTextRow::textOf(QVariant());
-    std::rotate(values.begin(), values.begin() + 1, values.begin() + 3);
+    for (int column = 0; column < ActionModel::ColumnCount; ++column)
+        values << taskColumnText(texts, column);
     return values;
 }
 
-RowValues taskRowValues(SqlTextRow &row)
+RowValues taskRowValues(const SqlTextRow &row)
 {
-    return taskRowValues(row.takeTexts());
+    return taskRowValues(row.texts());
+}
+
+// The columns whose texts a long list keeps as bytes: each row's own, read
+// for the rows on show (the uid, project and parent texts are shared with
+// other rows and the view's records, and read for every row).
+constexpr quint64 taskByteColumns = (quint64(1) << ActionModel::NameColumn) | (quint64(1) << ActionModel::StartColumn)
+    | (quint64(1) << ActionModel::EndColumn) | (quint64(1) << ActionModel::CompletedColumn)
+    | (quint64(1) << ActionModel::CommentColumn) | (quint64(1) << ActionModel::ReviewColumn)
+    | (quint64(1) << ActionModel::LocationColumn) | (quint64(1) << ActionModel::URLColumn)
+    | (quint64(1) << ActionModel::RepeatDateColumn);
+
+// As taskRowValues, packed straight from the row: a long list keeps it.
+PackedRow taskRow(const SqlTextRow &row)
+{
+    const RowValues &texts = row.texts();
+    return PackedRow(
+        ActionModel::ColumnCount, [&texts](int column) -> const QVariant & { return taskColumnText(texts, column); },
+        taskByteColumns);
 }
 } // namespace
 
@@ -137,6 +162,8 @@ const int FirstTopLevelRows = 40;
 // The rows after the first part are added a block of about so many rows
 // (with the rows below them) in each turn of the event loop.
 const int RowsAddedPerTurn = 2000;
+// A read of so many rows leaves enough free pages in the heap to give back.
+const int LongReadRows = 10000;
 
 int rowsBelow(const ActionItem *item)
 {
@@ -148,7 +175,7 @@ int rowsBelow(const ActionItem *item)
 
 bool sameRows(const ActionItem *one, const ActionItem *other)
 {
-    if (one->itemData != other->itemData || one->childCount() != other->childCount())
+    if (one->values() != other->values() || one->childCount() != other->childCount())
         return false;
     for (int row = 0; row < one->childCount(); ++row) {
         if (!sameRows(one->childItems.at(row), other->childItems.at(row)))
@@ -243,6 +270,8 @@ void ActionModel::announceLoaded()
 {
     if (!std::exchange(m_firstRowsAnnounced, true))
         emit firstRowsLoaded();
+    if (rowsBelow(rootItem) >= LongReadRows)
+        OffThreadDisposal::giveBackFreePages();
     emit loaded();
 }
 
@@ -611,19 +640,15 @@ void ActionModel::appendTaskRowsOf(QSqlDatabase db, const TaskRowsAsk &ask, Acti
 {
     if (!ask.tree) {
         SqlRunner::readEach(db, ask.statement, [parent](SqlTextRow &row) {
-            RowValues values = taskRowValues(row);
+            PackedRow values = taskRow(row);
             qCDebug(lcData) << "FOUND: " << values.at(UIDColumn) << values.at(NameColumn);
             appendNode(parent, std::move(values));
         });
         return;
     }
-    const int superColumn = columnForFieldName(QStringLiteral("super_uid"));
-    RowsBySuperUID rowsBySuperUID;
-    if (SqlRunner::readEach(db, ask.statement, [superColumn, &rowsBySuperUID](SqlTextRow &row) {
-            RowValues values = taskRowValues(row);
-            rowsBySuperUID[values.at(superColumn).toString()].rows.append(std::move(values));
-        }))
-        appendTaskTree(parent, rowsBySuperUID, ask.superUID);
+    TaskTreeRows rows(UIDColumn, columnForFieldName(QStringLiteral("super_uid")));
+    if (SqlRunner::readEach(db, ask.statement, [&rows](SqlTextRow &row) { rows.append(taskRow(row)); }))
+        rows.appendTo(parent, ask.superUID);
 }
 
 void ActionModel::appendLevel(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &requested)
@@ -659,33 +684,6 @@ bool ActionModel::showsSubfolderSections(int inPlaceSubfoldersFilter, const Acti
     return level.superUID.isEmpty() && level.searchstring.isEmpty() && !occurrencesPlacedAsRead(level)
         && (((inPlaceSubfoldersFilter & 1) && (level.loadflag == LoadByProjectUID || level.loadflag == LoadBySharedProjectUID))
             || ((inPlaceSubfoldersFilter & 2) && level.loadflag == LoadByContextUID));
-}
-
-void ActionModel::appendTaskTree(ActionItem *parent, RowsBySuperUID &rowsBySuperUID, const QString &superUID)
-{
-    // Each uid is expanded once: a super_uid cycle cannot repeat a subtree,
-    // and each row goes into one item.
-    const auto top = rowsBySuperUID.find(superUID);
-    if (top == rowsBySuperUID.end())
-        return;
-    top->expanded = true;
-    QStack<QPair<ActionItem *, QVector<RowValues> *>> pending;
-    pending.push({parent, &top->rows});
-    while (!pending.isEmpty()) {
-        const auto next = pending.pop();
-        for (RowValues &values : *next.second) {
-            const QString uid = values.at(UIDColumn).toString();
-            qCDebug(lcData) << "FOUND: " << uid << values.at(NameColumn);
-            ActionItem *node = appendNode(next.first, std::move(values));
-            if (uid.isEmpty())
-                continue;
-            const auto below = rowsBySuperUID.find(uid);
-            if (below != rowsBySuperUID.end() && !below->expanded) {
-                below->expanded = true;
-                pending.push({node, &below->rows});
-            }
-        }
-    }
 }
 
 void ActionModel::appendSubfolderSections(LoadRun &run, ActionItem *parent, const ActionModelQuery::Level &level)
@@ -1014,13 +1012,13 @@ RowValues ActionModel::itemDataFromQuery(const SqlRows &query, const QString &re
     texts.reserve(query.columnNames().size());
     for (int column = 0; column < query.columnNames().size(); ++column)
         texts << SqlTextRow::textOf(query.value(column));
-    RowValues values = taskRowValues(std::move(texts));
+    RowValues values = taskRowValues(texts);
     if (!repeatDate.isEmpty())
         values[RepeatDateColumn] = repeatDate;
     return values;
 }
 
-ActionItem *ActionModel::appendNode(ActionItem *parent, RowValues values)
+ActionItem *ActionModel::appendNode(ActionItem *parent, PackedRow values)
 {
     auto *node = new ActionItem(std::move(values), parent);
     parent->appendChild(node);

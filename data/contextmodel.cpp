@@ -71,7 +71,7 @@ ContextModel::~ContextModel() = default;
 void ContextModel::setFilter(const QString &searchstring)
 {
     if (searchstring.isEmpty() || !matchesAsShown(searchstring)) {
-        ModelTreeItem rows(rootItem->itemData);
+        ModelTreeItem rows(rootItem->values());
         setupModelDataFromDatabase(searchstring, &rows);
         takeRowsFrom(&rows, UIDColumn);
     }
@@ -100,7 +100,7 @@ bool ContextModel::everyShownNameHolds(const QString &searchstring) const
     const bool foldLatin = SqlDialect::of(database) == SqlDialect::SQLite;
     const QString folded = asciiLower(searchstring);
     for (const ModelTreeItem *row : qAsConst(rootItem->childItems)) {
-        const QString name = row->itemData.at(TagColumn).toString();
+        const QString name = row->data(TagColumn).toString();
         if (!name.contains(searchstring) && !(foldLatin && asciiLower(name).contains(folded)))
             return false;
     }

@@ -1,17 +1,17 @@
 #include "modeltreeitem.h"
 
 ModelTreeItem::ModelTreeItem(const QList<QVariant> &data, ModelTreeItem *parent)
-    : ModelTreeItem(data.toVector(), parent)
+    : ModelTreeItem(PackedRow(data.toVector()), parent)
 {
 }
 
 ModelTreeItem::ModelTreeItem(std::initializer_list<QVariant> data, ModelTreeItem *parent)
-    : ModelTreeItem(RowValues(data), parent)
+    : ModelTreeItem(PackedRow(RowValues(data)), parent)
 {
 }
 
-ModelTreeItem::ModelTreeItem(RowValues data, ModelTreeItem *parent)
-    : itemData(std::move(data)), parentNode(parent)
+ModelTreeItem::ModelTreeItem(PackedRow data, ModelTreeItem *parent)
+    : parentNode(parent), m_values(std::move(data))
 {
 }
 
@@ -38,18 +38,18 @@ int ModelTreeItem::childCount() const
 
 int ModelTreeItem::columnCount() const
 {
-    return itemData.size();
+    return m_values.size();
 }
 
 QVariant ModelTreeItem::data(int column) const
 {
-    return column >= 0 && column < itemData.size() ? itemData.at(column) : QVariant();
+    return column >= 0 && column < m_values.size() ? m_values.at(column) : QVariant();
 }
 
 void ModelTreeItem::setData(int column, const QVariant &value)
 {
-    if (column >= 0 && column < itemData.size())
-        itemData[column] = value;
+    if (column >= 0 && column < m_values.size())
+        m_values.set(column, value);
 }
 
 int ModelTreeItem::row() const

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <QList>
-#include <QVariant>
-#include <QVector>
+#include "packedrow.h"
 
-// The column values of one row, in one block (a list would hold each value
-// in an allocation of its own).
-using RowValues = QVector<QVariant>;
+#include <QList>
 
 // One row of a model tree: its column values, its children (owned) and its
 // parent. Every item model of the program builds its rows from this node.
@@ -14,7 +10,7 @@ class ModelTreeItem
 {
 public:
     explicit ModelTreeItem(const QList<QVariant> &data, ModelTreeItem *parent = nullptr);
-    explicit ModelTreeItem(RowValues data, ModelTreeItem *parent = nullptr);
+    explicit ModelTreeItem(PackedRow data, ModelTreeItem *parent = nullptr);
     explicit ModelTreeItem(std::initializer_list<QVariant> data, ModelTreeItem *parent = nullptr);
     ~ModelTreeItem();
     ModelTreeItem(const ModelTreeItem &) = delete;
@@ -27,15 +23,17 @@ public:
     int columnCount() const;
     QVariant data(int column) const;
     void setData(int column, const QVariant &value);
+    const PackedRow &values() const { return m_values; }
+    void swapValues(ModelTreeItem &other) { m_values.swap(other.m_values); }
     // Position in the parent's children; 0 without a parent, -1 when detached.
     int row() const;
     ModelTreeItem *parentItem() const;
 
     QList<ModelTreeItem *> childItems;
-    RowValues itemData;
     ModelTreeItem *parentNode;
 
 private:
+    PackedRow m_values;
     mutable int rowHint = -1;
 };
 

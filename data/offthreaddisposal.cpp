@@ -2,6 +2,10 @@
 
 #include <QThreadPool>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 // One thread: what is handed over is freed in order; the pool waits for the
 // last of it when the program ends.
@@ -19,6 +23,13 @@ void OffThreadDisposal::run(std::function<void()> free)
         thread->start(std::move(free));
     else
         free();
+}
+
+void OffThreadDisposal::giveBackFreePages()
+{
+#ifdef __GLIBC__
+    run([] { malloc_trim(0); });
+#endif
 }
 
 void OffThreadDisposal::waitForDone()

@@ -22,6 +22,11 @@ void dispose(Values &&...values)
     run([held] { delete held; });
 }
 
+// Gives the pages the heap holds free back to the system, on the disposal
+// thread after what was handed over before: reading or freeing a long list
+// leaves many behind between the blocks that stay.
+void giveBackFreePages();
+
 // Returns once everything handed over so far is freed.
 void waitForDone();
 } // namespace OffThreadDisposal

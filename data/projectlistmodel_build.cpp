@@ -130,7 +130,7 @@ void ProjectListModel::setSearchStringInPlace(const QString &text)
         fullReloadFromDB();
         return;
     }
-    ProjectItem rows(rootItem->itemData);
+    ProjectItem rows(rootItem->values());
     setupModelDataFromDatabase(&rows);
     takeRowsFrom(&rows, IDColumn);
     inboxNode = rootItem->child(0);

@@ -101,8 +101,7 @@ struct ColumnText
 
 void readRow(sqlite3_stmt *statement, QVector<ColumnText> &columns, const QVariant &none, QVector<QVariant> &texts)
 {
-    // The texts of the row before may have been taken. A block of the row's
-    // size, not one grown ahead: a long list keeps every row's block.
+    // Each row's texts go into the same block.
     if (texts.size() != columns.size()) {
         texts.reserve(columns.size());
         texts.resize(columns.size());

@@ -262,11 +262,9 @@ bool SqlRunner::readTexts(QSqlDatabase db, const SqlStatement &statement, const 
     qCDebug(lcData).noquote() << "SQL:" << statement.text;
     SqlTextRow row;
     const int columns = query.record().count();
+    // Each row's texts go into the same block.
+    row.m_texts.resize(columns);
     while (!row.m_stopped && query.next()) {
-        // The texts of the row before may have been taken; the block is of
-        // the row's size (see SQLiteTextReader).
-        row.m_texts.reserve(columns);
-        row.m_texts.resize(columns);
         for (int column = 0; column < columns; ++column)
             row.m_texts[column] = SqlTextRow::textOf(query.value(column));
         eachRow(row);

@@ -12,8 +12,7 @@ class SqlTextRow
 public:
     int count() const { return m_texts.size(); }
     const QVariant &text(int column) const { return m_texts.at(column); }
-    // The row's texts, taken over whole: the row is empty then.
-    QVector<QVariant> takeTexts() { return std::move(m_texts); }
+    const QVector<QVariant> &texts() const { return m_texts; }
     // A reader that has every row it wants asks for no other: the statement
     // ends after this row.
     void stopReading() { m_stopped = true; }

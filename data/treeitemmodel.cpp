@@ -75,7 +75,7 @@ QVector<QString> uidsOf(const QList<ModelTreeItem *> &rows, int uidColumn)
     QVector<QString> uids;
     uids.reserve(rows.size());
     for (const ModelTreeItem *row : rows)
-        uids << row->itemData.at(uidColumn).toString();
+        uids << row->data(uidColumn).toString();
     return uids;
 }
 
@@ -165,8 +165,8 @@ void TreeItemModel::takeRowsFrom(ModelTreeItem *rows, int uidColumn)
     while (next < given.size()) {
         if (row < shown.size() && stayingUIDs.at(row - inserted) == givenUIDs.at(next)) {
             ModelTreeItem *fresh = given.at(next++);
-            if (shown.at(row)->itemData != fresh->itemData) {
-                shown.at(row)->itemData.swap(fresh->itemData);
+            if (shown.at(row)->values() != fresh->values()) {
+                shown.at(row)->swapValues(*fresh);
                 if (changedFrom < 0)
                     changedFrom = row;
                 changedTo = row;

@@ -152,16 +152,12 @@ void RowRecords::walkFrom(const QAbstractItemModel &model, QVector<Level> levels
 
 void RowRecords::index(int from)
 {
-    if (from <= 1) {
-        m_byUID.clear();
+    if (from <= 1)
         m_headers.clear();
-    }
-    m_byUID.reserve(m_records.size());
+    m_byUID.add(m_records, from);
     for (int record = qMax(1, from); record < m_records.size(); ++record) {
         const RowRecord &row = m_records.at(record);
-        if (row.isTask())
-            m_byUID.insert(row.uid, record);
-        else
+        if (!row.isTask())
             m_headers.insert(headerKey(row.uid, row.projectUID), record);
     }
 }
@@ -213,9 +209,9 @@ int RowRecords::expand(const QAbstractItemModel &model, int record, const Walk &
 
 int RowRecords::find(const QString &uid, const QString &projectUID) const
 {
-    const auto task = m_byUID.constFind(uid);
-    if (task != m_byUID.constEnd())
-        return *task;
+    const int task = m_byUID.find(m_records, uid);
+    if (task >= 0)
+        return task;
     if (m_records.isEmpty())
         return -1;
     const RowRecord &root = m_records.first();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "recorduidtable.h"
 #include "rowrecord.h"
 
 #include <QHash>
@@ -105,7 +106,7 @@ private:
 
     QVector<RowRecord> m_records;
     QPoint m_origin;
-    QHash<QString, int> m_byUID;
+    RecordUIDTable m_byUID;
     // Headers by uid and project uid.
     QHash<QString, int> m_headers;
     Columns m_columns;

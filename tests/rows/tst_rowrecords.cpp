@@ -270,6 +270,43 @@ private slots:
         QCOMPARE(records.find(QStringLiteral("T19999")), Rows);
         QCOMPARE(records.at(Rows).parent, 0);
     }
+
+    // Tasks added in runs are found with the ones before; a uid recorded
+    // twice finds its last record, a header's uid none.
+    void theUIDTableFindsEveryTaskAdded()
+    {
+        QVector<RowRecord> records(1);
+        RecordUIDTable table;
+        QCOMPARE(table.find(records, QStringLiteral("T0")), -1);
+        for (int run = 0; run < 3; ++run) {
+            const int from = records.size();
+            for (int i = 0; i < 700; ++i) {
+                RowRecord row;
+                row.uid = QStringLiteral("T%1").arg(records.size());
+                records << row;
+            }
+            table.add(records, from);
+        }
+        RowRecord again;
+        again.uid = QStringLiteral("T5");
+        RowRecord header;
+        header.uid = QStringLiteral("H");
+        header.type = QStringLiteral("I");
+        records << again << header;
+        table.add(records, records.size() - 2);
+        for (int record = 1; record < records.size() - 2; ++record) {
+            if (record != 5)
+                QCOMPARE(table.find(records, records.at(record).uid), record);
+        }
+        QCOMPARE(table.find(records, QStringLiteral("T5")), records.size() - 2);
+        QCOMPARE(table.find(records, QStringLiteral("H")), -1);
+        QCOMPARE(table.find(records, QStringLiteral("T99999")), -1);
+        table.add(records, 1);
+        QCOMPARE(table.find(records, QStringLiteral("T5")), records.size() - 2);
+        QCOMPARE(table.find(records, QStringLiteral("T6")), 6);
+        table.clear();
+        QCOMPARE(table.find(records, QStringLiteral("T6")), -1);
+    }
 };
 
 QUORVANE_TEST_MAIN(TestRowRecords)

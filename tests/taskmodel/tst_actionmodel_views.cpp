@@ -40,6 +40,8 @@ private slots:
     void namedColumnsHoldTheirFields_data();
     void namedColumnsHoldTheirFields();
     void aModelGoneFreesItsRowsOffItsThread();
+    void everyColumnReadsAsStored_data();
+    void everyColumnReadsAsStored();
 };
 
 void TestActionModelViews::init()
@@ -487,6 +489,111 @@ void TestActionModelViews::aModelGoneFreesItsRowsOffItsThread()
     OffThreadDisposal::waitForDone();
     QVERIFY(freedOn.load() != nullptr);
     QVERIFY(freedOn.load() != QThread::currentThread());
+}
+
+namespace {
+// Tasks with a value of every kind in every column: none, empty texts and
+// zeros, texts beyond Latin-1, dates, whole and fractional numbers; one
+// below another, one completed.
+bool buildValuesFixture(QSqlDatabase db)
+{
+    if (!insertProject(db, QStringLiteral("P-VALUES"), QStringLiteral("Values")))
+        return false;
+    const QString columns = QStringLiteral(
+        "uid, aiprojects_uid, name, type, priority, start_dt, end_dt, completed_dt, flagged, category, task_type, "
+        "task_owner, delegatedto, informonprogress, comment, review_dt, consulted, location, url, deleted_flag, "
+        "repeat, duration, super_uid, protectionlevel, progresspercent, repeat_super_uid, repeat_dt");
+    const QVariant none = nullText();
+    const QVariant noNumber = QVariant(QVariant::Int);
+    const QVariant date = dateValue(at(1, 9, 30));
+    const QList<QVariantList> rows = {
+        {QStringLiteral("T-NONE"), QStringLiteral("P-VALUES"), QStringLiteral("Nothing set"), none, 1, none, none,
+         none, 0, noNumber, noNumber, none, none, none, none, none, none, none, none, noNumber, none,
+         QVariant(QVariant::Double), none, noNumber, noNumber, none, none},
+        {QStringLiteral("T-EMPTY"), QStringLiteral("P-VALUES"), QString(QLatin1String("")), QStringLiteral(" "), 0,
+         none, none, none, 0, 0, 0, QStringLiteral(""), QStringLiteral(""), QStringLiteral("0"), QStringLiteral(""),
+         none, QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), 0, QStringLiteral(""), 0, none, 0, 0,
+         QStringLiteral(""), none},
+        {QStringLiteral("T-FULL"), QStringLiteral("P-VALUES"), QStringLiteral("Zürich ✓ 東京"), QStringLiteral("T"), 3,
+         dateValue(at(-2, 8)), dateValue(at(4, 17, 45)), none, 1, 4, 2, QStringLiteral("Anna"),
+         QStringLiteral("Bob"), QStringLiteral("1"), QStringLiteral("<p>Erste Zeile</p>\n<p>ça va</p>"), date,
+         QStringLiteral("Carl"), QStringLiteral("Café"), QStringLiteral("https://example.org/a?b=1"), 0,
+         QStringLiteral("d01"), 1.5, none, 2, 50, QStringLiteral("R-1"), date},
+        {QStringLiteral("T-BELOW"), QStringLiteral("P-VALUES"), QStringLiteral("Below"), none, -1, date, none, none,
+         0, noNumber, noNumber, QStringLiteral("Anna"), none, none, QStringLiteral("0"), date, none, none, none, 0,
+         none, 90, QStringLiteral("T-FULL"), noNumber, 100, none, none},
+        {QStringLiteral("T-DONE"), QStringLiteral("P-VALUES"), QStringLiteral("Done"), none, 2, none, none,
+         dateValue(at(-1, 12)), 0, noNumber, noNumber, none, none, none, none, none, none, none, none, 0, none, 0.25,
+         none, noNumber, 100, none, none},
+    };
+    for (const QVariantList &values : rows) {
+        const QString marks = QStringLiteral("?, ").repeated(values.size() - 1) + QLatin1Char('?');
+        if (!exec(db, QStringLiteral("insert into aiitems (%1) values (%2)").arg(columns, marks), values))
+            return false;
+    }
+    return true;
+}
+
+// Every row below parent whose uid is a stored task.
+void collectTaskRows(const ActionModel &model, const QModelIndex &parent, const QSet<QString> &uids,
+                     QList<QModelIndex> *rows)
+{
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        if (uids.contains(model.data(model.index(row, ActionModel::UIDColumn, parent)).toString()))
+            *rows << index;
+        collectTaskRows(model, index, uids, rows);
+    }
+}
+} // namespace
+
+void TestActionModelViews::everyColumnReadsAsStored_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<ViewCase>("view");
+    ViewCase tree;
+    tree.uid = QStringLiteral("P-VALUES");
+    ViewCase flat = tree;
+    flat.structure = 1;
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
+        QTest::addRow("%s tree", backend) << QString::fromLatin1(backend) << tree;
+        QTest::addRow("%s flat", backend) << QString::fromLatin1(backend) << flat;
+    }
+}
+
+void TestActionModelViews::everyColumnReadsAsStored()
+{
+    // Each column of a task row is the text of its stored value, read here
+    // through the driver: "" for none, a number's text, a stored text as it is.
+    QFETCH(QString, backend);
+    QFETCH(ViewCase, view);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QVERIFY(buildValuesFixture(TestDatabase::master()));
+    const QSet<QString> uids = {QStringLiteral("T-NONE"), QStringLiteral("T-EMPTY"), QStringLiteral("T-FULL"),
+                                QStringLiteral("T-BELOW"), QStringLiteral("T-DONE")};
+    const auto model = view.build(TestDatabase::master());
+    QList<QModelIndex> rows;
+    collectTaskRows(*model, QModelIndex(), uids, &rows);
+    QCOMPARE(rows.size(), uids.size());
+
+    QStringList fields;
+    for (int column = 0; column < ActionModel::ColumnCount; ++column)
+        fields << ActionModel::fieldNameForColumn(column);
+    QSqlQuery stored(TestDatabase::master());
+    QVERIFY(stored.prepare(QStringLiteral("select %1 from aiitems where uid = ?").arg(fields.join(QStringLiteral(", ")))));
+    for (const QModelIndex &row : rows) {
+        const QString uid = model->data(row.siblingAtColumn(ActionModel::UIDColumn)).toString();
+        stored.addBindValue(uid);
+        QVERIFY(stored.exec() && stored.next());
+        for (int column = 0; column < ActionModel::ColumnCount; ++column) {
+            const QVariant value = stored.value(column);
+            const QVariant shown = model->data(row.siblingAtColumn(column));
+            const QString where = uid + QLatin1Char(' ') + fields.at(column);
+            QVERIFY2(shown.userType() == QMetaType::QString && !shown.isNull(), qPrintable(where));
+            QCOMPARE(shown.toString(), value.isNull() ? QString() : value.toString());
+        }
+    }
 }
 
 QUORVANE_TEST_MAIN(TestActionModelViews)
