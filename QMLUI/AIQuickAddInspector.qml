@@ -374,6 +374,10 @@ Item {
 
                                 Keys.onEscapePressed: QtHandler.hide()
                             }
+
+                            TextEditMenuArea {
+                                field: textField
+                            }
                         }
                     }
                 }

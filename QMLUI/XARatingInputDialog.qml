@@ -221,6 +221,10 @@ Dialog {
             font: infoFont
         }
 
+        TextEditMenuArea {
+            field: dialogReviewInput
+        }
+
         Text {
             id: dialogReplyLabel
 
@@ -246,6 +250,10 @@ Dialog {
             width: dialogContentFrame_.textWidth
             visible: !rateOnAppStore
             font: infoFont
+        }
+
+        TextEditMenuArea {
+            field: dialogReplyInput
         }
 
         XADialogButtonRow {

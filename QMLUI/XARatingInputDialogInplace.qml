@@ -1,6 +1,7 @@
 import QtQuick 2.7
 import QtQuick.Controls 1.4
 import "Map/DeckViews"
+import "imports/XAComponents"
 import "imports/XAComponents/DateCalendar.js" as DateCalendar
 import "XADialogLogic.js" as Logic
 import "XAInplaceDialogStyle.js" as Style
@@ -231,6 +232,10 @@ XAInplaceDialog {
         font: infoFont
     }
 
+    TextEditMenuArea {
+        field: dialogReviewInput
+    }
+
     Text {
         id: dialogReplyLabel
 
@@ -262,5 +267,9 @@ XAInplaceDialog {
         visible: !rateOnAppStore
         enabled: visible
         font: infoFont
+    }
+
+    TextEditMenuArea {
+        field: dialogReplyInput
     }
 }

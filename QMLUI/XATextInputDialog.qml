@@ -93,6 +93,10 @@ Dialog {
             font: infoFont
         }
 
+        TextEditMenuArea {
+            field: dialogInput
+        }
+
         Text {
             id: dialogInformationLabel
 

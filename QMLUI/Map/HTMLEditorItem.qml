@@ -262,6 +262,10 @@ Rectangle {
             onLinkActivated: QtCommentHandler.linkClicked(link)
         }
 
+        TextEditMenuArea {
+            field: textArea
+        }
+
         Text {
             id: placeholder
 

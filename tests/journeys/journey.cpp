@@ -186,13 +186,13 @@ bool Journey::type(const QString &text)
     return finish(m_input.type(text), "typing");
 }
 
-bool Journey::click(QQuickItem *item)
+bool Journey::click(QQuickItem *item, XInput::Button button)
 {
     if (!item) {
         m_problems << QStringLiteral("click: nothing to click on is shown");
         return false;
     }
-    return finish(m_input.click(screenCentre(item)), "click");
+    return finish(m_input.click(screenCentre(item), button), "click");
 }
 
 bool Journey::pressThenClick(const QString &keys, QQuickItem *item)

@@ -71,7 +71,8 @@ public:
 
     bool press(const QString &keys);
     bool type(const QString &text);
-    bool click(QQuickItem *item);
+    // In the item's middle, with the left button unless another is named.
+    bool click(QQuickItem *item, XInput::Button button = XInput::Button::Left);
     // Keys, then at once a click where the item is now, before the program
     // is done with the keys (a list switch still under way, say).
     bool pressThenClick(const QString &keys, QQuickItem *item);

@@ -62,6 +62,16 @@ private:
     qint64 m_longestCpuNs = 0;
 };
 
+// The menu that pops up over the program's windows, when one shows.
+QWindow *shownMenu()
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible() && window->type() == Qt::Popup)
+            return window;
+    }
+    return nullptr;
+}
+
 // The bold run of a note as the rich-text document writes it.
 bool showsBold(const QString &html, const QString &word)
 {
@@ -109,6 +119,24 @@ private slots:
         STEP(m_journey->press(QStringLiteral("ctrl+End")));
         STEP(m_journey->click(notePart(window, "ribbonButtonTextTab")));
         SEEN(notePart(window, "ribbonButtonBold")->property("selected").toBool());
+    }
+
+    // A right click in the note opens the note's own menu: its Cut takes the
+    // selected word out of the note and onto the clipboard.
+    void cutAWordWithTheNotesMenu()
+    {
+        QString uid;
+        THEN(typeIntoANewTaskNote(QStringLiteral("Errands"), QStringLiteral("Post letters"), &uid));
+        QQuickWindow *window = noteWindowOf(uid);
+        STEP(m_journey->press(QStringLiteral("ctrl+shift+Left")));
+        SEEN(notePart(window, "textArea")->property("selectedText").toString() == QLatin1String("letters"));
+        STEP(m_journey->click(notePart(window, "textArea"), XInput::Button::Right));
+        SEEN(shownMenu());
+        m_journey->screenPicture(QStringLiteral("note-edit-menu"));
+        STEP(m_journey->press(QStringLiteral("t")));
+        SEEN(!shownMenu());
+        SEEN(notePart(window, "textArea")->property("length").toInt() == 5);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("letters"));
     }
 
     // Bold and Italic pressed with nothing selected act on the words typed

@@ -77,9 +77,9 @@ bool XInput::type(const QString &text)
     return run({QStringLiteral("type"), QStringLiteral("--delay"), QString::number(TypingDelayMs), text});
 }
 
-bool XInput::click(const QPoint &screenPoint)
+bool XInput::click(const QPoint &screenPoint, Button button)
 {
-    return run(moveTo(screenPoint) << QStringLiteral("click") << QStringLiteral("1"));
+    return run(moveTo(screenPoint) << QStringLiteral("click") << QString::number(int(button)));
 }
 
 bool XInput::keyThenClick(const QString &keys, const QPoint &screenPoint)

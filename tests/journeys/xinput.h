@@ -19,7 +19,9 @@ public:
     // Keys in xdotool's names: "ctrl+n", "Return", "Delete", "x".
     bool key(const QString &keys);
     bool type(const QString &text);
-    bool click(const QPoint &screenPoint);
+    enum class Button { Left = 1, Middle = 2, Right = 3 };
+    // With the left button unless another is named.
+    bool click(const QPoint &screenPoint, Button button = Button::Left);
     // Keys, then at once a click: both reach the program before it is done
     // with what the keys asked for.
     bool keyThenClick(const QString &keys, const QPoint &screenPoint);
@@ -28,7 +30,6 @@ public:
     bool hover(const QPoint &screenPoint);
     // Press, move in steps, release: slow enough for a drag to start. With
     // the left button unless another is named.
-    enum class Button { Left = 1, Middle = 2, Right = 3 };
     bool drag(const QPoint &from, const QPoint &to, Button button = Button::Left);
     // Wheel turns at a point, one notch per turn, in the X server's directions.
     enum class Wheel { Up = 4, Down = 5, Left = 6, Right = 7 };

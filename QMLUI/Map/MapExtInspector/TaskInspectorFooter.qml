@@ -210,6 +210,10 @@ Rectangle {
                         backgroundColor: "#feffd3"
                     }
                 }
+
+                TextEditMenuArea {
+                    field: extInspectorProgressNotePreview
+                }
             }
         }
 
