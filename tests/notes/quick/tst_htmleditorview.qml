@@ -182,6 +182,25 @@ Item {
             verify(alignmentAction(data.name).checked)
         }
 
+        // A note read from HTML marks its aligned paragraphs as absolutely
+        // aligned; the buttons show their alignment all the same.
+        function test_alignmentButtonsOfALoadedNote_data() {
+            return [
+                {tag: "left", html: "<p align=\"left\">a</p>", name: "alignLeft"},
+                {tag: "center", html: "<p align=\"center\">a</p>", name: "alignCenter"},
+                {tag: "right", html: "<p align=\"right\">a</p>", name: "alignRight"},
+                {tag: "justify", html: "<p align=\"justify\">a</p>", name: "alignJustify"}
+            ]
+        }
+
+        function test_alignmentButtonsOfALoadedNote(data) {
+            var names = ["alignLeft", "alignCenter", "alignRight", "alignJustify"]
+            load(data.html)
+            textArea.cursorPosition = 1
+            for (var i = 0; i < names.length; ++i)
+                compare(alignmentAction(names[i]).checked, names[i] === data.name, names[i])
+        }
+
         function test_placeholder_data() {
             return [
                 {tag: "empty", html: "", shown: true},

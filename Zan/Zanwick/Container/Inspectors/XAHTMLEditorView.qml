@@ -297,7 +297,8 @@ Rectangle {
                             iconSource: "qrc:/IC/icons/Formatting2/" + modelData.icon + ".png"
                             iconName: modelData.iconName
                             checkable: true
-                            checked: document.alignment == modelData.alignment
+                            // HTML's left and right come as absolute alignments.
+                            checked: (document.alignment & ~Qt.AlignAbsolute) == modelData.alignment
                             enabled: xaHTMLEditorRectangle.toolbarVisible
                             onTriggered: document.alignment = modelData.alignment
                         }
