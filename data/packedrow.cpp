@@ -9,14 +9,6 @@ namespace {
 // a text's bytes are.
 static_assert(sizeof(QString) == sizeof(void *), "a text fills a slot");
 
-using ColumnCount = qint32;
-
-int slotsOffset(int columns)
-{
-    const int end = int(sizeof(ColumnCount)) + columns;
-    return (end + int(alignof(void *)) - 1) / int(alignof(void *)) * int(alignof(void *));
-}
-
 const QString &textIn(const QVariant &value)
 {
     return *static_cast<const QString *>(value.constData());
@@ -59,20 +51,13 @@ PackedRow::~PackedRow()
 {
     if (!d)
         return;
-    for (int column = 0, slot = 0; column < size(); ++column) {
-        if (hasSlot(Kind(kinds()[column])))
+    const int columns = size();
+    const quint8 *kind = kinds();
+    for (int column = 0, slot = 0; column < columns; ++column) {
+        if (hasSlot(Kind(kind[column])))
             clearSlot(column, slot++);
     }
     std::free(d);
-}
-
-int PackedRow::size() const
-{
-    if (!d)
-        return 0;
-    ColumnCount columns;
-    std::memcpy(&columns, d, sizeof(columns));
-    return columns;
 }
 
 QVariant PackedRow::at(int column) const
@@ -188,16 +173,6 @@ int PackedRow::allocate(int columns, int slotCount, int byteCount)
     const ColumnCount count = columns;
     std::memcpy(d, &count, sizeof(count));
     return bytesOffset;
-}
-
-quint8 *PackedRow::kinds() const
-{
-    return reinterpret_cast<quint8 *>(d + sizeof(ColumnCount));
-}
-
-void **PackedRow::slotArea() const
-{
-    return reinterpret_cast<void **>(d + slotsOffset(size()));
 }
 
 int PackedRow::slotOf(int column) const

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QVarLengthArray>
 #include <QVariant>
 #include <QVector>
+
+#include <cstring>
 
 // The column values of one row as the models build them.
 using RowValues = QVector<QVariant>;
@@ -34,7 +37,14 @@ public:
     }
     ~PackedRow();
 
-    int size() const;
+    int size() const
+    {
+        if (!d)
+            return 0;
+        ColumnCount columns;
+        std::memcpy(&columns, d, sizeof(columns));
+        return columns;
+    }
     // column must be within the row.
     QVariant at(int column) const;
     void set(int column, const QVariant &value);
@@ -61,8 +71,14 @@ private:
     };
     // Where the bytes go in the block.
     int allocate(int columns, int slotCount, int byteCount);
-    quint8 *kinds() const;
-    void **slotArea() const;
+    using ColumnCount = qint32;
+    static int slotsOffset(int columns)
+    {
+        const int end = int(sizeof(ColumnCount)) + columns;
+        return (end + int(alignof(void *)) - 1) / int(alignof(void *)) * int(alignof(void *));
+    }
+    quint8 *kinds() const { return reinterpret_cast<quint8 *>(d + sizeof(ColumnCount)); }
+    void **slotArea() const { return reinterpret_cast<void **>(d + slotsOffset(size())); }
     int slotOf(int column) const;
     const Bytes &bytesAt(int slot) const { return *reinterpret_cast<const Bytes *>(&slotArea()[slot]); }
     int blockSize() const;
@@ -78,19 +94,20 @@ Q_DECLARE_TYPEINFO(PackedRow, Q_MOVABLE_TYPE);
 template<typename ValueOf>
 PackedRow::PackedRow(int columns, const ValueOf &valueOf, quint64 byteColumns)
 {
+    QVarLengthArray<Kind, 32> kindOfColumn(columns);
     int slotCount = 0;
     int byteCount = 0;
     for (int column = 0; column < columns; ++column) {
         const QVariant &value = valueOf(column);
         const Kind kind = kindOf(value, asBytes(byteColumns, column));
+        kindOfColumn[column] = kind;
         slotCount += hasSlot(kind) ? 1 : 0;
         byteCount += bytesOf(value, kind);
     }
     int byteOffset = allocate(columns, slotCount, byteCount);
     for (int column = 0, slot = 0; column < columns; ++column) {
-        const QVariant &value = valueOf(column);
-        const Kind kind = kindOf(value, asBytes(byteColumns, column));
-        fill(column, slot, value, kind, &byteOffset);
+        const Kind kind = kindOfColumn[column];
+        fill(column, slot, valueOf(column), kind, &byteOffset);
         slot += hasSlot(kind) ? 1 : 0;
     }
 }

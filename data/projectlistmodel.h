@@ -72,7 +72,8 @@ public:
     };
 
     // When the builds count the tasks of their rows: with the rows, or once
-    // releaseCounts() is called (rows on show before their counts).
+    // releaseCounts() is called (rows on show before their counts), and from
+    // then on, in every build, on the counter's worker.
     enum class Counting { WithRows, OnRelease };
     // When the rows are read: as the model is made, or once releaseReads()
     // is called (the builds asked for until then come to one read).
@@ -128,7 +129,8 @@ public:
     void recountNodes(ProjectItem *node);
     // Has the rows built without counts counted off this thread, by the
     // library counter (the model's own unless one is set): their counts show
-    // when the answer comes, and every later build counts with its rows.
+    // when the answer comes. Every later build counts there too; until its
+    // answer comes, its rows show the counts of the rows they replace.
     void releaseCounts();
     void setLibraryCounter(LibraryCounter *counter);
     // The rows of a model made with its reads held, read once: the project
@@ -319,6 +321,9 @@ private:
     void askForCounts();
     void takeCounts(const LibraryCounts &answer);
     void announceCounts(const QModelIndex &parent);
+    // The counts of the rows below node by uid, and those put back in the rows of a build.
+    static void collectCounts(const ProjectItem *node, QHash<QString, QVariant> *counts);
+    static void keepCounts(ProjectItem *node, const QHash<QString, QVariant> &counts);
     static QSet<QString> uidsWithLiveChildren(QSqlDatabase database, const QString &table);
     static QHash<QString, QString> memberAccessTypes(QSqlDatabase database);
     static QString sharingStateCode(const QString &accesstype, const QString &informonprogress);

@@ -151,6 +151,14 @@ void ProjectListModel::fullReloadFromDB()
     // A background read asked before this build is not for the rows it makes.
     ++backgroundReadTicket;
     awaitingRows = false;
+    // Once counted on the counter's worker, the rows are counted there in
+    // every build: until the answer comes they show the counts they showed.
+    const bool countedOnTheWorker = countsAsked && libraryCounter;
+    QHash<QString, QVariant> shownCounts;
+    if (countedOnTheWorker) {
+        countsHeld = true;
+        collectCounts(rootItem, &shownCounts);
+    }
     beginResetModel();
     qDeleteAll(rootItem->childItems);
     rootItem->childItems.clear();
@@ -159,6 +167,8 @@ void ProjectListModel::fullReloadFromDB()
     pickerRows.reset();
     readOrder.clear();
     setupModelDataFromDatabase(rootItem);
+    if (countedOnTheWorker)
+        keepCounts(rootItem, shownCounts);
     endResetModel();
     emit projectListDidReload();
 }

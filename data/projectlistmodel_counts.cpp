@@ -153,6 +153,24 @@ void ProjectListModel::takeCounts(const LibraryCounts &answer)
     announceCounts(QModelIndex());
 }
 
+void ProjectListModel::collectCounts(const ProjectItem *node, QHash<QString, QVariant> *counts)
+{
+    for (const ProjectItem *child : node->childItems) {
+        counts->insert(child->data(IDColumn).toString(), child->data(CountColumn));
+        collectCounts(child, counts);
+    }
+}
+
+void ProjectListModel::keepCounts(ProjectItem *node, const QHash<QString, QVariant> &counts)
+{
+    for (ProjectItem *child : qAsConst(node->childItems)) {
+        const auto shown = counts.constFind(child->data(IDColumn).toString());
+        if (shown != counts.constEnd() && child->data(CountColumn).toString().isEmpty())
+            child->setData(CountColumn, *shown);
+        keepCounts(child, counts);
+    }
+}
+
 void ProjectListModel::announceCounts(const QModelIndex &parent)
 {
     const int rows = rowCount(parent);

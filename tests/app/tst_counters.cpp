@@ -64,6 +64,9 @@ private:
         ProjectListModel *projects = m_taskView->projectModel();
         const QString uid = projects->appendProject(name);
         projects->reloadProjects();
+        // The rebuild's counts come from the library counter's worker.
+        if (!QTest::qWaitFor([&] { return !shownCount(uid).isEmpty(); }))
+            return QString();
         return uid;
     }
 

@@ -21,6 +21,7 @@
 #include <QSqlRecord>
 #include <QtTest>
 #include <cstdio>
+#include <functional>
 
 namespace {
 constexpr int InboxTasks = 100000;
@@ -34,6 +35,10 @@ const LongTimeUser::Library LongTimeLibrary{1000, 200};
 // until everything is in: less than any one read of the Inbox there takes
 // (its count, the badge's, its recently completed tasks: 20 to 40 ms each).
 constexpr double ApplicationThreadStatementsMs = 20;
+// The same for one rebuild of the library after the start, until its
+// counts are in: less than one count of the projects' tasks there takes
+// (35 ms; a rebuild's counts on the window's thread took 77 to 96 ms).
+constexpr double RebuildStatementsMs = 15;
 // Start-up is done when no statement ran for this long.
 constexpr int QuietMs = 400;
 constexpr int StartTimeoutMs = 30000;
@@ -149,6 +154,25 @@ QStringList namesIn(const QAbstractItemModel *model, int column, const QModelInd
     return names;
 }
 
+// The rows of a library tree as a build on this thread makes them, counts
+// and all, in the shape the stored settings and the tree on show give it.
+QStringList builtHere(int tree, const ProjectListModel &shown)
+{
+    const auto stored = [](const char *key, int fallback) {
+        return PreferenceStore::intValue(QString::fromLatin1(key), fallback);
+    };
+    ProjectListModel model(TestDatabase::master(), QString(), QString(), 0, 0, tree);
+    model.setSortOrder(stored("libraryProjectsSortOrder", 1));
+    model.setContextSortOrder(stored("libraryContextsSortOrder", 6));
+    model.setProjectFilterFlags(stored("libraryShowPausedProjects", 0) > 0, stored("libraryShowCanceledProjects", 0) > 0,
+                                stored("libraryShowCompletedProjects", 0) > 0);
+    if (tree == ProjectListModel::ContextModelType)
+        model.setCollapsedContextUIDList(shown.collapsedContextUIDList(), true);
+    else
+        model.setCollapsedProjectUIDList(shown.collapsedProjectUIDList(), true);
+    return libraryRows(&model);
+}
+
 // What the window showed as it went on show.
 struct FirstShow
 {
@@ -245,6 +269,54 @@ private slots:
         taskView()->reloadLibrary();
         QTRY_COMPARE(libraryRows(taskView()->projectModel()), projects);
         QTRY_COMPARE(libraryRows(taskView()->contextModel()), contexts);
+    }
+
+    // After the start, a change of the library's order and the other
+    // rebuilds count the rows' tasks on the library counter's worker, not
+    // here: the window's thread spends only the rows' few statements on
+    // them. A rename changes its row in place. And the trees show the rows
+    // and counts a build here makes.
+    void aRebuildOfTheLibraryCountsOnTheWorker_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char *change : {"projects by status", "projects by name again", "contexts by name",
+                                   "a project renamed in the library", "the whole library read again"})
+            QTest::newRow(change) << QString::fromLatin1(change);
+    }
+
+    void aRebuildOfTheLibraryCountsOnTheWorker()
+    {
+        QFETCH(QString, change);
+        MainWindowQMLIntegrated *controller = m_running.controller.get();
+        const QHash<QString, std::function<void()>> changes{
+            {QStringLiteral("projects by status"), [&] { controller->setProjectsSortOrder(2); }},
+            {QStringLiteral("projects by name again"), [&] { controller->setProjectsSortOrder(1); }},
+            {QStringLiteral("contexts by name"), [&] { controller->setContextsSortOrder(1); }},
+            {QStringLiteral("the whole library read again"), [&] { taskView()->reloadLibrary(); }},
+            {QStringLiteral("a project renamed in the library"),
+             [&] { taskView()->updateProjectTitle(QStringLiteral("P7"), QStringLiteral("Renamed project")); }},
+        };
+        QVERIFY(StatementCounter::waitUntilQuiet(QuietMs, 0, StartTimeoutMs));
+        const quint64 before = SqlRunner::totals().applicationThreadNs;
+        changes.value(change)();
+        QVERIFY(StatementCounter::waitUntilQuiet(QuietMs, 0, StartTimeoutMs));
+        const double ms = (SqlRunner::totals().applicationThreadNs - before) / 1e6;
+        std::printf("%s: %.1f ms of the window's thread's CPU in statements\n", QTest::currentDataTag(), ms);
+        QVERIFY2(ms <= RebuildStatementsMs, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+
+        const ProjectListModel *projects = taskView()->projectModel();
+        const ProjectListModel *contexts = taskView()->contextModel();
+        QStringList projectRows = libraryRows(projects);
+        QStringList expected = builtHere(ProjectListModel::ProjectModelType, *projects);
+        QCOMPARE(projectRows.size(), ProjectNames.size() + LongTimeLibrary.projects + 3);
+        // A renamed row keeps its place until the next rebuild.
+        if (change == QLatin1String("a project renamed in the library")) {
+            QVERIFY(projectRows.join(QLatin1Char('\n')).contains(QLatin1String("Renamed project|P|P7|")));
+            projectRows.sort();
+            expected.sort();
+        }
+        QCOMPARE(projectRows, expected);
+        QCOMPARE(libraryRows(contexts), builtHere(ProjectListModel::ContextModelType, *contexts));
     }
 
     void theLibraryAndTheInboxShowWhatIsStored()

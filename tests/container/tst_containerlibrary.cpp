@@ -124,6 +124,23 @@ private slots:
         QCOMPARE(m_scene->log.take().size(), 2);
     }
 
+    // Rows go on show before their counts are read: they show no counter
+    // until the counts come, then each its own.
+    void rowsShowTheirCountsOnceRead()
+    {
+        openRecordingScene({}, ProjectListModel::Counting::OnRelease);
+        m_scene->call(grid(), "changeTabBarSelection", {"PROJECT"});
+        QQuickItem *alpha = row(QStringLiteral("Alpha"));
+        QVERIFY(alpha);
+        QQuickItem *counter = childNamed(alpha, QStringLiteral("menu_item_counter_frame_"));
+        QVERIFY(counter);
+        QVERIFY(!counter->isVisible());
+        m_models.at(1)->releaseCounts();
+        QTRY_VERIFY(counter->isVisible());
+        QCOMPARE(counter->childItems().value(0)->property("text").toString(), QStringLiteral("2"));
+        QVERIFY(!childNamed(row(QStringLiteral("Beta")), QStringLiteral("menu_item_counter_frame_"))->isVisible());
+    }
+
     void lookByStyleSizeAndScale_data()
     {
         QTest::addColumn<int>("style");
@@ -494,13 +511,15 @@ private slots:
 
 private:
     // The container over the recording controllers, with real library models.
-    void openRecordingScene(const ContainerOptions &options = {})
+    void openRecordingScene(const ContainerOptions &options = {},
+                            ProjectListModel::Counting counting = ProjectListModel::Counting::WithRows)
     {
         m_scene = std::make_unique<ContainerScene>(options);
         QVERIFY(m_scene->root);
         for (int type : {ProjectListModel::FocusModelType, ProjectListModel::ProjectModelType,
                          ProjectListModel::ContextModelType})
-            m_models.push_back(std::make_unique<ProjectListModel>(TestDatabase::master(), QString(), QString(), 0, 0, type));
+            m_models.push_back(std::make_unique<ProjectListModel>(TestDatabase::master(), QString(), QString(), 0, 0,
+                                                                  type, nullptr, counting));
         QQmlContext *context = m_scene->engine.rootContext();
         context->setContextProperty(QStringLiteral("focusSelectionModel"), m_models.at(0).get());
         context->setContextProperty(QStringLiteral("projectSelectionModel"), m_models.at(1).get());

@@ -99,6 +99,14 @@ private slots:
         STEP(m_journey->click(tab(m_journey->window(), "project")));
         SEEN(shownCount(libraryRow(m_journey->window(), QStringLiteral("Garden"))) == 2);
         QCOMPARE(shownCount(libraryRow(m_journey->window(), QStringLiteral("House"))), 0);
+
+        // Another order builds the rows again; their counts stay.
+        STEP(m_journey->click(descendantNamed(library(m_journey->window()), QStringLiteral("sort_button_"))));
+        SEEN(m_journey->screen().text(QStringLiteral("Manual")));
+        STEP(m_journey->click(m_journey->screen().text(QStringLiteral("Manual"))));
+        SEEN(library(m_journey->window())->property("projectSortOrder").toInt() == 0);
+        SEEN(shownCount(libraryRow(m_journey->window(), QStringLiteral("Garden"))) == 2);
+        QCOMPARE(shownCount(libraryRow(m_journey->window(), QStringLiteral("House"))), 0);
     }
 
     void addButtonOpensANewProjectForItsTitle()

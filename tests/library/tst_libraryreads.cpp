@@ -2,7 +2,8 @@
 // them: the builds asked for while held come to one read on release, the
 // project and context trees read on the reader's thread, and the rows that
 // come in are those a build on this thread makes; a build asked for in the
-// meantime wins, and a write in the meantime has the tree read again.
+// meantime wins, and a write in the meantime has the tree read again. Once
+// its counts came from the counter's worker, a rebuild counts there too.
 #include "libraryfixture.h"
 #include "backgroundreader.h"
 #include "projectlistmodel.h"
@@ -56,11 +57,11 @@ void applyShape(ProjectListModel &model, const Shape &shape)
         model.setCollapsedProjectUIDList(shape.collapsed, true);
 }
 
-std::unique_ptr<ProjectListModel> modelOf(const Shape &shape, ProjectListModel::Reading reading)
+std::unique_ptr<ProjectListModel> modelOf(const Shape &shape, ProjectListModel::Reading reading,
+                                          ProjectListModel::Counting counting = ProjectListModel::Counting::OnRelease)
 {
     auto model = std::make_unique<ProjectListModel>(TestDatabase::master(), QString(), QString(), 0, Level,
-                                                    shape.modelType, nullptr, ProjectListModel::Counting::OnRelease,
-                                                    reading);
+                                                    shape.modelType, nullptr, counting, reading);
     applyShape(*model, shape);
     return model;
 }
@@ -82,6 +83,25 @@ QStringList builtHere(const Shape &shape)
 {
     return everyValue(*modelOf(shape, ProjectListModel::Reading::AtOnce));
 }
+
+QStringList countedHere(const Shape &shape)
+{
+    return everyValue(*modelOf(shape, ProjectListModel::Reading::AtOnce, ProjectListModel::Counting::WithRows));
+}
+
+// The statements one rebuild of a model of this shape runs here without its counts.
+int rowStatements(const Shape &shape)
+{
+    const auto model = modelOf(shape, ProjectListModel::Reading::AtOnce);
+    const StatementCounter counter;
+    model->reloadProjects();
+    return counter.onApplicationThread();
+}
+
+bool write(const QString &sql)
+{
+    return SqlRunner::exec(TestDatabase::master(), SqlStatement(sql));
+}
 } // namespace
 
 Q_DECLARE_METATYPE(Shape)
@@ -98,6 +118,8 @@ private slots:
     void heldReadsComeToOneReadOfTheRowsBuiltHere();
     void aBuildAskedForMeanwhileWins();
     void aWriteMeanwhileHasTheTreeReadAgain();
+    void aRebuildAfterTheCountsCountsOnTheWorker_data();
+    void aRebuildAfterTheCountsCountsOnTheWorker();
 };
 
 void TestLibraryReads::heldReadsComeToOneReadOfTheRowsBuiltHere_data()
@@ -207,6 +229,75 @@ void TestLibraryReads::aWriteMeanwhileHasTheTreeReadAgain()
     const QStringList expected = builtHere(shape);
     QVERIFY(expected.join(QLatin1Char('\n')).contains(QLatin1String("|pn|")));
     QCOMPARE(everyValue(*held), expected);
+}
+
+void TestLibraryReads::aRebuildAfterTheCountsCountsOnTheWorker_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<Shape>("before");
+    QTest::addColumn<Shape>("after");
+    QTest::addColumn<bool>("writeMeanwhile");
+    Shape byName;
+    Shape byStatus = byName;
+    byStatus.sortOrder = 2;
+    Shape filtered = byName;
+    filtered.showPaused = false;
+    filtered.collapsed = QStringList{QStringLiteral("pa")};
+    Shape contexts;
+    contexts.modelType = ProjectListModel::ContextModelType;
+    contexts.sortOrder = 6;
+    Shape contextsByName = contexts;
+    contextsByName.sortOrder = 1;
+    Shape focus;
+    focus.modelType = ProjectListModel::FocusModelType;
+    const QList<std::tuple<const char *, Shape, Shape>> changes = {
+        {"projects sorted by status", byName, byStatus},
+        {"projects filtered, one collapsed", byName, filtered},
+        {"contexts sorted by name", contexts, contextsByName},
+        {"focus lists read again", focus, focus},
+    };
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
+        for (const auto &change : changes) {
+            for (bool writeMeanwhile : {false, true})
+                QTest::addRow("%s: %s%s", backend, std::get<0>(change), writeMeanwhile ? ", a write meanwhile" : "")
+                    << QString::fromLatin1(backend) << std::get<1>(change) << std::get<2>(change) << writeMeanwhile;
+        }
+    }
+}
+
+// The rebuild's rows come at once, with the counts they had; the worker's
+// counts follow: those of the tasks stored when they come in.
+void TestLibraryReads::aRebuildAfterTheCountsCountsOnTheWorker()
+{
+    QFETCH(QString, backend);
+    QFETCH(Shape, before);
+    QFETCH(Shape, after);
+    QFETCH(bool, writeMeanwhile);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QVERIFY(addLibrary());
+    QVERIFY(addTask({"t3", "pb"}) && addTask({"t4", "ps"}) && addTask({"t5", "pc", true}));
+    QVERIFY(addLink("x1", "t1", "cw"));
+    const auto model = modelOf(before, ProjectListModel::Reading::AtOnce);
+    model->releaseCounts();
+    QTRY_COMPARE_WITH_TIMEOUT(everyValue(*model), countedHere(before), ReadTimeoutMs);
+    applyShape(*model, after);
+    QTRY_COMPARE_WITH_TIMEOUT(everyValue(*model), countedHere(after), ReadTimeoutMs);
+    const int rowsOnly = rowStatements(after);
+
+    const StatementCounter rebuild;
+    model->reloadProjects();
+    QCOMPARE(rebuild.onApplicationThread(), rowsOnly);
+    QCOMPARE(everyValue(*model), countedHere(after));
+    if (writeMeanwhile) {
+        QVERIFY(write(QStringLiteral("update aiitems set aiprojects_uid='pa1' where uid in ('t1', 't3', 't4')")));
+        QVERIFY(write(QStringLiteral("update aiitemcontext set contextuid='ch' where uid='x1'")));
+        QVERIFY(write(QStringLiteral("update aiitems set completed_dt=null where uid='t5'")));
+    }
+    const QStringList expected = countedHere(after);
+    // The write changes counts of the rows on show, which still show those from before it.
+    QVERIFY(!writeMeanwhile || everyValue(*model) != expected);
+    QTRY_COMPARE_WITH_TIMEOUT(everyValue(*model), expected, ReadTimeoutMs);
 }
 
 QUORVANE_TEST_MAIN(TestLibraryReads)

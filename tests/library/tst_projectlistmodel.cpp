@@ -359,11 +359,13 @@ void TestProjectListModel::heldCountsComeOnRelease()
     QCOMPARE(changed.at(0).at(1).toModelIndex(), held.index(held.rowCount() - 1, 0));
     QCOMPARE(changed.at(0).at(2).value<QVector<int>>(), QVector<int>({ProjectListModel::CountRole}));
 
-    // Released, a rebuild counts with its rows.
+    // Released, a rebuild counts on the worker too: its rows show the
+    // counts they showed until the worker's come.
     QVERIFY(addTask({"later", "pa"}) && addTask({"laterShared", "ps"}) && addLink("l6", "later", "cw"));
     const ProjectListModel recounted(TestDatabase::master(), QString(), QString(), 1, 3, modelType);
     held.reloadProjects();
-    QCOMPARE(countedRowsOf(held), countedRowsOf(recounted));
+    QCOMPARE(countedRowsOf(held), expected);
+    QTRY_COMPARE(countedRowsOf(held), countedRowsOf(recounted));
     QVERIFY(countedRowsOf(held) != expected);
 }
 

@@ -632,7 +632,8 @@ MenuGridFrame {
                     property int activeHeaderHeight: menu_frame_.sectionHeaderHeight
                     property string itemUID: uid
                     property string itemLabel: model.name
-                    property int itemCount: model.count
+                    // The count is a text, empty until it has been read.
+                    property int itemCount: Number(model.count) || 0
                     property string itemIconPath: model.iconpath
                     property string itemIconPathSelected: model.iconpathSelected
                     property string itemType: model.modeltype
