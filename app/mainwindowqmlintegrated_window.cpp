@@ -12,6 +12,7 @@
 #include "preferencesdialog.h"
 #include "preferencestore.h"
 #include "startup.h"
+#include "syncserver.h"
 #include "writekeeper.h"
 #include "xadbhelper.h"
 #include "xaprivatecloudsynccontroller.h"
@@ -264,6 +265,9 @@ bool MainWindowQMLIntegrated::closeProgram(bool mayAsk)
     _temporaryFiles.clear();
     if (PreferenceStore::intValue(QStringLiteral("prefBackupFrequencySelection"), 0) == 1)
         XADBHelper::backupDatabase();
+    // A question of the sync server would show again as each window closes.
+    if (_syncServer)
+        _syncServer->stopPairing();
     QApplication::closeAllWindows();
     endEventLoop();
     return true;

@@ -1,8 +1,10 @@
+#include "phonepeer.h"
 #include "programprocess.h"
 #include "startquestions.h"
 #include "testenvironment.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,6 +21,14 @@ QByteArray fileContents(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The port of the program's Wi-Fi sync server, as its trace names it; 0 until then.
+quint16 syncServerPort(ProgramProcess &program)
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("Bonjour Server started on Port\\s+(\\d+)")).match(QString::fromUtf8(program.output()));
+    return match.hasMatch() ? quint16(match.captured(1).toUInt()) : 0;
 }
 } // namespace
 
@@ -113,6 +123,45 @@ private slots:
         const QSettings settings(program.settingsFile(), QSettings::IniFormat);
         QVERIFY(settings.value(QStringLiteral("MainWindow/width")).toInt() > 0);
         QVERIFY(settings.value(QStringLiteral("MainWindow/height")).toInt() > 0);
+    }
+
+    // Phones of as many hosts have paired and wait for the user's answer, one
+    // question on show and the others behind it: the request still ends the
+    // program with 0 in time, and no phone was allowed.
+    void endRequestWithPairingQuestionsWaiting_data()
+    {
+        QTest::addColumn<int>("phones");
+        QTest::newRow("none") << 0;
+        QTest::newRow("two") << 2;
+        QTest::newRow("five") << 5;
+    }
+
+    void endRequestWithPairingQuestionsWaiting()
+    {
+        QFETCH(int, phones);
+        QTemporaryDir home;
+        ProgramProcess program(home.path());
+        {
+            QSettings settings(program.settingsFile(), QSettings::IniFormat);
+            settings.setValue(QStringLiteral("enableWiFiServer"), 1);
+        }
+        program.start();
+        QVERIFY(program.waitUntilReady(StartTimeoutMs));
+        QTRY_VERIFY_WITH_TIMEOUT(syncServerPort(program) != 0, EndTimeoutMs);
+        const quint16 port = syncServerPort(program);
+        for (int phone = 0; phone < phones; ++phone) {
+            PhonePeer peer;
+            QVERIFY(peer.connectTo(port, QHostAddress(QStringLiteral("127.0.0.%1").arg(10 + phone))));
+            QVERIFY(peer.firstSync().contains(QStringLiteral("-FIRST SYNC")));
+            // Asked about, the phone is sent away until the user answers.
+            peer.sendLine(QStringLiteral("+GET SYNC PHONE-%1").arg(phone));
+            QVERIFY(peer.waitForDisconnected());
+        }
+
+        endWithSigterm(program);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(program.output().contains("Ending on the system's request"), program.output().right(2000).constData());
     }
 
 private:
