@@ -2,7 +2,6 @@
 #include "programprocess.h"
 #include "singleinstance.h"
 #include "testenvironment.h"
-#include "xadbhelper.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -84,9 +83,8 @@ private slots:
             program.start();
             QVERIFY2(program.waitUntilReady(StartTimeoutMs), program.output().right(2000).constData());
             // The channel of the running program, as a second start finds it.
-            qputenv("XDG_RUNTIME_DIR", program.environment().value(QStringLiteral("XDG_RUNTIME_DIR")).toUtf8());
-            SingleInstance channel(XADBHelper::baseName());
-            QVERIFY(channel.isRunning());
+            const std::unique_ptr<SingleInstance> channel = program.handOverChannel();
+            QVERIFY(channel->isRunning());
 
             const pid_t pid = pid_t(program.process().processId());
             const int killAfterMs = int(QRandomGenerator::global()->bounded(LongestAddingMs));
@@ -100,7 +98,7 @@ private slots:
             bool handedOver = true;
             while (handedOver) {
                 const QString name = QStringLiteral("Add %1").arg(++sent);
-                handedOver = channel.sendMessage(AddLink::build(name, noteOf(name), true, false), HandOverTimeoutMs).kind
+                handedOver = channel->sendMessage(AddLink::build(name, noteOf(name), true, false), HandOverTimeoutMs).kind
                              == SingleInstance::Answer::Kind::Taken;
                 if (handedOver)
                     acknowledged << name;

@@ -1,11 +1,16 @@
+#include "addlink.h"
+#include "lockholder.h"
 #include "phonepeer.h"
 #include "programprocess.h"
+#include "singleinstance.h"
 #include "startquestions.h"
 #include "testenvironment.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,6 +26,38 @@ QByteArray fileContents(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+constexpr int WaitingAdds = 20;
+// The first add waits out the lock before it is kept.
+constexpr int HandOverTimeoutMs = 15000;
+const QString CheckConnection = QStringLiteral("CHECK");
+
+// The names of the stored tasks, and the note of the one named "Noted task".
+struct StoredWork
+{
+    QStringList names;
+    QString note;
+};
+
+StoredWork storedWork(const QString &databaseFile)
+{
+    StoredWork stored;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), CheckConnection);
+        db.setDatabaseName(databaseFile);
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("select name, coalesce(comment, '') from aiitems order by id"));
+            while (query.next()) {
+                stored.names << query.value(0).toString();
+                if (query.value(0).toString() == QLatin1String("Noted task"))
+                    stored.note = query.value(1).toString();
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(CheckConnection);
+    return stored;
 }
 
 // The port of the program's Wi-Fi sync server, as its trace names it; 0 until then.
@@ -162,6 +199,68 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(program.output().contains("Ending on the system's request"), program.output().right(2000).constData());
+    }
+
+    // Another program holds the database's lock while tasks are added and a
+    // note is being typed: the adds wait in memory. Asked to end, the program
+    // writes the note, waits for the lock as long as it can and stores
+    // everything once the lock is let go; a lock never let go, and it ends in
+    // time all the same, logging what was not saved.
+    void endRequestStoresWhatWaitsForALock_data()
+    {
+        QTest::addColumn<int>("letGoAfterMs");
+        QTest::newRow("let go soon") << 1000;
+        QTest::newRow("never let go") << -1;
+    }
+
+    void endRequestStoresWhatWaitsForALock()
+    {
+        QFETCH(int, letGoAfterMs);
+        QTemporaryDir home;
+        ProgramProcess program(home.path());
+        program.start({}, QStringLiteral(NOTING_BINARY));
+        QTRY_VERIFY2_WITH_TIMEOUT(program.output().contains("note open"), program.output().right(2000).constData(),
+                                  StartTimeoutMs);
+        LockHolder otherProgram(program.databaseFile(), QStringLiteral("begin immediate"), 60000);
+        otherProgram.hold();
+        program.process().write("type\n");
+        QTRY_VERIFY2_WITH_TIMEOUT(program.output().contains("note typed"), program.output().right(2000).constData(),
+                                  EndTimeoutMs);
+        const std::unique_ptr<SingleInstance> channel = program.handOverChannel();
+        QStringList added;
+        for (int i = 1; i <= WaitingAdds; ++i) {
+            added << QStringLiteral("Waiting add %1").arg(i);
+            const SingleInstance::Answer answer =
+                channel->sendMessage(AddLink::build(added.last(), QString(), false, false), HandOverTimeoutMs);
+            QVERIFY2(answer.kind == SingleInstance::Answer::Kind::NotSavedYet, qPrintable(answer.reason));
+        }
+        QVERIFY(!storedWork(program.databaseFile()).note.contains(QStringLiteral("Typed before the end")));
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QCOMPARE(::kill(pid_t(program.process().processId()), SIGTERM), 0);
+        if (letGoAfterMs >= 0) {
+            QTest::qWait(letGoAfterMs);
+            otherProgram.letGo();
+        }
+        QVERIFY(program.process().waitForFinished(EndTimeoutMs));
+        QVERIFY2(elapsed.elapsed() < EndWithinMs, qPrintable(QString::number(elapsed.elapsed())));
+        QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.process().exitCode(), 0);
+        otherProgram.letGo();
+        otherProgram.wait();
+
+        const StoredWork stored = storedWork(program.databaseFile());
+        const QByteArray log = program.output();
+        if (letGoAfterMs < 0) {
+            QVERIFY2(log.contains(QByteArray("Ended with ") + QByteArray::number(WaitingAdds + 1) + " change(s) not saved"),
+                     log.right(3000).constData());
+            QVERIFY2(log.contains("the new task \"Waiting add 20\""), log.right(3000).constData());
+            return;
+        }
+        for (const QString &name : qAsConst(added))
+            QVERIFY2(stored.names.contains(name), qPrintable(name + QStringLiteral(" is not stored")));
+        QVERIFY2(stored.note.contains(QStringLiteral("Typed before the end")), qPrintable(stored.note));
     }
 
 private:
