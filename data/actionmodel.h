@@ -595,7 +595,8 @@ private:
 
     // Writes, each with the change-log row of its record.
     ChangeLog changeLog() const;
-    static RecordChange taskUpdate(const QString &uid);
+    // An update of the task that wrote these columns (none named: every column).
+    static RecordChange taskUpdate(const QString &uid, const QStringList &fields = {});
     // One column of a record by uid, with its "UPDATE" row; the column is
     // named by this class, never by a caller.
     bool updateFieldForUID(const QString &table, const QString &column, const QVariant &value, const QString &uid);

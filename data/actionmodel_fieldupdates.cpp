@@ -38,7 +38,7 @@ bool ActionModel::updateFieldForUID(const QString &table, const QString &column,
                            {SqlDialect::boundValueForColumn(SqlDialect::of(db), table, column, value), uid});
     qCDebug(lcData).noquote() << sql.text;
     // An update that matches no row is no change and leaves no log row.
-    if (!changeLog().write(sql, {QStringLiteral("UPDATE"), table, uid}, ChangeLog::Unchanged::Skipped))
+    if (!changeLog().write(sql, {QStringLiteral("UPDATE"), table, uid, {column}}, ChangeLog::Unchanged::Skipped))
         return false;
     if (table == Tasks)
         showKeptValue(uid, columnForFieldName(column), value);
@@ -64,7 +64,8 @@ bool ActionModel::setHTMLCommentForUID(const QString &uid, const QString &html)
                            {SqlDialect::boundValueForColumn(dialect, Tasks, QStringLiteral("comment"), html),
                             SqlDialect::boundValueForColumn(dialect, Tasks, QStringLiteral("delegatedto"), isHTML),
                             uid});
-    if (!changeLog().write(sql, {QStringLiteral("UPDATE"), Tasks, uid}, ChangeLog::Unchanged::Skipped))
+    if (!changeLog().write(sql, taskUpdate(uid, {QStringLiteral("comment"), QStringLiteral("delegatedto")}),
+                           ChangeLog::Unchanged::Skipped))
         return false;
     showKeptValue(uid, columnForFieldName(QStringLiteral("delegatedto")), isHTML);
     showKeptValue(uid, columnForFieldName(QStringLiteral("comment")), html);

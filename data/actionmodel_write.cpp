@@ -10,6 +10,9 @@
 namespace {
 using StorageNames::Tasks;
 const int LastColumnOfRowSignal = ActionModel::DurationColumn;
+const QString CompletedField = QStringLiteral("completed_dt");
+// A task sent to the Trash or taken back from it.
+const QStringList TrashFields{QStringLiteral("deleted_flag"), QStringLiteral("deleted_dt")};
 } // namespace
 
 void ActionModel::checkAndMarkAsCompleted(const QString &uid)
@@ -21,7 +24,7 @@ void ActionModel::checkAndMarkAsCompleted(const QString &uid)
         return;
     if (changeLog().write(SqlStatement(QStringLiteral("update aiitems set completed_dt=? where uid=?"),
                                        {XAHelper::currentSQLDateTime(), uid}),
-                          taskUpdate(uid), ChangeLog::Unchanged::Logged))
+                          taskUpdate(uid, {CompletedField}), ChangeLog::Unchanged::Logged))
         transaction.commit();
 }
 
@@ -35,7 +38,7 @@ void ActionModel::checkAndMarkAsDeleted(const QString &uid)
         return;
     if (changeLog().write(SqlStatement(QStringLiteral("update aiitems set deleted_flag=1, deleted_dt=? where uid=?"),
                                        {XAHelper::currentSQLDateTime(), uid}),
-                          taskUpdate(uid), ChangeLog::Unchanged::Logged))
+                          taskUpdate(uid, TrashFields), ChangeLog::Unchanged::Logged))
         transaction.commit();
 }
 
@@ -44,7 +47,7 @@ void ActionModel::completeItem(const QString &uid, const QString &completionDate
     qCDebug(lcData) << "void ActionModel::completeItem(QString uid, QString completionDate)" << uid << completionDate;
     const QString completed = completionDate.isEmpty() ? XAHelper::currentSQLDateTime() : completionDate;
     if (changeLog().write(SqlStatement(QStringLiteral("update aiitems set completed_dt = ? where uid=?"), {completed, uid}),
-                          taskUpdate(uid), ChangeLog::Unchanged::Logged))
+                          taskUpdate(uid, {CompletedField}), ChangeLog::Unchanged::Logged))
         showKeptValue(uid, CompletedColumn, completed);
 }
 
@@ -52,7 +55,7 @@ void ActionModel::uncompleteItem(const QString &uid)
 {
     qCDebug(lcData) << "void ActionModel::uncompleteItem(QString uid)";
     if (changeLog().write(SqlStatement(QStringLiteral("update aiitems set completed_dt = null where uid=?"), {uid}),
-                          taskUpdate(uid), ChangeLog::Unchanged::Logged))
+                          taskUpdate(uid, {CompletedField}), ChangeLog::Unchanged::Logged))
         showKeptValue(uid, CompletedColumn, QString());
 }
 
@@ -77,7 +80,7 @@ void ActionModel::undeleteItem(const QString &uid)
     qCDebug(lcData) << "void undeleteItem(QString uid)";
     changeLog().write(SqlStatement(QStringLiteral("update aiitems set deleted_flag = null, deleted_dt=null where uid=?"),
                                    {uid}),
-                      taskUpdate(uid), ChangeLog::Unchanged::Logged);
+                      taskUpdate(uid, TrashFields), ChangeLog::Unchanged::Logged);
 }
 
 QVariant ActionModel::boundValueForField(const QString &field, const QVariant &value) const
@@ -117,7 +120,7 @@ bool ActionModel::setData(const QModelIndex &index, const QVariant &value, int r
         return false;
     const SqlStatement sql(QStringLiteral("update aiitems set ") + field + QStringLiteral(" = ? where uid=?"),
                            {boundValueForField(field, value), uid});
-    if (!changeLog().write(sql, taskUpdate(uid), ChangeLog::Unchanged::Skipped)) {
+    if (!changeLog().write(sql, taskUpdate(uid, {field}), ChangeLog::Unchanged::Skipped)) {
         qCDebug(lcData) << "SQL NOT VALID";
         return false;
     }
@@ -153,7 +156,7 @@ bool ActionModel::storeValueForUID(const QString &uid, const QString &field, con
         return false;
     const SqlStatement sql(QStringLiteral("update aiitems set ") + field + QStringLiteral("=? where uid=?"),
                            {boundValueForField(field, value), uid});
-    if (!changeLog().write(sql, taskUpdate(uid), ChangeLog::Unchanged::Skipped))
+    if (!changeLog().write(sql, taskUpdate(uid, {field}), ChangeLog::Unchanged::Skipped))
         return false;
     showKeptValue(uid, columnForFieldName(field), value);
     return true;

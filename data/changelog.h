@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 class SyncDispatcher;
 
@@ -14,6 +15,9 @@ struct RecordChange
     QString changetype; // "INSERT", "UPDATE" or "DELETE"
     QString table;
     QString uid;
+    // The columns an update wrote; empty when the writer does not name them,
+    // which the cloud sync takes as every column.
+    QStringList fields;
 
     // A change without a change type, table or uid names no record and is not logged.
     bool namesRecord() const;

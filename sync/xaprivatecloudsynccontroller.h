@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cloudchangedfields.h"
 #include "syncdispatcher.h"
 
 #include <QDateTime>
@@ -175,17 +176,28 @@ private:
 
     // Push.
     bool nextPendingBacklogRow(BacklogRow *row, bool *ok) const;
+    // A row not set aside waits (false also when the backlog cannot be read).
+    bool hasPendingBacklogRow() const;
     void dropBacklogRowsOfRecord(const QString &table, const QString &uid);
     void removeConfirmedBacklogRows(const QString &action, const QString &table, const QString &uid);
     void handlePushRejection();
     void finishPushStep(int nextStepDelayMs);
+    void endPushChain();
     void restartAutoUpdateAfterPush();
 
     // Records.
     enum class RecordRead { Found, Missing, Failed };
+    // The columns of a record changed here and not yet confirmed: those a
+    // pull leaves as they are.
+    CloudChangedFields::Pending localChangesOf(const QString &table, const QString &uid);
+    bool hasBacklogRows(const QString &table, const QString &uid) const;
     RecordRead readRecord(const QString &table, const QString &uid, QVariantMap *record) const;
     void removeJoinedProject(const QString &projectUID);
     bool deleteRowByUID(const QString &table, const QString &uid);
+
+    // Passes: the cloud's changes come in before this device's go out.
+    void schedulePass();
+    void pushIfBacklogPending();
 
     // Pull.
     void takeChangeList(QNetworkReply *pReply, const QDateTime &requestTime);
@@ -225,6 +237,9 @@ private:
     QDateTime _lastUpdateListRequest;
     QDateTime _lastMergeListRequest;
     bool _pushOngoing = false;
+    // From the first row a push step takes until the backlog runs dry or a
+    // row stops it: a pass does not start in between.
+    bool _pushChainUnderWay = false;
     bool _pullOngoing = false;
     bool _pushAfterCheckScheduled = false;
 
@@ -236,4 +251,5 @@ private:
     // The newest backlog row when the record under way was read: later rows
     // hold changes the send did not carry.
     qint64 _pushCoveredId = 0;
+    CloudChangedFields _changedFields;
 };
