@@ -58,6 +58,7 @@ public:
 
     // The connection the client's SQL runs on; "MASTER" until one is set.
     void setDatabase(const QSqlDatabase &database);
+    QSqlDatabase database() const;
     void setOnlineState(std::unique_ptr<OnlineState> onlineState);
 
     // Connection settings (request frame, reply judging).
@@ -71,6 +72,10 @@ public:
     // True when the client is connected.
     bool reloadForAccountChange(int mergeType);
     bool accessCloud(const QString &restScript, const QString &json);
+    // Sends what waits in the backlog now, after the cloud's changes came in;
+    // false when no pass can start (no connection, the machine offline).
+    // waitingChangesSent() or waitingChangesNotSent() tells how it ended.
+    bool sendWaitingChanges();
 
     // Push of the backlog.
     void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override;
@@ -104,6 +109,8 @@ signals:
     void reloadAfterSyncCompleted();
     void invitationListUpdated(QByteArray json);
     void invitationListChanged();
+    void waitingChangesSent();
+    void waitingChangesNotSent();
 
 public slots:
     void networkReplyCleanUp(QNetworkReply *pReply);
@@ -157,7 +164,6 @@ private:
     };
 
     // Request frame and replies.
-    QSqlDatabase database() const;
     QNetworkAccessManager *createManager();
     QUrl scriptUrl(const QString &scriptPath, const QueryItems &items) const;
     QNetworkReply *postScript(QNetworkAccessManager *manager, const QString &scriptPath,
@@ -183,6 +189,8 @@ private:
     void handlePushRejection();
     void finishPushStep(int nextStepDelayMs);
     void endPushChain();
+    // The end of a send asked for by sendWaitingChanges(), if one is under way.
+    void endSendingWaitingChanges(bool sent);
     void restartAutoUpdateAfterPush();
 
     // Records.
@@ -242,6 +250,7 @@ private:
     bool _pushChainUnderWay = false;
     bool _pullOngoing = false;
     bool _pushAfterCheckScheduled = false;
+    bool _sendingWaitingChanges = false;
 
     // The backlog row under way, rows the server refused and how often, and
     // refused rows set aside until the next update check.

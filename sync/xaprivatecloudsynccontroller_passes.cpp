@@ -75,6 +75,7 @@ void XAPrivateCloudSyncController::replyCheckCloudForUpdatesRequestFinished(QNet
         }
     } else {
         _pushAfterCheckScheduled = false;
+        endSendingWaitingChanges(false);
     }
     finishReply(pReply);
 }

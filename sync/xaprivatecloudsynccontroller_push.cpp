@@ -97,14 +97,18 @@ void XAPrivateCloudSyncController::dispatchProcessNextPushRequest()
     bool ok = false;
     if (!nextPendingBacklogRow(&_pushRow, &ok)) {
         endPushChain();
-        if (!ok)
+        if (!ok) {
+            endSendingWaitingChanges(false);
             return; // the backlog could not be read; the next pass tries again
+        }
         if (_fullPushOngoing) {
             _fullPushOngoing = false;
             _updateListOngoing = false;
         }
         qCDebug(lcSync) << "PROCESS SYNC BACKLOG: EMPTY";
         restartAutoUpdateAfterPush();
+        // Rows the server refused stay; they were not sent.
+        endSendingWaitingChanges(backlogCount() == 0);
         emit cloudSyncCompleted();
         return;
     }
@@ -131,6 +135,7 @@ bool XAPrivateCloudSyncController::transferRecordFromTableToCloud(const QString 
         case RecordRead::Failed:
             // A failed read is no proof that the record is gone: keep its rows.
             endPushChain();
+            endSendingWaitingChanges(false);
             return false;
         case RecordRead::Missing:
             dropBacklogRowsOfRecord(table, uid);
@@ -153,6 +158,7 @@ bool XAPrivateCloudSyncController::transferRecordFromTableToCloud(const QString 
 
     if (!accessCloud(restScript, body)) {
         endPushChain();
+        endSendingWaitingChanges(false);
         return false;
     }
     return true;
@@ -242,6 +248,33 @@ void XAPrivateCloudSyncController::finishPushStep(int nextStepDelayMs)
 {
     _pushOngoing = false;
     QTimer::singleShot(nextStepDelayMs, this, &XAPrivateCloudSyncController::dispatchProcessNextPushRequest);
+}
+
+bool XAPrivateCloudSyncController::sendWaitingChanges()
+{
+    if (!verifySyncConnection() || !_onlineState->isOnline())
+        return false;
+    if (backlogCount() == 0) {
+        QTimer::singleShot(0, this, [this] { emit waitingChangesSent(); });
+        return true;
+    }
+    _sendingWaitingChanges = true;
+    // Asked for now: rows refused earlier are tried again too.
+    _pushSetAside.clear();
+    // A pass under way ends with the push; this one starts when none is.
+    checkCloudForUpdates();
+    return true;
+}
+
+void XAPrivateCloudSyncController::endSendingWaitingChanges(bool sent)
+{
+    if (!_sendingWaitingChanges)
+        return;
+    _sendingWaitingChanges = false;
+    if (sent)
+        emit waitingChangesSent();
+    else
+        emit waitingChangesNotSent();
 }
 
 void XAPrivateCloudSyncController::restartAutoUpdateAfterPush()

@@ -1008,7 +1008,7 @@ Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch z
     <name>AICloudLoginInspectorHandler</name>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
         <source>Signup successful. Please log in.</source>
@@ -1028,11 +1028,11 @@ Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch z
     </message>
     <message>
         <source>Logout from Cloud</source>
-        <translation>Von der Cloud abmelden</translation>
+        <translation type="vanished">Von der Cloud abmelden</translation>
     </message>
     <message>
         <source>This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other devices.</source>
-        <translation>Damit endet die Cloud-Synchronisation. Die Kopien Ihrer Daten in der Cloud und auf diesem Rechner werden NICHT gelöscht, lokale Änderungen werden aber nicht mehr in die Cloud oder auf andere Geräte übertragen.</translation>
+        <translation type="vanished">Damit endet die Cloud-Synchronisation. Die Kopien Ihrer Daten in der Cloud und auf diesem Rechner werden NICHT gelöscht, lokale Änderungen werden aber nicht mehr in die Cloud oder auf andere Geräte übertragen.</translation>
     </message>
     <message>
         <source>Logout</source>
@@ -1045,6 +1045,10 @@ Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch z
     <message>
         <source>Error retrieving Task-by-Mail Address.</source>
         <translation>Fehler beim Abrufen der Aufgabe-per-Mail-Adresse.</translation>
+    </message>
+    <message>
+        <source>Sending the changes made here to the Cloud...</source>
+        <translation>Die hier gemachten Änderungen werden an die Cloud gesendet...</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1464,78 @@ Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch z
     </message>
 </context>
 <context>
+    <name>CloudLogout</name>
+    <message>
+        <source>This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other devices.</source>
+        <translation>Damit endet die Cloud-Synchronisation. Die Kopien Ihrer Daten in der Cloud und auf diesem Rechner werden NICHT gelöscht, lokale Änderungen werden aber nicht mehr in die Cloud oder auf andere Geräte übertragen.</translation>
+    </message>
+    <message>
+        <source>This will stop Cloud Sync. Your own projects and tasks stay on this computer and in the Cloud.</source>
+        <translation>Damit endet die Cloud-Synchronisation. Ihre eigenen Projekte und Aufgaben bleiben auf diesem Rechner und in der Cloud.</translation>
+    </message>
+    <message>
+        <source>The projects other members share with you leave this computer: %1 with %2. They stay in the Cloud.</source>
+        <translation>Die Projekte, die andere Mitglieder mit Ihnen teilen, werden von diesem Rechner entfernt: %1 mit %2. In der Cloud bleiben sie erhalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n project(s)</source>
+        <translation>
+            <numerusform>%n Projekt</numerusform>
+            <numerusform>%n Projekte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n task(s)</source>
+        <translation>
+            <numerusform>%n Aufgabe</numerusform>
+            <numerusform>%n Aufgaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) made here have not reached the Cloud yet. Send them first, or the Cloud and your other devices never get them.</source>
+        <translation>
+            <numerusform>%n hier gemachte Änderung hat die Cloud noch nicht erreicht. Senden Sie sie zuerst, sonst erhalten die Cloud und Ihre anderen Geräte sie nie.</numerusform>
+            <numerusform>%n hier gemachte Änderungen haben die Cloud noch nicht erreicht. Senden Sie sie zuerst, sonst erhalten die Cloud und Ihre anderen Geräte sie nie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Logout from Cloud</source>
+        <translation>Von der Cloud abmelden</translation>
+    </message>
+    <message>
+        <source>Log Out Anyway</source>
+        <translation>Trotzdem abmelden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Send First</source>
+        <translation>Zuerst senden</translation>
+    </message>
+    <message>
+        <source>the Cloud cannot be reached</source>
+        <translation>die Cloud ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>the Cloud did not take them all</source>
+        <translation>die Cloud hat nicht alle angenommen</translation>
+    </message>
+    <message>
+        <source>Changes Not Sent</source>
+        <translation>Änderungen nicht gesendet</translation>
+    </message>
+    <message>
+        <source>The changes made here could not be sent: %1. You are still logged in, and nothing was dropped. Try again later, or log out without them.</source>
+        <translation>Die hier gemachten Änderungen konnten nicht gesendet werden: %1. Sie sind weiterhin angemeldet, und nichts wurde verworfen. Versuchen Sie es später erneut, oder melden Sie sich ohne sie ab.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CloudPage</name>
     <message>
         <source>Instant Sign Up</source>
@@ -1531,15 +1607,15 @@ Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch z
     </message>
     <message>
         <source>Logout from Cloud</source>
-        <translation>Von der Cloud abmelden</translation>
+        <translation type="vanished">Von der Cloud abmelden</translation>
     </message>
     <message>
         <source>This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other devices.</source>
-        <translation>Damit endet die Cloud-Synchronisation. Die Kopien Ihrer Daten in der Cloud und auf diesem Rechner werden NICHT gelöscht, lokale Änderungen werden aber nicht mehr in die Cloud oder auf andere Geräte übertragen.</translation>
+        <translation type="vanished">Damit endet die Cloud-Synchronisation. Die Kopien Ihrer Daten in der Cloud und auf diesem Rechner werden NICHT gelöscht, lokale Änderungen werden aber nicht mehr in die Cloud oder auf andere Geräte übertragen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
         <source>User already exists.</source>
@@ -1556,6 +1632,10 @@ Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch z
     <message>
         <source>https://www.zanderwick.example/skarnel4/</source>
         <translation>https://www.zanderwick.example/de/skarnel4/</translation>
+    </message>
+    <message>
+        <source>Sending the changes made here to the Cloud...</source>
+        <translation>Die hier gemachten Änderungen werden an die Cloud gesendet...</translation>
     </message>
 </context>
 <context>

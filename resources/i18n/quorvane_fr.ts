@@ -1008,7 +1008,7 @@ Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-
     <name>AICloudLoginInspectorHandler</name>
     <message>
         <source>Cancel</source>
-        <translation>Annuler</translation>
+        <translation type="vanished">Annuler</translation>
     </message>
     <message>
         <source>Signup successful. Please log in.</source>
@@ -1028,11 +1028,11 @@ Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-
     </message>
     <message>
         <source>Logout from Cloud</source>
-        <translation>Se déconnecter du cloud</translation>
+        <translation type="vanished">Se déconnecter du cloud</translation>
     </message>
     <message>
         <source>This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other devices.</source>
-        <translation>La synchronisation cloud s&apos;arrête. Les copies de vos données dans le cloud et sur votre système local ne seront PAS supprimées, mais les modifications locales ne seront plus transmises au cloud ni aux autres appareils.</translation>
+        <translation type="vanished">La synchronisation cloud s&apos;arrête. Les copies de vos données dans le cloud et sur votre système local ne seront PAS supprimées, mais les modifications locales ne seront plus transmises au cloud ni aux autres appareils.</translation>
     </message>
     <message>
         <source>Logout</source>
@@ -1045,6 +1045,10 @@ Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-
     <message>
         <source>Error retrieving Task-by-Mail Address.</source>
         <translation>Erreur lors de la récupération de l&apos;adresse Tâche par e-mail.</translation>
+    </message>
+    <message>
+        <source>Sending the changes made here to the Cloud...</source>
+        <translation>Envoi au cloud des modifications faites ici...</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1464,78 @@ Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-
     </message>
 </context>
 <context>
+    <name>CloudLogout</name>
+    <message>
+        <source>This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other devices.</source>
+        <translation>La synchronisation cloud s&apos;arrête. Les copies de vos données dans le cloud et sur votre système local ne seront PAS supprimées, mais les modifications locales ne seront plus transmises au cloud ni aux autres appareils.</translation>
+    </message>
+    <message>
+        <source>This will stop Cloud Sync. Your own projects and tasks stay on this computer and in the Cloud.</source>
+        <translation>La synchronisation cloud s&apos;arrête. Vos propres projets et tâches restent sur cet ordinateur et dans le cloud.</translation>
+    </message>
+    <message>
+        <source>The projects other members share with you leave this computer: %1 with %2. They stay in the Cloud.</source>
+        <translation>Les projets que d&apos;autres membres partagent avec vous quittent cet ordinateur : %1 avec %2. Ils restent dans le cloud.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n project(s)</source>
+        <translation>
+            <numerusform>%n projet</numerusform>
+            <numerusform>%n projets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n task(s)</source>
+        <translation>
+            <numerusform>%n tâche</numerusform>
+            <numerusform>%n tâches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) made here have not reached the Cloud yet. Send them first, or the Cloud and your other devices never get them.</source>
+        <translation>
+            <numerusform>%n modification faite ici n&apos;a pas encore atteint le cloud. Envoyez-la d&apos;abord, sinon le cloud et vos autres appareils ne la recevront jamais.</numerusform>
+            <numerusform>%n modifications faites ici n&apos;ont pas encore atteint le cloud. Envoyez-les d&apos;abord, sinon le cloud et vos autres appareils ne les recevront jamais.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Logout from Cloud</source>
+        <translation>Se déconnecter du cloud</translation>
+    </message>
+    <message>
+        <source>Log Out Anyway</source>
+        <translation>Se déconnecter quand même</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Send First</source>
+        <translation>Envoyer d&apos;abord</translation>
+    </message>
+    <message>
+        <source>the Cloud cannot be reached</source>
+        <translation>le cloud est injoignable</translation>
+    </message>
+    <message>
+        <source>the Cloud did not take them all</source>
+        <translation>le cloud ne les a pas toutes acceptées</translation>
+    </message>
+    <message>
+        <source>Changes Not Sent</source>
+        <translation>Modifications non envoyées</translation>
+    </message>
+    <message>
+        <source>The changes made here could not be sent: %1. You are still logged in, and nothing was dropped. Try again later, or log out without them.</source>
+        <translation>Les modifications faites ici n&apos;ont pas pu être envoyées : %1. Vous êtes toujours connecté, et rien n&apos;a été abandonné. Réessayez plus tard, ou déconnectez-vous sans elles.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CloudPage</name>
     <message>
         <source>Instant Sign Up</source>
@@ -1531,15 +1607,15 @@ Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-
     </message>
     <message>
         <source>Logout from Cloud</source>
-        <translation>Se déconnecter du cloud</translation>
+        <translation type="vanished">Se déconnecter du cloud</translation>
     </message>
     <message>
         <source>This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other devices.</source>
-        <translation>La synchronisation avec le cloud s&apos;arrête. Les copies de vos données dans le cloud et sur cet ordinateur ne sont PAS supprimées, mais les modifications locales ne seront plus transmises au cloud ni aux autres appareils.</translation>
+        <translation type="vanished">La synchronisation avec le cloud s&apos;arrête. Les copies de vos données dans le cloud et sur cet ordinateur ne sont PAS supprimées, mais les modifications locales ne seront plus transmises au cloud ni aux autres appareils.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuler</translation>
+        <translation type="vanished">Annuler</translation>
     </message>
     <message>
         <source>User already exists.</source>
@@ -1556,6 +1632,10 @@ Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-
     <message>
         <source>https://www.zanderwick.example/skarnel4/</source>
         <translation>https://www.zanderwick.example/fr/skarnel4/</translation>
+    </message>
+    <message>
+        <source>Sending the changes made here to the Cloud...</source>
+        <translation>Envoi au cloud des modifications faites ici...</translation>
     </message>
 </context>
 <context>
