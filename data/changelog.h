@@ -52,8 +52,10 @@ public:
     bool writeAll(const QList<SqlStatement> &statements, const QList<RecordChange> &changes) const;
     // The statement and the log row of its change, in one transaction. A
     // change that names no record leaves the statement's write unlogged.
+    // changedRows, when given, receives the rows the statement changed (-1
+    // when it failed).
     bool write(const SqlStatement &statement, const RecordChange &change,
-               Unchanged unchanged = Unchanged::Fails) const;
+               Unchanged unchanged = Unchanged::Fails, int *changedRows = nullptr) const;
 
 private:
     QSqlDatabase m_db;

@@ -224,6 +224,8 @@ private:
     QString m_draggedUID;
     // The task the open sheet was opened for: its note, review date or project.
     QString m_sheetTaskUID;
+    // The note the note sheet opened: it is stored over that note only.
+    QString m_sheetNoteAsOpened;
     std::unique_ptr<ProjectListModel> m_focusModel;
     std::unique_ptr<ProjectListModel> m_projectModel;
     std::unique_ptr<ProjectListModel> m_contextModel;

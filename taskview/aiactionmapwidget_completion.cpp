@@ -144,8 +144,9 @@ void AIActionMapWidget::_completeItemAtIndex(const QModelIndex &itemindex, bool 
     // Subtasks completed earlier keep their own completion time.
     if (!isCompletedText(fieldText(itemindex, "completed_dt"))) {
         const QDateTime now = QDateTime::currentDateTime();
-        _model->setData(itemindex.sibling(itemindex.row(), ActionModel::columnForFieldName(CompletedField)), now);
-        emitUndoRecord(UndoRedoObject::KindCompleted, uid, CompletedField, QString(), now);
+        // A tick over a task changed elsewhere writes nothing, and has nothing to undo.
+        if (_model->setData(itemindex.sibling(itemindex.row(), ActionModel::columnForFieldName(CompletedField)), now))
+            emitUndoRecord(UndoRedoObject::KindCompleted, uid, CompletedField, QString(), now);
     }
     if (!autoCompleteSubs)
         return;
@@ -169,9 +170,9 @@ void AIActionMapWidget::reopenItem(const QModelIndex &itemindex)
 {
     const QString uid = fieldText(itemindex, "uid");
     const QString completed = fieldText(itemindex, "completed_dt");
-    _model->setData(itemindex.sibling(itemindex.row(), ActionModel::columnForFieldName(CompletedField)),
-                    QVariant(QVariant::Date));
-    emitUndoRecord(UndoRedoObject::KindCompleted, uid, CompletedField, completed, QString());
+    if (_model->setData(itemindex.sibling(itemindex.row(), ActionModel::columnForFieldName(CompletedField)),
+                        QVariant(QVariant::Date)))
+        emitUndoRecord(UndoRedoObject::KindCompleted, uid, CompletedField, completed, QString());
     QTimer::singleShot(1, this, [this, uid] { reloadNode(uid); });
 }
 

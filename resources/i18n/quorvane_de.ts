@@ -3876,6 +3876,34 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
 
 %1</translation>
     </message>
+    <message>
+        <source>Changed Elsewhere</source>
+        <translation>Anderswo geändert</translation>
+    </message>
+    <message>
+        <source>%1 were changed elsewhere (by another program on this database, a sync or another window) after this list showed them. Your changes to them were not saved; the list now shows what is stored.</source>
+        <translation>%1 wurden anderswo geändert (von einem anderen Programm an dieser Datenbank, einer Synchronisation oder einem anderen Fenster), nachdem diese Liste sie gezeigt hatte. Ihre Änderungen daran wurden nicht gespeichert; die Liste zeigt jetzt, was gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash Elsewhere</source>
+        <translation>Anderswo in den Papierkorb verschoben</translation>
+    </message>
+    <message>
+        <source>%1 was moved to the Trash elsewhere after this list showed it. Your change was not saved; the list now shows what is stored.</source>
+        <translation>%1 wurde anderswo in den Papierkorb verschoben, nachdem diese Liste es gezeigt hatte. Ihre Änderung wurde nicht gespeichert; die Liste zeigt jetzt, was gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>Deleted Elsewhere</source>
+        <translation>Anderswo gelöscht</translation>
+    </message>
+    <message>
+        <source>%1 was deleted elsewhere after this list showed it. Your change was not saved.</source>
+        <translation>%1 wurde anderswo gelöscht, nachdem diese Liste es gezeigt hatte. Ihre Änderung wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 was changed elsewhere (by another program on this database, a sync or another window) after this list showed it. Your change was not saved; the list now shows what is stored.</source>
+        <translation>%1 wurde anderswo geändert (von einem anderen Programm an dieser Datenbank, einer Synchronisation oder einem anderen Fenster), nachdem diese Liste es gezeigt hatte. Ihre Änderung wurde nicht gespeichert; die Liste zeigt jetzt, was gespeichert ist.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkPage</name>
@@ -3993,6 +4021,33 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
     <message>
         <source>A note holds up to %1 characters. With the copied text this note would have %2. Nothing was pasted.</source>
         <translation>Eine Notiz fasst bis zu %1 Zeichen. Mit dem kopierten Text hätte diese Notiz %2. Es wurde nichts eingefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>NoteWriter</name>
+    <message>
+        <source>Note Changed Elsewhere</source>
+        <translation>Notiz anderswo geändert</translation>
+    </message>
+    <message>
+        <source>The note of &quot;%1&quot; was changed elsewhere after it was opened here. Replace it with the note as you wrote it, or show the note as it is stored now (what you wrote here is then dropped)?</source>
+        <translation>Die Notiz von „%1“ wurde anderswo geändert, nachdem sie hier geöffnet wurde. Soll sie durch Ihre Fassung ersetzt werden, oder soll die gespeicherte Notiz gezeigt werden (was Sie hier geschrieben haben, wird dann verworfen)?</translation>
+    </message>
+    <message>
+        <source>Show Stored Note</source>
+        <translation>Gespeicherte Notiz zeigen</translation>
+    </message>
+    <message>
+        <source>Keep Editing</source>
+        <translation>Weiter bearbeiten</translation>
+    </message>
+    <message>
+        <source>Keep Stored Note</source>
+        <translation>Gespeicherte Notiz behalten</translation>
+    </message>
+    <message>
+        <source>Replace It</source>
+        <translation>Ersetzen</translation>
     </message>
 </context>
 <context>

@@ -3876,6 +3876,34 @@ Toutes les sous-tâches seront automatiquement déplacées dans le nouveau proje
 
 %1</translation>
     </message>
+    <message>
+        <source>Changed Elsewhere</source>
+        <translation>Modifié ailleurs</translation>
+    </message>
+    <message>
+        <source>%1 were changed elsewhere (by another program on this database, a sync or another window) after this list showed them. Your changes to them were not saved; the list now shows what is stored.</source>
+        <translation>%1 ont été modifiées ailleurs (par un autre programme sur cette base de données, une synchronisation ou une autre fenêtre) après que cette liste les a affichées. Vos modifications n&apos;ont pas été enregistrées ; la liste affiche maintenant ce qui est enregistré.</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash Elsewhere</source>
+        <translation>Mis à la corbeille ailleurs</translation>
+    </message>
+    <message>
+        <source>%1 was moved to the Trash elsewhere after this list showed it. Your change was not saved; the list now shows what is stored.</source>
+        <translation>%1 a été mise à la corbeille ailleurs après que cette liste l&apos;a affichée. Votre modification n&apos;a pas été enregistrée ; la liste affiche maintenant ce qui est enregistré.</translation>
+    </message>
+    <message>
+        <source>Deleted Elsewhere</source>
+        <translation>Supprimé ailleurs</translation>
+    </message>
+    <message>
+        <source>%1 was deleted elsewhere after this list showed it. Your change was not saved.</source>
+        <translation>%1 a été supprimée ailleurs après que cette liste l&apos;a affichée. Votre modification n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>%1 was changed elsewhere (by another program on this database, a sync or another window) after this list showed it. Your change was not saved; the list now shows what is stored.</source>
+        <translation>%1 a été modifiée ailleurs (par un autre programme sur cette base de données, une synchronisation ou une autre fenêtre) après que cette liste l&apos;a affichée. Votre modification n&apos;a pas été enregistrée ; la liste affiche maintenant ce qui est enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkPage</name>
@@ -3993,6 +4021,33 @@ Toutes les sous-tâches seront automatiquement déplacées dans le nouveau proje
     <message>
         <source>A note holds up to %1 characters. With the copied text this note would have %2. Nothing was pasted.</source>
         <translation>Une note contient au plus %1 caractères. Avec le texte copié, cette note en aurait %2. Rien n’a été collé.</translation>
+    </message>
+</context>
+<context>
+    <name>NoteWriter</name>
+    <message>
+        <source>Note Changed Elsewhere</source>
+        <translation>Note modifiée ailleurs</translation>
+    </message>
+    <message>
+        <source>The note of &quot;%1&quot; was changed elsewhere after it was opened here. Replace it with the note as you wrote it, or show the note as it is stored now (what you wrote here is then dropped)?</source>
+        <translation>La note de « %1 » a été modifiée ailleurs après avoir été ouverte ici. La remplacer par la note telle que vous l&apos;avez écrite, ou afficher la note telle qu&apos;elle est enregistrée (ce que vous avez écrit ici est alors abandonné) ?</translation>
+    </message>
+    <message>
+        <source>Show Stored Note</source>
+        <translation>Afficher la note enregistrée</translation>
+    </message>
+    <message>
+        <source>Keep Editing</source>
+        <translation>Continuer la modification</translation>
+    </message>
+    <message>
+        <source>Keep Stored Note</source>
+        <translation>Garder la note enregistrée</translation>
+    </message>
+    <message>
+        <source>Replace It</source>
+        <translation>Remplacer</translation>
     </message>
 </context>
 <context>

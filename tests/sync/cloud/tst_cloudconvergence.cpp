@@ -100,6 +100,8 @@ private slots:
     void fieldsChangedOnTwoDevicesBothStay();
 
 private:
+    // A fresh cloud that knows the devices' accounts.
+    bool startServerFor(const QList<const Client *> &clients);
     // The program has one "MASTER" connection: the clients take turns.
     bool switchTo(Client *client, const QString &backend);
     void leave(Client *client);
@@ -122,6 +124,15 @@ void TestCloudConvergence::cleanup()
     m_controller.reset();
     m_server.reset();
     TestDatabase::closeMaster();
+}
+
+bool TestCloudConvergence::startServerFor(const QList<const Client *> &clients)
+{
+    QSettings().clear();
+    m_server = std::make_unique<TestCloudServer>(true);
+    for (const Client *client : clients)
+        m_server->addAccount(client->token, client->accessUID);
+    return m_server->start();
 }
 
 bool TestCloudConvergence::switchTo(Client *client, const QString &backend)
@@ -160,13 +171,9 @@ void TestCloudConvergence::twoClientsConverge()
 {
     QFETCH(QString, backend);
     QUORVANE_REQUIRE_BACKEND(backend);
-    QSettings().clear();
-    m_server = std::make_unique<TestCloudServer>(true);
-    QVERIFY(m_server->start());
     Client a{QString(), QStringLiteral("token-a"), QStringLiteral("DESKTOP/a"), 0};
     Client b{QString(), QStringLiteral("token-b"), QStringLiteral("DESKTOP/b"), 0};
-    m_server->addAccount(a.token, a.accessUID);
-    m_server->addAccount(b.token, b.accessUID);
+    QVERIFY(startServerFor({&a, &b}));
 
     // A creates a project with a task and pushes them.
     QVERIFY(switchTo(&a, backend));
@@ -270,13 +277,9 @@ void TestCloudConvergence::fieldsChangedOnTwoDevicesBothStay()
     QFETCH(Edit, onB);
     QFETCH(bool, aSendsFirst);
     QUORVANE_REQUIRE_BACKEND(backend);
-    QSettings().clear();
-    m_server = std::make_unique<TestCloudServer>(true);
-    QVERIFY(m_server->start());
     Client a{QString(), QStringLiteral("token-a"), QStringLiteral("DESKTOP/a"), 0};
     Client b{QString(), QStringLiteral("token-b"), QStringLiteral("DESKTOP/b"), 0};
-    m_server->addAccount(a.token, a.accessUID);
-    m_server->addAccount(b.token, b.accessUID);
+    QVERIFY(startServerFor({&a, &b}));
 
     // Both hold the task as the cloud has it: A made it, B pulled it.
     const QVariantMap task{{"uid", TaskUID}, {"name", "Water the plants"}, {"aiprojects_uid", "GLOBAL INBOX"},
