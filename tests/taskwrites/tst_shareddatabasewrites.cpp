@@ -1,4 +1,5 @@
 #include "stalewrites.h"
+#include "statementcounter.h"
 #include "testenvironment.h"
 #include "writesfixture.h"
 
@@ -36,6 +37,8 @@ private slots:
 
     void staleWriteNeverReplacesANewerOne_data();
     void staleWriteNeverReplacesANewerOne();
+    void aWriteOverWhatWasReadTakesNoMoreStatements_data() { TestDatabase::addBackendRows(); }
+    void aWriteOverWhatWasReadTakesNoMoreStatements();
 
 private:
     static std::unique_ptr<ActionModel> inbox(QSqlDatabase db)
@@ -136,6 +139,32 @@ void TestSharedDatabaseWrites::staleWriteNeverReplacesANewerOne()
     QVERIFY(m_second->setData(cell(m_second.get(), modelColumn), secondValue));
     QCOMPARE(WritesFixture::task(TaskUID, column), secondValue);
     QCOMPARE(told.count(), 1);
+}
+
+// The check is in the write's own statement: on a server a rename costs the
+// round trips a write without it costs.
+void TestSharedDatabaseWrites::aWriteOverWhatWasReadTakesNoMoreStatements()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QVERIFY(TaskFixture::insertTask(TestDatabase::master(), TaskFixture::task("T-1", "GLOBAL INBOX", "", "Call Anna")));
+    m_first = inbox(TestDatabase::master());
+    const ChangeLog log(TestDatabase::master());
+    // Each statement prepared once first, as a program that has written before.
+    QVERIFY(m_first->setData(cell(m_first.get(), ActionModel::NameColumn), QStringLiteral("Call Anna today")));
+    QVERIFY(log.write(SqlStatement(QStringLiteral("update aiitems set name=? where uid=?"), {QStringLiteral("x"), TaskUID}),
+                      RecordChange{QStringLiteral("UPDATE"), QStringLiteral("aiitems"), TaskUID, {QStringLiteral("name")}}));
+    m_first->reloadItems();
+
+    StatementCounter guarded;
+    QVERIFY(m_first->setData(cell(m_first.get(), ActionModel::NameColumn), QStringLiteral("Call Anna at noon")));
+    const int withCheck = guarded.count();
+    StatementCounter plain;
+    QVERIFY(log.write(SqlStatement(QStringLiteral("update aiitems set name=? where uid=?"), {QStringLiteral("y"), TaskUID}),
+                      RecordChange{QStringLiteral("UPDATE"), QStringLiteral("aiitems"), TaskUID, {QStringLiteral("name")}}));
+    QCOMPARE(withCheck, plain.count());
+    QCOMPARE(guarded.prepares(), 0);
 }
 
 QUORVANE_TEST_MAIN(TestSharedDatabaseWrites)
