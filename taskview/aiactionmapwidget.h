@@ -32,6 +32,7 @@ class AICloudLoginInspectorHandler;
 class AICloudShareInspectorHandler;
 class ActionModel;
 class BackgroundReader;
+class QAbstractItemModel;
 class CalendarBarList;
 class CalendarBarObject;
 class LibraryCounter;
@@ -1133,6 +1134,13 @@ private:
     static QString collapsedKey(const QString &uid, const QString &projectUID);
 
     // Selection (aiactionmapwidget_selection.cpp).
+    // The row a scene's call names by its model index: the index when its
+    // model is one this view holds (the list on show or a dashboard
+    // panel's) and it still names a row; otherwise an invalid index, and the
+    // refused call is logged. Nothing is read through a refused index.
+    QModelIndex rowFromScene(const QModelIndex &index, const char *call) const;
+    // The model is the list on show or a dashboard panel's: compared, never read.
+    bool holdsModel(const QAbstractItemModel *model) const;
     QString uidForIndex(const QModelIndex &index) const;
     // The selected rows, each once, in the selection's order.
     QModelIndexList selectedRowIndexes() const;

@@ -69,6 +69,8 @@ bool isCompletedText(const QString &completed)
 
 QString AIActionMapWidget::fieldText(const QModelIndex &index, const char *fieldName) const
 {
+    if (!index.isValid() || !holdsModel(index.model()))
+        return QString();
     const int column = ActionModel::columnForFieldName(QString::fromLatin1(fieldName));
     return index.sibling(index.row(), column).data(Qt::EditRole).toString();
 }
@@ -87,10 +89,13 @@ void AIActionMapWidget::emitUndoRecord(int kind, const QString &uid, const QStri
 
 // Every question here runs its own event loop, in which the list may be
 // read again: the row is known by its uid across it and looked up after.
-void AIActionMapWidget::toggleCompletedForIndex(const QModelIndex &itemindex)
+void AIActionMapWidget::toggleCompletedForIndex(const QModelIndex &sceneIndex)
 {
-    const QString shownUID = itemindex.isValid() ? fieldText(itemindex, "uid") : QString();
-    if (!userMayChange(itemindex)) {
+    const QPersistentModelIndex itemindex = rowFromScene(sceneIndex, "toggleCompletedForIndex");
+    if (!itemindex.isValid())
+        return;
+    const QString shownUID = fieldText(itemindex, "uid");
+    if (!userMayChange(itemindex) || !itemindex.isValid()) {
         // The row's checkbox shows the stored state again.
         if (!shownUID.isEmpty())
             reloadNode(shownUID);
@@ -120,8 +125,9 @@ void AIActionMapWidget::toggleCompletedForIndex(const QModelIndex &itemindex)
         reloadDashboardSoon();
 }
 
-bool AIActionMapWidget::completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs)
+bool AIActionMapWidget::completeItemAtIndex(const QModelIndex &sceneIndex, bool autoCompleteSubs)
 {
+    const QModelIndex itemindex = rowFromScene(sceneIndex, "completeItemAtIndex");
     const QString uid = fieldText(itemindex, "uid");
     if (!itemindex.isValid() || _projectIsReadOnly || !taskAllowsChanges(uid))
         return false;
@@ -157,9 +163,10 @@ void AIActionMapWidget::_completeItemAtIndex(const QModelIndex &itemindex, bool 
     }
 }
 
-void AIActionMapWidget::uncompleteItemAtIndex(const QModelIndex &itemindex)
+void AIActionMapWidget::uncompleteItemAtIndex(const QModelIndex &sceneIndex)
 {
-    if (!itemindex.isValid() || _projectIsReadOnly || !makeEditable(itemindex))
+    const QPersistentModelIndex itemindex = rowFromScene(sceneIndex, "uncompleteItemAtIndex");
+    if (!itemindex.isValid() || _projectIsReadOnly || !makeEditable(itemindex) || !itemindex.isValid())
         return;
     if (isCompletedText(fieldText(itemindex, "completed_dt")))
         reopenItem(itemindex);
@@ -244,8 +251,9 @@ void AIActionMapWidget::deleteItem(const QString &uid)
     emit itemCountInListChanged(QString(), ReservedUID::Deleted);
 }
 
-void AIActionMapWidget::deleteItemAtIndex(const QModelIndex &itemindex)
+void AIActionMapWidget::deleteItemAtIndex(const QModelIndex &sceneIndex)
 {
+    const QModelIndex itemindex = rowFromScene(sceneIndex, "deleteItemAtIndex");
     const QString uid = fieldText(itemindex, "uid");
     if (!itemindex.isValid() || _projectIsReadOnly || !taskAllowsChanges(uid))
         return;

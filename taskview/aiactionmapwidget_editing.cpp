@@ -71,8 +71,10 @@ bool AIActionMapWidget::taskAllowsChanges(const QString &uid) const
     return taskAllowsChanges(_model, uid);
 }
 
-bool AIActionMapWidget::makeEditable(const QModelIndex &index)
+bool AIActionMapWidget::makeEditable(const QModelIndex &sceneIndex)
 {
+    // Scenes ask too: kept while the occurrence below is stored.
+    const QPersistentModelIndex index = rowFromScene(sceneIndex, "makeEditable");
     if (!_model || !index.isValid() || XAHelper::isProjectReadOnly(_model, false, _currentProjectUID)
         || !taskAllowsChanges(fieldText(index, "uid")))
         return false;
@@ -82,7 +84,7 @@ bool AIActionMapWidget::makeEditable(const QModelIndex &index)
         return true;
     // A computed occurrence of a repeating task: stored as a task of its own first.
     const QString repeatingUID = fieldText(index, "uid");
-    if (!_model->createRepeatPatternInstance(index))
+    if (!_model->createRepeatPatternInstance(index) || !index.isValid())
         return false;
     // The change that asked for it takes the stored task back on undo; a
     // record made later, for another change, does not.
@@ -97,8 +99,9 @@ bool AIActionMapWidget::makeEditable(const QModelIndex &index)
 
 // A change the user asked for by a click or a key: a refusal is said, not
 // swallowed.
-bool AIActionMapWidget::userMayChange(const QModelIndex &index)
+bool AIActionMapWidget::userMayChange(const QModelIndex &sceneIndex)
 {
+    const QPersistentModelIndex index = rowFromScene(sceneIndex, "userMayChange");
     if (!_model || !index.isValid())
         return false;
     if (!_projectIsReadOnly && makeEditable(index))
