@@ -1199,6 +1199,11 @@ private:
     bool isFlatList() const;
     void saveManualOrderForDrop(const QString &itemUID, const QString &targetUID, const QString &newParent,
                                 const QString &targetProject, int segment);
+    // The rows follow a stored drop of a task onto targetUID (none: the
+    // list's background) in the model, without a read of the whole list: a
+    // drop that changed neither the task's parent or project (`moved`) nor
+    // its place in the order moves nothing. The task is the selected one after it.
+    void showDropInList(const QString &itemUID, const QString &targetUID, int segment, bool moved, bool reordered);
     // The pending drop the dock receives 10 ms later; replaces the previous one.
     void setPendingDrop(QMimeData *data, int x, int y, Qt::DropActions actions);
     // The project and review overrides of a drop aimed at a library row or a filter bar.
@@ -1419,6 +1424,9 @@ private:
     int _multiSelectionDragSupportedActions = 1;
     int _multiSelectionDragPreferredAction = 1;
     QPointer<QQuickItem> _dropTargetNode;
+    // The last drop of a task on the list was shown in place: the dragged
+    // row's reload request that ends its drag reads nothing.
+    bool _dropShownInPlace = false;
     // A map node's drag that left the task area, waiting to go on as a task drag.
     bool _mapDragHandOverPending = false;
     bool mapDragLeavesTaskArea(QQuickItem *dragNode, const QPointF &point) const;
