@@ -20,6 +20,7 @@
 #include "reserveduids.h"
 #include "singleinstance.h"
 #include "sqldialect.h"
+#include "undohistory.h"
 
 #include <array>
 #include <vector>
@@ -560,11 +561,7 @@ private:
     bool titleIsEdited() const;
     bool routeToTextEditor(bool isUndo);
     void replay(UndoRedoObject *record, bool isUndo);
-    void replayCompletion(ActionModel *model, const UndoRedoObject *record, const QVariant &target, bool isUndo);
-    void replayManualOrder(ActionModel *model, const UndoRedoObject *record, bool isUndo);
     void refreshCountsAfterReplay(const UndoRedoObject *record);
-    void replayParentMove(ActionModel *model, const QString &uid, const QString &parent, const QStringList &projects,
-                          bool isUndo);
     void reloadAfterReplay();
 
     bool _startingUp = false;
@@ -580,8 +577,7 @@ private:
     std::array<QAction *, MenuActionCount> _menuActions{};
     std::unique_ptr<WindowShortcuts> _windowShortcuts;
     QList<UnresolvedConnection> _unresolvedConnections;
-    QList<UndoRedoObject *> _undoStack;
-    QList<UndoRedoObject *> _redoStack;
+    UndoHistory _history;
     QStringList _temporaryFiles;
     ActionModel *_standaloneAttachmentModel = nullptr;
 

@@ -487,11 +487,7 @@
     </message>
     <message>
         <source>Protected Task</source>
-        <translation>Geschützte Aufgabe</translation>
-    </message>
-    <message>
-        <source>This task is protected above the level you are authorized for. Authorize with the password of its level to change it.</source>
-        <translation>Diese Aufgabe ist über der Stufe geschützt, für die Sie berechtigt sind. Melden Sie sich mit dem Passwort ihrer Stufe an, um sie zu ändern.</translation>
+        <translation type="vanished">Geschützte Aufgabe</translation>
     </message>
     <message>
         <source>Close</source>
@@ -511,59 +507,19 @@
     </message>
     <message>
         <source>Open subtasks found</source>
-        <translation>Offene Unteraufgaben gefunden</translation>
+        <translation type="vanished">Offene Unteraufgaben gefunden</translation>
     </message>
     <message>
         <source>There are still open subtasks for the task you want to complete.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
         <translation type="vanished">Die Aufgabe, die Sie erledigen möchten, hat noch offene Unteraufgaben.&lt;br&gt;&lt;br&gt;Klicken Sie auf „Alle erledigen“, um alle offenen Unteraufgaben automatisch als erledigt zu markieren. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-        <source>Auto-Complete</source>
-        <translation>Alle erledigen</translation>
-    </message>
-    <message>
-        <source>You are completing a repeat template</source>
-        <translation>Sie erledigen eine Wiederholungsvorlage</translation>
-    </message>
-    <message>
-        <source>This is a repeat template. By completing this entry all occurences will be marked as completed.</source>
-        <translation>Dies ist eine Wiederholungsvorlage. Wenn Sie diesen Eintrag erledigen, werden alle Wiederholungen als erledigt markiert.</translation>
-    </message>
-    <message>
-        <source>Complete Template</source>
-        <translation>Vorlage erledigen</translation>
-    </message>
-    <message>
-        <source>Delete multiple items</source>
-        <translation>Mehrere Einträge löschen</translation>
-    </message>
-    <message>
         <source>There are multiple items selected for deletion.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
         <translation type="vanished">Es sind mehrere Einträge zum Löschen ausgewählt.&lt;br&gt;&lt;br&gt;Klicken Sie auf „Alle löschen“, um alle ausgewählten Aufgaben und offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-        <source>Auto-Delete</source>
-        <translation>Alle löschen</translation>
-    </message>
-    <message>
-        <source>Undeleted subtasks found</source>
-        <translation>Nicht gelöschte Unteraufgaben gefunden</translation>
-    </message>
-    <message>
         <source>There are still undeleted subtasks for the task you want to delete.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
         <translation type="vanished">Die Aufgabe, die Sie löschen möchten, hat noch nicht gelöschte Unteraufgaben.&lt;br&gt;&lt;br&gt;Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
-    </message>
-    <message>
-        <source>You are deleting a repeat template</source>
-        <translation>Sie löschen eine Wiederholungsvorlage</translation>
-    </message>
-    <message>
-        <source>This is a repeat template. By deleting this entry all occurences will be marked as deleted.</source>
-        <translation>Dies ist eine Wiederholungsvorlage. Wenn Sie diesen Eintrag löschen, werden alle Wiederholungen als gelöscht markiert.</translation>
-    </message>
-    <message>
-        <source>Delete Template</source>
-        <translation>Vorlage löschen</translation>
     </message>
     <message>
         <source>Clear comment</source>
@@ -969,25 +925,9 @@
         <source>There are still open subtasks for the task you want to complete.
 
 Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
-        <translation>Die Aufgabe, die Sie erledigen möchten, hat noch offene Unteraufgaben.
+        <translation type="vanished">Die Aufgabe, die Sie erledigen möchten, hat noch offene Unteraufgaben.
 
 Klicken Sie auf „Alle erledigen“, um alle offenen Unteraufgaben automatisch als erledigt zu markieren. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
-    </message>
-    <message>
-        <source>There are multiple items selected for deletion.
-
-Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
-        <translation>Es sind mehrere Einträge zum Löschen ausgewählt.
-
-Klicken Sie auf „Alle löschen“, um alle ausgewählten Aufgaben und offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
-    </message>
-    <message>
-        <source>There are still undeleted subtasks for the task you want to delete.
-
-Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
-        <translation>Die Aufgabe, die Sie löschen möchten, hat noch nicht gelöschte Unteraufgaben.
-
-Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
@@ -4541,6 +4481,93 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
     </message>
 </context>
 <context>
+    <name>TaskCommands</name>
+    <message>
+        <source>Open subtasks found</source>
+        <translation>Offene Unteraufgaben gefunden</translation>
+    </message>
+    <message>
+        <source>There are still open subtasks for the task you want to complete.
+
+Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
+        <translation>Die Aufgabe, die Sie erledigen möchten, hat noch offene Unteraufgaben.
+
+Klicken Sie auf „Alle erledigen“, um alle offenen Unteraufgaben automatisch als erledigt zu markieren. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Auto-Complete</source>
+        <translation>Alle erledigen</translation>
+    </message>
+    <message>
+        <source>You are completing a repeat template</source>
+        <translation>Sie erledigen eine Wiederholungsvorlage</translation>
+    </message>
+    <message>
+        <source>This is a repeat template. By completing this entry all occurences will be marked as completed.</source>
+        <translation>Dies ist eine Wiederholungsvorlage. Wenn Sie diesen Eintrag erledigen, werden alle Wiederholungen als erledigt markiert.</translation>
+    </message>
+    <message>
+        <source>Complete Template</source>
+        <translation>Vorlage erledigen</translation>
+    </message>
+    <message>
+        <source>Delete multiple items</source>
+        <translation>Mehrere Einträge löschen</translation>
+    </message>
+    <message>
+        <source>There are multiple items selected for deletion.
+
+Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
+        <translation>Es sind mehrere Einträge zum Löschen ausgewählt.
+
+Klicken Sie auf „Alle löschen“, um alle ausgewählten Aufgaben und offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Auto-Delete</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Undeleted subtasks found</source>
+        <translation>Nicht gelöschte Unteraufgaben gefunden</translation>
+    </message>
+    <message>
+        <source>There are still undeleted subtasks for the task you want to delete.
+
+Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
+        <translation>Die Aufgabe, die Sie löschen möchten, hat noch nicht gelöschte Unteraufgaben.
+
+Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>You are deleting a repeat template</source>
+        <translation>Sie löschen eine Wiederholungsvorlage</translation>
+    </message>
+    <message>
+        <source>This is a repeat template. By deleting this entry all occurences will be marked as deleted.</source>
+        <translation>Dies ist eine Wiederholungsvorlage. Wenn Sie diesen Eintrag löschen, werden alle Wiederholungen als gelöscht markiert.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Vorlage löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Protected Task</source>
+        <translation>Geschützte Aufgabe</translation>
+    </message>
+    <message>
+        <source>This task is protected above the level you are authorized for. Authorize with the password of its level to change it.</source>
+        <translation>Diese Aufgabe ist über der Stufe geschützt, für die Sie berechtigt sind. Melden Sie sich mit dem Passwort ihrer Stufe an, um sie zu ändern.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>TemplateBrowserHandler</name>
     <message>
         <source>Close</source>
@@ -4908,10 +4935,6 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     <message>
         <source>User Defined Template...</source>
         <translation type="vanished">Benutzerdefinierte Vorlage...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
         <source>Report Manager</source>
@@ -5353,10 +5376,6 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     <message>
         <source>User Defined Template...</source>
         <translation type="vanished">Benutzerdefinierte Vorlage...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
         <source>Create Project</source>

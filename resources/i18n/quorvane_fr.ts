@@ -487,11 +487,7 @@
     </message>
     <message>
         <source>Protected Task</source>
-        <translation>Tâche protégée</translation>
-    </message>
-    <message>
-        <source>This task is protected above the level you are authorized for. Authorize with the password of its level to change it.</source>
-        <translation>Cette tâche est protégée au-dessus du niveau pour lequel vous êtes autorisé. Autorisez-vous avec le mot de passe de son niveau pour la modifier.</translation>
+        <translation type="vanished">Tâche protégée</translation>
     </message>
     <message>
         <source>Close</source>
@@ -511,59 +507,19 @@
     </message>
     <message>
         <source>Open subtasks found</source>
-        <translation>Sous-tâches ouvertes trouvées</translation>
+        <translation type="vanished">Sous-tâches ouvertes trouvées</translation>
     </message>
     <message>
         <source>There are still open subtasks for the task you want to complete.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
         <translation type="vanished">La tâche que vous voulez terminer a encore des sous-tâches ouvertes.&lt;br&gt;&lt;br&gt;Cliquez sur « Tout terminer » pour marquer automatiquement toutes les sous-tâches ouvertes comme terminées. Cette action est irréversible.</translation>
     </message>
     <message>
-        <source>Auto-Complete</source>
-        <translation>Tout terminer</translation>
-    </message>
-    <message>
-        <source>You are completing a repeat template</source>
-        <translation>Vous terminez un modèle de répétition</translation>
-    </message>
-    <message>
-        <source>This is a repeat template. By completing this entry all occurences will be marked as completed.</source>
-        <translation>Ceci est un modèle de répétition. En terminant cet élément, toutes les occurrences seront marquées comme terminées.</translation>
-    </message>
-    <message>
-        <source>Complete Template</source>
-        <translation>Terminer le modèle</translation>
-    </message>
-    <message>
-        <source>Delete multiple items</source>
-        <translation>Supprimer plusieurs éléments</translation>
-    </message>
-    <message>
         <source>There are multiple items selected for deletion.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
         <translation type="vanished">Plusieurs éléments sont sélectionnés pour la suppression.&lt;br&gt;&lt;br&gt;Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les tâches sélectionnées et leurs sous-tâches ouvertes. Cette action est irréversible.</translation>
     </message>
     <message>
-        <source>Auto-Delete</source>
-        <translation>Tout supprimer</translation>
-    </message>
-    <message>
-        <source>Undeleted subtasks found</source>
-        <translation>Sous-tâches non supprimées trouvées</translation>
-    </message>
-    <message>
         <source>There are still undeleted subtasks for the task you want to delete.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
         <translation type="vanished">La tâche que vous voulez supprimer a encore des sous-tâches non supprimées.&lt;br&gt;&lt;br&gt;Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-tâches ouvertes. Cette action est irréversible.</translation>
-    </message>
-    <message>
-        <source>You are deleting a repeat template</source>
-        <translation>Vous supprimez un modèle de répétition</translation>
-    </message>
-    <message>
-        <source>This is a repeat template. By deleting this entry all occurences will be marked as deleted.</source>
-        <translation>Ceci est un modèle de répétition. En supprimant cet élément, toutes les occurrences seront marquées comme supprimées.</translation>
-    </message>
-    <message>
-        <source>Delete Template</source>
-        <translation>Supprimer le modèle</translation>
     </message>
     <message>
         <source>Clear comment</source>
@@ -969,25 +925,9 @@
         <source>There are still open subtasks for the task you want to complete.
 
 Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
-        <translation>La tâche que vous voulez terminer a encore des sous-tâches ouvertes.
+        <translation type="vanished">La tâche que vous voulez terminer a encore des sous-tâches ouvertes.
 
 Cliquez sur « Tout terminer » pour marquer automatiquement toutes les sous-tâches ouvertes comme terminées. Cette action est irréversible.</translation>
-    </message>
-    <message>
-        <source>There are multiple items selected for deletion.
-
-Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
-        <translation>Plusieurs éléments sont sélectionnés pour la suppression.
-
-Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les tâches sélectionnées et leurs sous-tâches ouvertes. Cette action est irréversible.</translation>
-    </message>
-    <message>
-        <source>There are still undeleted subtasks for the task you want to delete.
-
-Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
-        <translation>La tâche que vous voulez supprimer a encore des sous-tâches non supprimées.
-
-Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-tâches ouvertes. Cette action est irréversible.</translation>
     </message>
 </context>
 <context>
@@ -4541,6 +4481,93 @@ Toutes les sous-tâches seront automatiquement déplacées dans le nouveau proje
     </message>
 </context>
 <context>
+    <name>TaskCommands</name>
+    <message>
+        <source>Open subtasks found</source>
+        <translation>Sous-tâches ouvertes trouvées</translation>
+    </message>
+    <message>
+        <source>There are still open subtasks for the task you want to complete.
+
+Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
+        <translation>La tâche que vous voulez terminer a encore des sous-tâches ouvertes.
+
+Cliquez sur « Tout terminer » pour marquer automatiquement toutes les sous-tâches ouvertes comme terminées. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Auto-Complete</source>
+        <translation>Tout terminer</translation>
+    </message>
+    <message>
+        <source>You are completing a repeat template</source>
+        <translation>Vous terminez un modèle de répétition</translation>
+    </message>
+    <message>
+        <source>This is a repeat template. By completing this entry all occurences will be marked as completed.</source>
+        <translation>Ceci est un modèle de répétition. En terminant cet élément, toutes les occurrences seront marquées comme terminées.</translation>
+    </message>
+    <message>
+        <source>Complete Template</source>
+        <translation>Terminer le modèle</translation>
+    </message>
+    <message>
+        <source>Delete multiple items</source>
+        <translation>Supprimer plusieurs éléments</translation>
+    </message>
+    <message>
+        <source>There are multiple items selected for deletion.
+
+Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
+        <translation>Plusieurs éléments sont sélectionnés pour la suppression.
+
+Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les tâches sélectionnées et leurs sous-tâches ouvertes. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Auto-Delete</source>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>Undeleted subtasks found</source>
+        <translation>Sous-tâches non supprimées trouvées</translation>
+    </message>
+    <message>
+        <source>There are still undeleted subtasks for the task you want to delete.
+
+Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
+        <translation>La tâche que vous voulez supprimer a encore des sous-tâches non supprimées.
+
+Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-tâches ouvertes. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>You are deleting a repeat template</source>
+        <translation>Vous supprimez un modèle de répétition</translation>
+    </message>
+    <message>
+        <source>This is a repeat template. By deleting this entry all occurences will be marked as deleted.</source>
+        <translation>Ceci est un modèle de répétition. En supprimant cet élément, toutes les occurrences seront marquées comme supprimées.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Supprimer le modèle</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Protected Task</source>
+        <translation>Tâche protégée</translation>
+    </message>
+    <message>
+        <source>This task is protected above the level you are authorized for. Authorize with the password of its level to change it.</source>
+        <translation>Cette tâche est protégée au-dessus du niveau pour lequel vous êtes autorisé. Autorisez-vous avec le mot de passe de son niveau pour la modifier.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>TemplateBrowserHandler</name>
     <message>
         <source>Close</source>
@@ -4908,10 +4935,6 @@ La base de données utilisée reste inchangée.</translation>
     <message>
         <source>User Defined Template...</source>
         <translation type="vanished">Modèle personnalisé...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="vanished">Annuler</translation>
     </message>
     <message>
         <source>Report Manager</source>
@@ -5353,10 +5376,6 @@ La base de données utilisée reste inchangée.</translation>
     <message>
         <source>User Defined Template...</source>
         <translation type="vanished">Modèle personnalisé...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="vanished">Annuler</translation>
     </message>
     <message>
         <source>Create Project</source>
