@@ -257,6 +257,8 @@ public slots:
     void _addAttachmentOnDesktopToItem(const QString &uid);
     void saveAttachmentsForSelection();
     void _saveAttachmentsForSelectionOnDesktop();
+    // The tasks' attachments into a folder the user picks, which then opens.
+    void saveAttachmentsOfTasks(const QStringList &uids);
     void openViewerForAttachment(const QString &uid);
     void attachmentsChangedForUID(const QString &uid);
 
@@ -554,7 +556,7 @@ private:
     // Stores a file or link as an attachment of the task when its project
     // allows changes, then shows the task again.
     bool storeAttachment(const QString &link, const QString &uid);
-    bool saveSelectionAttachmentsTo(const QString &folder);
+    bool saveAttachmentsTo(const QStringList &uids, const QString &folder);
     void reportAttachmentSave(bool saved, const QString &folder);
     void reloadTaskNode(const QString &uid);
     QStringList selectedTaskUIDs() const;

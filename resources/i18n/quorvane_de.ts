@@ -486,10 +486,6 @@
         <translation>shortcutswin_de.html</translation>
     </message>
     <message>
-        <source>Protected Task</source>
-        <translation type="vanished">Geschützte Aufgabe</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -504,10 +500,6 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Open subtasks found</source>
-        <translation type="vanished">Offene Unteraufgaben gefunden</translation>
     </message>
     <message>
         <source>There are still open subtasks for the task you want to complete.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
@@ -920,14 +912,6 @@
     <message>
         <source>Do you really want to clear the comment field for this context? This action cannot be undone.</source>
         <translation>Möchten Sie das Kommentarfeld dieses Kontexts wirklich leeren? Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
-    </message>
-    <message>
-        <source>There are still open subtasks for the task you want to complete.
-
-Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
-        <translation type="vanished">Die Aufgabe, die Sie erledigen möchten, hat noch offene Unteraufgaben.
-
-Klicken Sie auf „Alle erledigen“, um alle offenen Unteraufgaben automatisch als erledigt zu markieren. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
@@ -1878,6 +1862,42 @@ Bitte schließen Sie das andere Programm und wählen Sie „Erneut versuchen“,
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>No Attachments</source>
+        <translation>Keine Anhänge</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; has no attachments.</source>
+        <translation>Die Aufgabe „%1“ hat keine Anhänge.</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Markiert</translation>
+    </message>
+    <message>
+        <source>Set Next Review...</source>
+        <translation>Nächste Überprüfung festlegen...</translation>
+    </message>
+    <message>
+        <source>Move to Project...</source>
+        <translation>In Projekt verschieben...</translation>
+    </message>
+    <message>
+        <source>Note Editor</source>
+        <translation>Notizeditor</translation>
+    </message>
+    <message>
+        <source>Attachments...</source>
+        <translation>Anhänge...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
 </context>
 <context>
     <name>GenericPage</name>
@@ -2121,6 +2141,14 @@ Bitte schließen Sie das andere Programm und wählen Sie „Erneut versuchen“,
     <message>
         <source>Quorvane is still starting and could not keep the link for later (%1). Nothing was added.</source>
         <translation>Quorvane startet noch und konnte den Link nicht für später aufbewahren (%1). Es wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; was not added: the Inbox does not take new tasks now, or the database refused it.</source>
+        <translation>Die Aufgabe „%1“ wurde nicht hinzugefügt: Der Eingang nimmt gerade keine neuen Aufgaben an, oder die Datenbank hat sie abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; was added but is not saved yet: the database does not take changes at the moment. Quorvane saves it as soon as the database takes changes again; if Quorvane is ended before then, the task is lost.</source>
+        <translation>Die Aufgabe „%1“ wurde hinzugefügt, ist aber noch nicht gespeichert: Die Datenbank nimmt im Moment keine Änderungen an. Quorvane speichert sie, sobald die Datenbank wieder Änderungen annimmt; wird Quorvane vorher beendet, geht die Aufgabe verloren.</translation>
     </message>
 </context>
 <context>
@@ -3707,14 +3735,6 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
     <message>
         <source>Outlook Tasks Import</source>
         <translation>Import von Outlook-Aufgaben</translation>
-    </message>
-    <message>
-        <source>The task &quot;%1&quot; was not added: the Inbox does not take new tasks now, or the database refused it.</source>
-        <translation>Die Aufgabe „%1“ wurde nicht hinzugefügt: Der Eingang nimmt gerade keine neuen Aufgaben an, oder die Datenbank hat sie abgelehnt.</translation>
-    </message>
-    <message>
-        <source>The task &quot;%1&quot; was added but is not saved yet: the database does not take changes at the moment. Quorvane saves it as soon as the database takes changes again; if Quorvane is ended before then, the task is lost.</source>
-        <translation>Die Aufgabe „%1“ wurde hinzugefügt, ist aber noch nicht gespeichert: Die Datenbank nimmt im Moment keine Änderungen an. Quorvane speichert sie, sobald die Datenbank wieder Änderungen annimmt; wird Quorvane vorher beendet, geht die Aufgabe verloren.</translation>
     </message>
     <message>
         <source>You need to select the top level task that has to be converted to a project.

@@ -486,10 +486,6 @@
         <translation>shortcutswin_fr.html</translation>
     </message>
     <message>
-        <source>Protected Task</source>
-        <translation type="vanished">Tâche protégée</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -504,10 +500,6 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Open subtasks found</source>
-        <translation type="vanished">Sous-tâches ouvertes trouvées</translation>
     </message>
     <message>
         <source>There are still open subtasks for the task you want to complete.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
@@ -920,14 +912,6 @@
     <message>
         <source>Do you really want to clear the comment field for this context? This action cannot be undone.</source>
         <translation>Voulez-vous vraiment effacer le champ de commentaire de ce contexte ? Cette action est irréversible.</translation>
-    </message>
-    <message>
-        <source>There are still open subtasks for the task you want to complete.
-
-Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
-        <translation type="vanished">La tâche que vous voulez terminer a encore des sous-tâches ouvertes.
-
-Cliquez sur « Tout terminer » pour marquer automatiquement toutes les sous-tâches ouvertes comme terminées. Cette action est irréversible.</translation>
     </message>
 </context>
 <context>
@@ -1878,6 +1862,42 @@ Veuillez fermer l&apos;autre programme et choisir « Réessayer », ou sélectio
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>No Attachments</source>
+        <translation>Aucune pièce jointe</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; has no attachments.</source>
+        <translation>La tâche « %1 » n’a pas de pièce jointe.</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Marqué</translation>
+    </message>
+    <message>
+        <source>Set Next Review...</source>
+        <translation>Définir la prochaine révision...</translation>
+    </message>
+    <message>
+        <source>Move to Project...</source>
+        <translation>Déplacer vers un projet...</translation>
+    </message>
+    <message>
+        <source>Note Editor</source>
+        <translation>Éditeur de notes</translation>
+    </message>
+    <message>
+        <source>Attachments...</source>
+        <translation>Pièces jointes...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
 </context>
 <context>
     <name>GenericPage</name>
@@ -2121,6 +2141,14 @@ Veuillez fermer l&apos;autre programme et choisir « Réessayer », ou sélectio
     <message>
         <source>Quorvane is still starting and could not keep the link for later (%1). Nothing was added.</source>
         <translation>Quorvane est encore en train de démarrer et n&apos;a pas pu conserver le lien pour plus tard (%1). Rien n&apos;a été ajouté.</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; was not added: the Inbox does not take new tasks now, or the database refused it.</source>
+        <translation>La tâche « %1 » n&apos;a pas été ajoutée : la Boîte de réception n&apos;accepte pas de nouvelles tâches pour le moment, ou la base de données l&apos;a refusée.</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; was added but is not saved yet: the database does not take changes at the moment. Quorvane saves it as soon as the database takes changes again; if Quorvane is ended before then, the task is lost.</source>
+        <translation>La tâche « %1 » a été ajoutée mais n&apos;est pas encore enregistrée : la base de données n&apos;accepte pas de modifications pour le moment. Quorvane l&apos;enregistre dès que la base de données les accepte à nouveau ; si Quorvane est fermé avant, la tâche est perdue.</translation>
     </message>
 </context>
 <context>
@@ -3707,14 +3735,6 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
     <message>
         <source>Outlook Tasks Import</source>
         <translation>Import des tâches Outlook</translation>
-    </message>
-    <message>
-        <source>The task &quot;%1&quot; was not added: the Inbox does not take new tasks now, or the database refused it.</source>
-        <translation>La tâche « %1 » n&apos;a pas été ajoutée : la Boîte de réception n&apos;accepte pas de nouvelles tâches pour le moment, ou la base de données l&apos;a refusée.</translation>
-    </message>
-    <message>
-        <source>The task &quot;%1&quot; was added but is not saved yet: the database does not take changes at the moment. Quorvane saves it as soon as the database takes changes again; if Quorvane is ended before then, the task is lost.</source>
-        <translation>La tâche « %1 » a été ajoutée mais n&apos;est pas encore enregistrée : la base de données n&apos;accepte pas de modifications pour le moment. Quorvane l&apos;enregistre dès que la base de données les accepte à nouveau ; si Quorvane est fermé avant, la tâche est perdue.</translation>
     </message>
     <message>
         <source>You need to select the top level task that has to be converted to a project.
