@@ -145,7 +145,7 @@ void EditionController::dropItemOnPos(int ordinal, const QString &uid, int posit
         return;
     const RowRecord onto = m_taskList.records().at(target);
     const QModelIndex row = m_taskList.records().at(source).index;
-    if (!mayChange(uid) || !mayChange(onto.uid))
+    if (!userMayChange(uid) || !userMayChange(onto.uid))
         return;
     // The model refuses a parent below the task itself; the rows on show
     // follow the stored move without a read of the whole list.

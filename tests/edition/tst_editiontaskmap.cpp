@@ -269,9 +269,9 @@ private slots:
 
     // Each write a node asks for stores the task's new value with one
     // change-log row, and the node shows it; what the user may not change
-    // (a read-only shared project, a protection above the level open) and
-    // what is no change (a blank title, a flag value out of range) stores
-    // nothing and logs nothing.
+    // (a read-only shared project, a protection above the level open)
+    // stores nothing, logs nothing and says why, and what is no change (a
+    // blank title, a flag value out of range) stores and says nothing.
     void nodeWritesStoreOneChangeLogRowEach_data()
     {
         QTest::addColumn<int>("write");
@@ -313,6 +313,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(int, loggedRows);
         QVERIFY(openEdition(copyOf(m_short), list));
+        FakeDialogPresenter dialogs;
         EditionTaskList &tasks = m_edition->taskList();
         QQuickItem *node = tasks.bringOnShow(tasks.recordOfTask(uid));
         // The node lets no one edit what may not change.
@@ -340,6 +341,10 @@ private slots:
             m_edition->setFlaggedForItem(uid, 7);
             break;
         }
+        // What may not change says why (a task the list does not show asks
+        // nothing of it); a cancel or a value out of range says nothing.
+        const bool refused = node && loggedRows == 0 && write != RenameBlank && write != FlagOutOfRange;
+        QCOMPARE(dialogs.askedTitles.size() + dialogs.messageHeadings.size(), refused ? 1 : 0);
         const QString now = storedText(column, uid);
         if (stored == QLatin1String("*"))
             QVERIFY2(!now.isEmpty(), qPrintable(column));
@@ -422,16 +427,24 @@ private slots:
         QTest::addColumn<QString>("dragged");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("superUID");
-        QTest::newRow("onto another task") << taskUID(5) << taskUID(7) << taskUID(7);
-        QTest::newRow("into its own subtree") << ParentUID << QStringLiteral("STEP-2") << QString();
-        QTest::newRow("onto itself") << taskUID(5) << taskUID(5) << QString();
+        QTest::addColumn<bool>("protectTarget");
+        QTest::newRow("onto another task") << taskUID(5) << taskUID(7) << taskUID(7) << false;
+        QTest::newRow("into its own subtree") << ParentUID << QStringLiteral("STEP-2") << QString() << false;
+        QTest::newRow("onto itself") << taskUID(5) << taskUID(5) << QString() << false;
+        // Refused, and the user is told why.
+        QTest::newRow("onto a task protected meanwhile") << taskUID(5) << taskUID(7) << QString() << true;
     }
     void dropMakesASubtask()
     {
         QFETCH(QString, dragged);
         QFETCH(QString, target);
         QFETCH(QString, superUID);
+        QFETCH(bool, protectTarget);
         QVERIFY(openEdition(copyOf(m_short)));
+        FakeDialogPresenter dialogs;
+        if (protectTarget)
+            QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                      QStringLiteral("update aiitems set protectionlevel=3 where uid=?"), {target}));
         EditionTaskList &tasks = m_edition->taskList();
         QQuickItem *node = tasks.bringOnShow(tasks.recordOfTask(dragged));
         const int before = changeLogRows();
@@ -444,6 +457,7 @@ private slots:
         QCOMPARE(tasks.nodeOf(targetRecord)->property("showDragOverMarker").toBool(), target != dragged);
         m_edition->dropItemOnPos(node->property("ordinalInList").toInt(), dragged, 0);
         QCOMPARE(storedText(QStringLiteral("super_uid"), dragged), superUID);
+        QCOMPARE(dialogs.messageHeadings, protectTarget ? QStringList{QStringLiteral("Protected Task")} : QStringList());
         QCOMPARE(changeLogRows() - before, superUID.isEmpty() ? 0 : 1);
         QVERIFY(!tasks.nodeOf(targetRecord) || !tasks.nodeOf(targetRecord)->property("showDragOverMarker").toBool());
         // The rows show the stored tree, the node at its record's place.
@@ -530,25 +544,30 @@ private slots:
         QTest::addColumn<QString>("uid");
         QTest::addColumn<QString>("project");
         QTest::addColumn<bool>("moved");
-        QTest::newRow("to a project") << taskUID(3) << QStringLiteral("P-HOME") << true;
-        QTest::newRow("a parent and its subtasks") << ParentUID << QStringLiteral("P-HOME") << true;
+        // What the user is told of a refusal.
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("to a project") << taskUID(3) << QStringLiteral("P-HOME") << true << QString();
+        QTest::newRow("a parent and its subtasks") << ParentUID << QStringLiteral("P-HOME") << true << QString();
         QTest::newRow("a subtask to the top of a project") << QStringLiteral("STEP-1") << QStringLiteral("P-HOME")
-                                                           << true;
-        QTest::newRow("to the Inbox") << QStringLiteral("STEP-2") << Inbox << true;
-        QTest::newRow("shared read-only") << taskUID(3) << SharedProject << false;
-        QTest::newRow("protected") << taskUID(3) << QStringLiteral("P-LOCKED") << false;
-        QTest::newRow("a built-in list") << taskUID(3) << QStringLiteral("INTERNAL PROJECTS") << false;
-        QTest::newRow("the trash") << taskUID(3) << QStringLiteral("GLOBAL DELETED") << false;
-        QTest::newRow("the completed list") << taskUID(3) << QStringLiteral("GLOBAL COMPLETED") << false;
-        QTest::newRow("no such project") << taskUID(3) << QStringLiteral("P-GONE") << false;
-        QTest::newRow("a protected task") << QStringLiteral("LOCKED") << QStringLiteral("P-HOME") << false;
+                                                           << true << QString();
+        QTest::newRow("to the Inbox") << QStringLiteral("STEP-2") << Inbox << true << QString();
+        QTest::newRow("shared read-only") << taskUID(3) << SharedProject << false << QStringLiteral("Read Only Access");
+        QTest::newRow("protected") << taskUID(3) << QStringLiteral("P-LOCKED") << false << QString();
+        QTest::newRow("a built-in list") << taskUID(3) << QStringLiteral("INTERNAL PROJECTS") << false << QString();
+        QTest::newRow("the trash") << taskUID(3) << QStringLiteral("GLOBAL DELETED") << false << QString();
+        QTest::newRow("the completed list") << taskUID(3) << QStringLiteral("GLOBAL COMPLETED") << false << QString();
+        QTest::newRow("no such project") << taskUID(3) << QStringLiteral("P-GONE") << false << QString();
+        QTest::newRow("a protected task") << QStringLiteral("LOCKED") << QStringLiteral("P-HOME") << false
+                                          << QStringLiteral("Protected Task");
     }
     void moveSheetMovesTheTask()
     {
         QFETCH(QString, uid);
         QFETCH(QString, project);
         QFETCH(bool, moved);
+        QFETCH(QString, refusal);
         QVERIFY(openEdition(copyOf(m_short)));
+        FakeDialogPresenter dialogs;
         QSqlDatabase db = TestDatabase::master();
         QVERIFY(TaskFixture::insertProject(db, QStringLiteral("P-HOME"), QStringLiteral("Home")));
         QVERIFY(TaskFixture::exec(db, QStringLiteral("insert into aiprojects (uid, name, type, protectionlevel) "
@@ -570,6 +589,7 @@ private slots:
             QCOMPARE(storedText(QStringLiteral("super_uid"), QStringLiteral("STEP-0")), ParentUID);
         }
         QCOMPARE(changeLogRows() > rows, moved);
+        QCOMPARE(dialogs.askedTitles + dialogs.messageHeadings, refusal.isEmpty() ? QStringList() : QStringList{refusal});
         if (!moved)
             return;
         // The Inbox on show is read again: a task moved away has left it.
