@@ -85,19 +85,20 @@ void UndoHistory::add(UndoRedoObject *record)
 
 bool UndoHistory::undo(const Replay &replay)
 {
-    if (m_undo.isEmpty())
-        return false;
-    replay(m_undo.last(), true);
-    m_redo.append(m_undo.takeLast());
-    return true;
+    return step(m_undo, m_redo, replay, true);
 }
 
 bool UndoHistory::redo(const Replay &replay)
 {
-    if (m_redo.isEmpty())
+    return step(m_redo, m_undo, replay, false);
+}
+
+bool UndoHistory::step(QList<UndoRedoObject *> &from, QList<UndoRedoObject *> &to, const Replay &replay, bool isUndo)
+{
+    if (from.isEmpty())
         return false;
-    replay(m_redo.last(), false);
-    m_undo.append(m_redo.takeLast());
+    replay(from.last(), isUndo);
+    to.append(from.takeLast());
     return true;
 }
 

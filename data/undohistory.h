@@ -31,6 +31,9 @@ public:
     static bool replay(ActionModel &model, const UndoRedoObject &record, bool isUndo);
 
 private:
+    // The last record of one list replayed and handed to the other.
+    static bool step(QList<UndoRedoObject *> &from, QList<UndoRedoObject *> &to, const Replay &replay, bool isUndo);
+
     QList<UndoRedoObject *> m_undo;
     QList<UndoRedoObject *> m_redo;
 };

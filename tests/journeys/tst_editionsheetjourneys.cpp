@@ -84,21 +84,7 @@ private slots:
     {
         STEP(startWithTasks());
         STEP(openSheetOf(Seeds, "projectPicker"));
-        QQuickItem *garden = nullptr;
-        SEEN((garden = projectRow(QStringLiteral("Garden"))));
-        m_journey->picture(QStringLiteral("edition-move-sheet"));
-        STEP(m_journey->click(garden));
-        SEEN(m_journey->rows().task(SeedsUID).projectUID == QLatin1String("P-GARDEN"));
-        // The sheet closed and the task left the Inbox on show.
-        SEEN(!part("dialogOverlay_")->isVisible());
-        SEEN(!editionNode(Seeds) && editionNode(Plumber));
-        QCOMPARE(m_journey->rows().task(PlumberUID).projectUID, QStringLiteral("GLOBAL INBOX"));
-        QVERIFY(m_journey->allWell());
-
-        STEP(m_journey->restart());
-        SEEN(editionNode(Plumber));
-        QVERIFY(!editionNode(Seeds));
-        QCOMPARE(m_journey->rows().task(SeedsUID).projectUID, QStringLiteral("P-GARDEN"));
+        THEN(pickGardenInTheMoveSheet());
         // The deck's Garden shows it.
         QQuickItem *deck = part("menu_view_");
         STEP(m_journey->click(part("menu_button_")));
@@ -120,8 +106,19 @@ private slots:
         pickFromMenu(pick, QStringLiteral("editionTaskMenuMove"), &picked);
         STEP(m_journey->click(editionNode(Seeds), XInput::Button::Right));
         SEEN(picked == QStringList{QStringLiteral("Move to Project...")});
+        THEN(pickGardenInTheMoveSheet());
+        QVERIFY(m_journey->allWell());
+    }
+
+private:
+    // Garden picked in the open move sheet: the task moved there is stored,
+    // the sheet closes and the task leaves the Inbox on show, also after a
+    // restart.
+    void pickGardenInTheMoveSheet()
+    {
         QQuickItem *garden = nullptr;
         SEEN(part("dialogOverlay_")->isVisible() && (garden = projectRow(QStringLiteral("Garden"))));
+        m_journey->picture(QStringLiteral("edition-move-sheet"));
         STEP(m_journey->click(garden));
         SEEN(m_journey->rows().task(SeedsUID).projectUID == QLatin1String("P-GARDEN"));
         SEEN(!part("dialogOverlay_")->isVisible());
@@ -133,10 +130,8 @@ private slots:
         SEEN(editionNode(Plumber));
         QVERIFY(!editionNode(Seeds));
         QCOMPARE(m_journey->rows().task(SeedsUID).projectUID, QStringLiteral("P-GARDEN"));
-        QVERIFY(m_journey->allWell());
     }
 
-private:
     // Clicks the menu entry of that name once the task's menu shows, from
     // within the menu's own event loop, as the user picks it; its text goes
     // into picked.
