@@ -740,6 +740,58 @@ private slots:
         QCOMPARE(changeLogRows() - rows, 2);
         QVERIFY(dialogs.askedTitles.isEmpty() && dialogs.messageHeadings.isEmpty());
         QVERIFY(!tasks.nodeOf(tasks.recordOfTask(uid))->property("itemCompleted").toBool());
+        // Undone, the task is completed again; redone, open again.
+        m_edition->undo();
+        QVERIFY(!storedText(QStringLiteral("completed_dt"), uid).isEmpty());
+        m_edition->redo();
+        QCOMPARE(storedText(QStringLiteral("completed_dt"), uid), QString());
+        QCOMPARE(changeLogRows() - rows, 4);
+    }
+
+    // "+" adds to the list on show, to the Inbox while a built-in list
+    // shows, and to no project joined read-only, which says why and leaves
+    // the file as it was.
+    void plusAddsToTheListOnShow_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("project");
+        QTest::newRow("a project") << QStringLiteral("P-HOME") << QStringLiteral("P-HOME");
+        QTest::newRow("a review list") << QString(ReservedUID::ReviewFlagged) << Inbox;
+        QTest::newRow("the trash") << QString(ReservedUID::Deleted) << Inbox;
+        QTest::newRow("shared read-only") << SharedProject << QString();
+    }
+    void plusAddsToTheListOnShow()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, project);
+        const QString path = copyOf(m_short);
+        QVERIFY(TestDatabase::openMaster(QString::fromLatin1(TestDatabase::SQLite), path));
+        QVERIFY(TaskFixture::insertProject(TestDatabase::master(), QStringLiteral("P-HOME"), QStringLiteral("Home")));
+        TaskFixture::Task task;
+        task.uid = QStringLiteral("HOME-1");
+        task.name = QStringLiteral("Paint the fence");
+        task.project = QStringLiteral("P-HOME");
+        QVERIFY(TaskFixture::insertTask(TestDatabase::master(), task));
+        TestDatabase::closeMaster();
+        QVERIFY(openEdition(path, list == QLatin1String("P-HOME") || list == SharedProject ? list : Inbox));
+        if (project == Inbox) {
+            m_edition->taskList().showList(list);
+            QTRY_VERIFY(!m_edition->taskList().model()->isLoading());
+        }
+        FakeDialogPresenter dialogs;
+        const QByteArray before = fileDigest();
+        const int tasks = countRows(QStringLiteral("select count(*) from aiitems"));
+        m_edition->addTask();
+        if (project.isEmpty()) {
+            QCOMPARE(dialogs.askedTitles, QStringList{QStringLiteral("Read Only Access")});
+            QCOMPARE(fileDigest(), before);
+            QVERIFY(!m_edition->taskList().editingNode());
+            return;
+        }
+        QCOMPARE(countRows(QStringLiteral("select count(*) from aiitems")), tasks + 1);
+        QQuickItem *node = m_edition->taskList().editingNode();
+        QVERIFY(node);
+        QCOMPARE(storedText(QStringLiteral("aiprojects_uid"), node->property("itemUID").toString()), project);
     }
 
     // Each entry of a task's context menu acts on the task the menu was
