@@ -3,13 +3,13 @@
 #include "runningcontroller.h"
 #include "statementcounter.h"
 #include "testenvironment.h"
+#include "threadclock.h"
 #include "../taskmodel/taskfixture.h"
 
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QtTest>
 #include <algorithm>
-#include <ctime>
 
 namespace {
 constexpr int OpenTasks = 10000;
@@ -39,14 +39,6 @@ bool fill(QSqlDatabase db)
         ok = TaskFixture::insertTask(db, task);
     }
     return ok && db.commit();
-}
-
-// The time the GUI thread works, whatever the machine does besides.
-double threadMs()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
 }
 
 QString storedSuperUID(const QString &uid)
@@ -112,15 +104,16 @@ private slots:
         QVERIFY(StatementCounter::waitUntilQuiet(200, 200, LoadTimeoutMs));
         QTest::qWait(100);
 
-        const double start = threadMs();
+        ThreadClock clock;
+        clock.start();
         view->dropItemOnMap(onTarget.x(), onTarget.y(), node, draggedUID);
         // The dragged row's drag ends: its scene asks for the list again, as after any move.
         view->reloadAfterDrag();
-        const double dropMs = threadMs() - start;
+        const double dropMs = clock.msElapsed();
         // What the drop left for the turns after it (a rebuild, the rows' scenes) is done.
         QVERIFY(QTest::qWaitFor([view] { return !view->rowsPending(); }, LoadTimeoutMs));
         QTest::qWait(150);
-        const double totalMs = threadMs() - start;
+        const double totalMs = clock.msElapsed();
         // The write the drop made, timed alone as it stores the same order
         // again (the middle of three): the drop may take that and a frame.
         QVector<double> writes;
@@ -153,13 +146,14 @@ private:
         if (!list->isManuallySorted())
             return 0;
         const ActionModel::ManualOrderScope scope = list->manualOrderScopeForProject(QString(ReservedUID::Inbox));
-        const double start = threadMs();
+        ThreadClock clock;
+        clock.start();
         list->manualOrderRows(scope);
         list->removeManualSortingForTasksIn(scope.aitype, scope.aitypeUID, scope.aiFrom, scope.aiTill, QString(), uid);
         list->saveManualSortOrderForTasksIn(scope.aitype, scope.aitypeUID, scope.aiFrom, scope.aiTill, {uid}, after,
                                             InjectAfter);
         list->manualOrderRows(scope);
-        return threadMs() - start;
+        return clock.msElapsed();
     }
 
     RunningController m_app;

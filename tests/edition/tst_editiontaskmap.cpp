@@ -12,6 +12,7 @@
 #include "scenewarnings.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
+#include "threadclock.h"
 #include "xaglobalshandler.h"
 #include "../taskmodel/taskfixture.h"
 
@@ -29,7 +30,6 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <ctime>
 #include <memory>
 
 namespace {
@@ -131,25 +131,6 @@ QString copyOf(const QString &path)
     const QString copy = TestDatabase::freshSQLitePath();
     return QFile::copy(path, copy) ? copy : QString();
 }
-
-// The time the test's own thread works: what the list's length costs it,
-// however much of the machine other programs take meanwhile.
-class ThreadClock
-{
-public:
-    void start() { m_start = now(); }
-    qint64 nsecsElapsed() const { return now() - m_start; }
-
-private:
-    static qint64 now()
-    {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
-    }
-
-    qint64 m_start = 0;
-};
 
 double median(QVector<double> values)
 {
