@@ -439,8 +439,11 @@ void EditionTaskList::measureSoon()
 
 void EditionTaskList::measureShown()
 {
-    for (QQuickItem *node : m_rows->rowScenes()) {
-        const int record = m_rows->recordOf(node);
+    // A refresh runs the node's script, which may let other nodes go.
+    const QList<QQuickItem *> shown = m_rows->rowScenes();
+    const QVector<QPointer<QQuickItem>> nodes(shown.cbegin(), shown.cend());
+    for (const QPointer<QQuickItem> &node : nodes) {
+        const int record = node ? m_rows->recordOf(node) : -1;
         if (record >= FirstRow && int(node->height()) != records().at(record).place.height())
             m_rows->refresh(record);
     }

@@ -32,6 +32,7 @@ class AICloudLoginInspectorHandler;
 class AICloudShareInspectorHandler;
 class ActionModel;
 class BackgroundReader;
+class QAbstractItemModel;
 class CalendarBarList;
 class CalendarBarObject;
 class LibraryCounter;
@@ -1134,6 +1135,13 @@ private:
     static QString collapsedKey(const QString &uid, const QString &projectUID);
 
     // Selection (aiactionmapwidget_selection.cpp).
+    // The row a scene's call names by its model index: the index when its
+    // model is one this view holds (the list on show or a dashboard
+    // panel's) and it still names a row; otherwise an invalid index, and the
+    // refused call is logged. Nothing is read through a refused index.
+    QModelIndex rowFromScene(const QModelIndex &index, const char *call) const;
+    // The model is the list on show or a dashboard panel's: compared, never read.
+    bool holdsModel(const QAbstractItemModel *model) const;
     QString uidForIndex(const QModelIndex &index) const;
     // The selected rows, each once, in the selection's order.
     QModelIndexList selectedRowIndexes() const;
@@ -1181,6 +1189,11 @@ private:
     bool isFlatList() const;
     void saveManualOrderForDrop(const QString &itemUID, const QString &targetUID, const QString &newParent,
                                 const QString &targetProject, int segment);
+    // The rows follow a stored drop of a task onto targetUID (none: the
+    // list's background) in the model, without a read of the whole list: a
+    // drop that changed neither the task's parent or project (`moved`) nor
+    // its place in the order moves nothing. The task is the selected one after it.
+    void showDropInList(const QString &itemUID, const QString &targetUID, int segment, bool moved, bool reordered);
     // The pending drop the dock receives 10 ms later; replaces the previous one.
     void setPendingDrop(QMimeData *data, int x, int y, Qt::DropActions actions);
     // The project and review overrides of a drop aimed at a library row or a filter bar.
@@ -1394,6 +1407,9 @@ private:
     int _multiSelectionDragSupportedActions = 1;
     int _multiSelectionDragPreferredAction = 1;
     QPointer<QQuickItem> _dropTargetNode;
+    // The last drop of a task on the list was shown in place: the dragged
+    // row's reload request that ends its drag reads nothing.
+    bool _dropShownInPlace = false;
     // A map node's drag that left the task area, waiting to go on as a task drag.
     bool _mapDragHandOverPending = false;
     bool mapDragLeavesTaskArea(QQuickItem *dragNode, const QPointF &point) const;

@@ -9,7 +9,7 @@
 
 QString AIActionMapWidget::fieldText(const QModelIndex &index, const char *fieldName) const
 {
-    return TaskCommands::fieldText(index, fieldName);
+    return index.isValid() && holdsModel(index.model()) ? TaskCommands::fieldText(index, fieldName) : QString();
 }
 
 void AIActionMapWidget::connectTaskCommands()
@@ -27,8 +27,12 @@ void AIActionMapWidget::connectTaskCommands()
     connect(_commands, &TaskCommands::itemListNeedsReload, this, &AIActionMapWidget::itemListNeedsReload);
 }
 
-void AIActionMapWidget::toggleCompletedForIndex(const QModelIndex &itemindex)
+void AIActionMapWidget::toggleCompletedForIndex(const QModelIndex &sceneIndex)
 {
+    // Followed by the model across the questions the command may ask.
+    const QPersistentModelIndex itemindex = rowFromScene(sceneIndex, "toggleCompletedForIndex");
+    if (!itemindex.isValid())
+        return;
     const QString uid = _commands->toggleCompleted(itemindex);
     if (uid.isEmpty())
         return;
@@ -39,14 +43,17 @@ void AIActionMapWidget::toggleCompletedForIndex(const QModelIndex &itemindex)
         reloadDashboardSoon();
 }
 
-bool AIActionMapWidget::completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs)
+bool AIActionMapWidget::completeItemAtIndex(const QModelIndex &sceneIndex, bool autoCompleteSubs)
 {
-    return _commands->completeItemAtIndex(itemindex, autoCompleteSubs);
+    const QPersistentModelIndex itemindex = rowFromScene(sceneIndex, "completeItemAtIndex");
+    return itemindex.isValid() && _commands->completeItemAtIndex(itemindex, autoCompleteSubs);
 }
 
-void AIActionMapWidget::uncompleteItemAtIndex(const QModelIndex &itemindex)
+void AIActionMapWidget::uncompleteItemAtIndex(const QModelIndex &sceneIndex)
 {
-    _commands->uncompleteItemAtIndex(itemindex);
+    const QPersistentModelIndex itemindex = rowFromScene(sceneIndex, "uncompleteItemAtIndex");
+    if (itemindex.isValid())
+        _commands->uncompleteItemAtIndex(itemindex);
 }
 
 void AIActionMapWidget::delSelectedItem()
@@ -61,9 +68,11 @@ void AIActionMapWidget::deleteItem(const QString &uid)
     _commands->deleteItem(uid);
 }
 
-void AIActionMapWidget::deleteItemAtIndex(const QModelIndex &itemindex)
+void AIActionMapWidget::deleteItemAtIndex(const QModelIndex &sceneIndex)
 {
-    _commands->deleteItemAtIndex(itemindex);
+    const QPersistentModelIndex itemindex = rowFromScene(sceneIndex, "deleteItemAtIndex");
+    if (itemindex.isValid())
+        _commands->deleteItemAtIndex(itemindex);
 }
 
 void AIActionMapWidget::undeleteItem(const QString &uid)

@@ -71,16 +71,19 @@ bool AIActionMapWidget::taskAllowsChanges(const QString &uid) const
     return taskAllowsChanges(_model, uid);
 }
 
-bool AIActionMapWidget::makeEditable(const QModelIndex &index)
+bool AIActionMapWidget::makeEditable(const QModelIndex &sceneIndex)
 {
-    return _commands->makeEditable(index);
+    // Scenes ask too: followed by the model while an occurrence is stored.
+    const QPersistentModelIndex index = rowFromScene(sceneIndex, "makeEditable");
+    return index.isValid() && _commands->makeEditable(index) && index.isValid();
 }
 
 // A change the user asked for by a click or a key: a refusal is said, not
 // swallowed.
-bool AIActionMapWidget::userMayChange(const QModelIndex &index)
+bool AIActionMapWidget::userMayChange(const QModelIndex &sceneIndex)
 {
-    return _commands->userMayChange(index);
+    const QPersistentModelIndex index = rowFromScene(sceneIndex, "userMayChange");
+    return index.isValid() && _commands->userMayChange(index) && index.isValid();
 }
 
 bool AIActionMapWidget::userMayChangeTask(const QString &uid)

@@ -204,9 +204,14 @@ void AIActionMapWidget::markNodesStale()
     const QList<QQuickItem *> shown = showsPanelRows() ? QList<QQuickItem *>() : rows().rowScenes();
     for (QQuickItem *node : shown)
         node->setProperty("itemIsLoading", true);
-    rows().markRecordsOutOfDate();
-    if (!rows().records().isEmpty())
+    // Their records name rows the reset freed: nothing is bound from them
+    // until they are built again.
+    if (!rows().records().isEmpty()) {
+        rows().markRowsGone();
         _rowsStale = true;
+    } else {
+        rows().markRecordsOutOfDate();
+    }
     if (!shown.isEmpty() || !panelRowScenes().isEmpty())
         _staleRebuildTimer.start();
 }

@@ -77,6 +77,10 @@ public:
     void rebuild(const QAbstractItemModel &model, const RowRecord &root, const RowRecords::Walk &walk);
     // The records no longer follow their model's rows (a rebuild is due).
     void markRecordsOutOfDate() { m_recordsCurrent = false; }
+    // The model's rows were freed (a reset): until the next rebuild or
+    // clear no scene is bound or shown again from the records, which name
+    // rows that are gone.
+    void markRowsGone();
     // Forgets the records put aside: their heights are those of another look.
     void forgetKeptRecords() { m_kept.clear(); }
     // The lists whose records are kept for a return to them.
@@ -162,6 +166,7 @@ private:
     };
     void keepRecordsAside();
     void forgetRecordsOfGoneModels();
+    void forgetKeptRecordsOf(const QAbstractItemModel *model);
     bool takeKeptRecords(const QAbstractItemModel &model, const RowRecord &root, const RowRecords::Walk &walk);
 
     Owner m_owner;
@@ -169,6 +174,10 @@ private:
     // What the records were built from, and whether they still follow it.
     KeptRecords m_built;
     bool m_recordsCurrent = false;
+    bool m_rowsGone = false;
+    // Counts the changes of the records (rebuilt, cleared, folded), so that
+    // a step that ran a scene's script knows whether its records still hold.
+    quint64 m_generation = 0;
     std::deque<KeptRecords> m_kept;
     RowHeights m_heights;
     RowMetrics m_metrics;

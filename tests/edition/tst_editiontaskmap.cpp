@@ -6,11 +6,13 @@
 #include "editioncontroller.h"
 #include "editionkeys.h"
 #include "editionwindow.h"
+#include "namedcalls.h"
 #include "quorvanemain.h"
 #include "reserveduids.h"
 #include "scenewarnings.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
+#include "threadclock.h"
 #include "xaglobalshandler.h"
 #include "../taskmodel/taskfixture.h"
 
@@ -18,6 +20,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QMenu>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -27,7 +30,6 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <ctime>
 #include <memory>
 
 namespace {
@@ -42,6 +44,7 @@ constexpr int LoadTimeoutMs = 60000;
 constexpr int Rounds = 3;
 // Past the rows on show, and as far as the short list reaches.
 constexpr int DownSteps = 10;
+constexpr int SwitchRounds = 100;
 
 QString taskUID(int i)
 {
@@ -128,25 +131,6 @@ QString copyOf(const QString &path)
     const QString copy = TestDatabase::freshSQLitePath();
     return QFile::copy(path, copy) ? copy : QString();
 }
-
-// The time the test's own thread works: what the list's length costs it,
-// however much of the machine other programs take meanwhile.
-class ThreadClock
-{
-public:
-    void start() { m_start = now(); }
-    qint64 nsecsElapsed() const { return now() - m_start; }
-
-private:
-    static qint64 now()
-    {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
-    }
-
-    qint64 m_start = 0;
-};
 
 double median(QVector<double> values)
 {
@@ -686,6 +670,68 @@ private slots:
         QVERIFY(editor->property("text").toString().contains(QStringLiteral("if a &lt; b then &lt;b&gt;c&lt;/b&gt;")));
         QMetaObject::invokeMethod(m_edition->window(), "hideDialog");
         QCOMPARE(storedText(QStringLiteral("comment"), second), QStringLiteral("if a < b then <b>c</b>"));
+    }
+
+    // Selecting, renaming and folding while the deck switches the list, the
+    // rows of the list before and after it coming in as they do: a node
+    // whose title is open when its list goes ends the edit after the
+    // switch, for a row no longer on show. Nothing crashes, and what is
+    // stored is the titles of the lists' own tasks.
+    void selectRenameAndFoldWhileTheListSwitches()
+    {
+        QVERIFY(openEdition(copyOf(m_short)));
+        EditionTaskList &tasks = m_edition->taskList();
+        const QStringList lists = {Inbox, SharedProject};
+        for (int round = 0; round < SwitchRounds; ++round) {
+            const QString uid = taskUID(2 + round % 5);
+            const int record = tasks.recordOfTask(uid);
+            m_edition->selectionChanged(QString(), uid, true, round % 3 == 0 ? int(Qt::ControlModifier) : 0);
+            m_edition->edit();
+            QPointer<QQuickItem> editing = tasks.editingNode();
+            // Now and then the node being edited goes with the item it was placed in, outside the pool.
+            if (round % 10 == 4 && editing)
+                delete editing.data();
+            if (record >= 0)
+                tasks.select(record, EditionTaskList::Pick::Only);
+            m_edition->projectSelectionChanged(lists.at(round % 2));
+            // The node still open types and ends its edit after the switch.
+            if (editing)
+                invokeSceneFunction(editing, "endEdit", {true, true});
+            // Every other round acts on the new list's rows, the others while they still come.
+            if (round % 2 == 0)
+                QVERIFY(QTest::qWaitFor([&tasks] { return tasks.model() && !tasks.model()->isLoading(); },
+                                        LoadTimeoutMs));
+            m_edition->dataChanged(QString(), uid, QStringLiteral("name"), QStringLiteral("Renamed in round %1").arg(round));
+            // Now and then a node goes with the item it was placed in, outside the pool.
+            const QList<QQuickItem *> shown = tasks.rows().rowScenes();
+            if (round % 10 == 4 && shown.size() > 2)
+                delete shown.at(2);
+            // A completion and a reopening, and a drop onto another task,
+            // which moves the row below it: the records are built again.
+            m_edition->toggleCompletedForItem(uid);
+            m_edition->toggleCompletedForItem(uid);
+            const int target = tasks.recordOfTask(taskUID(9));
+            QQuickItem *dragged = tasks.bringOnShow(tasks.recordOfTask(uid));
+            if (dragged && target >= 0) {
+                m_edition->dragStarted(dragged, uid, 5);
+                dragged->setY(tasks.records().at(target).place.y());
+                m_edition->dragItemMovedToPos(dragged, uid, 5);
+                m_edition->dropItemOnPos(dragged->property("ordinalInList").toInt(), uid, 0);
+            }
+            m_edition->collapseItem(ParentUID, Inbox);
+            m_edition->selectionChanged(QString(), ParentUID, true, 0);
+            m_edition->keysDownPressed();
+            m_edition->expandItem(ParentUID, Inbox);
+            // Rows of the new list come in between the rounds, now and then.
+            if (round % 4 == 3)
+                QTest::qWait(1);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY(QTest::qWaitFor([&tasks] { return tasks.model() && !tasks.model()->isLoading() && !tasks.rows().pending(); },
+                                LoadTimeoutMs));
+        QCOMPARE(storedText(QStringLiteral("name"), QStringLiteral("SHARED-TASK")), QStringLiteral("Not mine to change"));
+        for (QQuickItem *node : tasks.rows().rowScenes())
+            QCOMPARE(node->property("itemUID").toString(), tasks.records().at(tasks.rows().recordOf(node)).uid);
     }
 
     // A left-to-right swipe completes the task as its checkbox does, with

@@ -4,6 +4,7 @@
 #include "libraryscreen.h"
 #include "preferencestore.h"
 #include "projectlistmodel.h"
+#include "threadclock.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -14,7 +15,6 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 
-#include <ctime>
 
 namespace {
 const QString InPlaceKey = QStringLiteral("displayCommentEditorInplace");
@@ -34,26 +34,20 @@ public:
     EventLoopWatch()
     {
         m_since.start();
-        m_cpuSince = threadCpuNs();
+        m_cpuSince = ThreadClock::nowNs();
         QObject::connect(&m_tick, &QTimer::timeout, [this] {
             m_longestWallMs = qMax(m_longestWallMs, m_since.restart());
-            const qint64 now = threadCpuNs();
+            const qint64 now = ThreadClock::nowNs();
             m_longestCpuNs = qMax(m_longestCpuNs, now - m_cpuSince);
             m_cpuSince = now;
         });
         m_tick.start(TickMs);
     }
-    qint64 longestCpuMs() const { return qMax(m_longestCpuNs, threadCpuNs() - m_cpuSince) / 1000000; }
+    qint64 longestCpuMs() const { return qMax(m_longestCpuNs, ThreadClock::nowNs() - m_cpuSince) / 1000000; }
     qint64 longestWallMs() const { return qMax(m_longestWallMs, m_since.elapsed()); }
 
 private:
     static constexpr int TickMs = 10;
-    static qint64 threadCpuNs()
-    {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-    }
 
     QTimer m_tick;
     QElapsedTimer m_since;
