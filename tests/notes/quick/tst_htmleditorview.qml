@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import QtTest 1.2
+import "typedformats.js" as TypedFormats
 
 // The edition's note editor over its real document handler: the size and
 // outdent choices, the alignments, the toolbar's states, the placeholder, links, the
@@ -137,6 +138,52 @@ Item {
             textArea.cursorPosition = 0
             select(0, 0)
             verify(action.checked)
+        }
+
+        // Presses of Bold, Italic and Underline in a new note, clicked where
+        // the buttons were when the note opened, and the words typed between:
+        // each press toggles its format for the text typed next, and the
+        // button shows what the next typed text gets.
+        function test_pressesBeforeTyping_data() {
+            return TypedFormats.pressSequences
+        }
+
+        function test_pressesBeforeTyping(data) {
+            textArea.forceActiveFocus()
+            var buttons = {"B": "boldButton", "I": "italicButton", "U": "underlineButton"}
+            var places = {}
+            for (var press in buttons) {
+                var button = part(buttons[press])
+                places[press] = button.mapToItem(view, button.width / 2, button.height / 2)
+            }
+            var on = {"B": false, "I": false, "U": false}
+            for (var i = 0; i < data.steps.length; ++i) {
+                var step = data.steps[i]
+                if (places[step] !== undefined) {
+                    mouseClick(view, places[step].x, places[step].y)
+                    on[step] = !on[step]
+                    compare(part(buttons[step]).checked, on[step], step)
+                } else {
+                    for (var c = 0; c < step.length; ++c)
+                        keyClick(step.charAt(c))
+                }
+            }
+            compare(textArea.getText(0, textArea.length), data.steps.filter(function(s) { return !places[s] }).join(""))
+            for (var run in data.runs)
+                compare(TypedFormats.runFormats(view.text, run), data.runs[run], run + " in " + view.text)
+        }
+
+        // Moved before typing, the cursor leaves the chosen format behind.
+        function test_pressedFormatStaysWhereItWasChosen() {
+            load("<p>call Bob today</p>")
+            textArea.forceActiveFocus()
+            textArea.cursorPosition = 5
+            mouseClick(part("boldButton"))
+            verify(part("boldAction").checked)
+            textArea.cursorPosition = 14
+            verify(!part("boldAction").checked)
+            keyClick("x")
+            verify(!/font-weight:[6-9]00/.test(view.text), view.text)
         }
 
         function test_boldButtonBoldsTheSelection() {
