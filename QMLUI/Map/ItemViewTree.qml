@@ -270,7 +270,8 @@ Rectangle {
         mapStyle = style
         if (style !== 2)
             return
-        var base = (isMobilePlatform_ ? 48 : 44) * pixelScaleFactor
+        // A selected row's pills may take lines of their own below the title.
+        var base = (isMobilePlatform_ ? 48 : 44) * pixelScaleFactor + displayAsTaskBackground.extraPillHeight
         titleHeight = base
         var rowHeight = base
         if (layoutExpanded && itemNotePreview !== "") {
@@ -652,6 +653,8 @@ Rectangle {
                 row: itemView
                 contextStrip: contextAndRACIPicker
                 anchors.rightMargin: itemView.isFlatModel ? 0 : expandCollapseIndicator.width
+
+                onExtraPillHeightChanged: itemView.setMapStyle(itemView.mapStyle)
             }
 
             TaskRowNotePreview {

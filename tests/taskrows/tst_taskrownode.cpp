@@ -672,9 +672,10 @@ private slots:
         QTRY_COMPARE(pillRow->childItems().size(), 1);
         fill({});
         QVERIFY(!pillRow->isVisible());
-        // The row is cut short of the tags and the flag, never wrapped.
-        QVERIFY(pillRow->clip());
-        QCOMPARE(pillRow->x() + pillRow->width(), TaskRowHost::part(row, "displayAsTaskBackground")->width() - 72);
+        // The line is cut short of the tags and the flag, never wrapped.
+        QQuickItem *line = TaskRowHost::part(row, "contextPillLine");
+        QVERIFY(line->clip());
+        QCOMPARE(line->x() + line->width(), TaskRowHost::part(row, "displayAsTaskBackground")->width() - 72);
     }
 
     void userTextIsPlain()
@@ -789,8 +790,9 @@ private slots:
         QTest::addColumn<bool>("shown");
         QTest::addColumn<bool>("whole");
         QTest::newRow("wide row") << 700 << false << true << true;
-        QTest::newRow("narrow row") << 300 << false << true << false;
-        QTest::newRow("narrow row with contexts") << 300 << true << false << false;
+        // The two pills take 253 of the row, the caption wants 274.
+        QTest::newRow("narrow row") << 420 << false << true << false;
+        QTest::newRow("narrow row with contexts") << 420 << true << false << false;
     }
     void repeatCaptionKeepsClearOfThePills()
     {
@@ -859,12 +861,13 @@ private slots:
         row->setProperty("contextPillCount", contextPills);
         QQuickItem *fixedPills = TaskRowHost::part(row, "infoPillRow");
         const QList<QQuickItem *> pills = fixedPills->childItems() + pillRow->childItems();
-        // What each pill shows of itself, in row coordinates: its clipping row cuts it.
+        // What each pill shows of itself, in row coordinates: the lines that clip it cut it.
         const auto shownPart = [row](QQuickItem *pill) {
             QRectF shown = pill->mapRectToItem(row, QRectF(0, 0, pill->width(), pill->height()));
-            QQuickItem *line = pill->parentItem();
-            if (line->clip())
-                shown &= line->mapRectToItem(row, QRectF(0, 0, line->width(), line->height()));
+            for (QQuickItem *line = pill->parentItem(); line && line != row; line = line->parentItem()) {
+                if (line->clip())
+                    shown &= line->mapRectToItem(row, QRectF(0, 0, line->width(), line->height()));
+            }
             return pill->isVisible() ? shown : QRectF();
         };
         const auto rightmost = [&] {
@@ -891,6 +894,113 @@ private slots:
         TaskRowHost::call(row, "deselect");
         QCOMPARE(rightmost(), unselected);
         QVERIFY(unselected > strips.left());
+    }
+
+    // A selected row, as wide as the list is in a window of 800 x 600,
+    // 1100 x 650 and 1600 x 1000, with none to four pills: every pill shows
+    // whole inside the row and none lies under a strip or over the title,
+    // which shows whole; the row grows only as far as its pills need, and
+    // deselected it is as high as before.
+    void selectedRowShowsEveryPill_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("pills");
+        const QList<QPair<const char *, int>> windows{{"800 x 600", 282}, {"1100 x 650", 321}, {"1600 x 1000", 821}};
+        for (const auto &window : windows) {
+            for (int pills = 0; pills <= 4; ++pills)
+                QTest::addRow("%s, %d pills", window.first, pills) << 1.0 << window.second << pills;
+        }
+        QTest::newRow("1100 x 650, 4 pills, scale 2") << 2.0 << 321 << 4;
+    }
+    void selectedRowShowsEveryPill()
+    {
+        QFETCH(double, scale);
+        QFETCH(int, width);
+        QFETCH(int, pills);
+        QQuickItem *row = m_host->createRow();
+        row->setProperty("pixelScaleFactor", scale);
+        row->setWidth(width * scale);
+        TaskRowHost::call(row, "setMapStyle", {2});
+        TaskRowHost::call(row, "setNodeStyle", {0});
+        TaskRowHost::call(row, "setTitle", {QStringLiteral("Task 130 call")});
+        const QList<QPair<const char *, QString>> values{{"itemProjectName", QStringLiteral("Project 2")},
+                                                          {"itemReviewDTS", QStringLiteral("2 Jan 2027 09:00:00")},
+                                                          {"itemEndDTS", QStringLiteral("13 Jan 2027")}};
+        for (int i = 0; i < qMin(pills, 3); ++i)
+            row->setProperty(values.at(i).first, values.at(i).second);
+        QQuickItem *contextPills = TaskRowHost::part(row, "contextPillRect");
+        if (pills == 4) {
+            // As the controller makes it.
+            QQuickItem *pill = m_host->createPill(contextPills);
+            pill->setProperty("pixelScaleFactor", scale);
+            pill->setProperty("pillSubject", QStringLiteral("Evening"));
+            row->setProperty("contextPillCount", 1);
+        }
+        m_host->settle();
+        const double unselectedHeight = row->height();
+
+        TaskRowHost::call(row, "select", {false});
+        QQuickItem *contexts = TaskRowHost::part(row, "contextAndRACIPicker");
+        QQuickItem *times = TaskRowHost::part(row, "timeAndRepeatPicker");
+        QQuickItem *title = TaskRowHost::part(row, "itemTitleInput");
+        QVERIFY(contexts->isVisible() && times->isVisible());
+        const auto inRow = [row](QQuickItem *item) {
+            return item->mapRectToItem(row, QRectF(0, 0, item->width(), item->height()));
+        };
+        // What of an item shows: the lines that clip it cut it.
+        const auto shownPart = [&](QQuickItem *item) {
+            QRectF shown = inRow(item);
+            for (QQuickItem *line = item->parentItem(); line && line != row; line = line->parentItem()) {
+                if (line->clip())
+                    shown &= inRow(line);
+            }
+            return shown;
+        };
+        const auto problems = [&] {
+            QStringList found;
+            const QRectF whole(0, 0, row->width(), row->height());
+            const QList<QRectF> strips{inRow(contexts), inRow(times)};
+            QList<QQuickItem *> shownPills;
+            for (QQuickItem *pill : TaskRowHost::part(row, "infoPillRow")->childItems() + contextPills->childItems()) {
+                if (pill->isVisible())
+                    shownPills << pill;
+            }
+            if (shownPills.size() != pills)
+                found << QStringLiteral("%1 pills show").arg(shownPills.size());
+            for (const QRectF &strip : strips) {
+                if (!whole.contains(strip))
+                    found << QStringLiteral("a strip outside the row");
+            }
+            // The title as it shows: its text's line.
+            QQuickItem *titleText = TaskRowHost::part(title, "textPreview");
+            const QRectF titleBox = titleText ? inRow(titleText) : QRectF();
+            for (QQuickItem *pill : shownPills) {
+                const QString name = pill->objectName().isEmpty() ? QStringLiteral("context pill") : pill->objectName();
+                if (shownPart(pill) != inRow(pill) || !whole.contains(inRow(pill)))
+                    found << name + QStringLiteral(" is cut");
+                for (const QRectF &strip : strips) {
+                    if (inRow(pill).intersects(strip))
+                        found << name + QStringLiteral(" under a strip");
+                }
+                if (inRow(pill).intersects(titleBox))
+                    found << name + QStringLiteral(" over the title");
+            }
+            for (const QRectF &strip : strips) {
+                if (titleBox.intersects(strip))
+                    found << QStringLiteral("the title under a strip");
+            }
+            if (!titleText || !titleText->isVisible() || titleText->property("implicitWidth").toReal() > titleBox.width())
+                found << QStringLiteral("the title cut");
+            return found.join(QStringLiteral(", "));
+        };
+        QTRY_COMPARE(problems(), QString());
+        // A row that holds its pills on one line keeps its height.
+        if (width == 821)
+            QCOMPARE(row->height(), unselectedHeight);
+
+        TaskRowHost::call(row, "deselect");
+        QTRY_COMPARE(row->height(), unselectedHeight);
     }
 
     void caret_data()
