@@ -111,7 +111,9 @@ Rectangle {
     property int layoutNoteScaledFontSize: 11 * pixelScaleFactor
     property int layoutNoteFontWeight: Font.Light
     property color deactivatedTextColor: "#9a9a9a"
-    property color layoutNotePreviewColor: RowParts.rowColors.notePreview
+    // A header row's preview lies on its dark body.
+    property color layoutNotePreviewColor: itemType === "" ? RowParts.rowColors.notePreview
+                                                           : RowParts.rowColors.headerLabel
 
     // Look and style.
     property int layoutBorderWidth: 1

@@ -556,12 +556,12 @@ private slots:
         QTest::addColumn<QString>("color");
         QTest::addColumn<QString>("hover");
 
-        QTest::newRow("review due") << "reviewDatePillRect" << "itemReview" << true << "#30b52d30" << "#b52d30";
-        QTest::newRow("review ahead") << "reviewDatePillRect" << "itemReview" << false << "#d0e3e3e6" << "#474b52";
-        QTest::newRow("start reached") << "startDatePillRect" << "itemStart" << true << "#306fc666" << "#1d5c22";
-        QTest::newRow("start ahead") << "startDatePillRect" << "itemStart" << false << "#d0e3e3e6" << "#474b52";
-        QTest::newRow("due passed") << "dueDatePillRect" << "itemEnd" << true << "#30b52d30" << "#b52d30";
-        QTest::newRow("due ahead") << "dueDatePillRect" << "itemEnd" << false << "#d0e3e3e6" << "#474b52";
+        QTest::newRow("review due") << "reviewDatePillRect" << "itemReview" << true << "#30b52d30" << "#8a1f22";
+        QTest::newRow("review ahead") << "reviewDatePillRect" << "itemReview" << false << "#d0e3e3e6" << "#35383d";
+        QTest::newRow("start reached") << "startDatePillRect" << "itemStart" << true << "#306fc666" << "#17491b";
+        QTest::newRow("start ahead") << "startDatePillRect" << "itemStart" << false << "#d0e3e3e6" << "#35383d";
+        QTest::newRow("due passed") << "dueDatePillRect" << "itemEnd" << true << "#30b52d30" << "#8a1f22";
+        QTest::newRow("due ahead") << "dueDatePillRect" << "itemEnd" << false << "#d0e3e3e6" << "#35383d";
     }
     void datePills()
     {
