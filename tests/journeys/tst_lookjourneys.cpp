@@ -2,6 +2,7 @@
 #include "dbhandler.h"
 #include "journeytest.h"
 #include "libraryscreen.h"
+#include "preferencestore.h"
 #include "reserveduids.h"
 #include "sceneitems.h"
 
@@ -131,6 +132,57 @@ private slots:
             m_journey->picture(QStringLiteral("selected-row-%1x%2").arg(size.width()).arg(size.height()));
             QVERIFY2(selectedRowProblems(title).isEmpty(), qPrintable(selectedRowProblems(title).join(", ")));
         }
+    }
+
+    // In a small window the library and the inspector are at their
+    // narrowest: every name of the library's lists and the inspector's
+    // creation date show whole, in English, German and French.
+    void narrowPanelsShowTheirTextsWhole_data()
+    {
+        QTest::addColumn<int>("language");
+        // Each start installs its translators before those of the starts before.
+        QTest::newRow("English") << 1;
+        QTest::newRow("German") << 2;
+        QTest::newRow("French") << 3;
+    }
+    void narrowPanelsShowTheirTextsWhole()
+    {
+        QFETCH(int, language);
+        PreferenceStore::setValue(QStringLiteral("appLanguage"), language);
+        STEP(m_journey->start());
+        // The rows of the table share the process's database.
+        THEN(addAndSelect(QStringLiteral("Renew passport %1").arg(language)));
+        ON_WINDOW(m_journey->input().resize(m_journey->window()->winId(), QSize(800, 600)));
+        SEEN(m_journey->window()->size() == QSize(800, 600));
+        SEEN(qRound(placed(part("mapSideBarRight")).width()) == 240);
+        const auto cut = [this] {
+            QStringList texts;
+            QList<QQuickItem *> labels;
+            for (QQuickItem *row : m_journey->screen().itemsOfType("MenuFocusItemView"))
+                labels << descendantNamed(row, QStringLiteral("menu_item_label_"));
+            labels << part("extInspectorHistoryLabel");
+            for (QQuickItem *label : labels) {
+                if (!label || !LibraryScreen::isShown(label))
+                    continue;
+                if (label->property("truncated").toBool()
+                    || label->property("contentWidth").toReal() > label->width() + 0.5)
+                    texts << label->property("text").toString();
+            }
+            return texts;
+        };
+        // The inspector at its narrowest shows the task's creation date.
+        SEEN(part("extInspectorHistoryLabel")
+             && part("extInspectorHistoryLabel")->property("text").toString().count(QLatin1Char(':')) >= 2);
+        QTest::qWaitFor([&] { return cut().isEmpty(); }, StepTimeoutMs);
+        m_journey->picture(QStringLiteral("narrow-inspector-%1").arg(language));
+        QVERIFY2(cut().isEmpty(), qPrintable(cut().join(QStringLiteral(", "))));
+        // A review list's filter bar narrows the library too.
+        STEP(m_journey->press(QStringLiteral("ctrl+2")));
+        SEEN(qRound(placed(part("projectDock_")).width()) == 200);
+        QTest::qWaitFor([&] { return cut().isEmpty(); }, StepTimeoutMs);
+        m_journey->picture(QStringLiteral("narrow-library-%1").arg(language));
+        QVERIFY2(cut().isEmpty(), qPrintable(cut().join(QStringLiteral(", "))));
+        QVERIFY(m_journey->screen().itemsOfType("MenuFocusItemView").size() >= 4);
     }
 
     void trashedTaskReads()

@@ -173,6 +173,38 @@ Item {
                 compare(TypedFormats.runFormats(view.text, run), data.runs[run], run + " in " + view.text)
         }
 
+        // However narrow the editor, every button of the toolbar shows whole
+        // inside it (a row that does not fit goes on below), and the text
+        // begins below the toolbar.
+        function test_toolbarShowsEveryButton_data() {
+            return [{tag: "wide", width: 900}, {tag: "the edition's window", width: 380}, {tag: "narrow", width: 260}]
+        }
+
+        function test_toolbarShowsEveryButton(data) {
+            var holder = Qt.createQmlObject("import QtQuick 2.7; Item { height: 500 }", host)
+            holder.width = data.width
+            view.parent = holder
+            waitForRendering(view)
+            var names = ["copyButton", "cutButton", "pasteButton", "boldButton", "italicButton", "underlineButton",
+                         "alignLeftButton", "alignCenterButton", "alignRightButton", "alignJustifyButton",
+                         "bulletlistButton", "numberedlistButton", "indentButton", "outdentButton",
+                         "fontFamilyComboBox", "fontSizeComboBox", "colorButton", "dateButton", "linkButton"]
+            var bar = part("ribbonBar")
+            for (var i = 0; i < names.length; ++i) {
+                var item = part(names[i])
+                verify(item.visible, names[i])
+                var place = item.mapToItem(view, 0, 0)
+                verify(item.width > 0 && place.x >= 0 && place.x + item.width <= data.width,
+                       names[i] + " at " + place.x + ", " + item.width + " wide")
+                verify(place.y >= 0 && place.y + item.height <= bar.height, names[i] + " below the toolbar")
+            }
+            compare(part("borderFrame").y, bar.height)
+            if (data.width === 900)
+                compare(bar.height, 65)
+            view.parent = host
+            holder.destroy()
+        }
+
         // Moved before typing, the cursor leaves the chosen format behind.
         function test_pressedFormatStaysWhereItWasChosen() {
             load("<p>call Bob today</p>")
