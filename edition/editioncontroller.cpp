@@ -1,6 +1,7 @@
 #include "editioncontroller.h"
 
 #include "cloudaccountsettings.h"
+#include "aiattachmentspreview.h"
 #include "dbhandler.h"
 #include "droptargetarea.h"
 #include "editionlogging.h"
@@ -32,6 +33,10 @@ std::unique_ptr<ProjectListModel> libraryModel(int kind)
 EditionController::EditionController(QObject *parent)
     : QObject(parent)
 {
+    connect(&m_commands, &TaskCommands::undoableActionTriggered, this,
+            [this](UndoRedoObject *record) { m_history.add(record); });
+    // Tasks taken to the trash with their subtasks are gone from the rows only once read again.
+    connect(&m_commands, &TaskCommands::itemListNeedsReload, this, [this] { m_taskList.readAgain(); });
 }
 
 EditionController::~EditionController() = default;
@@ -45,6 +50,7 @@ void EditionController::setSceneContext(QQmlContext *context)
     }
     // The note editor shows notes of others: nothing they name is fetched.
     LocalResourcesOnly::install(context->engine());
+    m_globals = context->contextProperty(QStringLiteral("XAGlobalsHandler")).value<QObject *>();
     context->setContextProperty(QStringLiteral("QtHandler"), this);
     context->setContextProperty(QStringLiteral("focusSelectionModel"), m_focusModel.get());
     context->setContextProperty(QStringLiteral("projectSelectionModel"), m_projectModel.get());
@@ -142,11 +148,6 @@ void EditionController::setWindowSize(double width, double height)
         m_window->resize(qMax(MinimumWidth, qRound(width)), qMax(MinimumHeight, qRound(height)));
 }
 
-void EditionController::addTask()
-{
-    qCDebug(lcEdition) << "addTask";
-}
-
 void EditionController::titleClicked()
 {
     qCDebug(lcEdition) << "titleClicked";
@@ -181,21 +182,6 @@ void EditionController::flagOrAddPinchAction(double x, double y, int level)
 void EditionController::completePinchAction(double x, double y)
 {
     qCDebug(lcEdition) << "completePinchAction" << x << y;
-}
-
-void EditionController::keysDeletePressed()
-{
-    qCDebug(lcEdition) << "keysDeletePressed";
-}
-
-void EditionController::keysEscapePressed()
-{
-    qCDebug(lcEdition) << "keysEscapePressed";
-}
-
-void EditionController::keysToggleQuickLook()
-{
-    qCDebug(lcEdition) << "keysToggleQuickLook";
 }
 
 void EditionController::debugScreen()

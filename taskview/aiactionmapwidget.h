@@ -48,6 +48,7 @@ class QQmlComponent;
 class QQmlContext;
 class QQmlEngine;
 class QQuickItem;
+class TaskCommands;
 class UndoRedoObject;
 class AIAIDInspector;
 class AICalendarInspector;
@@ -1156,7 +1157,6 @@ private:
     // Editing (aiactionmapwidget_editing.cpp).
     // The task's own project allows changes: not a read-only share, not above the access level.
     bool taskAllowsChanges(const QString &uid) const;
-    void explainRefusal(const QString &uid);
     // Context menu (aiactionmapwidget_contextmenu.cpp).
     void runContextMenuAt(const QPoint &globalPos);
     QObject *activeEditor() const;
@@ -1169,19 +1169,9 @@ private:
     void writeTextIfChanged(const QModelIndex &index, const QString &field, const QString &newValue);
     void setProjectDate(const QString &field, const QString &sqldts);
     void relayActionBarButton(void (AIActionMapWidget::*relay)());
-    // Completion (aiactionmapwidget_completion.cpp).
+    // Completion (aiactionmapwidget_completion.cpp): the commands are _commands'.
     QString fieldText(const QModelIndex &index, const char *fieldName) const;
-    void _completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs);
-    void _deleteItemAtIndex(const QModelIndex &itemindex);
-    void reopenItem(const QModelIndex &itemindex);
-    void markDeletedWithSubtasks(const QString &uid);
-    // The task is stored and not in the trash.
-    bool isLiveTask(const QString &uid) const;
-    // The undeleted subtasks, at every level, that deleting the task takes
-    // along: those the user sees and may change.
-    QStringList subtasksToDeleteWith(const QString &uid) const;
-    void emitUndoRecord(int kind, const QString &uid, const QString &field, const QVariant &before,
-                        const QVariant &after);
+    void connectTaskCommands();
     // Drops (aiactionmapwidget_drops*.cpp, aiactionmapwidget_library.cpp).
     // A dragged uid names a task that exists, is not deleted, and whose
     // project and protection level let this user change it.
@@ -1292,15 +1282,8 @@ private:
     QString _selectionAnchorUID;
     // The task the next rebuild selects, whatever was selected at its start.
     QString _selectAfterRebuildUID;
-    // The occurrence of a repeating task that makeEditable stored as a task
-    // of its own in this turn of the event loop.
-    struct MadeOccurrence
-    {
-        QString uid;
-        QString repeatingUID;
-        QString occurrence;
-    };
-    MadeOccurrence _madeOccurrence;
+    // Completing, reopening and deleting tasks, with their checks and questions.
+    TaskCommands *_commands = nullptr;
 
     // The task whose note the deferred clearing empties.
     QString _commentToClearUID;

@@ -7,6 +7,7 @@
 #include "actionmodel.h"
 #include "aiactionmapwidget_values.h"
 #include "reserveduids.h"
+#include "taskcommands.h"
 #include "taskviewlogging.h"
 #include "undoredoobject.h"
 #include "xahelper.h"
@@ -321,7 +322,7 @@ void AIActionMapWidget::dropItemOnSidebar(const QDateTime &start, const QDateTim
                                              : QString();
         const QString old = _model->getReviewDateForUID(uid);
         if (_model->setReviewDateForUID(review, uid))
-            emitUndoRecord(UndoRedoObject::KindField, uid, QStringLiteral("review_dt"), old, review);
+            _commands->recordUndo(UndoRedoObject::KindField, uid, QStringLiteral("review_dt"), old, review);
         return;
     }
     const int minutes = durationEnd >= 0 ? durationEnd : duration;
@@ -330,7 +331,7 @@ void AIActionMapWidget::dropItemOnSidebar(const QDateTime &start, const QDateTim
     const QString old = _model->getDurationForUID(uid);
     const QString minutesText = QString::number(minutes);
     if (_model->setDurationForUID(minutesText, uid))
-        emitUndoRecord(UndoRedoObject::KindField, uid, QStringLiteral("duration"), old, minutesText);
+        _commands->recordUndo(UndoRedoObject::KindField, uid, QStringLiteral("duration"), old, minutesText);
 }
 
 void AIActionMapWidget::moveAIItemToAIProject(const QString &rowuid, const QString &projectuid,

@@ -5,6 +5,7 @@
 #include "actionmodel.h"
 #include "preferencestore.h"
 #include "reserveduids.h"
+#include "taskcommands.h"
 #include "sceneproperties.h"
 #include "taskviewlogging.h"
 #include "viewstyles.h"
@@ -145,6 +146,7 @@ QString AIActionMapWidget::currentTitle() const
 void AIActionMapWidget::setReadOnly(bool readOnly)
 {
     _projectIsReadOnly = readOnly;
+    _commands->setList(_currentProjectUID, readOnly);
     callScene(sceneItem(QStringLiteral("mapContainer")), readOnly ? "disableDropMode" : "enableDropMode");
     if (QQuickItem *topBar = sceneItem(QStringLiteral("mapExtTopBar")))
         topBar->setProperty("projectIsReadOnly", readOnly);

@@ -564,7 +564,7 @@ TestCase {
         startTyping(node, "Rake")
         compare(part(node, "itemTitleInput").text, "Rake")
         keyClick(Qt.Key_Escape)
-        compare(editionCalls.take(), [])
+        compare(editionCalls.take(), ["keysEscapePressed()"])
         compare(part(node, "itemTitleInput").text, "Water the plants")
         verify(node.isSelected)
         verify(node.isModified)
@@ -572,6 +572,10 @@ TestCase {
         node.endEdit(true, true)
         verify(!node.isEditing)
         verify(!part(node, "itemTitleInput").isActive)
+        // Bound to another row, the node shows that row's title.
+        node.setTitle("Feed the cat")
+        compare(part(node, "itemTitleInput").text, "Feed the cat")
+        compare(part(node, "textPreview").text, "Feed the cat")
     }
 
     function test_startEditSelectsAnUnselectedNode() {
