@@ -320,15 +320,12 @@ private slots:
                 }
             }
         }
-        QQuickWindow *window = showState(view, shown, nodes, rows, maps);
+        showState(view, shown, nodes, rows, maps);
         for (const auto &node : nodes) {
-            // The pointer rests on one pill at a time.
+            // The pointer rests on one pill at a time; pills show in the rows' window.
             auto *pill = qobject_cast<QQuickItem *>(node.first->property("hoveredPill_").value<QObject *>());
-            if (shown == Shown::HoveredPill && pill) {
-                QTest::mouseMove(window, QPoint(window->width() - 2, window->height() - 2));
-                QTest::mouseMove(window, pill->mapToScene(QPointF(pill->width() / 2, pill->height() / 2)).toPoint());
-                QTest::qWait(5);
-            }
+            if (shown == Shown::HoveredPill && pill)
+                rows.hover(pill);
             const QList<QQuickItem *> texts = shownTexts(node.first);
             QVERIFY2(!texts.isEmpty(), "no text shows");
             const int marker = node.first->property("itemType").toString().isEmpty()
@@ -503,27 +500,23 @@ private:
         return node;
     }
 
-    // The nodes in the state, and laid out; the window that shows them.
-    static QQuickWindow *showState(Scene view, Shown state,
-                                   const QList<QPair<QQuickItem *, QList<QPair<QString, Rgba>>>> &nodes,
-                                   TaskRowHost &rows, MapNodeHost &maps)
+    // The nodes in the state, and laid out.
+    static void showState(Scene view, Shown state, const QList<QPair<QQuickItem *, QList<QPair<QString, Rgba>>>> &nodes,
+                          TaskRowHost &rows, MapNodeHost &maps)
     {
         const QVariantMap values = taskValues(state);
         for (const auto &node : nodes) {
             for (auto it = values.cbegin(); it != values.cend(); ++it)
                 node.first->setProperty(qPrintable(it.key()), it.value());
         }
-        const bool onMap = view == Scene::MindMapNode || view == Scene::WorkBreakdownNode;
-        if (onMap)
+        if (view == Scene::MindMapNode || view == Scene::WorkBreakdownNode)
             maps.show();
-        QQuickWindow *window = onMap ? &maps.window : &rows.window;
         rows.settle();
         if (state == Shown::Editing) {
             for (const auto &node : nodes)
                 TaskRowHost::call(node.first, "startEdit");
             rows.settle();
         }
-        return window;
     }
 
     QVariant call(const char *function, const QVariantList &arguments) const

@@ -46,6 +46,22 @@ double contrastRatio(const QColor &first, const QColor &second)
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+// An item's rectangle in the row, and what of it shows: the lines that clip it cut it.
+QRectF inRow(const QQuickItem *item, const QQuickItem *row)
+{
+    return item->mapRectToItem(row, QRectF(0, 0, item->width(), item->height()));
+}
+
+QRectF shownInRow(const QQuickItem *item, const QQuickItem *row)
+{
+    QRectF shown = inRow(item, row);
+    for (const QQuickItem *line = item->parentItem(); line && line != row; line = line->parentItem()) {
+        if (line->clip())
+            shown &= inRow(line, row);
+    }
+    return shown;
+}
+
 QString previewText(QQuickItem *row)
 {
     QQuickItem *editor = TaskRowHost::part(row, "itemTitleInput");
@@ -861,14 +877,9 @@ private slots:
         row->setProperty("contextPillCount", contextPills);
         QQuickItem *fixedPills = TaskRowHost::part(row, "infoPillRow");
         const QList<QQuickItem *> pills = fixedPills->childItems() + pillRow->childItems();
-        // What each pill shows of itself, in row coordinates: the lines that clip it cut it.
+        // What each pill shows of itself, in row coordinates.
         const auto shownPart = [row](QQuickItem *pill) {
-            QRectF shown = pill->mapRectToItem(row, QRectF(0, 0, pill->width(), pill->height()));
-            for (QQuickItem *line = pill->parentItem(); line && line != row; line = line->parentItem()) {
-                if (line->clip())
-                    shown &= line->mapRectToItem(row, QRectF(0, 0, line->width(), line->height()));
-            }
-            return pill->isVisible() ? shown : QRectF();
+            return pill->isVisible() ? shownInRow(pill, row) : QRectF();
         };
         const auto rightmost = [&] {
             qreal right = 0;
@@ -945,19 +956,9 @@ private slots:
         QQuickItem *times = TaskRowHost::part(row, "timeAndRepeatPicker");
         QQuickItem *title = TaskRowHost::part(row, "itemTitleInput");
         QVERIFY(contexts->isVisible() && times->isVisible());
-        const auto inRow = [row](QQuickItem *item) {
-            return item->mapRectToItem(row, QRectF(0, 0, item->width(), item->height()));
-        };
-        // What of an item shows: the lines that clip it cut it.
-        const auto shownPart = [&](QQuickItem *item) {
-            QRectF shown = inRow(item);
-            for (QQuickItem *line = item->parentItem(); line && line != row; line = line->parentItem()) {
-                if (line->clip())
-                    shown &= inRow(line);
-            }
-            return shown;
-        };
         const auto problems = [&] {
+            const auto inRow = [row](const QQuickItem *item) { return ::inRow(item, row); };
+            const auto shownPart = [row](const QQuickItem *item) { return shownInRow(item, row); };
             QStringList found;
             const QRectF whole(0, 0, row->width(), row->height());
             const QList<QRectF> strips{inRow(contexts), inRow(times)};
