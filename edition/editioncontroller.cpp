@@ -3,6 +3,7 @@
 #include "cloudaccountsettings.h"
 #include "aiattachmentspreview.h"
 #include "dbhandler.h"
+#include "droptargetarea.h"
 #include "editionlogging.h"
 #include "localresourcesonly.h"
 #include "namedcalls.h"
@@ -11,6 +12,7 @@
 #include "reserveduids.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -76,6 +78,26 @@ void EditionController::attachWindow(QQuickWindow *window, double scale)
     m_taskList.setEngine(qmlEngine(window), scale);
     m_taskList.showList(ReservedUID::Inbox);
     m_taskMap.takeFocus();
+    for (auto moved : {&QWindow::xChanged, &QWindow::yChanged})
+        connect(window, moved, this, &EditionController::keepDeckButtonClear);
+    keepDeckButtonClear();
+}
+
+void EditionController::keepDeckButtonClear()
+{
+    QQuickItem *pane = m_window ? m_window->findChild<QQuickItem *>(QStringLiteral("normal_view_")) : nullptr;
+    QQuickItem *bar = pane ? pane->findChild<QQuickItem *>(QStringLiteral("menu_bar_")) : nullptr;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!bar || !screen)
+        return;
+    // The bar's left end, where the deck button sits, on the screen.
+    const QPointF topLeft = bar->mapToGlobal(QPointF(0, 0));
+    const QRectF barOnScreen(topLeft, QSizeF(bar->width(), bar->height()));
+    const QRect tab = DropTargetArea::area(screen->geometry(), false);
+    double inset = 0;
+    if (tab.isValid() && barOnScreen.intersects(tab))
+        inset = qMax(0.0, tab.right() + 1 - barOnScreen.left());
+    pane->setProperty("leftEdgeInset", inset);
 }
 
 void EditionController::releaseTaskMap()

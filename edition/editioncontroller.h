@@ -265,6 +265,9 @@ private:
     void showListTitle();
     // The Inbox shows when the list on show went with a deleted entry.
     void showInboxInstead(const QString &deletedUID);
+    // The deck button at the left end of the menu bar moves clear of the
+    // desktop's drop target where the window lies under it.
+    void keepDeckButtonClear();
 
     QPointer<QQuickWindow> m_window;
     EditionTaskMap m_taskMap;

@@ -268,7 +268,8 @@ bool AIActionMapWidget::rowSceneBusy(const QQuickItem *scene)
 RowHeights::Key AIActionMapWidget::shownHeightKey(const QQuickItem *scene, const RowRecord &record) const
 {
     return {!record.isTask(),
-            _notePreviewLines > 0 && !SceneProperties::read(scene, "itemNotePreview").toString().isEmpty()};
+            _notePreviewLines > 0 && !SceneProperties::read(scene, "itemNotePreview").toString().isEmpty(),
+            SceneProperties::read(scene, "isSelected").toBool()};
 }
 
 RowHeights::Key AIActionMapWidget::expectedHeightKey(const RowRecord &record) const

@@ -26,7 +26,12 @@ RowsOnShow::RowsOnShow(Owner owner, QObject *parent)
     : QObject(parent)
     , m_owner(std::move(owner))
     , m_rows(RowScenePool::Scenes{
-          m_owner.createRow,
+          [this](quint64 kind) {
+              QQuickItem *scene = m_owner.createRow(kind);
+              if (scene)
+                  connect(scene, &QQuickItem::heightChanged, this, [this, scene] { sceneResized(scene); });
+              return scene;
+          },
           [this](int record) { return m_owner.rowKind(m_records.at(record)); },
           [this](QQuickItem *scene, int record, bool fresh) {
               const QPointer<QQuickItem> bound = scene;
@@ -47,6 +52,10 @@ RowsOnShow::RowsOnShow(Owner owner, QObject *parent)
     m_slices.setSingleShot(false);
     m_slices.setInterval(0);
     connect(&m_slices, &QTimer::timeout, this, &RowsOnShow::showSlice);
+    // After the turn that resized them: a bind measures its scene itself.
+    m_resized.setSingleShot(true);
+    m_resized.setInterval(0);
+    connect(&m_resized, &QTimer::timeout, this, &RowsOnShow::measureResized);
 }
 
 RowsOnShow::~RowsOnShow()
@@ -426,6 +435,28 @@ bool RowsOnShow::measure(int record)
     row.heightMeasured = true;
     row.place.setHeight(height);
     return moved || estimateChanged;
+}
+
+void RowsOnShow::sceneResized(QQuickItem *scene)
+{
+    if (m_arrangement != Arrangement::List || m_rows.recordOf(scene) < 0)
+        return;
+    if (!m_resizedScenes.contains(scene))
+        m_resizedScenes.append(scene);
+    m_resized.start();
+}
+
+void RowsOnShow::measureResized()
+{
+    const QVector<QPointer<QQuickItem>> scenes = std::exchange(m_resizedScenes, {});
+    bool relayout = false;
+    for (const QPointer<QQuickItem> &scene : scenes) {
+        const int record = scene ? m_rows.recordOf(scene) : -1;
+        if (record >= 0 && measure(record))
+            relayout = true;
+    }
+    if (relayout)
+        placeKeepingTheTopRow();
 }
 
 void RowsOnShow::placeKeepingTheTopRow()

@@ -21,7 +21,8 @@ class QQuickItem;
 // the view and a margin of half a view on each side, taken from a pool and
 // bound again as the view moves. The rows inside the view are bound first,
 // the margin's over the next turns of the event loop, a slice at a time. A
-// height a scene turns out to have corrects the rows below it, and the row
+// height a scene turns out to have, when it is bound or later (a selected
+// row taking lines for its pills), corrects the rows below it, and the row
 // at the top of the view stays where it is.
 class RowsOnShow : public QObject
 {
@@ -149,6 +150,9 @@ private:
     void prepareBlock(int block);
     // After a bind: remembers the scene's height; true when the layout must change.
     bool measure(int record);
+    // A scene's height changed: its rows are measured again in the next turn.
+    void sceneResized(QQuickItem *scene);
+    void measureResized();
     void placeKeepingTheTopRow();
     // The part of the map on show, and that with the margin around it.
     QRectF view() const;
@@ -187,6 +191,8 @@ private:
     RowScenePool m_rows;
     RowScenePool m_lines;
     QTimer m_slices;
+    QTimer m_resized;
+    QVector<QPointer<QQuickItem>> m_resizedScenes;
     bool m_showing = false;
     // show() bound rows since the last slice.
     bool m_boundThisTurn = false;

@@ -6,6 +6,7 @@
 #include "journeytest.h"
 #include "localhttpserver.h"
 #include "mainscene.h"
+#include "noteruns.h"
 #include "reserveduids.h"
 #include "sceneitems.h"
 
@@ -362,6 +363,35 @@ private slots:
         QQuickItem *noteText = noteWindow->contentItem()->findChild<QQuickItem *>(QStringLiteral("textArea"));
         SEEN(noteText && isBoldBob(noteText->property("text").toString()));
         m_journey->screenPicture(QStringLiteral("edition-note-in-the-note-window"));
+        QVERIFY(m_journey->allWell());
+    }
+
+    // In the edition's note editor, with nothing selected: Bold, "Bold
+    // words", Bold and Italic, " italic words". Each press toggles its
+    // format for the words typed next, and its button shows it.
+    void editionNoteTakesTheFormatsPressedBeforeTyping()
+    {
+        STEP(startWithInboxTasks(3));
+        QQuickItem *editor = nullptr;
+        STEP(openNote(inboxTitle(1), editor));
+        SEEN(nodePart(editor, "textArea")->hasActiveFocus());
+        const auto checked = [&](const char *name) { return nodePart(editor, name)->property("checked").toBool(); };
+
+        STEP(m_journey->click(nodePart(editor, "boldButton")));
+        SEEN(checked("boldButton"));
+        STEP(m_journey->type(QStringLiteral("Bold words")));
+        STEP(m_journey->click(nodePart(editor, "boldButton")));
+        SEEN(!checked("boldButton"));
+        STEP(m_journey->click(nodePart(editor, "italicButton")));
+        SEEN(checked("italicButton"));
+        STEP(m_journey->type(QStringLiteral(" italic words")));
+        SEEN(nodePart(editor, "textArea")->property("length").toInt() == 23);
+        m_journey->picture(QStringLiteral("edition-note-pressed-before-typing"));
+        STEP(m_journey->click(part("fullscreenOverlayContentClose_")));
+        SEEN(!part("dialogOverlay_")->isVisible());
+        const QString note = m_journey->rows().task(QStringLiteral("EDITION-1")).note;
+        QCOMPARE(NoteRuns::formats(note, QStringLiteral("Bold words")), QStringLiteral("b"));
+        QCOMPARE(NoteRuns::formats(note, QStringLiteral(" italic words")), QStringLiteral("i"));
         QVERIFY(m_journey->allWell());
     }
 

@@ -61,7 +61,7 @@ struct ShownFixture
         owner.rowBusy = [](const QQuickItem *scene) { return scene->property("busy").toBool(); };
         owner.parkRow = [](QQuickItem *scene) { scene->setVisible(false); };
         owner.shownHeightKey = [](const QQuickItem *scene, const RowRecord &) {
-            return RowHeights::Key{false, scene->property("noted").toBool()};
+            return RowHeights::Key{false, scene->property("noted").toBool(), scene->property("selected").toBool()};
         };
         // The estimate knows nothing of notes: noted rows are corrected once measured.
         owner.expectedHeightKey = [](const RowRecord &) { return RowHeights::Key(); };
@@ -245,6 +245,33 @@ private slots:
         QCOMPARE(anchor->y() - fixture.window.viewport().top(), onScreen + Up);
         QCOMPARE(fixture.overlap(), QString());
         QVERIFY(fixture.viewIsShown());
+    }
+
+    // A bound row that grows later (a selected row taking lines for its
+    // pills) moves the rows below it in the next turn; it shrinks back the
+    // same way, and the rows not measured yet keep their estimate.
+    void aRowThatGrowsAfterItsBindMovesTheRowsBelow()
+    {
+        ShownFixture fixture(RowTree::flat(200));
+        fixture.shown->show();
+        QTRY_VERIFY(!fixture.shown->pending());
+        QQuickItem *grown = fixture.shown->sceneOf(3);
+        QVERIFY(grown);
+        const int below = fixture.shown->records().at(4).place.y();
+        const int farBelow = fixture.shown->records().at(199).place.y();
+
+        grown->setProperty("selected", true);
+        grown->setHeight(RowHeight + 34);
+        QTRY_COMPARE(fixture.shown->records().at(4).place.y(), below + 34);
+        QCOMPARE(fixture.shown->sceneOf(4)->y(), below + 34.0);
+        QCOMPARE(fixture.shown->records().at(199).place.y(), farBelow + 34);
+        QCOMPARE(fixture.overlap(), QString());
+
+        grown->setHeight(RowHeight);
+        grown->setProperty("selected", false);
+        QTRY_COMPARE(fixture.shown->records().at(4).place.y(), below);
+        QCOMPARE(fixture.shown->records().at(199).place.y(), farBelow);
+        QCOMPARE(fixture.overlap(), QString());
     }
 
     // A far row gets its scene on demand; a busy one stays while the view is elsewhere.

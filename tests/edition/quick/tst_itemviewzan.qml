@@ -368,9 +368,9 @@ TestCase {
             {tag: "review date on version 1", setting: "0", version: 1, completed: false, overdue: false,
              text: review, hidden: true},
             {tag: "overdue while the start shows", setting: "1", version: 2, completed: false, overdue: true,
-             text: start, color: "#b32a31"},
+             text: start, color: "#ffa8ab"},
             {tag: "completed", setting: "1", version: 1, completed: true, overdue: true, text: "",
-             color: "#80ffffff"}
+             color: "#ececec"}
         ]
     }
 

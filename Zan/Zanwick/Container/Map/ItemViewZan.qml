@@ -616,8 +616,8 @@ Item {
                 visible: true
                 enabled: true
                 mouseAreaVisible: false
-                textColor: "white"
-                activatedColor: "#60ffffff"
+                textColor: NodeLogic.nodeColors.title
+                activatedColor: NodeLogic.nodeColors.editingField
 
                 onInputTextChanged: itemView.isModified = true
                 onIsActiveChanged: itemView.titleActive_ = isActive
