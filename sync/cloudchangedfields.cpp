@@ -54,31 +54,21 @@ QString CloudChangedFields::keyOf(const QString &table, const QString &uid)
                QCryptographicHash::hash((table + QLatin1Char('\n') + uid).toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
-void CloudChangedFields::useDatabase(const QSqlDatabase &db)
+bool CloudChangedFields::useDatabase(const QSqlDatabase &db)
 {
     const QString name = db.connectionName() + QLatin1Char('\n') + db.databaseName();
-    if (name == m_database)
-        return;
+    if (name == m_database && m_loaded)
+        return true;
     m_database = name;
     m_known.clear();
-}
-
-QString CloudChangedFields::storedText(QSqlDatabase db, const QString &key, bool *found)
-{
-    useDatabase(db);
-    const auto known = m_known.constFind(key);
-    if (known != m_known.constEnd()) {
-        *found = known->has_value();
-        return known->value_or(QString());
-    }
-    const QVariant value =
-        SqlRunner::value(db, SqlStatement(QStringLiteral("select value from aiconfig where ckey = ?"), {key}));
-    *found = value.isValid();
-    if (*found)
-        m_known.insert(key, value.toString());
-    else
-        m_known.insert(key, std::nullopt);
-    return value.toString();
+    SqlRows stored;
+    m_loaded = SqlRunner::exec(db,
+                               SqlStatement(QStringLiteral("select ckey, value from aiconfig where ckey like ?"),
+                                            {KeyPrefix + QLatin1Char('%')}),
+                               &stored);
+    while (m_loaded && stored.next())
+        m_known.insert(stored.value(0).toString(), stored.value(1).toString());
+    return m_loaded;
 }
 
 bool CloudChangedFields::note(QSqlDatabase db, const QList<RecordChange> &changes)
@@ -94,10 +84,13 @@ bool CloudChangedFields::note(QSqlDatabase db, const QList<RecordChange> &change
             keys << key;
         byKey[key] << change;
     }
+    // Without the stored columns a write could only duplicate them.
+    if (!useDatabase(db))
+        return false;
     bool stored = true;
     for (const QString &key : qAsConst(keys)) {
-        bool found = false;
-        const QString before = storedText(db, key, &found);
+        const bool found = m_known.contains(key);
+        const QString before = m_known.value(key);
         Pending pending = pendingFromText(before);
         for (const RecordChange &change : byKey.value(key))
             add(&pending, change);
@@ -111,8 +104,6 @@ bool CloudChangedFields::note(QSqlDatabase db, const QList<RecordChange> &change
                                                      {key, after}));
         if (written)
             m_known.insert(key, after);
-        else
-            m_known.remove(key);
         stored = written && stored;
     }
     if (!stored)
@@ -122,28 +113,35 @@ bool CloudChangedFields::note(QSqlDatabase db, const QList<RecordChange> &change
 
 CloudChangedFields::Pending CloudChangedFields::pendingOf(QSqlDatabase db, const QString &table, const QString &uid)
 {
-    bool found = false;
-    const QString text = storedText(db, keyOf(table, uid), &found);
-    return found ? pendingFromText(text) : Pending();
+    if (!useDatabase(db)) {
+        // Unknown: the record's changes here are kept whole.
+        Pending every;
+        every.all = true;
+        return every;
+    }
+    const auto stored = m_known.constFind(keyOf(table, uid));
+    return stored == m_known.constEnd() ? Pending() : pendingFromText(*stored);
+}
+
+bool CloudChangedFields::holds(QSqlDatabase db, const QString &table, const QString &uid)
+{
+    return !useDatabase(db) || m_known.contains(keyOf(table, uid));
 }
 
 void CloudChangedFields::forget(QSqlDatabase db, const QString &table, const QString &uid)
 {
-    useDatabase(db);
     const QString key = keyOf(table, uid);
-    const auto known = m_known.constFind(key);
-    if (known != m_known.constEnd() && !known->has_value())
+    if (useDatabase(db) && !m_known.contains(key))
         return;
     if (SqlRunner::exec(db, SqlStatement(QStringLiteral("delete from aiconfig where ckey = ?"), {key})))
-        m_known.insert(key, std::nullopt);
-    else
         m_known.remove(key);
 }
 
 void CloudChangedFields::forgetAll(QSqlDatabase db)
 {
-    useDatabase(db);
     SqlRunner::exec(db, SqlStatement(QStringLiteral("delete from aiconfig where ckey like ?"),
                                      {KeyPrefix + QLatin1Char('%')}));
+    // Read again at the next use.
+    m_database.clear();
     m_known.clear();
 }

@@ -8,8 +8,6 @@
 #include <QSqlDatabase>
 #include <QString>
 
-#include <optional>
-
 // The columns of each record changed here that the cloud has not confirmed
 // yet. A pull keeps those and takes the cloud's values for the others, so
 // that the whole record the next push sends carries both devices' changes
@@ -33,20 +31,25 @@ public:
     // Adds the columns of the changes to their records' pending ones; false
     // when they could not be stored.
     bool note(QSqlDatabase db, const QList<RecordChange> &changes);
-    // The columns stored for the record; empty when none are.
+    // The columns stored for the record; empty when none are, every one
+    // when they cannot be read.
     Pending pendingOf(QSqlDatabase db, const QString &table, const QString &uid);
+    // Columns may be stored for the record.
+    bool holds(QSqlDatabase db, const QString &table, const QString &uid);
     // The cloud has the record's changes.
     void forget(QSqlDatabase db, const QString &table, const QString &uid);
     void forgetAll(QSqlDatabase db);
 
 private:
     static QString keyOf(const QString &table, const QString &uid);
-    // The stored text of a key, read once per database; empty when none.
-    QString storedText(QSqlDatabase db, const QString &key, bool *found);
-    void useDatabase(const QSqlDatabase &db);
+    // Reads the stored columns of every record once per database; false
+    // when they cannot be read.
+    bool useDatabase(const QSqlDatabase &db);
 
-    // What this program last read or wrote of each key (nothing: no row),
-    // for the database it names: a change that adds no column writes nothing.
+    // The stored columns by key, for the database m_database names, as this
+    // program read and wrote them: a record without any costs no statement,
+    // nor does a change that adds no column.
     QString m_database;
-    QHash<QString, std::optional<QString>> m_known;
+    bool m_loaded = false;
+    QHash<QString, QString> m_known;
 };

@@ -199,7 +199,7 @@ void XAPrivateCloudSyncController::removeConfirmedBacklogRows(const QString &act
                                      {action, table, uid}));
     }
     // A change made while the send was under way keeps the columns for its own.
-    if (!hasBacklogRows(table, uid))
+    if (_changedFields.holds(database(), table, uid) && !hasBacklogRows(table, uid))
         _changedFields.forget(database(), table, uid);
 }
 
