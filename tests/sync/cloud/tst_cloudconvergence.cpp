@@ -49,16 +49,6 @@ QPair<QString, QString> expectedOf(Edit edit, const QString &device)
     return {};
 }
 
-// The model of the Inbox, its rows not read: every edit goes by uid.
-std::unique_ptr<ActionModel> inboxModel(SyncDispatcher *cloud)
-{
-    auto model = std::make_unique<ActionModel>(TestDatabase::master(), QStringLiteral("GLOBAL INBOX"), 0, QString(),
-                                               QDateTime(), QDateTime(), 7, 1, 0, QString(), QString(), 0, 3, 0, 7,
-                                               -1, -1, 0, true, nullptr, ActionModel::LoadTime::Later);
-    model->setSyncController(cloud);
-    return model;
-}
-
 bool applyEdit(ActionModel *model, Edit edit, const QString &device)
 {
     const QString value = expectedOf(edit, device).second;
@@ -291,7 +281,7 @@ void TestCloudConvergence::fieldsChangedOnTwoDevicesBothStay()
     for (Client *device : {&a, &b}) {
         QVERIFY(switchTo(device, backend));
         QVERIFY(CloudTest::insertRow("aiitems", task));
-        const auto model = inboxModel(m_controller.get());
+        const auto model = CloudTest::inboxModel(m_controller.get());
         QVERIFY(applyEdit(model.get(), device == &a ? onA : onB, device == &a ? "A" : "B"));
         QVERIFY(!CloudTest::dispatchRows().isEmpty());
         leave(device);

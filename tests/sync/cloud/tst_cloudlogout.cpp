@@ -77,10 +77,7 @@ void TestCloudLogout::startLoggedInWithAJoinedProject()
     PreferenceStore::setValue(QStringLiteral("prefPrivateCloudLastSyncID"), last);
     m_controller = std::make_unique<XAPrivateCloudSyncController>();
     m_controller->setOnlineState(std::make_unique<FakeOnlineState>(&m_online));
-    m_model = std::make_unique<ActionModel>(TestDatabase::master(), QStringLiteral("GLOBAL INBOX"), 0, QString(),
-                                            QDateTime(), QDateTime(), 7, 1, 0, QString(), QString(), 0, 3, 0, 7, -1,
-                                            -1, 0, true, nullptr, ActionModel::LoadTime::Later);
-    m_model->setSyncController(m_controller.get());
+    m_model = CloudTest::inboxModel(m_controller.get());
 }
 
 void TestCloudLogout::logoutSaysWhatWaitsAndWhatLeaves_data()
