@@ -318,6 +318,10 @@ public:
     QString rootItemSectionProjectUID() const;
     bool calendarDockIsVisible() const;
     bool projectDockIsVisible() const;
+    // Whether the dock is on screen: asked for, and not given way for the
+    // task list in a narrow window.
+    bool calendarDockIsShown() const;
+    bool projectDockIsShown() const;
     int getProjectDockWidthFromSettings() const;
     int getCalendarDockWidthFromSettings() const;
     Q_INVOKABLE int qmlPerspectiveButtonState() const;
@@ -813,6 +817,8 @@ public slots:
     void updateRibbonTaskStyleIcon();
     // -1 derives the perspective from the sidebars shown.
     void updateQMLPerspectiveButtonState(int perspective = -1);
+    // The scene's call when a dock gave way for the task list or came back.
+    void sidePanelRoomChanged();
     void showCalendarPreferences();
     void showPreferences(int page = 0);
     void _showPreferences();
@@ -982,6 +988,8 @@ signals:
     void closeActionBarPickerRequested();
     void toggleViewLibrary();
     void toggleViewCalendar();
+    // A dock went off or came back on screen (calendarDockIsShown, projectDockIsShown).
+    void sidePanelsShownChanged();
     void requestShowCalendarPreferences();
     void requestShowPreferences(int page);
     void uistylePickerRequested();
