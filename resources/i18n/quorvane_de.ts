@@ -1458,6 +1458,10 @@ Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch z
         <source>Merge</source>
         <translation>Zusammenführen</translation>
     </message>
+    <message>
+        <source>No account was made: no secret service (such as GNOME Keyring or KWallet) is running to keep the access token of its login.</source>
+        <translation>Es wurde kein Konto angelegt: Es läuft kein Schlüsseldienst (etwa GNOME Keyring oder KWallet), der das Zugangstoken seiner Anmeldung aufbewahren könnte.</translation>
+    </message>
 </context>
 <context>
     <name>CloudPage</name>

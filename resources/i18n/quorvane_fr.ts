@@ -1458,6 +1458,10 @@ Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-
         <source>Merge</source>
         <translation>Fusionner</translation>
     </message>
+    <message>
+        <source>No account was made: no secret service (such as GNOME Keyring or KWallet) is running to keep the access token of its login.</source>
+        <translation>Aucun compte n’a été créé : aucun service de secrets (comme GNOME Keyring ou KWallet) n’est lancé pour conserver le jeton d’accès de sa connexion.</translation>
+    </message>
 </context>
 <context>
     <name>CloudPage</name>

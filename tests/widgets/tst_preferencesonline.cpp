@@ -398,6 +398,29 @@ private slots:
         }
     }
 
+    // Without a secret service the token of the sign-up's login could not be
+    // kept: the page and the pop-over make no account and say why.
+    void signUpWithoutASecretServiceMakesNoAccount()
+    {
+        TestCloudServer cloud(false);
+        QVERIFY(cloud.start());
+        cloud.answerScript(QStringLiteral("/createuser.php"), R"({"success": true, "message": "ok"})");
+        PreferenceStore::setValue(QStringLiteral("prefPrivateCloudUseSSL"), 0);
+        PreferenceStore::setValue(QStringLiteral("prefPrivateCloudServer"), cloud.address());
+        UnavailableSecretStore store;
+        const QString refusal = QStringLiteral("No account was made: no secret service (such as GNOME Keyring or "
+                                               "KWallet) is running to keep the access token of its login.");
+        CloudPage page;
+        fillCloudForm(page, cloud.address(), QStringLiteral("ann@example.org"), QStringLiteral("secret1"));
+        page.privateSignUpPressed();
+        QCOMPARE(page.statusText(), refusal);
+        AICloudLoginInspectorHandler handler;
+        handler.signupButtonPressed(QStringLiteral("ann@example.org"), QStringLiteral("secret1"));
+        QCOMPARE(handler.baseLoginMessage(), refusal);
+        QTest::qWait(200);
+        QCOMPARE(cloud.requestsTo(QStringLiteral("/createuser.php")).size(), 0);
+    }
+
     void forgotOpensTheResetPage_data()
     {
         QTest::addColumn<QString>("email");
