@@ -70,6 +70,10 @@ public:
     // True when the client is connected.
     bool reloadForAccountChange(int mergeType);
     bool accessCloud(const QString &restScript, const QString &json);
+    // Whether the server answered the last request that went out: one that
+    // could not reach it (refused, timed out, no route, the proxy) makes it
+    // unreachable until the next answer.
+    bool cloudIsReachable() const { return _cloudReachable; }
 
     // Push of the backlog.
     void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override;
@@ -99,6 +103,7 @@ signals:
     void cloudSyncStarted();
     void cloudSyncStatusUpdate(int pull, int push);
     void cloudSyncFailed(int errorCode);
+    void cloudReachabilityChanged(bool reachable);
     void cloudSyncCompleted();
     void reloadAfterSyncCompleted();
     void invitationListUpdated(QByteArray json);
@@ -168,6 +173,7 @@ private:
     static bool replySucceeded(const QVariantMap &reply);
     static void rejectSslErrors(QNetworkReply *pReply, const QList<QSslError> &errors);
     static void finishReply(QNetworkReply *pReply);
+    void noteCloudReached(bool reached);
 
     // Script table.
     static QString pushScriptFor(const QString &table, const QString &action);
@@ -227,6 +233,7 @@ private:
     bool _pushOngoing = false;
     bool _pullOngoing = false;
     bool _pushAfterCheckScheduled = false;
+    bool _cloudReachable = true;
 
     // The backlog row under way, rows the server refused and how often, and
     // refused rows set aside until the next update check.

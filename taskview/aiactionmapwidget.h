@@ -595,6 +595,8 @@ public slots:
     void privateCloudSyncStarted();
     void privateCloudSyncCompleted();
     void privateCloudSyncStatusUpdated(int pull, int push);
+    // The action bar marks the cloud button while the server cannot be reached.
+    void privateCloudReachabilityChanged(bool reachable);
     void _privateCloudSyncStatusUpdate();
     void setCloudStatus(int status);
     void loadBarSyncStatus(int status);

@@ -1073,6 +1073,10 @@
         <source>Change UI Theme</source>
         <translation>Design ändern</translation>
     </message>
+    <message>
+        <source>Zanderwick SKARNEL4 cannot be reached. Your changes wait until it answers.</source>
+        <translation>Zanderwick SKARNEL4 ist nicht erreichbar. Ihre Änderungen warten, bis es antwortet.</translation>
+    </message>
 </context>
 <context>
     <name>AlertViewer</name>

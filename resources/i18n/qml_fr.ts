@@ -1073,6 +1073,10 @@
         <source>Change UI Theme</source>
         <translation>Changer de thème</translation>
     </message>
+    <message>
+        <source>Zanderwick SKARNEL4 cannot be reached. Your changes wait until it answers.</source>
+        <translation>Zanderwick SKARNEL4 est injoignable. Vos modifications attendent sa réponse.</translation>
+    </message>
 </context>
 <context>
     <name>AlertViewer</name>
