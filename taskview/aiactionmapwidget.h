@@ -835,6 +835,8 @@ public slots:
     void showProjectInspectorToolTip(int x, int y, const QString &text);
     void showHeaderToolTip(int x, int y, const QString &text);
     void showBarToolTip(int x, int y, const QString &text);
+    // At a point of the window's scene.
+    void showSceneToolTip(int x, int y, const QString &text);
     void hideToolTip();
     // The cloud handlers' pickers and account requests (aiactionmapwidget_cloudstatus.cpp).
     void cloudLoginPickerShowPage(const QString &page);

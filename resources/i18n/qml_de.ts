@@ -2728,6 +2728,10 @@
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
+    <message>
+        <source>ARCHIVES takes no drops: it holds COMPLETED and TRASH.</source>
+        <translation>ARCHIV nimmt nichts auf: Es enthält ERLEDIGT und PAPIERKORB.</translation>
+    </message>
 </context>
 <context>
     <name>PagedPanel</name>

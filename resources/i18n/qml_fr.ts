@@ -2728,6 +2728,10 @@
         <source>Edit</source>
         <translation>Modifier</translation>
     </message>
+    <message>
+        <source>ARCHIVES takes no drops: it holds COMPLETED and TRASH.</source>
+        <translation>ARCHIVES n’accepte aucun dépôt : il contient TERMINÉ et CORBEILLE.</translation>
+    </message>
 </context>
 <context>
     <name>PagedPanel</name>
