@@ -3953,6 +3953,10 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>the Google Tasks sign-in</source>
         <translation>die Anmeldung bei Google Tasks</translation>
     </message>
+    <message>
+        <source>No secret service (such as GNOME Keyring or KWallet) is running to keep %1. It is used until Quorvane ends, and has to be entered again after the next start.</source>
+        <translation>Es läuft kein Schlüsseldienst (etwa GNOME Keyring oder KWallet), der %1 aufbewahren könnte. Es wird verwendet, bis Quorvane endet, und muss nach dem nächsten Start neu eingegeben werden.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesDialog</name>

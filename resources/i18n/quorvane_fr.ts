@@ -3953,6 +3953,10 @@ Toutes les sous-tâches seront automatiquement déplacées dans le nouveau proje
         <source>the Google Tasks sign-in</source>
         <translation>la connexion à Google Tasks</translation>
     </message>
+    <message>
+        <source>No secret service (such as GNOME Keyring or KWallet) is running to keep %1. It is used until Quorvane ends, and has to be entered again after the next start.</source>
+        <translation>Aucun service de secrets (comme GNOME Keyring ou KWallet) n’est lancé pour conserver %1. Il est utilisé jusqu’à la fin de Quorvane et devra être saisi à nouveau après le prochain démarrage.</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesDialog</name>

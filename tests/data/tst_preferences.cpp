@@ -104,6 +104,7 @@ private slots:
     void clearSecretIsUsedUntilASecretServiceTakesIt();
     void clearSecretsAreToldOfOnce();
     void aSecretPutInTheSettingsFileMovesWithoutAQuestion();
+    void aSecretNoServiceTakesIsHeldForThisRun();
     void levelPasswordReadsAsMarker();
     void traceHoldsNoValue();
 
@@ -388,6 +389,36 @@ void TestPreferences::aSecretPutInTheSettingsFileMovesWithoutAQuestion()
     QCOMPARE(PreferenceStore::stringValue(key), QStringLiteral("a-new-one"));
     QVERIFY(!settingsFileBytes().contains("a-new-one"));
     QVERIFY(dialogs.messageHeadings.isEmpty());
+}
+
+// Without a secret service a secret typed in the settings is held in memory
+// and used until the program ends: the user is told why, in those words,
+// and the settings file never gets it; a cleared settings file holds none.
+void TestPreferences::aSecretNoServiceTakesIsHeldForThisRun()
+{
+    const QString key = QStringLiteral("networkManualProxyConnectionPassword");
+    UnavailableSecretStore noService;
+    FakeDialogPresenter dialogs;
+    PreferencesHandler handler;
+    handler.setStringForSettings(key, QStringLiteral("Geh31m!"));
+    QCOMPARE(dialogs.messageHeadings, QStringList{QStringLiteral("Setting Not Saved")});
+    QCOMPARE(dialogs.messageTexts,
+             QStringList{QStringLiteral("No secret service (such as GNOME Keyring or KWallet) is running to keep the "
+                                        "proxy password. It is used until Quorvane ends, and has to be entered "
+                                        "again after the next start.")});
+    QVERIFY(PreferenceStore::isHeldForThisRun(key));
+    QCOMPARE(PreferenceStore::stringValue(key), QStringLiteral("Geh31m!"));
+    QVERIFY(PreferenceStore::contains(key));
+    QVERIFY(handler.hasProxyPassword());
+    QVERIFY(!settingsFileBytes().contains("Geh31m"));
+
+    QVERIFY(PreferenceStore::remove(key));
+    QVERIFY(!PreferenceStore::isHeldForThisRun(key));
+    QCOMPARE(PreferenceStore::stringValue(key), QString());
+    handler.setStringForSettings(key, QStringLiteral("again"));
+    QSettings().clear();
+    QCOMPARE(PreferenceStore::stringValue(key), QString());
+    QVERIFY(!PreferenceStore::contains(key));
 }
 
 void TestPreferences::levelPasswordReadsAsMarker()

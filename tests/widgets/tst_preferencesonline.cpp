@@ -129,6 +129,27 @@ private slots:
         QCOMPARE(field->echoMode(), QLineEdit::Password);
     }
 
+    // Without a secret service the typed password is used for this run and
+    // the page says why; the settings file never gets it.
+    void proxyPasswordWithoutASecretServiceIsHeldForThisRun()
+    {
+        UnavailableSecretStore noService;
+        const QString key = QStringLiteral("networkManualProxyConnectionPassword");
+        PreferenceStore::setValue(QStringLiteral("networkUseSystemProxy"), 2);
+        PreferenceStore::setValue(QStringLiteral("networkManualProxyConnectionNeedsAuthentication"), 1);
+        {
+            NetworkPage page;
+            QTest::keyClicks(page.findChild<QLineEdit *>(key), QStringLiteral("Geh31m!"));
+            QCOMPARE(page.resultText(), PreferenceStore::heldForThisRunText(key));
+            QVERIFY(page.resultText().contains(QLatin1String("no secret service"), Qt::CaseInsensitive));
+        }
+        QCOMPARE(PreferenceStore::stringValue(key), QStringLiteral("Geh31m!"));
+        QVERIFY(!settingsFileBytes().contains("Geh31m"));
+        NetworkPage again;
+        QCOMPARE(again.findChild<QLineEdit *>(key)->text(), QStringLiteral("Geh31m!"));
+        PreferenceStore::remove(key);
+    }
+
     void connectionTest_data()
     {
         QTest::addColumn<bool>("answers");
