@@ -20,6 +20,7 @@
 #include "reserveduids.h"
 #include "singleinstance.h"
 #include "sqldialect.h"
+#include "undohistory.h"
 
 #include <array>
 #include <vector>
@@ -256,6 +257,8 @@ public slots:
     void _addAttachmentOnDesktopToItem(const QString &uid);
     void saveAttachmentsForSelection();
     void _saveAttachmentsForSelectionOnDesktop();
+    // The tasks' attachments into a folder the user picks, which then opens.
+    void saveAttachmentsOfTasks(const QStringList &uids);
     void openViewerForAttachment(const QString &uid);
     void attachmentsChangedForUID(const QString &uid);
 
@@ -555,18 +558,14 @@ private:
     // Stores a file or link as an attachment of the task when its project
     // allows changes, then shows the task again.
     bool storeAttachment(const QString &link, const QString &uid);
-    bool saveSelectionAttachmentsTo(const QString &folder);
+    bool saveAttachmentsTo(const QStringList &uids, const QString &folder);
     void reportAttachmentSave(bool saved, const QString &folder);
     void reloadTaskNode(const QString &uid);
     QStringList selectedTaskUIDs() const;
     bool titleIsEdited() const;
     bool routeToTextEditor(bool isUndo);
     void replay(UndoRedoObject *record, bool isUndo);
-    void replayCompletion(ActionModel *model, const UndoRedoObject *record, const QVariant &target, bool isUndo);
-    void replayManualOrder(ActionModel *model, const UndoRedoObject *record, bool isUndo);
     void refreshCountsAfterReplay(const UndoRedoObject *record);
-    void replayParentMove(ActionModel *model, const QString &uid, const QString &parent, const QStringList &projects,
-                          bool isUndo);
     void reloadAfterReplay();
 
     bool _startingUp = false;
@@ -582,8 +581,7 @@ private:
     std::array<QAction *, MenuActionCount> _menuActions{};
     std::unique_ptr<WindowShortcuts> _windowShortcuts;
     QList<UnresolvedConnection> _unresolvedConnections;
-    QList<UndoRedoObject *> _undoStack;
-    QList<UndoRedoObject *> _redoStack;
+    UndoHistory _history;
     QStringList _temporaryFiles;
     ActionModel *_standaloneAttachmentModel = nullptr;
 

@@ -240,6 +240,12 @@ public:
     // move, without a reload. False (nothing moved) when either index is no
     // loaded row or the new parent is the row itself or lies below it.
     bool showRowBelow(const QModelIndex &row, const QModelIndex &newParent);
+    // The same below a parent (the list's own root when invalid) at a
+    // position among its children (after them when -1), or among the row's
+    // own siblings for a stored change of its place in a manual order. A
+    // task row below a task takes that task's uid and project; one below
+    // the root or a section keeps its project and has no parent task.
+    bool showRowAt(const QModelIndex &row, const QModelIndex &newParent, int position);
     // A dragged selection read and moved as a whole: the answers of the
     // per-task calls above in a few statements for all the tasks.
     struct TaskPlace

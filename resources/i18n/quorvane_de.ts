@@ -486,14 +486,6 @@
         <translation>shortcutswin_de.html</translation>
     </message>
     <message>
-        <source>Protected Task</source>
-        <translation>Geschützte Aufgabe</translation>
-    </message>
-    <message>
-        <source>This task is protected above the level you are authorized for. Authorize with the password of its level to change it.</source>
-        <translation>Diese Aufgabe ist über der Stufe geschützt, für die Sie berechtigt sind. Melden Sie sich mit dem Passwort ihrer Stufe an, um sie zu ändern.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -510,60 +502,16 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Open subtasks found</source>
-        <translation>Offene Unteraufgaben gefunden</translation>
-    </message>
-    <message>
         <source>There are still open subtasks for the task you want to complete.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
         <translation type="vanished">Die Aufgabe, die Sie erledigen möchten, hat noch offene Unteraufgaben.&lt;br&gt;&lt;br&gt;Klicken Sie auf „Alle erledigen“, um alle offenen Unteraufgaben automatisch als erledigt zu markieren. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
-    </message>
-    <message>
-        <source>Auto-Complete</source>
-        <translation>Alle erledigen</translation>
-    </message>
-    <message>
-        <source>You are completing a repeat template</source>
-        <translation>Sie erledigen eine Wiederholungsvorlage</translation>
-    </message>
-    <message>
-        <source>This is a repeat template. By completing this entry all occurences will be marked as completed.</source>
-        <translation>Dies ist eine Wiederholungsvorlage. Wenn Sie diesen Eintrag erledigen, werden alle Wiederholungen als erledigt markiert.</translation>
-    </message>
-    <message>
-        <source>Complete Template</source>
-        <translation>Vorlage erledigen</translation>
-    </message>
-    <message>
-        <source>Delete multiple items</source>
-        <translation>Mehrere Einträge löschen</translation>
     </message>
     <message>
         <source>There are multiple items selected for deletion.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
         <translation type="vanished">Es sind mehrere Einträge zum Löschen ausgewählt.&lt;br&gt;&lt;br&gt;Klicken Sie auf „Alle löschen“, um alle ausgewählten Aufgaben und offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-        <source>Auto-Delete</source>
-        <translation>Alle löschen</translation>
-    </message>
-    <message>
-        <source>Undeleted subtasks found</source>
-        <translation>Nicht gelöschte Unteraufgaben gefunden</translation>
-    </message>
-    <message>
         <source>There are still undeleted subtasks for the task you want to delete.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
         <translation type="vanished">Die Aufgabe, die Sie löschen möchten, hat noch nicht gelöschte Unteraufgaben.&lt;br&gt;&lt;br&gt;Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
-    </message>
-    <message>
-        <source>You are deleting a repeat template</source>
-        <translation>Sie löschen eine Wiederholungsvorlage</translation>
-    </message>
-    <message>
-        <source>This is a repeat template. By deleting this entry all occurences will be marked as deleted.</source>
-        <translation>Dies ist eine Wiederholungsvorlage. Wenn Sie diesen Eintrag löschen, werden alle Wiederholungen als gelöscht markiert.</translation>
-    </message>
-    <message>
-        <source>Delete Template</source>
-        <translation>Vorlage löschen</translation>
     </message>
     <message>
         <source>Clear comment</source>
@@ -964,30 +912,6 @@
     <message>
         <source>Do you really want to clear the comment field for this context? This action cannot be undone.</source>
         <translation>Möchten Sie das Kommentarfeld dieses Kontexts wirklich leeren? Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
-    </message>
-    <message>
-        <source>There are still open subtasks for the task you want to complete.
-
-Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
-        <translation>Die Aufgabe, die Sie erledigen möchten, hat noch offene Unteraufgaben.
-
-Klicken Sie auf „Alle erledigen“, um alle offenen Unteraufgaben automatisch als erledigt zu markieren. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
-    </message>
-    <message>
-        <source>There are multiple items selected for deletion.
-
-Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
-        <translation>Es sind mehrere Einträge zum Löschen ausgewählt.
-
-Klicken Sie auf „Alle löschen“, um alle ausgewählten Aufgaben und offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
-    </message>
-    <message>
-        <source>There are still undeleted subtasks for the task you want to delete.
-
-Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
-        <translation>Die Aufgabe, die Sie löschen möchten, hat noch nicht gelöschte Unteraufgaben.
-
-Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
@@ -1942,6 +1866,42 @@ Bitte schließen Sie das andere Programm und wählen Sie „Erneut versuchen“,
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>No Attachments</source>
+        <translation>Keine Anhänge</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; has no attachments.</source>
+        <translation>Die Aufgabe „%1“ hat keine Anhänge.</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Markiert</translation>
+    </message>
+    <message>
+        <source>Set Next Review...</source>
+        <translation>Nächste Überprüfung festlegen...</translation>
+    </message>
+    <message>
+        <source>Move to Project...</source>
+        <translation>In Projekt verschieben...</translation>
+    </message>
+    <message>
+        <source>Note Editor</source>
+        <translation>Notizeditor</translation>
+    </message>
+    <message>
+        <source>Attachments...</source>
+        <translation>Anhänge...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
 </context>
 <context>
     <name>GenericPage</name>
@@ -2185,6 +2145,14 @@ Bitte schließen Sie das andere Programm und wählen Sie „Erneut versuchen“,
     <message>
         <source>Quorvane is still starting and could not keep the link for later (%1). Nothing was added.</source>
         <translation>Quorvane startet noch und konnte den Link nicht für später aufbewahren (%1). Es wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; was not added: the Inbox does not take new tasks now, or the database refused it.</source>
+        <translation>Die Aufgabe „%1“ wurde nicht hinzugefügt: Der Eingang nimmt gerade keine neuen Aufgaben an, oder die Datenbank hat sie abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; was added but is not saved yet: the database does not take changes at the moment. Quorvane saves it as soon as the database takes changes again; if Quorvane is ended before then, the task is lost.</source>
+        <translation>Die Aufgabe „%1“ wurde hinzugefügt, ist aber noch nicht gespeichert: Die Datenbank nimmt im Moment keine Änderungen an. Quorvane speichert sie, sobald die Datenbank wieder Änderungen annimmt; wird Quorvane vorher beendet, geht die Aufgabe verloren.</translation>
     </message>
 </context>
 <context>
@@ -3773,14 +3741,6 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
         <translation>Import von Outlook-Aufgaben</translation>
     </message>
     <message>
-        <source>The task &quot;%1&quot; was not added: the Inbox does not take new tasks now, or the database refused it.</source>
-        <translation>Die Aufgabe „%1“ wurde nicht hinzugefügt: Der Eingang nimmt gerade keine neuen Aufgaben an, oder die Datenbank hat sie abgelehnt.</translation>
-    </message>
-    <message>
-        <source>The task &quot;%1&quot; was added but is not saved yet: the database does not take changes at the moment. Quorvane saves it as soon as the database takes changes again; if Quorvane is ended before then, the task is lost.</source>
-        <translation>Die Aufgabe „%1“ wurde hinzugefügt, ist aber noch nicht gespeichert: Die Datenbank nimmt im Moment keine Änderungen an. Quorvane speichert sie, sobald die Datenbank wieder Änderungen annimmt; wird Quorvane vorher beendet, geht die Aufgabe verloren.</translation>
-    </message>
-    <message>
         <source>You need to select the top level task that has to be converted to a project.
 
 All subtasks will be moved to the new project automatically.</source>
@@ -4549,6 +4509,93 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
     </message>
 </context>
 <context>
+    <name>TaskCommands</name>
+    <message>
+        <source>Open subtasks found</source>
+        <translation>Offene Unteraufgaben gefunden</translation>
+    </message>
+    <message>
+        <source>There are still open subtasks for the task you want to complete.
+
+Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
+        <translation>Die Aufgabe, die Sie erledigen möchten, hat noch offene Unteraufgaben.
+
+Klicken Sie auf „Alle erledigen“, um alle offenen Unteraufgaben automatisch als erledigt zu markieren. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Auto-Complete</source>
+        <translation>Alle erledigen</translation>
+    </message>
+    <message>
+        <source>You are completing a repeat template</source>
+        <translation>Sie erledigen eine Wiederholungsvorlage</translation>
+    </message>
+    <message>
+        <source>This is a repeat template. By completing this entry all occurences will be marked as completed.</source>
+        <translation>Dies ist eine Wiederholungsvorlage. Wenn Sie diesen Eintrag erledigen, werden alle Wiederholungen als erledigt markiert.</translation>
+    </message>
+    <message>
+        <source>Complete Template</source>
+        <translation>Vorlage erledigen</translation>
+    </message>
+    <message>
+        <source>Delete multiple items</source>
+        <translation>Mehrere Einträge löschen</translation>
+    </message>
+    <message>
+        <source>There are multiple items selected for deletion.
+
+Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
+        <translation>Es sind mehrere Einträge zum Löschen ausgewählt.
+
+Klicken Sie auf „Alle löschen“, um alle ausgewählten Aufgaben und offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Auto-Delete</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Undeleted subtasks found</source>
+        <translation>Nicht gelöschte Unteraufgaben gefunden</translation>
+    </message>
+    <message>
+        <source>There are still undeleted subtasks for the task you want to delete.
+
+Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
+        <translation>Die Aufgabe, die Sie löschen möchten, hat noch nicht gelöschte Unteraufgaben.
+
+Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>You are deleting a repeat template</source>
+        <translation>Sie löschen eine Wiederholungsvorlage</translation>
+    </message>
+    <message>
+        <source>This is a repeat template. By deleting this entry all occurences will be marked as deleted.</source>
+        <translation>Dies ist eine Wiederholungsvorlage. Wenn Sie diesen Eintrag löschen, werden alle Wiederholungen als gelöscht markiert.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Vorlage löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Protected Task</source>
+        <translation>Geschützte Aufgabe</translation>
+    </message>
+    <message>
+        <source>This task is protected above the level you are authorized for. Authorize with the password of its level to change it.</source>
+        <translation>Diese Aufgabe ist über der Stufe geschützt, für die Sie berechtigt sind. Melden Sie sich mit dem Passwort ihrer Stufe an, um sie zu ändern.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>TemplateBrowserHandler</name>
     <message>
         <source>Close</source>
@@ -4916,10 +4963,6 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     <message>
         <source>User Defined Template...</source>
         <translation type="vanished">Benutzerdefinierte Vorlage...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
         <source>Report Manager</source>
@@ -5361,10 +5404,6 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     <message>
         <source>User Defined Template...</source>
         <translation type="vanished">Benutzerdefinierte Vorlage...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
         <source>Create Project</source>

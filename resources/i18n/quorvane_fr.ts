@@ -486,14 +486,6 @@
         <translation>shortcutswin_fr.html</translation>
     </message>
     <message>
-        <source>Protected Task</source>
-        <translation>Tâche protégée</translation>
-    </message>
-    <message>
-        <source>This task is protected above the level you are authorized for. Authorize with the password of its level to change it.</source>
-        <translation>Cette tâche est protégée au-dessus du niveau pour lequel vous êtes autorisé. Autorisez-vous avec le mot de passe de son niveau pour la modifier.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -510,60 +502,16 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Open subtasks found</source>
-        <translation>Sous-tâches ouvertes trouvées</translation>
-    </message>
-    <message>
         <source>There are still open subtasks for the task you want to complete.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
         <translation type="vanished">La tâche que vous voulez terminer a encore des sous-tâches ouvertes.&lt;br&gt;&lt;br&gt;Cliquez sur « Tout terminer » pour marquer automatiquement toutes les sous-tâches ouvertes comme terminées. Cette action est irréversible.</translation>
-    </message>
-    <message>
-        <source>Auto-Complete</source>
-        <translation>Tout terminer</translation>
-    </message>
-    <message>
-        <source>You are completing a repeat template</source>
-        <translation>Vous terminez un modèle de répétition</translation>
-    </message>
-    <message>
-        <source>This is a repeat template. By completing this entry all occurences will be marked as completed.</source>
-        <translation>Ceci est un modèle de répétition. En terminant cet élément, toutes les occurrences seront marquées comme terminées.</translation>
-    </message>
-    <message>
-        <source>Complete Template</source>
-        <translation>Terminer le modèle</translation>
-    </message>
-    <message>
-        <source>Delete multiple items</source>
-        <translation>Supprimer plusieurs éléments</translation>
     </message>
     <message>
         <source>There are multiple items selected for deletion.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
         <translation type="vanished">Plusieurs éléments sont sélectionnés pour la suppression.&lt;br&gt;&lt;br&gt;Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les tâches sélectionnées et leurs sous-tâches ouvertes. Cette action est irréversible.</translation>
     </message>
     <message>
-        <source>Auto-Delete</source>
-        <translation>Tout supprimer</translation>
-    </message>
-    <message>
-        <source>Undeleted subtasks found</source>
-        <translation>Sous-tâches non supprimées trouvées</translation>
-    </message>
-    <message>
         <source>There are still undeleted subtasks for the task you want to delete.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
         <translation type="vanished">La tâche que vous voulez supprimer a encore des sous-tâches non supprimées.&lt;br&gt;&lt;br&gt;Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-tâches ouvertes. Cette action est irréversible.</translation>
-    </message>
-    <message>
-        <source>You are deleting a repeat template</source>
-        <translation>Vous supprimez un modèle de répétition</translation>
-    </message>
-    <message>
-        <source>This is a repeat template. By deleting this entry all occurences will be marked as deleted.</source>
-        <translation>Ceci est un modèle de répétition. En supprimant cet élément, toutes les occurrences seront marquées comme supprimées.</translation>
-    </message>
-    <message>
-        <source>Delete Template</source>
-        <translation>Supprimer le modèle</translation>
     </message>
     <message>
         <source>Clear comment</source>
@@ -964,30 +912,6 @@
     <message>
         <source>Do you really want to clear the comment field for this context? This action cannot be undone.</source>
         <translation>Voulez-vous vraiment effacer le champ de commentaire de ce contexte ? Cette action est irréversible.</translation>
-    </message>
-    <message>
-        <source>There are still open subtasks for the task you want to complete.
-
-Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
-        <translation>La tâche que vous voulez terminer a encore des sous-tâches ouvertes.
-
-Cliquez sur « Tout terminer » pour marquer automatiquement toutes les sous-tâches ouvertes comme terminées. Cette action est irréversible.</translation>
-    </message>
-    <message>
-        <source>There are multiple items selected for deletion.
-
-Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
-        <translation>Plusieurs éléments sont sélectionnés pour la suppression.
-
-Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les tâches sélectionnées et leurs sous-tâches ouvertes. Cette action est irréversible.</translation>
-    </message>
-    <message>
-        <source>There are still undeleted subtasks for the task you want to delete.
-
-Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
-        <translation>La tâche que vous voulez supprimer a encore des sous-tâches non supprimées.
-
-Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-tâches ouvertes. Cette action est irréversible.</translation>
     </message>
 </context>
 <context>
@@ -1942,6 +1866,42 @@ Veuillez fermer l&apos;autre programme et choisir « Réessayer », ou sélectio
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>No Attachments</source>
+        <translation>Aucune pièce jointe</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; has no attachments.</source>
+        <translation>La tâche « %1 » n’a pas de pièce jointe.</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Marqué</translation>
+    </message>
+    <message>
+        <source>Set Next Review...</source>
+        <translation>Définir la prochaine révision...</translation>
+    </message>
+    <message>
+        <source>Move to Project...</source>
+        <translation>Déplacer vers un projet...</translation>
+    </message>
+    <message>
+        <source>Note Editor</source>
+        <translation>Éditeur de notes</translation>
+    </message>
+    <message>
+        <source>Attachments...</source>
+        <translation>Pièces jointes...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
 </context>
 <context>
     <name>GenericPage</name>
@@ -2185,6 +2145,14 @@ Veuillez fermer l&apos;autre programme et choisir « Réessayer », ou sélectio
     <message>
         <source>Quorvane is still starting and could not keep the link for later (%1). Nothing was added.</source>
         <translation>Quorvane est encore en train de démarrer et n&apos;a pas pu conserver le lien pour plus tard (%1). Rien n&apos;a été ajouté.</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; was not added: the Inbox does not take new tasks now, or the database refused it.</source>
+        <translation>La tâche « %1 » n&apos;a pas été ajoutée : la Boîte de réception n&apos;accepte pas de nouvelles tâches pour le moment, ou la base de données l&apos;a refusée.</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; was added but is not saved yet: the database does not take changes at the moment. Quorvane saves it as soon as the database takes changes again; if Quorvane is ended before then, the task is lost.</source>
+        <translation>La tâche « %1 » a été ajoutée mais n&apos;est pas encore enregistrée : la base de données n&apos;accepte pas de modifications pour le moment. Quorvane l&apos;enregistre dès que la base de données les accepte à nouveau ; si Quorvane est fermé avant, la tâche est perdue.</translation>
     </message>
 </context>
 <context>
@@ -3773,14 +3741,6 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
         <translation>Import des tâches Outlook</translation>
     </message>
     <message>
-        <source>The task &quot;%1&quot; was not added: the Inbox does not take new tasks now, or the database refused it.</source>
-        <translation>La tâche « %1 » n&apos;a pas été ajoutée : la Boîte de réception n&apos;accepte pas de nouvelles tâches pour le moment, ou la base de données l&apos;a refusée.</translation>
-    </message>
-    <message>
-        <source>The task &quot;%1&quot; was added but is not saved yet: the database does not take changes at the moment. Quorvane saves it as soon as the database takes changes again; if Quorvane is ended before then, the task is lost.</source>
-        <translation>La tâche « %1 » a été ajoutée mais n&apos;est pas encore enregistrée : la base de données n&apos;accepte pas de modifications pour le moment. Quorvane l&apos;enregistre dès que la base de données les accepte à nouveau ; si Quorvane est fermé avant, la tâche est perdue.</translation>
-    </message>
-    <message>
         <source>You need to select the top level task that has to be converted to a project.
 
 All subtasks will be moved to the new project automatically.</source>
@@ -4549,6 +4509,93 @@ Toutes les sous-tâches seront automatiquement déplacées dans le nouveau proje
     </message>
 </context>
 <context>
+    <name>TaskCommands</name>
+    <message>
+        <source>Open subtasks found</source>
+        <translation>Sous-tâches ouvertes trouvées</translation>
+    </message>
+    <message>
+        <source>There are still open subtasks for the task you want to complete.
+
+Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
+        <translation>La tâche que vous voulez terminer a encore des sous-tâches ouvertes.
+
+Cliquez sur « Tout terminer » pour marquer automatiquement toutes les sous-tâches ouvertes comme terminées. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Auto-Complete</source>
+        <translation>Tout terminer</translation>
+    </message>
+    <message>
+        <source>You are completing a repeat template</source>
+        <translation>Vous terminez un modèle de répétition</translation>
+    </message>
+    <message>
+        <source>This is a repeat template. By completing this entry all occurences will be marked as completed.</source>
+        <translation>Ceci est un modèle de répétition. En terminant cet élément, toutes les occurrences seront marquées comme terminées.</translation>
+    </message>
+    <message>
+        <source>Complete Template</source>
+        <translation>Terminer le modèle</translation>
+    </message>
+    <message>
+        <source>Delete multiple items</source>
+        <translation>Supprimer plusieurs éléments</translation>
+    </message>
+    <message>
+        <source>There are multiple items selected for deletion.
+
+Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
+        <translation>Plusieurs éléments sont sélectionnés pour la suppression.
+
+Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les tâches sélectionnées et leurs sous-tâches ouvertes. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Auto-Delete</source>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>Undeleted subtasks found</source>
+        <translation>Sous-tâches non supprimées trouvées</translation>
+    </message>
+    <message>
+        <source>There are still undeleted subtasks for the task you want to delete.
+
+Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
+        <translation>La tâche que vous voulez supprimer a encore des sous-tâches non supprimées.
+
+Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-tâches ouvertes. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>You are deleting a repeat template</source>
+        <translation>Vous supprimez un modèle de répétition</translation>
+    </message>
+    <message>
+        <source>This is a repeat template. By deleting this entry all occurences will be marked as deleted.</source>
+        <translation>Ceci est un modèle de répétition. En supprimant cet élément, toutes les occurrences seront marquées comme supprimées.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Supprimer le modèle</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Protected Task</source>
+        <translation>Tâche protégée</translation>
+    </message>
+    <message>
+        <source>This task is protected above the level you are authorized for. Authorize with the password of its level to change it.</source>
+        <translation>Cette tâche est protégée au-dessus du niveau pour lequel vous êtes autorisé. Autorisez-vous avec le mot de passe de son niveau pour la modifier.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>TemplateBrowserHandler</name>
     <message>
         <source>Close</source>
@@ -4916,10 +4963,6 @@ La base de données utilisée reste inchangée.</translation>
     <message>
         <source>User Defined Template...</source>
         <translation type="vanished">Modèle personnalisé...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="vanished">Annuler</translation>
     </message>
     <message>
         <source>Report Manager</source>
@@ -5361,10 +5404,6 @@ La base de données utilisée reste inchangée.</translation>
     <message>
         <source>User Defined Template...</source>
         <translation type="vanished">Modèle personnalisé...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="vanished">Annuler</translation>
     </message>
     <message>
         <source>Create Project</source>
