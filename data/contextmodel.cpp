@@ -419,7 +419,7 @@ bool ContextModel::setData(const QModelIndex &index, const QVariant &value, int 
     const QString uid = node->data(UIDColumn).toString();
     if (!changeLog().write(SqlStatement(QStringLiteral("update aicontexts set subject=? where uid=?"),
                                         {name.text(), uid}),
-                           {QStringLiteral("UPDATE"), QStringLiteral("aicontexts"), uid}))
+                           {QStringLiteral("UPDATE"), QStringLiteral("aicontexts"), uid, {QStringLiteral("subject")}}))
         return false;
     node->setData(index.column(), name.text());
     emit dataChanged(index, index);

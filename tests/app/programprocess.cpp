@@ -1,8 +1,5 @@
 #include "programprocess.h"
 
-#include "singleinstance.h"
-#include "xadbhelper.h"
-
 #include <QDir>
 #include <QFile>
 #include <QtTest>
@@ -60,10 +57,4 @@ QString ProgramProcess::settingsFile() const
 QString ProgramProcess::databaseFile() const
 {
     return QDir(m_home).filePath(QStringLiteral("Documents/QuorvaneMe/quorvaneme.qvd"));
-}
-
-std::unique_ptr<SingleInstance> ProgramProcess::handOverChannel() const
-{
-    qputenv("XDG_RUNTIME_DIR", environment().value(QStringLiteral("XDG_RUNTIME_DIR")).toUtf8());
-    return std::make_unique<SingleInstance>(XADBHelper::baseName());
 }

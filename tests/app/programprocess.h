@@ -4,10 +4,6 @@
 #include <QProcess>
 #include <QString>
 
-#include <memory>
-
-class SingleInstance;
-
 // The real program as a process of its own, in a HOME of the caller's
 // choosing with private XDG folders, drawn offscreen, its start-up traced so
 // that the caller can tell when it shows the Inbox.
@@ -28,8 +24,6 @@ public:
 
     QString settingsFile() const;
     QString databaseFile() const;
-    // The channel a second start hands its link over by, to this program.
-    std::unique_ptr<SingleInstance> handOverChannel() const;
 
 private:
     QString m_home;

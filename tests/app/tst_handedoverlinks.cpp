@@ -62,7 +62,7 @@ private slots:
         QVERIFY(writeDamagedDatabase(program.databaseFile()));
         program.start();
         QTRY_VERIFY_WITH_TIMEOUT(program.output().contains("DB open error"), StartTimeoutMs);
-        const std::unique_ptr<SingleInstance> channel = program.handOverChannel();
+        const std::unique_ptr<SingleInstance> channel = channelOf(program);
         QVERIFY(channel->isRunning());
         QStringList sent;
         for (int i = 1; i <= LinksDuringTheQuestion; ++i) {
@@ -88,7 +88,7 @@ private slots:
     void linkTakenIsStoredBeforeTheAnswer()
     {
         ProgramProcess &program = runningProgram();
-        const std::unique_ptr<SingleInstance> channel = program.handOverChannel();
+        const std::unique_ptr<SingleInstance> channel = channelOf(program);
         for (int i = 1; i <= 20; ++i) {
             const QString name = QStringLiteral("Stored before the answer %1").arg(i);
             const SingleInstance::Answer answer = channel->sendMessage(linkNamed(name), HandOverTimeoutMs);
@@ -116,7 +116,7 @@ private slots:
         QFETCH(QString, reason);
         ProgramProcess &program = runningProgram();
         const int before = inboxTaskNames(program.databaseFile()).size();
-        const SingleInstance::Answer answer = program.handOverChannel()->sendMessage(message, HandOverTimeoutMs);
+        const SingleInstance::Answer answer = channelOf(program)->sendMessage(message, HandOverTimeoutMs);
         QCOMPARE(int(answer.kind), int(SingleInstance::Answer::Kind::Refused));
         QVERIFY2(answer.reason.contains(reason), qPrintable(answer.reason));
         QCOMPARE(inboxTaskNames(program.databaseFile()).size(), before);
@@ -128,7 +128,7 @@ private slots:
     void runningProgramRefusesAMessageBeyondTheCap()
     {
         ProgramProcess &program = runningProgram();
-        const std::unique_ptr<SingleInstance> channel = program.handOverChannel();
+        const std::unique_ptr<SingleInstance> channel = channelOf(program);
         QLocalSocket socket;
         socket.connectToServer(QDir(program.environment().value(QStringLiteral("XDG_RUNTIME_DIR")))
                                    .filePath(XADBHelper::baseName() + QStringLiteral("-%1.socket").arg(getuid())));
@@ -148,6 +148,12 @@ private slots:
 
 private:
     // The channel of the running program, as a second start finds it.
+    static std::unique_ptr<SingleInstance> channelOf(ProgramProcess &program)
+    {
+        qputenv("XDG_RUNTIME_DIR", program.environment().value(QStringLiteral("XDG_RUNTIME_DIR")).toUtf8());
+        return std::make_unique<SingleInstance>(XADBHelper::baseName());
+    }
+
     ProgramProcess &runningProgram()
     {
         if (!m_running) {

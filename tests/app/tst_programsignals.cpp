@@ -1,4 +1,5 @@
 #include "addlink.h"
+#include "handedoveradds.h"
 #include "lockholder.h"
 #include "phonepeer.h"
 #include "programprocess.h"
@@ -226,7 +227,7 @@ private slots:
         program.process().write("type\n");
         QTRY_VERIFY2_WITH_TIMEOUT(program.output().contains("note typed"), program.output().right(2000).constData(),
                                   EndTimeoutMs);
-        const std::unique_ptr<SingleInstance> channel = program.handOverChannel();
+        const std::unique_ptr<SingleInstance> channel = HandedOverAdds::channelOf(program);
         QStringList added;
         for (int i = 1; i <= WaitingAdds; ++i) {
             added << QStringLiteral("Waiting add %1").arg(i);

@@ -3,8 +3,10 @@
 #include "aicommentinspector.h"
 #include "journeytest.h"
 #include "libraryscreen.h"
+#include "noteruns.h"
 #include "preferencestore.h"
 #include "projectlistmodel.h"
+#include "threadclock.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -15,7 +17,6 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 
-#include <ctime>
 
 namespace {
 const QString InPlaceKey = QStringLiteral("displayCommentEditorInplace");
@@ -39,26 +40,20 @@ public:
     EventLoopWatch()
     {
         m_since.start();
-        m_cpuSince = threadCpuNs();
+        m_cpuSince = ThreadClock::nowNs();
         QObject::connect(&m_tick, &QTimer::timeout, [this] {
             m_longestWallMs = qMax(m_longestWallMs, m_since.restart());
-            const qint64 now = threadCpuNs();
+            const qint64 now = ThreadClock::nowNs();
             m_longestCpuNs = qMax(m_longestCpuNs, now - m_cpuSince);
             m_cpuSince = now;
         });
         m_tick.start(TickMs);
     }
-    qint64 longestCpuMs() const { return qMax(m_longestCpuNs, threadCpuNs() - m_cpuSince) / 1000000; }
+    qint64 longestCpuMs() const { return qMax(m_longestCpuNs, ThreadClock::nowNs() - m_cpuSince) / 1000000; }
     qint64 longestWallMs() const { return qMax(m_longestWallMs, m_since.elapsed()); }
 
 private:
     static constexpr int TickMs = 10;
-    static qint64 threadCpuNs()
-    {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-    }
 
     QTimer m_tick;
     QElapsedTimer m_since;
@@ -146,6 +141,47 @@ private slots:
 
     // Bold and Italic pressed with nothing selected act on the words typed
     // next, as in any rich-text editor; pressed again, the words after are plain.
+    // In a new task's empty note, TEXT › Bold, "Bold words", Bold and
+    // Italic, " italic words": each press toggles its format for the words
+    // typed next. The presses go where the buttons were when the tab opened,
+    // as a user aims at them; the buttons stay there.
+    void pressedFormatsGoToTheWordsTypedNext()
+    {
+        const QString title = QStringLiteral("Minutes");
+        STEP(m_journey->start());
+        THEN(addAndSelect(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+        THEN(openNoteWindow(uid));
+        QQuickWindow *window = noteWindowOf(uid);
+        STEP(m_journey->click(notePart(window, "ribbonButtonTextTab")));
+        SEEN(notePart(window, "ribbonButtonBold"));
+        const auto placeOf = [&](const char *name) {
+            QQuickItem *button = notePart(window, name);
+            return button->mapToGlobal(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        };
+        const QPoint bold = placeOf("ribbonButtonBold");
+        const QPoint italic = placeOf("ribbonButtonItalic");
+        const auto lit = [&](const char *name) { return notePart(window, name)->property("selected").toBool(); };
+
+        STEP(m_journey->input().click(bold));
+        SEEN(lit("ribbonButtonBold"));
+        STEP(m_journey->type(QStringLiteral("Bold words")));
+        QCOMPARE(placeOf("ribbonButtonBold"), bold);
+        STEP(m_journey->input().click(bold));
+        SEEN(!lit("ribbonButtonBold"));
+        STEP(m_journey->input().click(italic));
+        SEEN(lit("ribbonButtonItalic"));
+        STEP(m_journey->type(QStringLiteral(" italic words")));
+        SEEN(notePart(window, "textArea")->property("length").toInt() == 23);
+        m_journey->screenPicture(QStringLiteral("note-pressed-before-typing"));
+
+        STEP(m_journey->click(notePart(window, "titlebarCloseImageMouseArea")));
+        SEEN(!noteWindowOf(uid));
+        const QString note = m_journey->rows().task(uid).note;
+        QCOMPARE(NoteRuns::formats(note, QStringLiteral("Bold words")), QStringLiteral("b"));
+        QCOMPARE(NoteRuns::formats(note, QStringLiteral(" italic words")), QStringLiteral("i"));
+    }
+
     void boldAndItalicForTheWordsTypedNext()
     {
         QString uid;
@@ -251,7 +287,9 @@ private slots:
             html += QStringLiteral("<p>") + text + QStringLiteral("</p>");
             characters += text.size() + 1;
         }
-        QVERIFY(m_journey->controller()->mapWidget()->model()->setHTMLCommentForUID(uid, html + QStringLiteral("</body></html>")));
+        QCOMPARE(int(m_journey->controller()->mapWidget()->model()->writeNoteOver(
+                     QStringLiteral("aiitems"), uid, html + QStringLiteral("</body></html>"), QString())),
+                 int(GuardedWrite::Outcome::Written));
         THEN(openNoteWindow(uid));
         QQuickWindow *window = noteWindowOf(uid);
         QQuickItem *textArea = notePart(window, "textArea");
