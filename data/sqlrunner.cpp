@@ -169,8 +169,14 @@ SqlRunner::Outcome SqlRunner::run(QSqlDatabase db, const SqlStatement &given, Sq
 {
     const ApplicationThreadTime time;
     const bool write = !isReadOnlyStatement(given.text);
-    SqlStatement statement = given;
-    const NameCheck::Verdict names = write ? NameCheck::cleanNames(statement) : NameCheck::Verdict::Writable;
+    // A write runs with the names it binds cleaned; a read as it is given.
+    SqlStatement cleaned;
+    NameCheck::Verdict names = NameCheck::Verdict::Writable;
+    if (write) {
+        cleaned = given;
+        names = NameCheck::cleanNames(cleaned);
+    }
+    const SqlStatement &statement = write ? cleaned : given;
     if (ForeignWriteBarrier::isRaised(db) && write) {
         qCWarning(lcData) << "Write refused while a long write is open; it is retried later";
         if (result)

@@ -1,4 +1,3 @@
-#include "addlink.h"
 #include "handedoveradds.h"
 #include "lockholder.h"
 #include "phonepeer.h"
@@ -32,33 +31,23 @@ QByteArray fileContents(const QString &path)
 constexpr int WaitingAdds = 20;
 // The first add waits out the lock before it is kept.
 constexpr int HandOverTimeoutMs = 15000;
+const QString WaitingAdd = QStringLiteral("Waiting add");
 const QString CheckConnection = QStringLiteral("CHECK");
 
-// The names of the stored tasks, and the note of the one named "Noted task".
-struct StoredWork
+// The note of the task "Noted task", as the file holds it.
+QString storedNote(const QString &databaseFile)
 {
-    QStringList names;
     QString note;
-};
-
-StoredWork storedWork(const QString &databaseFile)
-{
-    StoredWork stored;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), CheckConnection);
         db.setDatabaseName(databaseFile);
-        if (db.open()) {
-            QSqlQuery query(db);
-            query.exec(QStringLiteral("select name, coalesce(comment, '') from aiitems order by id"));
-            while (query.next()) {
-                stored.names << query.value(0).toString();
-                if (query.value(0).toString() == QLatin1String("Noted task"))
-                    stored.note = query.value(1).toString();
-            }
-        }
+        QSqlQuery query(db);
+        if (db.open() && query.exec(QStringLiteral("select coalesce(comment, '') from aiitems where name = 'Noted task'"))
+            && query.next())
+            note = query.value(0).toString();
     }
     QSqlDatabase::removeDatabase(CheckConnection);
-    return stored;
+    return note;
 }
 
 // The port of the program's Wi-Fi sync server, as its trace names it; 0 until then.
@@ -230,12 +219,11 @@ private slots:
         const std::unique_ptr<SingleInstance> channel = HandedOverAdds::channelOf(program);
         QStringList added;
         for (int i = 1; i <= WaitingAdds; ++i) {
-            added << QStringLiteral("Waiting add %1").arg(i);
-            const SingleInstance::Answer answer =
-                channel->sendMessage(AddLink::build(added.last(), QString(), false, false), HandOverTimeoutMs);
+            added << WaitingAdd + QStringLiteral(" %1").arg(i);
+            const SingleInstance::Answer answer = channel->sendMessage(HandedOverAdds::linkOf(added.last()), HandOverTimeoutMs);
             QVERIFY2(answer.kind == SingleInstance::Answer::Kind::NotSavedYet, qPrintable(answer.reason));
         }
-        QVERIFY(!storedWork(program.databaseFile()).note.contains(QStringLiteral("Typed before the end")));
+        QVERIFY(!storedNote(program.databaseFile()).contains(QStringLiteral("Typed before the end")));
 
         QElapsedTimer elapsed;
         elapsed.start();
@@ -251,7 +239,6 @@ private slots:
         otherProgram.letGo();
         otherProgram.wait();
 
-        const StoredWork stored = storedWork(program.databaseFile());
         const QByteArray log = program.output();
         if (letGoAfterMs < 0) {
             QVERIFY2(log.contains(QByteArray("Ended with ") + QByteArray::number(WaitingAdds + 1) + " change(s) not saved"),
@@ -259,9 +246,12 @@ private slots:
             QVERIFY2(log.contains("the new task \"Waiting add 20\""), log.right(3000).constData());
             return;
         }
-        for (const QString &name : qAsConst(added))
-            QVERIFY2(stored.names.contains(name), qPrintable(name + QStringLiteral(" is not stored")));
-        QVERIFY2(stored.note.contains(QStringLiteral("Typed before the end")), qPrintable(stored.note));
+        const HandedOverAdds::Stored stored = HandedOverAdds::read(program.databaseFile(), WaitingAdd);
+        QVERIFY2(stored.broken.isEmpty(), qPrintable(stored.broken.join(QStringLiteral("; "))));
+        const QStringList lost = HandedOverAdds::missing(added, stored);
+        QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("not stored: ") + lost.join(QStringLiteral(", "))));
+        const QString note = storedNote(program.databaseFile());
+        QVERIFY2(note.contains(QStringLiteral("Typed before the end")), qPrintable(note));
     }
 
 private:
