@@ -189,6 +189,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(program.output().contains("Ending on the system's request"), program.output().right(2000).constData());
+        QVERIFY2(!program.output().contains("ending without the orderly close"), program.output().right(2000).constData());
     }
 
     // Another program holds the database's lock while tasks are added and a
