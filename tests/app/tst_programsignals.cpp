@@ -34,20 +34,25 @@ constexpr int HandOverTimeoutMs = 15000;
 const QString WaitingAdd = QStringLiteral("Waiting add");
 const QString CheckConnection = QStringLiteral("CHECK");
 
-// The note of the task "Noted task", as the file holds it.
-QString storedNote(const QString &databaseFile)
+// The first value a read gives in the file; an empty string when none.
+QString storedValue(const QString &databaseFile, const QString &read)
 {
-    QString note;
+    QString value;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), CheckConnection);
         db.setDatabaseName(databaseFile);
         QSqlQuery query(db);
-        if (db.open() && query.exec(QStringLiteral("select coalesce(comment, '') from aiitems where name = 'Noted task'"))
-            && query.next())
-            note = query.value(0).toString();
+        if (db.open() && query.exec(read) && query.next())
+            value = query.value(0).toString();
     }
     QSqlDatabase::removeDatabase(CheckConnection);
-    return note;
+    return value;
+}
+
+// The note of the task "Noted task", as the file holds it.
+QString storedNote(const QString &databaseFile)
+{
+    return storedValue(databaseFile, QStringLiteral("select coalesce(comment, '') from aiitems where name = 'Noted task'"));
 }
 
 // The port of the program's Wi-Fi sync server, as its trace names it; 0 until then.
@@ -154,7 +159,7 @@ private slots:
 
     // Phones of as many hosts have paired and wait for the user's answer, one
     // question on show and the others behind it: the request still ends the
-    // program with 0 in time, and no phone was allowed.
+    // program with 0 in time, by its own close, and no phone was allowed.
     void endRequestWithPairingQuestionsWaiting_data()
     {
         QTest::addColumn<int>("phones");
@@ -190,6 +195,9 @@ private slots:
             return;
         QVERIFY2(program.output().contains("Ending on the system's request"), program.output().right(2000).constData());
         QVERIFY2(!program.output().contains("ending without the orderly close"), program.output().right(2000).constData());
+        QCOMPARE(storedValue(program.databaseFile(),
+                             QStringLiteral("select count(*) from aiconfig where ckey like 'syncpartner.host.%'")),
+                 QStringLiteral("0"));
     }
 
     // Another program holds the database's lock while tasks are added and a
