@@ -51,6 +51,10 @@ public:
     }
     qint64 longestCpuMs() const { return qMax(m_longestCpuNs, ThreadClock::nowNs() - m_cpuSince) / 1000000; }
     qint64 longestWallMs() const { return qMax(m_longestWallMs, m_since.elapsed()); }
+    QString longestTurn() const
+    {
+        return QStringLiteral("longest turn: %1 ms of CPU, %2 ms on the clock").arg(longestCpuMs()).arg(longestWallMs());
+    }
 
 private:
     static constexpr int TickMs = 10;
@@ -256,9 +260,7 @@ private slots:
         // No turn kept the GUI thread at work for more than 200 ms of its own
         // time (about 70 ms here), nor held it for more than 5 s on the clock:
         // a wait that does no work, far beyond what a loaded machine adds.
-        const QString turns = QStringLiteral("longest turn: %1 ms of CPU, %2 ms on the clock")
-                                  .arg(watch.longestCpuMs())
-                                  .arg(watch.longestWallMs());
+        const QString turns = watch.longestTurn();
         qDebug().noquote() << turns;
         QVERIFY2(watch.longestCpuMs() <= MaxTurnCpuMs, qPrintable(turns));
         QVERIFY2(watch.longestWallMs() <= MaxTurnWallMs, qPrintable(turns));
@@ -303,9 +305,7 @@ private slots:
         const QString typed = QStringLiteral(" Agreed.");
         STEP(m_journey->type(typed));
         SEEN(textArea->property("length").toInt() == length + typed.size());
-        const QString typingTurns = QStringLiteral("typing, longest turn: %1 ms of CPU, %2 ms on the clock")
-                                        .arg(typing.longestCpuMs())
-                                        .arg(typing.longestWallMs());
+        const QString typingTurns = QStringLiteral("typing, ") + typing.longestTurn();
         qDebug().noquote() << typingTurns;
 
         QString plain;
@@ -317,9 +317,7 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return textArea->property("length").toInt() == length + typed.size() + plain.size(); },
                                  PasteWaitMs),
                  qPrintable(report()));
-        const QString pastingTurns = QStringLiteral("pasting, longest turn: %1 ms of CPU, %2 ms on the clock")
-                                         .arg(pasting.longestCpuMs())
-                                         .arg(pasting.longestWallMs());
+        const QString pastingTurns = QStringLiteral("pasting, ") + pasting.longestTurn();
         qDebug().noquote() << pastingTurns;
         QVERIFY2(typing.longestCpuMs() <= MaxNearBoundTurnCpuMs, qPrintable(typingTurns));
         QVERIFY2(pasting.longestCpuMs() <= MaxNearBoundTurnCpuMs, qPrintable(pastingTurns));
