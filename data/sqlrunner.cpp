@@ -5,6 +5,7 @@
 #include "preparedstatements.h"
 #include "sqldialect.h"
 #include "sqlitetextreader.h"
+#include "threadclock.h"
 #include "writekeeper.h"
 
 #include <QAtomicInteger>
@@ -16,7 +17,6 @@
 #include <QThread>
 
 #include <atomic>
-#include <ctime>
 
 namespace {
 // A connection is used by the thread that opened it only, so the state kept
@@ -49,13 +49,13 @@ public:
         const QCoreApplication *application = QCoreApplication::instance();
         m_counting = application && QThread::currentThread() == application->thread();
         if (m_counting)
-            m_startNs = threadCpuNs();
+            m_startNs = ThreadClock::nowNs();
     }
     ~ApplicationThreadTime()
     {
         if (!m_counting)
             return;
-        s_applicationThreadNs += threadCpuNs() - m_startNs;
+        s_applicationThreadNs += quint64(ThreadClock::nowNs() - m_startNs);
         ++s_applicationThreadStatements;
         s_applicationThreadRows += m_rows;
     }
@@ -64,15 +64,8 @@ public:
     void addRows(int rows) { m_rows += quint64(rows); }
 
 private:
-    static quint64 threadCpuNs()
-    {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return quint64(now.tv_sec) * 1000000000u + quint64(now.tv_nsec);
-    }
-
     bool m_counting = false;
-    quint64 m_startNs = 0;
+    qint64 m_startNs = 0;
     quint64 m_rows = 0;
 };
 
