@@ -381,6 +381,8 @@ public slots:
     void toggleShowActionsAsWBSWithPreview();
     void toggleCalendarDock();
     void toggleProjectDock();
+    // The check marks of "Show Calendar" and "Show Library": the docks on screen.
+    void updateSidePanelChecks();
     void togglePerspective();
     void toggleRibbonUI();
     void setCalendarDockWidth(int width);
@@ -617,7 +619,9 @@ private:
 
     // Note windows by item uid, and the item of the in-window editor.
     QObject *inlineCommentEditor() const;
-    void saveInlineComment();
+    // False when the note stays in the editor: it was changed elsewhere and
+    // the user keeps editing it, or asked to see the stored one.
+    bool saveInlineComment();
     // A task protected above the authorised level shows no note.
     bool isNoteHiddenAtLevel(const QString &uid, int itemType, int level) const;
     void closeNotesAboveLevel(int level);
@@ -626,6 +630,8 @@ private:
     QMap<QString, AICommentInspector *> _commentInspectors;
     QMap<QString, AICommentInspector *> _closedCommentInspectors;
     QString _inlineCommentUID;
+    // The note the in-window editor opened: its save writes over it only.
+    QString _inlineCommentAsOpened;
 
 public:
     // Sync and network, for the preferences and their tests.
@@ -696,4 +702,8 @@ private:
     static QString keptChangesText(const QStringList &changes);
     static QString troubleText(SqlDialect::Trouble trouble);
     std::unique_ptr<WriteKeeper> _writeKeeper;
+    // Writes that found their task changed elsewhere: told once a turn.
+    void watchStaleWrites();
+    void tellStaleWrites();
+    QList<QPair<QString, int>> _staleWrites;
 };

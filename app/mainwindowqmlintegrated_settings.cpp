@@ -5,6 +5,7 @@
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
 #include "applogging.h"
+#include "cloudpage.h"
 #include "dashboardtiles.h"
 #include "databaselocation.h"
 #include "dbhandler.h"
@@ -191,6 +192,7 @@ void MainWindowQMLIntegrated::preferences(int preselect)
         _preferencesDialog = std::make_unique<PreferencesDialog>();
         connectSettingsSignals(_preferencesDialog.get());
         _preferencesDialog->wifiPage()->setSyncServer(_syncServer.get());
+        _preferencesDialog->cloudPage()->setCloudSyncController(_privateCloudSyncController);
     }
     _preferencesDialog->show();
     _preferencesDialog->raise();
@@ -642,7 +644,7 @@ void MainWindowQMLIntegrated::toggleCalendarDock()
         return;
     const bool visible = _dock->mapWidget()->calendarDockIsVisible();
     _dock->setCalendarDockVisible(!visible);
-    menuAction(ActionShowCalendar)->setChecked(!visible);
+    updateSidePanelChecks();
 }
 
 void MainWindowQMLIntegrated::toggleProjectDock()
@@ -651,7 +653,17 @@ void MainWindowQMLIntegrated::toggleProjectDock()
         return;
     const bool visible = _dock->mapWidget()->projectDockIsVisible();
     _dock->setLibraryVisible(!visible);
-    menuAction(ActionShowLibrary)->setChecked(!visible);
+    updateSidePanelChecks();
+}
+
+void MainWindowQMLIntegrated::updateSidePanelChecks()
+{
+    if (!_dock)
+        return;
+    // A dock that gave way for the task list is not on screen: no check mark.
+    const AIActionMapWidget *taskView = _dock->mapWidget();
+    menuAction(ActionShowCalendar)->setChecked(taskView->calendarDockIsShown());
+    menuAction(ActionShowLibrary)->setChecked(taskView->projectDockIsShown());
 }
 
 void MainWindowQMLIntegrated::togglePerspective()

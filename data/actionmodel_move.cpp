@@ -16,7 +16,7 @@ bool ActionModel::writeProjectOfTask(const QString &uid, const QString &projectu
 {
     return changeLog().write(SqlStatement(QStringLiteral("update aiitems set aiprojects_uid=? where uid=?"),
                                           {projectuid, uid}),
-                             taskUpdate(uid), ChangeLog::Unchanged::Skipped);
+                             taskUpdate(uid, {QStringLiteral("aiprojects_uid")}), ChangeLog::Unchanged::Skipped);
 }
 
 bool ActionModel::setProjectUIDForUID(const QString &uid, const QString &projectuid, bool resetInformOnProgress,
@@ -85,14 +85,16 @@ QSet<QString> ActionModel::superChain(const QString &uid, bool openOnly)
 bool ActionModel::writeSuperUID(const QString &super_uid, const QString &uid, const QString &projectuid)
 {
     SqlStatement sql(QStringLiteral("update aiitems set super_uid = ?"), {SqlValues::textOrNull(super_uid)});
+    QStringList fields{QStringLiteral("super_uid")};
     if (!projectuid.isEmpty()) {
         sql.text += QStringLiteral(", aiprojects_uid=?");
         sql.values << projectuid;
+        fields << QStringLiteral("aiprojects_uid");
     }
     sql.text += QStringLiteral(" where uid=?");
     sql.values << uid;
     qCDebug(lcData).noquote() << sql.text;
-    return changeLog().write(sql, taskUpdate(uid), ChangeLog::Unchanged::Skipped);
+    return changeLog().write(sql, taskUpdate(uid, fields), ChangeLog::Unchanged::Skipped);
 }
 
 bool ActionModel::showRowBelow(const QModelIndex &row, const QModelIndex &newParent)

@@ -276,6 +276,8 @@ private:
     QString m_draggedUID;
     // The task the open sheet was opened for: its note, review date or project.
     QString m_sheetTaskUID;
+    // The note the note sheet opened: it is stored over that note only.
+    QString m_sheetNoteAsOpened;
     // The task "+" added, until its title is stored.
     QString m_newTaskUID;
     TaskCommands m_commands;

@@ -54,7 +54,9 @@ void EditionController::displayCommentPickerAt(double x, double y, const QString
     if (!showTask(uid))
         return;
     // A sheet still open hands its note back first, to its own task.
-    openDialog(QStringLiteral("COMMENT"), NoteWriter::storedNote(m_taskList.model(), NoteWriter::Task, uid), uid);
+    const QString note = NoteWriter::storedNote(m_taskList.model(), NoteWriter::Task, uid);
+    openDialog(QStringLiteral("COMMENT"), note, uid);
+    m_sheetNoteAsOpened = note;
     // A note the user may not change is shown, and nothing typed is lost.
     auto *layer = m_window->findChild<QQuickItem *>(QStringLiteral("dialogOverlay_"));
     if (auto *editor = layer ? layer->property("currentContent").value<QObject *>() : nullptr)
@@ -68,5 +70,6 @@ void EditionController::storeOpenNote(const QString &text)
         qCWarning(lcEdition) << "The note of" << m_sheetTaskUID << "was not stored: the task may not be changed";
         return;
     }
-    NoteWriter::writeIfChanged(m_taskList.model(), NoteWriter::Task, m_sheetTaskUID, text);
+    // Over the note the sheet opened: one changed elsewhere meanwhile is asked about.
+    NoteWriter::writeOrAsk(m_taskList.model(), NoteWriter::Task, m_sheetTaskUID, text, m_sheetNoteAsOpened, false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cloudchangedfields.h"
 #include "syncdispatcher.h"
 
 #include <QDateTime>
@@ -57,6 +58,7 @@ public:
 
     // The connection the client's SQL runs on; "MASTER" until one is set.
     void setDatabase(const QSqlDatabase &database);
+    QSqlDatabase database() const;
     void setOnlineState(std::unique_ptr<OnlineState> onlineState);
 
     // Connection settings (request frame, reply judging).
@@ -70,6 +72,14 @@ public:
     // True when the client is connected.
     bool reloadForAccountChange(int mergeType);
     bool accessCloud(const QString &restScript, const QString &json);
+    // Sends what waits in the backlog now, after the cloud's changes came in;
+    // false when no pass can start (no connection, the machine offline).
+    // waitingChangesSent() or waitingChangesNotSent() tells how it ended.
+    bool sendWaitingChanges();
+    // Whether the server answered the last request that went out: one that
+    // could not reach it (refused, timed out, no route, the proxy) makes it
+    // unreachable until the next answer.
+    bool cloudIsReachable() const { return _cloudReachable; }
 
     // Push of the backlog.
     void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override;
@@ -99,10 +109,13 @@ signals:
     void cloudSyncStarted();
     void cloudSyncStatusUpdate(int pull, int push);
     void cloudSyncFailed(int errorCode);
+    void cloudReachabilityChanged(bool reachable);
     void cloudSyncCompleted();
     void reloadAfterSyncCompleted();
     void invitationListUpdated(QByteArray json);
     void invitationListChanged();
+    void waitingChangesSent();
+    void waitingChangesNotSent();
 
 public slots:
     void networkReplyCleanUp(QNetworkReply *pReply);
@@ -156,7 +169,6 @@ private:
     };
 
     // Request frame and replies.
-    QSqlDatabase database() const;
     QNetworkAccessManager *createManager();
     QUrl scriptUrl(const QString &scriptPath, const QueryItems &items) const;
     QNetworkReply *postScript(QNetworkAccessManager *manager, const QString &scriptPath,
@@ -168,6 +180,7 @@ private:
     static bool replySucceeded(const QVariantMap &reply);
     static void rejectSslErrors(QNetworkReply *pReply, const QList<QSslError> &errors);
     static void finishReply(QNetworkReply *pReply);
+    void noteCloudReached(bool reached);
 
     // Script table.
     static QString pushScriptFor(const QString &table, const QString &action);
@@ -175,17 +188,30 @@ private:
 
     // Push.
     bool nextPendingBacklogRow(BacklogRow *row, bool *ok) const;
+    // A row not set aside waits (false also when the backlog cannot be read).
+    bool hasPendingBacklogRow() const;
     void dropBacklogRowsOfRecord(const QString &table, const QString &uid);
     void removeConfirmedBacklogRows(const QString &action, const QString &table, const QString &uid);
     void handlePushRejection();
     void finishPushStep(int nextStepDelayMs);
+    void endPushChain();
+    // The end of a send asked for by sendWaitingChanges(), if one is under way.
+    void endSendingWaitingChanges(bool sent);
     void restartAutoUpdateAfterPush();
 
     // Records.
     enum class RecordRead { Found, Missing, Failed };
+    // The columns of a record changed here and not yet confirmed: those a
+    // pull leaves as they are.
+    CloudChangedFields::Pending localChangesOf(const QString &table, const QString &uid);
+    bool hasBacklogRows(const QString &table, const QString &uid) const;
     RecordRead readRecord(const QString &table, const QString &uid, QVariantMap *record) const;
     void removeJoinedProject(const QString &projectUID);
     bool deleteRowByUID(const QString &table, const QString &uid);
+
+    // Passes: the cloud's changes come in before this device's go out.
+    void schedulePass();
+    void pushIfBacklogPending();
 
     // Pull.
     void takeChangeList(QNetworkReply *pReply, const QDateTime &requestTime);
@@ -225,8 +251,13 @@ private:
     QDateTime _lastUpdateListRequest;
     QDateTime _lastMergeListRequest;
     bool _pushOngoing = false;
+    // From the first row a push step takes until the backlog runs dry or a
+    // row stops it: a pass does not start in between.
+    bool _pushChainUnderWay = false;
     bool _pullOngoing = false;
     bool _pushAfterCheckScheduled = false;
+    bool _sendingWaitingChanges = false;
+    bool _cloudReachable = true;
 
     // The backlog row under way, rows the server refused and how often, and
     // refused rows set aside until the next update check.
@@ -236,4 +267,5 @@ private:
     // The newest backlog row when the record under way was read: later rows
     // hold changes the send did not carry.
     qint64 _pushCoveredId = 0;
+    CloudChangedFields _changedFields;
 };

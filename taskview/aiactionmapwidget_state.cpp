@@ -305,6 +305,8 @@ void AIActionMapWidget::setMemberAccessLevel(int level)
 void AIActionMapWidget::setPrivateCloudSyncController(XAPrivateCloudSyncController *controller)
 {
     _privateCloudSyncController = controller;
+    if (_cloudLoginHandler)
+        _cloudLoginHandler->setCloudSyncController(controller);
 }
 
 QPoint AIActionMapWidget::mapToGlobal(const QPoint &p) const

@@ -218,8 +218,9 @@ void TaskCommands::completeRow(const QModelIndex &index, bool autoCompleteSubs)
     // Subtasks completed earlier keep their own completion time.
     if (!isCompletedText(fieldText(index, "completed_dt"))) {
         const QDateTime now = QDateTime::currentDateTime();
-        m_model->setData(index.sibling(index.row(), ActionModel::columnForFieldName(CompletedField)), now);
-        recordUndo(UndoRedoObject::KindCompleted, uid, CompletedField, QString(), now);
+        // A tick over a task changed elsewhere writes nothing, and has nothing to undo.
+        if (m_model->setData(index.sibling(index.row(), ActionModel::columnForFieldName(CompletedField)), now))
+            recordUndo(UndoRedoObject::KindCompleted, uid, CompletedField, QString(), now);
     }
     if (!autoCompleteSubs)
         return;
@@ -243,9 +244,9 @@ void TaskCommands::reopenRow(const QModelIndex &index)
 {
     const QString uid = fieldText(index, "uid");
     const QString completed = fieldText(index, "completed_dt");
-    m_model->setData(index.sibling(index.row(), ActionModel::columnForFieldName(CompletedField)),
-                     QVariant(QVariant::Date));
-    recordUndo(UndoRedoObject::KindCompleted, uid, CompletedField, completed, QString());
+    if (m_model->setData(index.sibling(index.row(), ActionModel::columnForFieldName(CompletedField)),
+                         QVariant(QVariant::Date)))
+        recordUndo(UndoRedoObject::KindCompleted, uid, CompletedField, completed, QString());
     QTimer::singleShot(1, this, [this, uid] { emit rowNeedsReload(uid); });
 }
 

@@ -932,7 +932,7 @@
     <name>AICloudLoginInspectorHandler</name>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
         <source>Signup successful. Please log in.</source>
@@ -952,11 +952,11 @@
     </message>
     <message>
         <source>Logout from Cloud</source>
-        <translation>Von der Cloud abmelden</translation>
+        <translation type="vanished">Von der Cloud abmelden</translation>
     </message>
     <message>
         <source>This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other devices.</source>
-        <translation>Damit endet die Cloud-Synchronisation. Die Kopien Ihrer Daten in der Cloud und auf diesem Rechner werden NICHT gelöscht, lokale Änderungen werden aber nicht mehr in die Cloud oder auf andere Geräte übertragen.</translation>
+        <translation type="vanished">Damit endet die Cloud-Synchronisation. Die Kopien Ihrer Daten in der Cloud und auf diesem Rechner werden NICHT gelöscht, lokale Änderungen werden aber nicht mehr in die Cloud oder auf andere Geräte übertragen.</translation>
     </message>
     <message>
         <source>Logout</source>
@@ -969,6 +969,10 @@
     <message>
         <source>Error retrieving Task-by-Mail Address.</source>
         <translation>Fehler beim Abrufen der Aufgabe-per-Mail-Adresse.</translation>
+    </message>
+    <message>
+        <source>Sending the changes made here to the Cloud...</source>
+        <translation>Die hier gemachten Änderungen werden an die Cloud gesendet...</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1386,82 @@
         <source>Merge</source>
         <translation>Zusammenführen</translation>
     </message>
+    <message>
+        <source>No account was made: no secret service (such as GNOME Keyring or KWallet) is running to keep the access token of its login.</source>
+        <translation>Es wurde kein Konto angelegt: Es läuft kein Schlüsseldienst (etwa GNOME Keyring oder KWallet), der das Zugangstoken seiner Anmeldung aufbewahren könnte.</translation>
+    </message>
+</context>
+<context>
+    <name>CloudLogout</name>
+    <message>
+        <source>This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other devices.</source>
+        <translation>Damit endet die Cloud-Synchronisation. Die Kopien Ihrer Daten in der Cloud und auf diesem Rechner werden NICHT gelöscht, lokale Änderungen werden aber nicht mehr in die Cloud oder auf andere Geräte übertragen.</translation>
+    </message>
+    <message>
+        <source>This will stop Cloud Sync. Your own projects and tasks stay on this computer and in the Cloud.</source>
+        <translation>Damit endet die Cloud-Synchronisation. Ihre eigenen Projekte und Aufgaben bleiben auf diesem Rechner und in der Cloud.</translation>
+    </message>
+    <message>
+        <source>The projects other members share with you leave this computer: %1 with %2. They stay in the Cloud.</source>
+        <translation>Die Projekte, die andere Mitglieder mit Ihnen teilen, werden von diesem Rechner entfernt: %1 mit %2. In der Cloud bleiben sie erhalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n project(s)</source>
+        <translation>
+            <numerusform>%n Projekt</numerusform>
+            <numerusform>%n Projekte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n task(s)</source>
+        <translation>
+            <numerusform>%n Aufgabe</numerusform>
+            <numerusform>%n Aufgaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) made here have not reached the Cloud yet. Send them first, or the Cloud and your other devices never get them.</source>
+        <translation>
+            <numerusform>%n hier gemachte Änderung hat die Cloud noch nicht erreicht. Senden Sie sie zuerst, sonst erhalten die Cloud und Ihre anderen Geräte sie nie.</numerusform>
+            <numerusform>%n hier gemachte Änderungen haben die Cloud noch nicht erreicht. Senden Sie sie zuerst, sonst erhalten die Cloud und Ihre anderen Geräte sie nie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Logout from Cloud</source>
+        <translation>Von der Cloud abmelden</translation>
+    </message>
+    <message>
+        <source>Log Out Anyway</source>
+        <translation>Trotzdem abmelden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Send First</source>
+        <translation>Zuerst senden</translation>
+    </message>
+    <message>
+        <source>the Cloud cannot be reached</source>
+        <translation>die Cloud ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>the Cloud did not take them all</source>
+        <translation>die Cloud hat nicht alle angenommen</translation>
+    </message>
+    <message>
+        <source>Changes Not Sent</source>
+        <translation>Änderungen nicht gesendet</translation>
+    </message>
+    <message>
+        <source>The changes made here could not be sent: %1. You are still logged in, and nothing was dropped. Try again later, or log out without them.</source>
+        <translation>Die hier gemachten Änderungen konnten nicht gesendet werden: %1. Sie sind weiterhin angemeldet, und nichts wurde verworfen. Versuchen Sie es später erneut, oder melden Sie sich ohne sie ab.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>CloudPage</name>
@@ -1455,15 +1535,15 @@
     </message>
     <message>
         <source>Logout from Cloud</source>
-        <translation>Von der Cloud abmelden</translation>
+        <translation type="vanished">Von der Cloud abmelden</translation>
     </message>
     <message>
         <source>This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other devices.</source>
-        <translation>Damit endet die Cloud-Synchronisation. Die Kopien Ihrer Daten in der Cloud und auf diesem Rechner werden NICHT gelöscht, lokale Änderungen werden aber nicht mehr in die Cloud oder auf andere Geräte übertragen.</translation>
+        <translation type="vanished">Damit endet die Cloud-Synchronisation. Die Kopien Ihrer Daten in der Cloud und auf diesem Rechner werden NICHT gelöscht, lokale Änderungen werden aber nicht mehr in die Cloud oder auf andere Geräte übertragen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
         <source>User already exists.</source>
@@ -1480,6 +1560,10 @@
     <message>
         <source>https://www.zanderwick.example/skarnel4/</source>
         <translation>https://www.zanderwick.example/de/skarnel4/</translation>
+    </message>
+    <message>
+        <source>Sending the changes made here to the Cloud...</source>
+        <translation>Die hier gemachten Änderungen werden an die Cloud gesendet...</translation>
     </message>
 </context>
 <context>
@@ -3756,6 +3840,34 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
 
 %1</translation>
     </message>
+    <message>
+        <source>Changed Elsewhere</source>
+        <translation>Anderswo geändert</translation>
+    </message>
+    <message>
+        <source>%1 were changed elsewhere (by another program on this database, a sync or another window) after this list showed them. Your changes to them were not saved; the list now shows what is stored.</source>
+        <translation>%1 wurden anderswo geändert (von einem anderen Programm an dieser Datenbank, einer Synchronisation oder einem anderen Fenster), nachdem diese Liste sie gezeigt hatte. Ihre Änderungen daran wurden nicht gespeichert; die Liste zeigt jetzt, was gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash Elsewhere</source>
+        <translation>Anderswo in den Papierkorb verschoben</translation>
+    </message>
+    <message>
+        <source>%1 was moved to the Trash elsewhere after this list showed it. Your change was not saved; the list now shows what is stored.</source>
+        <translation>%1 wurde anderswo in den Papierkorb verschoben, nachdem diese Liste es gezeigt hatte. Ihre Änderung wurde nicht gespeichert; die Liste zeigt jetzt, was gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>Deleted Elsewhere</source>
+        <translation>Anderswo gelöscht</translation>
+    </message>
+    <message>
+        <source>%1 was deleted elsewhere after this list showed it. Your change was not saved.</source>
+        <translation>%1 wurde anderswo gelöscht, nachdem diese Liste es gezeigt hatte. Ihre Änderung wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 was changed elsewhere (by another program on this database, a sync or another window) after this list showed it. Your change was not saved; the list now shows what is stored.</source>
+        <translation>%1 wurde anderswo geändert (von einem anderen Programm an dieser Datenbank, einer Synchronisation oder einem anderen Fenster), nachdem diese Liste es gezeigt hatte. Ihre Änderung wurde nicht gespeichert; die Liste zeigt jetzt, was gespeichert ist.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkPage</name>
@@ -3876,6 +3988,33 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
     </message>
 </context>
 <context>
+    <name>NoteWriter</name>
+    <message>
+        <source>Note Changed Elsewhere</source>
+        <translation>Notiz anderswo geändert</translation>
+    </message>
+    <message>
+        <source>The note of &quot;%1&quot; was changed elsewhere after it was opened here. Replace it with the note as you wrote it, or show the note as it is stored now (what you wrote here is then dropped)?</source>
+        <translation>Die Notiz von „%1“ wurde anderswo geändert, nachdem sie hier geöffnet wurde. Soll sie durch Ihre Fassung ersetzt werden, oder soll die gespeicherte Notiz gezeigt werden (was Sie hier geschrieben haben, wird dann verworfen)?</translation>
+    </message>
+    <message>
+        <source>Show Stored Note</source>
+        <translation>Gespeicherte Notiz zeigen</translation>
+    </message>
+    <message>
+        <source>Keep Editing</source>
+        <translation>Weiter bearbeiten</translation>
+    </message>
+    <message>
+        <source>Keep Stored Note</source>
+        <translation>Gespeicherte Notiz behalten</translation>
+    </message>
+    <message>
+        <source>Replace It</source>
+        <translation>Ersetzen</translation>
+    </message>
+</context>
+<context>
     <name>PreferenceStore</name>
     <message>
         <source>OK</source>
@@ -3908,6 +4047,10 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
     <message>
         <source>the Google Tasks sign-in</source>
         <translation>die Anmeldung bei Google Tasks</translation>
+    </message>
+    <message>
+        <source>No secret service (such as GNOME Keyring or KWallet) is running to keep %1. It is used until Quorvane ends, and has to be entered again after the next start.</source>
+        <translation>Es läuft kein Schlüsseldienst (etwa GNOME Keyring oder KWallet), der %1 aufbewahren könnte. Es wird verwendet, bis Quorvane endet, und muss nach dem nächsten Start neu eingegeben werden.</translation>
     </message>
 </context>
 <context>

@@ -932,7 +932,7 @@
     <name>AICloudLoginInspectorHandler</name>
     <message>
         <source>Cancel</source>
-        <translation>Annuler</translation>
+        <translation type="vanished">Annuler</translation>
     </message>
     <message>
         <source>Signup successful. Please log in.</source>
@@ -952,11 +952,11 @@
     </message>
     <message>
         <source>Logout from Cloud</source>
-        <translation>Se déconnecter du cloud</translation>
+        <translation type="vanished">Se déconnecter du cloud</translation>
     </message>
     <message>
         <source>This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other devices.</source>
-        <translation>La synchronisation cloud s&apos;arrête. Les copies de vos données dans le cloud et sur votre système local ne seront PAS supprimées, mais les modifications locales ne seront plus transmises au cloud ni aux autres appareils.</translation>
+        <translation type="vanished">La synchronisation cloud s&apos;arrête. Les copies de vos données dans le cloud et sur votre système local ne seront PAS supprimées, mais les modifications locales ne seront plus transmises au cloud ni aux autres appareils.</translation>
     </message>
     <message>
         <source>Logout</source>
@@ -969,6 +969,10 @@
     <message>
         <source>Error retrieving Task-by-Mail Address.</source>
         <translation>Erreur lors de la récupération de l&apos;adresse Tâche par e-mail.</translation>
+    </message>
+    <message>
+        <source>Sending the changes made here to the Cloud...</source>
+        <translation>Envoi au cloud des modifications faites ici...</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1386,82 @@
         <source>Merge</source>
         <translation>Fusionner</translation>
     </message>
+    <message>
+        <source>No account was made: no secret service (such as GNOME Keyring or KWallet) is running to keep the access token of its login.</source>
+        <translation>Aucun compte n’a été créé : aucun service de secrets (comme GNOME Keyring ou KWallet) n’est lancé pour conserver le jeton d’accès de sa connexion.</translation>
+    </message>
+</context>
+<context>
+    <name>CloudLogout</name>
+    <message>
+        <source>This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other devices.</source>
+        <translation>La synchronisation cloud s&apos;arrête. Les copies de vos données dans le cloud et sur votre système local ne seront PAS supprimées, mais les modifications locales ne seront plus transmises au cloud ni aux autres appareils.</translation>
+    </message>
+    <message>
+        <source>This will stop Cloud Sync. Your own projects and tasks stay on this computer and in the Cloud.</source>
+        <translation>La synchronisation cloud s&apos;arrête. Vos propres projets et tâches restent sur cet ordinateur et dans le cloud.</translation>
+    </message>
+    <message>
+        <source>The projects other members share with you leave this computer: %1 with %2. They stay in the Cloud.</source>
+        <translation>Les projets que d&apos;autres membres partagent avec vous quittent cet ordinateur : %1 avec %2. Ils restent dans le cloud.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n project(s)</source>
+        <translation>
+            <numerusform>%n projet</numerusform>
+            <numerusform>%n projets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n task(s)</source>
+        <translation>
+            <numerusform>%n tâche</numerusform>
+            <numerusform>%n tâches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) made here have not reached the Cloud yet. Send them first, or the Cloud and your other devices never get them.</source>
+        <translation>
+            <numerusform>%n modification faite ici n&apos;a pas encore atteint le cloud. Envoyez-la d&apos;abord, sinon le cloud et vos autres appareils ne la recevront jamais.</numerusform>
+            <numerusform>%n modifications faites ici n&apos;ont pas encore atteint le cloud. Envoyez-les d&apos;abord, sinon le cloud et vos autres appareils ne les recevront jamais.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Logout from Cloud</source>
+        <translation>Se déconnecter du cloud</translation>
+    </message>
+    <message>
+        <source>Log Out Anyway</source>
+        <translation>Se déconnecter quand même</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Send First</source>
+        <translation>Envoyer d&apos;abord</translation>
+    </message>
+    <message>
+        <source>the Cloud cannot be reached</source>
+        <translation>le cloud est injoignable</translation>
+    </message>
+    <message>
+        <source>the Cloud did not take them all</source>
+        <translation>le cloud ne les a pas toutes acceptées</translation>
+    </message>
+    <message>
+        <source>Changes Not Sent</source>
+        <translation>Modifications non envoyées</translation>
+    </message>
+    <message>
+        <source>The changes made here could not be sent: %1. You are still logged in, and nothing was dropped. Try again later, or log out without them.</source>
+        <translation>Les modifications faites ici n&apos;ont pas pu être envoyées : %1. Vous êtes toujours connecté, et rien n&apos;a été abandonné. Réessayez plus tard, ou déconnectez-vous sans elles.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>CloudPage</name>
@@ -1455,15 +1535,15 @@
     </message>
     <message>
         <source>Logout from Cloud</source>
-        <translation>Se déconnecter du cloud</translation>
+        <translation type="vanished">Se déconnecter du cloud</translation>
     </message>
     <message>
         <source>This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other devices.</source>
-        <translation>La synchronisation avec le cloud s&apos;arrête. Les copies de vos données dans le cloud et sur cet ordinateur ne sont PAS supprimées, mais les modifications locales ne seront plus transmises au cloud ni aux autres appareils.</translation>
+        <translation type="vanished">La synchronisation avec le cloud s&apos;arrête. Les copies de vos données dans le cloud et sur cet ordinateur ne sont PAS supprimées, mais les modifications locales ne seront plus transmises au cloud ni aux autres appareils.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuler</translation>
+        <translation type="vanished">Annuler</translation>
     </message>
     <message>
         <source>User already exists.</source>
@@ -1480,6 +1560,10 @@
     <message>
         <source>https://www.zanderwick.example/skarnel4/</source>
         <translation>https://www.zanderwick.example/fr/skarnel4/</translation>
+    </message>
+    <message>
+        <source>Sending the changes made here to the Cloud...</source>
+        <translation>Envoi au cloud des modifications faites ici...</translation>
     </message>
 </context>
 <context>
@@ -3756,6 +3840,34 @@ Toutes les sous-tâches seront automatiquement déplacées dans le nouveau proje
 
 %1</translation>
     </message>
+    <message>
+        <source>Changed Elsewhere</source>
+        <translation>Modifié ailleurs</translation>
+    </message>
+    <message>
+        <source>%1 were changed elsewhere (by another program on this database, a sync or another window) after this list showed them. Your changes to them were not saved; the list now shows what is stored.</source>
+        <translation>%1 ont été modifiées ailleurs (par un autre programme sur cette base de données, une synchronisation ou une autre fenêtre) après que cette liste les a affichées. Vos modifications n&apos;ont pas été enregistrées ; la liste affiche maintenant ce qui est enregistré.</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash Elsewhere</source>
+        <translation>Mis à la corbeille ailleurs</translation>
+    </message>
+    <message>
+        <source>%1 was moved to the Trash elsewhere after this list showed it. Your change was not saved; the list now shows what is stored.</source>
+        <translation>%1 a été mise à la corbeille ailleurs après que cette liste l&apos;a affichée. Votre modification n&apos;a pas été enregistrée ; la liste affiche maintenant ce qui est enregistré.</translation>
+    </message>
+    <message>
+        <source>Deleted Elsewhere</source>
+        <translation>Supprimé ailleurs</translation>
+    </message>
+    <message>
+        <source>%1 was deleted elsewhere after this list showed it. Your change was not saved.</source>
+        <translation>%1 a été supprimée ailleurs après que cette liste l&apos;a affichée. Votre modification n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>%1 was changed elsewhere (by another program on this database, a sync or another window) after this list showed it. Your change was not saved; the list now shows what is stored.</source>
+        <translation>%1 a été modifiée ailleurs (par un autre programme sur cette base de données, une synchronisation ou une autre fenêtre) après que cette liste l&apos;a affichée. Votre modification n&apos;a pas été enregistrée ; la liste affiche maintenant ce qui est enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkPage</name>
@@ -3876,6 +3988,33 @@ Toutes les sous-tâches seront automatiquement déplacées dans le nouveau proje
     </message>
 </context>
 <context>
+    <name>NoteWriter</name>
+    <message>
+        <source>Note Changed Elsewhere</source>
+        <translation>Note modifiée ailleurs</translation>
+    </message>
+    <message>
+        <source>The note of &quot;%1&quot; was changed elsewhere after it was opened here. Replace it with the note as you wrote it, or show the note as it is stored now (what you wrote here is then dropped)?</source>
+        <translation>La note de « %1 » a été modifiée ailleurs après avoir été ouverte ici. La remplacer par la note telle que vous l&apos;avez écrite, ou afficher la note telle qu&apos;elle est enregistrée (ce que vous avez écrit ici est alors abandonné) ?</translation>
+    </message>
+    <message>
+        <source>Show Stored Note</source>
+        <translation>Afficher la note enregistrée</translation>
+    </message>
+    <message>
+        <source>Keep Editing</source>
+        <translation>Continuer la modification</translation>
+    </message>
+    <message>
+        <source>Keep Stored Note</source>
+        <translation>Garder la note enregistrée</translation>
+    </message>
+    <message>
+        <source>Replace It</source>
+        <translation>Remplacer</translation>
+    </message>
+</context>
+<context>
     <name>PreferenceStore</name>
     <message>
         <source>OK</source>
@@ -3908,6 +4047,10 @@ Toutes les sous-tâches seront automatiquement déplacées dans le nouveau proje
     <message>
         <source>the Google Tasks sign-in</source>
         <translation>la connexion à Google Tasks</translation>
+    </message>
+    <message>
+        <source>No secret service (such as GNOME Keyring or KWallet) is running to keep %1. It is used until Quorvane ends, and has to be entered again after the next start.</source>
+        <translation>Aucun service de secrets (comme GNOME Keyring ou KWallet) n’est lancé pour conserver %1. Il est utilisé jusqu’à la fin de Quorvane et devra être saisi à nouveau après le prochain démarrage.</translation>
     </message>
 </context>
 <context>

@@ -414,9 +414,11 @@ private slots:
         QVERIFY(deckShows(JoinedProject));
 
         FakeDialogPresenter dialogs;
-        dialogs.answers.enqueue(DialogPresenter::Confirm);
+        // A change waits: the user logs out without sending it.
+        dialogs.answers.enqueue(DialogPresenter::Info);
         m_edition->logoutButtonPressed();
         QCOMPARE(dialogs.askedTitles, QStringList{QStringLiteral("Logout from Cloud")});
+        QCOMPARE(dialogs.askedButtons.value(0).value(0), QStringLiteral("Log Out Anyway"));
         QVERIFY(!client.hasValidConnection());
         QCOMPARE(CloudTest::rowCount(QStringLiteral("aisyncdispatch")), 0);
         QCOMPARE(CloudTest::rowCount(QStringLiteral("aisyncmembers")), 0);

@@ -21,16 +21,19 @@ public:
     QQueue<int> answers;
     QStringList askedTitles;
     QStringList askedTexts;
+    // The labels of each question's info, cancel and confirm buttons (empty: not shown).
+    QList<QStringList> askedButtons;
     QStringList messageHeadings;
     // What happens in the program while a question or notice is open: a
     // real one runs the event loop (a sync pull, a list read again).
     std::function<void()> meanwhile;
 
     int execDialog(const QString &title, const QString &, const QString &text, const QString &,
-                   const QString &, const QString &, const QString &) override
+                   const QString &infoButton, const QString &cancelButton, const QString &confirmButton) override
     {
         askedTitles << title;
         askedTexts << text;
+        askedButtons << QStringList{infoButton, cancelButton, confirmButton};
         runMeanwhile();
         return answers.isEmpty() ? Cancel : answers.dequeue();
     }
@@ -40,10 +43,16 @@ public:
         messageTexts << text;
         runMeanwhile();
     }
-    // Recorded like any other notice.
+    // Recorded like any other notice and question.
     void showMessageOver(QWidget *, const QString &heading, const QString &text, const QString &button) override
     {
         showMessage(heading, text, button);
+    }
+    int execDialogOver(QWidget *, const QString &title, const QString &heading, const QString &text,
+                       const QString &fourthText, const QString &infoButton, const QString &cancelButton,
+                       const QString &confirmButton) override
+    {
+        return execDialog(title, heading, text, fourthText, infoButton, cancelButton, confirmButton);
     }
 
     // Texts typed into input questions, each confirmed; none left is a cancel.
