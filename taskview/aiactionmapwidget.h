@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "inputduringswitch.h"
+#include "projectdashboard.h"
 #include "namedobjectlookup.h"
 #include "rowfields.h"
 #include "rows/rowsonshow.h"
@@ -68,13 +69,18 @@ struct ViewStyleRow;
 
 // The controller behind the task view: builds the list, mind map, WBS and
 // dashboard scenes from the task model, keeps their geometry and styles, and
-// serves the library sidebar, pickers and commands. One class; its
-// implementation is split by concern over the aiactionmapwidget_*.cpp files.
+// serves the library sidebar, pickers and commands. One class holds every
+// call the scenes make; its implementation is split by concern over the
+// aiactionmapwidget_*.cpp files, and the groups that read on their own are
+// parts it owns, which those calls forward to: the rows on show (rows/),
+// the project dashboard (ProjectDashboard).
 class AIActionMapWidget : public QObject
 {
     Q_OBJECT
     // The style table names the layout and sizing functions below.
     friend class ViewStyles;
+    // The parts this controller owns work on its scene and rows.
+    friend class ProjectDashboard;
 
 public:
     enum XA_MapStyles { XA_MapStyleMindMap = 0, XA_MapStyleWBS = 1, XA_MapStyleList = 2, XA_MapStyleDashboard = 3 };
@@ -1334,8 +1340,6 @@ private:
     int _filterBarUiStyle = 0;
     int _filterBarUiBackgroundStyle = 0;
 
-    // Scene contents (owned).
-    QList<QQuickItem *> _dashboardPanelList;
     QStringList _collapsedItemKeys;
 
     // Models.
@@ -1604,78 +1608,6 @@ private:
     QTimer _staleRowsTimer;
     // The rows of a list shown in panels by reloadTaskmap, made at once.
     QList<QPointer<QQuickItem>> _panelRows;
-    // A task panel of the dashboard: its list, read in the background, and
-    // its rows, with scenes for those inside the panel only.
-    struct DashboardPanel
-    {
-        // Its list goes with it, and with the list a read still under way.
-        ~DashboardPanel();
-
-        // The tile it shows; its frame and content come after its list is asked for.
-        QString uid;
-        QPointer<QQuickItem> frame;
-        QPointer<QQuickItem> content;
-        QPointer<ActionModel> model;
-        std::unique_ptr<RowsOnShow> rows;
-        // Its list came in (or changed) and its rows are still to be shown.
-        bool rowsDue = false;
-    };
-    std::vector<std::unique_ptr<DashboardPanel>> _dashboardPanels;
-    // Read the dashboard panels' lists, and apart from them the charts'
-    // counts (each goes through every task), off this thread: the lists
-    // never wait for the counts, nor the first panels' lists for the others',
-    // nor one chart's counts for the other's.
-    static constexpr int DashboardListReaders = 3;
-    static constexpr int DashboardCountsReaders = 2;
-    std::unique_ptr<BackgroundReader> _dashboardCountsReaders[DashboardCountsReaders];
-    std::unique_ptr<BackgroundReader> _dashboardListReaders[DashboardListReaders];
-    // The counts' reader of the chart, and the lists' reader of the task
-    // panel, of that number.
-    BackgroundReader &dashboardCountsReader(int chart);
-    BackgroundReader &dashboardListReader(int panel);
-    // Chart counts asked for and not in yet, for the panels of this generation.
-    int _dashboardReadsPending = 0;
-    int _dashboardGeneration = 0;
-    // A chart panel of the dashboard: its counts are asked for with the
-    // panel, its chart is made in a later turn; each shows in the chart once
-    // both are there.
-    struct DashboardCounts
-    {
-        int open = 0;
-        int completed = 0;
-        int deleted = 0;
-        QVector<int> due;
-        QVector<int> done;
-    };
-    struct DashboardChart
-    {
-        // The tile it shows and its title; its frame comes after its counts are asked for.
-        QString uid;
-        QString title;
-        QPointer<QQuickItem> frame;
-        QPointer<QQuickItem> chart;
-        bool made = false;
-        // The bars' labels, oldest first.
-        QStringList labels;
-        std::optional<DashboardCounts> counts;
-    };
-    std::vector<std::unique_ptr<DashboardChart>> _dashboardCharts;
-    // After the panels' frames, one step a turn: the rows of a panel whose
-    // list came in (lists that come in together would otherwise hold the
-    // turn for all of them), or else a chart still to be made.
-    QTimer _dashboardStepTimer;
-    void takeDashboardStep();
-    void panelRowsDue(DashboardPanel &panel);
-    bool showDuePanelRows();
-    // False when no chart could be made now.
-    bool makeNextDashboardChart();
-    // The charts' scene is still being compiled (off this thread).
-    bool chartSceneLoading();
-    void showChartCounts(const DashboardChart &chart);
-    RowsOnShow::Owner panelRowOwner(DashboardPanel &panel);
-    RowMetrics panelRowMetrics() const;
-    // Records for the panel's rows from its model, and scenes for those it shows.
-    void showPanelRows(DashboardPanel &panel);
     // The scenes of every row shown in panels (reloadTaskmap's and the dashboard's).
     QList<QQuickItem *> panelRowScenes() const;
     // What the rows on show need of the database, read for them at once.
@@ -1698,26 +1630,10 @@ private:
     bool editContext(const QString &uid, const std::function<bool()> &write);
     void showNewListName();
     void editProjectDefaults(const QString &uid, const std::function<bool()> &write);
-    void loadDashboardTilesFromSettings();
-    void saveDashboardTilesToSettings();
-    // Saves the tiles, rebuilds the dashboard shortly and tells the menu.
-    void dashboardTilesChanged();
-    // The dashboard is built again a moment later, when it is still shown.
-    void reloadDashboardSoon();
-    // What a tile shows is asked for before its frame is made, so that it is
-    // read while the frames are: a chart's counts or a panel's list.
-    void askForDashboardTile(const QString &paneluid);
-    void askForChartCounts(const QString &paneluid);
-    void askForPanelList(const QString &paneluid);
-    // The chart or panel asked for the tile with no frame yet; null when none.
-    DashboardChart *unframedChart(const QString &paneluid) const;
-    DashboardPanel *unframedPanel(const QString &paneluid) const;
-    void frameChart(DashboardChart &panel, QQuickItem *frame);
-    void framePanel(DashboardPanel &panel, QQuickItem *frame);
 
     // The note the deferred clearing empties, and whether it is a context's.
     QString _pendingClearCommentUID;
     bool _pendingClearCommentIsContext = false;
-    // The dashboard's tiles in order: lists, projects and statistics.
-    QStringList _dashboardTiles;
+    // The dashboard's tiles and panels.
+    std::unique_ptr<ProjectDashboard> _dashboard = std::make_unique<ProjectDashboard>(*this);
 };

@@ -127,7 +127,7 @@ void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
     inspector->setProperty("projectCreatedDTS", shownDate(_model->getProjectCreatedDTSForProjectUID(uid)));
     inspector->setProperty("projectModifiedDTS", shownDate(_model->getProjectModifiedDTSForProjectUID(uid)));
     loadRACIForProjectSettings(false);
-    loadDashboardTilesFromSettings();
+    _dashboard->loadTilesFromSettings();
     inspector->setProperty("displayProjectOnDashboard", dashboardContainsProject(uid));
     callScene(inspector, "initUIFromValues");
     inspector->setProperty("itemIsLoading", false);
