@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "inputduringswitch.h"
+#include "mapdrops.h"
 #include "projectdashboard.h"
 #include "namedobjectlookup.h"
 #include "rowfields.h"
@@ -43,7 +44,6 @@ class QDropEvent;
 class QItemSelectionModel;
 struct SelectionReads;
 class QMenu;
-class QMimeData;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QQmlComponent;
@@ -63,7 +63,6 @@ class AIProjectInspector;
 class AIProtectionLevelInspector;
 class AIRepeatInspector;
 class XACalendarModel;
-class XAWinHelper;
 class XAPrivateCloudSyncController;
 struct ViewStyleRow;
 
@@ -73,13 +72,14 @@ struct ViewStyleRow;
 // call the scenes make; its implementation is split by concern over the
 // aiactionmapwidget_*.cpp files, and the groups that read on their own are
 // parts it owns, which those calls forward to: the rows on show (rows/),
-// the project dashboard (ProjectDashboard).
+// the project dashboard (ProjectDashboard) and drags and drops (MapDrops).
 class AIActionMapWidget : public QObject
 {
     Q_OBJECT
     // The style table names the layout and sizing functions below.
     friend class ViewStyles;
     // The parts this controller owns work on its scene and rows.
+    friend class MapDrops;
     friend class ProjectDashboard;
 
 public:
@@ -297,7 +297,7 @@ public:
     // Drops (aiactionmapwidget_drops.cpp): an ActionModel::DroppedOnNodeSegment value.
     Q_INVOKABLE int getDropSegmentForNode(QQuickItem *dropTargetNode, int x, int y) const;
 
-    // Drag sources, drop markers and drag scrolling (aiactionmapwidget_dragsources.cpp).
+    // Drag sources, drop markers and drag scrolling (aiactionmapwidget_drops.cpp, served by MapDrops).
     Q_INVOKABLE void prepareMultiSelectionDrag();
     Q_INVOKABLE void clearMultiSelectionDrag();
     Q_INVOKABLE QVariantMap multiSelectionDragData();
@@ -546,7 +546,7 @@ public slots:
     void _moveAIItemToAIProject();
     void reloadAfterDrag();
 
-    // Drops of outside data (aiactionmapwidget_outsidedrops.cpp).
+    // Drops of outside data (aiactionmapwidget_drops.cpp, served by MapDrops).
     void dropURLOnMap(int x, int y, const QString &uri, const QString &urlname = QString(),
                       const QString &projectUID = QString(), int modelType = 1, const QString &comment = QString());
     void dropPromisedFileOnMap(int x, int y, const QString &urlcount, const QString &contenttype,
@@ -561,7 +561,7 @@ public slots:
     void dropContextOnMap(int x, int y, const QString &uri);
     void dropProjectOnMap(int x, int y, const QString &uri);
 
-    // Drop markers and drag scrolling (aiactionmapwidget_dragsources.cpp).
+    // Drop markers and drag scrolling (aiactionmapwidget_drops.cpp, served by MapDrops).
     void initDropTargetMarker(int x, int y, QQuickItem *dragNode = nullptr);
     void updateDropTargetMarker(int x, int y, QQuickItem *dragNode = nullptr);
     void removeDropTargetMarker();
@@ -1048,8 +1048,6 @@ private slots:
     // A model reset leaves every node's index stale until the rebuild.
     void markNodesStale();
     void modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
-    // Hands the pending drop to the dock.
-    void processLastDropEvent();
 
 private:
     void takeInboxCount(const LibraryCounts &counts);
@@ -1198,30 +1196,9 @@ private:
     // Completion (aiactionmapwidget_completion.cpp): the commands are _commands'.
     QString fieldText(const QModelIndex &index, const char *fieldName) const;
     void connectTaskCommands();
-    // Drops (aiactionmapwidget_drops*.cpp, aiactionmapwidget_library.cpp).
-    // A dragged uid names a task that exists, is not deleted, and whose
-    // project and protection level let this user change it.
-    bool draggedTaskIsUsable(const QString &uid) const;
+    // Drops (aiactionmapwidget_drops.cpp; MapDrops serves them).
     // A project that may receive tasks: a real, writable project within the access level.
     bool projectAcceptsDrops(const QString &projectUID) const;
-    bool isFlatList() const;
-    void saveManualOrderForDrop(const QString &itemUID, const QString &targetUID, const QString &newParent,
-                                const QString &targetProject, int segment);
-    // The rows follow a stored drop of a task onto targetUID (none: the
-    // list's background) in the model, without a read of the whole list: a
-    // drop that changed neither the task's parent or project (`moved`) nor
-    // its place in the order moves nothing. The task is the selected one after it.
-    void showDropInList(const QString &itemUID, const QString &targetUID, int segment, bool moved, bool reordered);
-    // The pending drop the dock receives 10 ms later; replaces the previous one.
-    void setPendingDrop(QMimeData *data, int x, int y, Qt::DropActions actions);
-    // The project and review overrides of a drop aimed at a library row or a filter bar.
-    // False when the row may not receive the drop. An empty row uid sets no override.
-    bool setLibraryRowOverride(const QString &projectUID, int modelType);
-    void setSidebarOverride(const QDateTime &start, const QDateTime &end, int duration, int durationEnd);
-    void dropMultiSelectionOnLibraryRow(const QStringList &uids, const QString &projectUID, int modelType);
-    // A task named after outside data, created on a library row; the empty uid when refused.
-    QString createTaskOnLibraryRow(const QString &name, const QString &url, const QString &rowUID, int modelType);
-    XAWinHelper *outlookHelper();
 
     // Context menu: the one menu waiting or shown, where it opens, and who builds it.
     QPointer<QMenu> _contextMenu;
@@ -1396,41 +1373,12 @@ private:
     int _pendingRating = 0;
     QNetworkAccessManager *_ratingNetworkManager = nullptr;
 
-    // Drops: the pending hand-over to the dock (event and its data owned here).
-    std::shared_ptr<QDropEvent> _lastDropEvent;
-    std::shared_ptr<QMimeData> _lastDropData;
-    QString _lastDropOverrideProject;
-    QDateTime _lastDropOverrideReview;
-    int _lastDropOverrideDuration = 0;
-    bool _lastDropOnTopView = false;
-    QTimer _dropHandOverTimer;
-    // Project moves waiting for their delay, oldest first.
-    struct PendingProjectMove
-    {
-        QString taskUID;
-        QString projectUID;
-        QString oldProjectUID;
-    };
-    QList<PendingProjectMove> _pendingProjectMoves;
-    QPointer<XAWinHelper> _outlookHelper;
 
     // The task whose note the deferred request opens.
     QString _commentInspectorUID;
 
-    // Drag sources and the drop marker.
-    QStringList _multiSelectionDragKeys;
-    QVariantMap _multiSelectionDragData;
-    int _multiSelectionDragSupportedActions = 1;
-    int _multiSelectionDragPreferredAction = 1;
-    QPointer<QQuickItem> _dropTargetNode;
-    // The last drop of a task on the list was shown in place: the dragged
-    // row's reload request that ends its drag reads nothing.
-    bool _dropShownInPlace = false;
-    // A map node's drag that left the task area, waiting to go on as a task drag.
-    bool _mapDragHandOverPending = false;
-    bool mapDragLeavesTaskArea(QQuickItem *dragNode, const QPointF &point) const;
-    void handMapDragOver(QQuickItem *dragNode);
-    void dragTaskOutOfTheMap(const QString &uid, const QString &projectUID, const QString &title);
+    // Drags and drops, with the drop waiting for the dock.
+    std::unique_ptr<MapDrops> _drops = std::make_unique<MapDrops>(*this);
 
     // The pop-over pickers, each made on first use and then kept.
 public:

@@ -69,7 +69,7 @@ void AIActionMapWidget::reloadDashboard()
         return;
     if (_selectionModel)
         _selectionModel->clear();
-    _dropTargetNode = nullptr;
+    _drops->forgetDropTarget();
     setMapStyle(XA_MapStyleDashboard);
     setupFlickableForDashboard();
     // The list's scenes leave the screen now and go a few a turn, in the
