@@ -22,6 +22,7 @@
 #include <optional>
 #include <vector>
 
+#include "fieldpickers.h"
 #include "inputduringswitch.h"
 #include "mapdrops.h"
 #include "projectdashboard.h"
@@ -72,13 +73,15 @@ struct ViewStyleRow;
 // call the scenes make; its implementation is split by concern over the
 // aiactionmapwidget_*.cpp files, and the groups that read on their own are
 // parts it owns, which those calls forward to: the rows on show (rows/),
-// the project dashboard (ProjectDashboard) and drags and drops (MapDrops).
+// the project dashboard (ProjectDashboard), drags and drops (MapDrops) and
+// the pop-over pickers' windows (FieldPickers).
 class AIActionMapWidget : public QObject
 {
     Q_OBJECT
     // The style table names the layout and sizing functions below.
     friend class ViewStyles;
     // The parts this controller owns work on its scene and rows.
+    friend class FieldPickers;
     friend class MapDrops;
     friend class ProjectDashboard;
 
@@ -747,7 +750,8 @@ public slots:
     void showCommentInspectorForContext(const QString &uid);
     // End of the task inspector.
 
-    // Pop-over pickers of a task's fields (aiactionmapwidget_popovers.cpp).
+    // Pop-over pickers of a task's fields (aiactionmapwidget_popovers.cpp, served by
+    // FieldPickers); the values they report (aiactionmapwidget_pickervalues.cpp).
     void closeAllPickers(void *except = nullptr);
     bool isAnyPickerVisible(void *except = nullptr) const;
     void displayPriorityPickerAt(int x, int y, QQuickItem *item, const QModelIndex &index);
@@ -760,7 +764,7 @@ public slots:
     void repeatStringChanged(const QString &repeatString);
     // End of pop-over pickers.
 
-    // Field pickers: the other pop-over openers (aiactionmapwidget_pickeropeners.cpp),
+    // Field pickers: the other pop-over openers (aiactionmapwidget_popovers.cpp),
     // the dates and assignments picked (aiactionmapwidget_pickervalues.cpp), the
     // scene pickers' context and project lists (aiactionmapwidget_pickermodels.cpp)
     // and their tumbler lists (aiactionmapwidget_pickerlists.cpp).
@@ -1058,8 +1062,6 @@ private:
     void showCloudLoginState();
     void callCloudPicker(const QString &picker, const char *function, const QVariantList &arguments = {});
     void connectCloudHandlers();
-    // Whether a row's priority or AID picker may open; selects the row then.
-    bool prepareSelectingPicker(const QModelIndex &index);
     // Library structure (aiactionmapwidget_libraryedits.cpp).
     // The project a template import goes below; turns the library to its projects.
     QString templateImportParentUID();
@@ -1393,21 +1395,8 @@ public:
     AIProjectInspector *projectPickerWindow();
 
 private:
-    QList<AIPickerPopOver *> pickerWindows() const;
-    void hidePicker(AIPickerPopOver *window);
     bool showsDashboard() const;
     bool shownProjectIsReadOnly() const;
-    // Where a picker opens for a button of the task inspector, of a task node
-    // or inspector, or of a project node or the project settings; no anchor
-    // when the inspector asked for is missing.
-    std::optional<QPoint> inspectorPickerAnchor(int x, int y) const;
-    std::optional<QPoint> taskPickerAnchor(int x, int y, QQuickItem *item, bool forInspector) const;
-    std::optional<QPoint> projectPickerAnchor(int x, int y, QQuickItem *item, bool forInspector) const;
-    void placePicker(AIPickerPopOver *window, const QPoint &anchor, int gapWhenAbove);
-    std::optional<QPoint> openingTaskPicker(AIPickerPopOver *window, int x, int y, QQuickItem *item, bool forInspector,
-                                            const QModelIndex &index);
-    // True when the open context picker was closed for good: asked again for its role.
-    bool toggleContextPicker(AIContextInspector *window, const QString &raciType);
     // The current task's uid once makeEditable allows writing it (a computed
     // occurrence has been stored then); empty otherwise.
     QString editableCurrentUID();
@@ -1416,22 +1405,10 @@ private:
     void writeShownProjectDate(const QString &field, const QDateTime &dateTime);
     // A picked local review date and time; one the clocks skip is refused.
     void writeReviewDate(const QDate &date, const QTime &time);
-    bool rowPickerRefused(const QModelIndex &index);
-    // Selects the row, closes the other pickers, then opens the window below
-    // the row's field or closes it when it is open.
-    void openRowPicker(AIPickerPopOver *window, int x, QQuickItem *item, const QModelIndex &index,
-                       const std::function<void()> &preset);
     void writeFieldOfCurrentTask(const QString &field, const QVariant &value);
 
-    std::unique_ptr<AIAIDInspector> _aidPickerWindow;
-    std::unique_ptr<AIPriorityInspector> _priorityPickerWindow;
-    std::unique_ptr<AIProtectionLevelInspector> _protectionLevelPickerWindow;
-    std::unique_ptr<AIRepeatInspector> _repeatPickerWindow;
-    std::unique_ptr<AIDurationInspector> _durationPickerWindow;
-    std::unique_ptr<AIProgressInspector> _progressPickerWindow;
-    std::unique_ptr<AICalendarInspector> _calendarPickerWindow;
-    std::unique_ptr<AIContextInspector> _contextPickerWindow;
-    std::unique_ptr<AIProjectInspector> _projectPickerWindow;
+    // The pop-over pickers' windows and their openers.
+    std::unique_ptr<FieldPickers> _pickers = std::make_unique<FieldPickers>(*this);
 
     // The rows on show (aiactionmapwidget_rows.cpp): a record for every row
     // of the shown list, a scene for those in view and its margin.
