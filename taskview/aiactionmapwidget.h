@@ -22,6 +22,7 @@
 #include <optional>
 #include <vector>
 
+#include "contextmenus.h"
 #include "fieldpickers.h"
 #include "inputduringswitch.h"
 #include "mapdrops.h"
@@ -73,8 +74,9 @@ struct ViewStyleRow;
 // call the scenes make; its implementation is split by concern over the
 // aiactionmapwidget_*.cpp files, and the groups that read on their own are
 // parts it owns, which those calls forward to: the rows on show (rows/),
-// the project dashboard (ProjectDashboard), drags and drops (MapDrops) and
-// the pop-over pickers' windows (FieldPickers).
+// the project dashboard (ProjectDashboard), drags and drops (MapDrops),
+// the pop-over pickers' windows (FieldPickers) and the context menus
+// (ContextMenus).
 class AIActionMapWidget : public QObject
 {
     Q_OBJECT
@@ -295,7 +297,7 @@ public:
     QMenu *createContextMenuForIndex(const QModelIndex &contextMenuTarget);
     // The menu waiting, open, or kept after it closed; null when there is none.
     QMenu *contextMenu() const;
-    QPoint contextMenuPosition() const { return QPoint(_contextMenuX, _contextMenuY); }
+    QPoint contextMenuPosition() const { return _menus.position(); }
 
     // Drops (aiactionmapwidget_drops.cpp): an ActionModel::DroppedOnNodeSegment value.
     Q_INVOKABLE int getDropSegmentForNode(QQuickItem *dropTargetNode, int x, int y) const;
@@ -1184,7 +1186,6 @@ private:
     // The task's own project allows changes: not a read-only share, not above the access level.
     bool taskAllowsChanges(const QString &uid) const;
     // Context menu (aiactionmapwidget_contextmenu.cpp).
-    void runContextMenuAt(const QPoint &globalPos);
     QObject *activeEditor() const;
     QObject *inspector() const;
     // Notes (aiactionmapwidget_notes.cpp).
@@ -1202,12 +1203,8 @@ private:
     // A project that may receive tasks: a real, writable project within the access level.
     bool projectAcceptsDrops(const QString &projectUID) const;
 
-    // Context menu: the one menu waiting or shown, where it opens, and who builds it.
-    QPointer<QMenu> _contextMenu;
-    int _contextMenuX = 0;
-    int _contextMenuY = 0;
-    QPointer<QObject> _contextMenuProxy;
-    QPointer<QObject> _libraryContextMenuProxy;
+    // The one context menu waiting or shown, where it opens, and who builds it.
+    ContextMenus _menus;
 
     // Scene objects.
     QPointer<QObject> _mainSceneRoot;
