@@ -28,6 +28,7 @@
 #include "mapdrops.h"
 #include "projectdashboard.h"
 #include "namedobjectlookup.h"
+#include "pendingnotes.h"
 #include "rowfields.h"
 #include "rows/rowsonshow.h"
 
@@ -75,8 +76,8 @@ struct ViewStyleRow;
 // aiactionmapwidget_*.cpp files, and the groups that read on their own are
 // parts it owns, which those calls forward to: the rows on show (rows/),
 // the project dashboard (ProjectDashboard), drags and drops (MapDrops),
-// the pop-over pickers' windows (FieldPickers) and the context menus
-// (ContextMenus).
+// the pop-over pickers' windows (FieldPickers), the context menus
+// (ContextMenus) and the notes waiting for a commit point (PendingNotes).
 class AIActionMapWidget : public QObject
 {
     Q_OBJECT
@@ -1189,9 +1190,8 @@ private:
     QObject *activeEditor() const;
     QObject *inspector() const;
     // Notes (aiactionmapwidget_notes.cpp).
+    // The kind is fixed when the note is cached: the list shown may change before the commit.
     void cacheListComment(const QString &uid, const QString &newValue, bool isContext);
-    void saveCachedTaskComment();
-    void writeTaskNote(const QString &uid, const QString &note);
     // Field edits (aiactionmapwidget_fieldedits.cpp).
     void writeTextIfChanged(const QModelIndex &index, const QString &field, const QString &newValue);
     void setProjectDate(const QString &field, const QString &sqldts);
@@ -1300,13 +1300,7 @@ private:
     QString _goToReviewDate;
 
     // Notes waiting for the next commit point.
-    bool _cachedCommentPending = false;
-    QString _cachedCommentUID;
-    QString _cachedComment;
-    bool _cachedListCommentPending = false;
-    bool _cachedListCommentIsContext = false;
-    QString _cachedListCommentUID;
-    QString _cachedListComment;
+    PendingNotes _pendingNotes;
     double _scaleFactor = 1.0;
 
     // UI styles; the background styles are used only while the user setting is negative.

@@ -388,8 +388,7 @@ void AIActionMapWidget::_clearCommentForProjectOrContext()
     saveCachedUpdate();
     const bool written = _pendingClearCommentIsContext ? _model->setContextCommentForContextUID(uid, QString())
                                                        : _model->setProjectCommentForProjectUID(uid, QString());
-    _cachedListComment.clear();
-    _cachedListCommentPending = false;
+    _pendingNotes.dropListNote();
     if (!written)
         return;
     // An open note window of the context or project shows the cleared note too.
