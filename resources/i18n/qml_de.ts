@@ -3180,7 +3180,7 @@
     </message>
     <message>
         <source>Day</source>
-        <translation>Tag</translation>
+        <translation type="vanished">Tag</translation>
     </message>
     <message>
         <source>1st</source>
@@ -3204,23 +3204,23 @@
     </message>
     <message>
         <source>Days</source>
-        <translation>Tage</translation>
+        <translation type="vanished">Tage</translation>
     </message>
     <message>
         <source>Weeks</source>
-        <translation>Wochen</translation>
+        <translation type="vanished">Wochen</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation>Monate</translation>
+        <translation type="vanished">Monate</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation>Jahre</translation>
+        <translation type="vanished">Jahre</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation>Alle</translation>
+        <translation type="vanished">Alle</translation>
     </message>
     <message>
         <source>None</source>
@@ -3642,6 +3642,33 @@
     <message>
         <source>5th</source>
         <translation>5.</translation>
+    </message>
+</context>
+<context>
+    <name>RepeatRulePicker</name>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Wochen</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
     </message>
 </context>
 <context>
@@ -5285,7 +5312,7 @@
     </message>
     <message>
         <source>Day</source>
-        <translation>Tag</translation>
+        <translation type="vanished">Tag</translation>
     </message>
     <message>
         <source>1st</source>
@@ -5309,23 +5336,23 @@
     </message>
     <message>
         <source>Days</source>
-        <translation>Tage</translation>
+        <translation type="vanished">Tage</translation>
     </message>
     <message>
         <source>Weeks</source>
-        <translation>Wochen</translation>
+        <translation type="vanished">Wochen</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation>Monate</translation>
+        <translation type="vanished">Monate</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation>Jahre</translation>
+        <translation type="vanished">Jahre</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation>Alle</translation>
+        <translation type="vanished">Alle</translation>
     </message>
     <message>
         <source>None</source>
