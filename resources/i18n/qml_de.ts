@@ -1634,6 +1634,13 @@
     </message>
 </context>
 <context>
+    <name>MainSceneWindow</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+</context>
+<context>
     <name>MapExtButtonFilterBar</name>
     <message>
         <source>Calendar</source>
@@ -5469,14 +5476,14 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Wird geladen...</translation>
+        <translation type="vanished">Wird geladen...</translation>
     </message>
 </context>
 <context>
     <name>mainOSX</name>
     <message>
         <source>Loading...</source>
-        <translation>Wird geladen...</translation>
+        <translation type="vanished">Wird geladen...</translation>
     </message>
 </context>
 <context>
@@ -5487,18 +5494,18 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Wird geladen...</translation>
+        <translation type="vanished">Wird geladen...</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation>Notizen</translation>
+        <translation type="vanished">Notizen</translation>
     </message>
 </context>
 <context>
     <name>mainWindowsRT</name>
     <message>
         <source>Loading...</source>
-        <translation>Wird geladen...</translation>
+        <translation type="vanished">Wird geladen...</translation>
     </message>
 </context>
 </TS>

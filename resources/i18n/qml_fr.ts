@@ -1634,6 +1634,13 @@
     </message>
 </context>
 <context>
+    <name>MainSceneWindow</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+</context>
+<context>
     <name>MapExtButtonFilterBar</name>
     <message>
         <source>Calendar</source>
@@ -5469,14 +5476,14 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Chargement...</translation>
+        <translation type="vanished">Chargement...</translation>
     </message>
 </context>
 <context>
     <name>mainOSX</name>
     <message>
         <source>Loading...</source>
-        <translation>Chargement...</translation>
+        <translation type="vanished">Chargement...</translation>
     </message>
 </context>
 <context>
@@ -5487,18 +5494,18 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Chargement...</translation>
+        <translation type="vanished">Chargement...</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation>Notes</translation>
+        <translation type="vanished">Notes</translation>
     </message>
 </context>
 <context>
     <name>mainWindowsRT</name>
     <message>
         <source>Loading...</source>
-        <translation>Chargement...</translation>
+        <translation type="vanished">Chargement...</translation>
     </message>
 </context>
 </TS>
