@@ -43,7 +43,6 @@ Item {
     onFolderFlaggedChanged: {
         // A click on the switch replaces its binding, so the value is set again.
         flaggingOnOff.switchOn = folderFlagged
-        flaggingOnOff.loadSettings()
         updatePreview()
     }
     // The preview shows the defaults until the host writes its values.
@@ -106,28 +105,16 @@ Item {
         anchors.topMargin: 43
         anchors.bottom: parent.bottom
 
-        Rectangle {
-            id: flaggingOnOffControlRect
+        SwitchStrip {
+            id: flaggingOnOff
 
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.topMargin: 10
-            height: 25
-            color: "transparent"
-            clip: true
+            selectorName: "flaggingOnOff"
+            labelText: qsTr("Flagged:")
+            switchOn: xaqmlFolderTypePicker.folderFlagged
 
-            XAOnOffSelector2 {
-                id: flaggingOnOff
-
-                objectName: "flaggingOnOff"
-                labelText: qsTr("Flagged:")
-                switchOn: xaqmlFolderTypePicker.folderFlagged
-
-                onSwitchChanged: {
-                    xaqmlFolderTypePicker.folderFlaggedResult = switchOn ? "1" : "0"
-                    xaqmlFolderTypePicker.folderFlaggingUpdated()
-                }
+            onSwitchChanged: {
+                xaqmlFolderTypePicker.folderFlaggedResult = switchOn ? "1" : "0"
+                xaqmlFolderTypePicker.folderFlaggingUpdated()
             }
         }
     }
