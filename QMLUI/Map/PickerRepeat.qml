@@ -99,9 +99,9 @@ XAComponents.RepeatRulePicker {
 
             Item {
                 objectName: modelData.name
-                x: modelData.handsRule ? parent.width - width : 0
+                x: modelData.handsRule ? contentButtonBar.width - width : 0
                 width: 80 * pixelScaleFactor
-                height: parent.height
+                height: contentButtonBar.height
 
                 Text {
                     anchors.fill: parent
