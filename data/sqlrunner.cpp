@@ -1,10 +1,11 @@
 #include "sqlrunner.h"
 
 #include "logging.h"
-#include "nullnamecheck.h"
+#include "namecheck.h"
 #include "preparedstatements.h"
 #include "sqldialect.h"
 #include "sqlitetextreader.h"
+#include "threadclock.h"
 #include "writekeeper.h"
 
 #include <QAtomicInteger>
@@ -16,7 +17,6 @@
 #include <QThread>
 
 #include <atomic>
-#include <ctime>
 
 namespace {
 // A connection is used by the thread that opened it only, so the state kept
@@ -32,12 +32,13 @@ std::atomic<quint64> s_statementsRun{0};
 std::atomic<quint64> s_statementsPrepared{0};
 std::atomic<quint64> s_applicationThreadNs{0};
 std::atomic<quint64> s_applicationThreadStatements{0};
+std::atomic<quint64> s_applicationThreadRows{0};
 // Writes and commits so far, on every connection of the process.
 QAtomicInteger<quint64> writesSoFar;
 
 // The application thread's own CPU time from construction to destruction,
-// added to its total (and the statement to its count) when made on that
-// thread. CPU time, not the clock's: the
+// added to its total (and the statement and the rows it read to their
+// counts) when made on that thread. CPU time, not the clock's: the
 // figure says how much work the statements gave that thread, whatever else
 // the machine is doing.
 class ApplicationThreadTime
@@ -48,26 +49,24 @@ public:
         const QCoreApplication *application = QCoreApplication::instance();
         m_counting = application && QThread::currentThread() == application->thread();
         if (m_counting)
-            m_startNs = threadCpuNs();
+            m_startNs = ThreadClock::nowNs();
     }
     ~ApplicationThreadTime()
     {
         if (!m_counting)
             return;
-        s_applicationThreadNs += threadCpuNs() - m_startNs;
+        s_applicationThreadNs += quint64(ThreadClock::nowNs() - m_startNs);
         ++s_applicationThreadStatements;
+        s_applicationThreadRows += m_rows;
     }
+
+    bool isCounting() const { return m_counting; }
+    void addRows(int rows) { m_rows += quint64(rows); }
 
 private:
-    static quint64 threadCpuNs()
-    {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return quint64(now.tv_sec) * 1000000000u + quint64(now.tv_nsec);
-    }
-
     bool m_counting = false;
-    quint64 m_startNs = 0;
+    qint64 m_startNs = 0;
+    quint64 m_rows = 0;
 };
 
 bool isReadOnlyStatement(const QString &text)
@@ -164,11 +163,19 @@ bool SqlRunner::readEach(QSqlDatabase db, const SqlStatement &statement, const R
     return run(db, statement, nullptr, &eachRow) != Outcome::Failed;
 }
 
-SqlRunner::Outcome SqlRunner::run(QSqlDatabase db, const SqlStatement &statement, SqlRows *result,
+SqlRunner::Outcome SqlRunner::run(QSqlDatabase db, const SqlStatement &given, SqlRows *result,
                                   const RowReader *eachRow)
 {
-    const ApplicationThreadTime time;
-    const bool write = !isReadOnlyStatement(statement.text);
+    ApplicationThreadTime time;
+    const bool write = !isReadOnlyStatement(given.text);
+    // A write runs with the names it binds cleaned; a read as it is given.
+    SqlStatement cleaned;
+    NameCheck::Verdict names = NameCheck::Verdict::Writable;
+    if (write) {
+        cleaned = given;
+        names = NameCheck::cleanNames(cleaned);
+    }
+    const SqlStatement &statement = write ? cleaned : given;
     if (ForeignWriteBarrier::isRaised(db) && write) {
         qCWarning(lcData) << "Write refused while a long write is open; it is retried later";
         if (result)
@@ -176,10 +183,14 @@ SqlRunner::Outcome SqlRunner::run(QSqlDatabase db, const SqlStatement &statement
                                                 QString(), QSqlError::TransactionError));
         return Outcome::Failed;
     }
-    if (write && NullNameCheck::storesNullName(statement)) {
-        qCWarning(lcData).noquote() << "SQL REFUSED, it stores a record without a name:" << statement.text;
-        const QSqlError refusal(QStringLiteral("A task, project or context needs a name"), QString(),
-                                QSqlError::StatementError);
+    if (names != NameCheck::Verdict::Writable) {
+        const bool null = names == NameCheck::Verdict::NullName;
+        qCWarning(lcData).noquote() << (null ? "SQL REFUSED, it stores a record without a name:"
+                                             : "SQL REFUSED, it stores a name longer than a name may be:")
+                                    << statement.text;
+        const QSqlError refusal(null ? QStringLiteral("A task, project or context needs a name")
+                                     : QStringLiteral("A name of a task, project or context is too long"),
+                                QString(), QSqlError::StatementError);
         noteFailure(db, refusal);
         if (result)
             *result = SqlRows::failed(refusal);
@@ -206,7 +217,11 @@ SqlRunner::Outcome SqlRunner::run(QSqlDatabase db, const SqlStatement &statement
     ++s_statementsRun;
     if (eachRow) {
         QSqlError error;
-        if (readTexts(db, statement, *eachRow, &error))
+        const RowReader countingRows = [&time, eachRow](SqlTextRow &row) {
+            time.addRows(1);
+            (*eachRow)(row);
+        };
+        if (readTexts(db, statement, time.isCounting() ? countingRows : *eachRow, &error))
             return Outcome::Ran;
         qCWarning(lcData).noquote() << "SQL FAILED:" << statement.text << ">>" << error.text();
         noteFailure(db, error);
@@ -220,8 +235,10 @@ SqlRunner::Outcome SqlRunner::run(QSqlDatabase db, const SqlStatement &statement
         qCDebug(lcData).noquote() << "SQL:" << statement.text;
         if (write)
             ++writesSoFar;
-        if (result)
+        if (result) {
             *result = SqlRows::readAll(query);
+            time.addRows(result->size());
+        }
         // A kept statement rests between its runs: no rows pending, no lock held.
         query.finish();
         if (keeper && write)
@@ -302,7 +319,7 @@ void SqlRunner::forgetPreparedStatements(const QSqlDatabase &db)
 SqlRunner::Totals SqlRunner::totals()
 {
     return {s_statementsRun.load(), s_statementsPrepared.load(), s_applicationThreadNs.load(),
-            s_applicationThreadStatements.load()};
+            s_applicationThreadStatements.load(), s_applicationThreadRows.load()};
 }
 
 QVariant SqlRunner::value(QSqlDatabase db, const SqlStatement &statement)

@@ -22,7 +22,8 @@ class WriteKeeper;
 // thread that opened it; what is kept per connection is kept per thread. A
 // write that the database refuses for a passing reason is kept by the
 // connection's WriteKeeper, when it has one, and counts as done. A write
-// that would leave a record without a name is refused (see NullNameCheck).
+// stores names as they are cleaned, and one that would leave a record
+// without a name, or with one too long, is refused (see NameCheck).
 class SqlRunner
 {
 public:
@@ -57,13 +58,15 @@ public:
 
     // Statements run and statements prepared so far, on every connection,
     // and the CPU time the statements took on the application's thread (the
-    // one that draws the windows and takes the input) and how many ran there.
+    // one that draws the windows and takes the input), how many ran there and
+    // how many rows they read.
     struct Totals
     {
         quint64 statements = 0;
         quint64 prepares = 0;
         quint64 applicationThreadNs = 0;
         quint64 applicationThreadStatements = 0;
+        quint64 applicationThreadRows = 0;
     };
     static Totals totals();
 
@@ -71,7 +74,7 @@ private:
     friend class ScopedTransaction;
     friend class WriteKeeper;
     enum class Outcome { Failed, Ran, Kept };
-    static Outcome run(QSqlDatabase db, const SqlStatement &statement, SqlRows *result,
+    static Outcome run(QSqlDatabase db, const SqlStatement &given, SqlRows *result,
                        const RowReader *eachRow = nullptr);
     static bool readTexts(QSqlDatabase db, const SqlStatement &statement, const RowReader &eachRow,
                           QSqlError *error);

@@ -1,7 +1,6 @@
 #include "rowsonshow.h"
 
 #include <QAbstractItemModel>
-#include <QDeadlineTimer>
 #include <QQuickItem>
 #include <QScopedValueRollback>
 #include <algorithm>
@@ -10,6 +9,8 @@
 namespace {
 // The scenes bound while the caller waits, and in each later turn: short
 // enough that a key press or a frame between two slices feels immediate.
+// Counted in the GUI thread's own work, so that a busy machine, which only
+// stretches the turn, does not leave the view's rows to later turns.
 constexpr qint64 FirstSliceMs = 15;
 constexpr qint64 SliceMs = 12;
 // The area shown when there is no view to ask (no scroll view in the scene).
@@ -330,7 +331,7 @@ void RowsOnShow::show()
     // The caller waits for one slice in a turn: a second call before the
     // next slice (a view that moved as the rows came) leaves the binding to it.
     const bool bindNow = !(m_slices.isActive() && m_boundThisTurn);
-    const QDeadlineTimer slice(FirstSliceMs);
+    const ThreadWorkBudget slice(FirstSliceMs);
     const bool done = bindNow && bindAll(false, slice) && bindAll(true, slice);
     m_boundThisTurn = m_boundThisTurn || bindNow;
     m_mostBound = qMax(m_mostBound, m_rows.boundCount());
@@ -345,7 +346,7 @@ void RowsOnShow::showSlice()
         return;
     const QScopedValueRollback<bool> showing(m_showing, true);
     m_boundThisTurn = false;
-    const QDeadlineTimer slice(SliceMs);
+    const ThreadWorkBudget slice(SliceMs);
     if (bindAll(false, slice) && bindAll(true, slice)) {
         m_slices.stop();
         m_mostBound = qMax(m_mostBound, m_rows.boundCount());
@@ -357,10 +358,10 @@ void RowsOnShow::completeView()
     if (m_showing || m_rowsGone)
         return;
     const QScopedValueRollback<bool> showing(m_showing, true);
-    bindAll(false, QDeadlineTimer(QDeadlineTimer::Forever));
+    bindAll(false, ThreadWorkBudget::unlimited());
 }
 
-bool RowsOnShow::bindAll(bool withMargin, const QDeadlineTimer &deadline)
+bool RowsOnShow::bindAll(bool withMargin, const ThreadWorkBudget &slice)
 {
     for (;;) {
         const QRectF shown = view();
@@ -376,7 +377,7 @@ bool RowsOnShow::bindAll(bool withMargin, const QDeadlineTimer &deadline)
                 return true;
             if (record >= m_records.size() || m_rows.sceneOf(record))
                 continue;
-            if (deadline.hasExpired()) {
+            if (slice.isSpent()) {
                 allBound = false;
                 break;
             }

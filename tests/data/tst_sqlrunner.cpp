@@ -1,6 +1,7 @@
 // The statement runner on both backends: rows read whole, statements kept
 // prepared per connection and run again in one round trip, and what happens
 // to kept statements when the connection or the schema changes under them.
+#include "itemname.h"
 #include "lockholder.h"
 #include "preparedstatements.h"
 #include "sqldialect.h"
@@ -62,8 +63,12 @@ private slots:
     void schemaChangesRunUnprepared();
     void aWriteThatLeavesARecordWithoutANameIsRefused_data();
     void aWriteThatLeavesARecordWithoutANameIsRefused();
+    void aWriteStoresNamesCleanAndNoneTooLong_data();
+    void aWriteStoresNamesCleanAndNoneTooLong();
     void aKeptWriteRefusedForAWhileIsNotRunTwice();
     void aConnectionOfAnotherThreadKeepsNothingHere();
+    void rowsReadOnTheApplicationsThreadAreCounted_data() { TestDatabase::addBackendRows(); }
+    void rowsReadOnTheApplicationsThreadAreCounted();
     void theDriversLostRowsWarningFailsATest();
 };
 
@@ -434,6 +439,80 @@ void TestSqlRunner::aWriteThatLeavesARecordWithoutANameIsRefused()
     QCOMPARE(nameOf(db, 0), QStringLiteral("Task 0"));
 }
 
+void TestSqlRunner::aWriteStoresNamesCleanAndNoneTooLong_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("stored");
+    struct Case
+    {
+        const char *name;
+        const char *text;
+        QVariantList values;
+        QString read;
+        QString stored; // null: refused, nothing changed
+    };
+    const QString bound(ItemName::MaxLength, QLatin1Char('x'));
+    const QString taskName = QStringLiteral("select name from aiitems where uid = 'T9'");
+    const QList<Case> cases = {
+        {"new task", "insert into aiitems (uid, name) values (?, ?)", {"T9", QString("Pay\trent\n")},
+         taskName, QStringLiteral("Pay rent")},
+        {"the second of two rows", "insert into aiitems (uid, name) values (?, ?), (?, ?)",
+         {"T8", "Eight", "T9", QStringLiteral("Nine") + QChar(0x202e)}, taskName, QStringLiteral("Nine")},
+        {"renamed task", "update aiitems set comment = ?, name = ? where uid = ?",
+         {QString("a\tnote"), QStringLiteral("Re") + QChar(0x200b) + QStringLiteral("named"), "T0"},
+         QStringLiteral("select name || '|' || comment from aiitems where uid = 'T0'"), QStringLiteral("Renamed|a\tnote")},
+        {"new project", "insert into aiprojects (uid, name) values (?, ?)",
+         {"P9", QString(QChar(0xfeff)) + QStringLiteral("Plan") + QChar(0)},
+         QStringLiteral("select name from aiprojects where uid = 'P9'"), QStringLiteral("Plan")},
+        {"renamed context", "update aicontexts set subject = ? where uid = ?",
+         {QStringLiteral("Of") + QChar(0x85) + QStringLiteral("fice"), "C0"},
+         QStringLiteral("select subject from aicontexts where uid = 'C0'"), QStringLiteral("Office")},
+        {"a name at the bound", "insert into aiitems (uid, name) values (?, ?)", {"T9", bound + QChar(0x1b)},
+         taskName, bound},
+        {"a name beyond the bound", "insert into aiitems (uid, name) values (?, ?)", {"T9", bound + QLatin1Char('y')},
+         taskName, QString()},
+        {"a rename beyond the bound", "update aiitems set name = ? where uid = ?", {bound + QLatin1Char('y'), "T0"},
+         taskName, QString()},
+    };
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
+        for (const Case &c : cases)
+            QTest::addRow("%s, %s", backend, c.name) << QString::fromLatin1(backend) << QString::fromLatin1(c.text)
+                                                    << c.values << c.read << c.stored;
+    }
+}
+
+// However a writer got a name, it is stored as ItemName cleans it, and no
+// name longer than a name may be is stored at all.
+void TestSqlRunner::aWriteStoresNamesCleanAndNoneTooLong()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, text);
+    QFETCH(QVariantList, values);
+    QFETCH(QString, read);
+    QFETCH(QString, stored);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    QVERIFY(insertTasks(db, 1));
+    QVERIFY(SqlRunner::exec(db, SqlStatement(QStringLiteral("insert into aicontexts (uid, subject) values ('C0', 'Home')"))));
+
+    const bool refused = stored.isNull();
+    if (refused)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^SQL REFUSED, it stores a name longer")));
+    QCOMPARE(SqlRunner::exec(db, SqlStatement(text, values)), !refused);
+    if (refused) {
+        QVERIFY2(SqlRunner::lastFailure(db).text().contains(QStringLiteral("too long")),
+                 qPrintable(SqlRunner::lastFailure(db).text()));
+        QCOMPARE(SqlRunner::value(db, SqlStatement(read)).toString(), QString());
+        QCOMPARE(nameOf(db, 0), QStringLiteral("Task 0"));
+        return;
+    }
+    QCOMPARE(SqlRunner::value(db, SqlStatement(read)).toString(), stored);
+}
+
 void TestSqlRunner::aKeptWriteRefusedForAWhileIsNotRunTwice()
 {
     QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
@@ -483,6 +562,60 @@ void TestSqlRunner::aConnectionOfAnotherThreadKeepsNothingHere()
     // The GUI thread's connection to the same file keeps its own.
     QCOMPARE(nameOf(TestDatabase::master(), 0), QStringLiteral("Task 0"));
     QVERIFY(PreparedStatements::of(TestDatabase::master())->size() >= 1);
+}
+
+// The rows the application's thread reads count however they are read: read
+// whole, handed on one by one, or until the reader has enough; a statement
+// whose rows nobody reads counts none, and a worker's reads count nothing.
+void TestSqlRunner::rowsReadOnTheApplicationsThreadAreCounted()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    QVERIFY(insertTasks(db, 30));
+    const SqlStatement all(QStringLiteral("select uid from aiitems order by id"));
+    const auto rowsSince = [](quint64 before) { return int(SqlRunner::totals().applicationThreadRows - before); };
+
+    quint64 before = SqlRunner::totals().applicationThreadRows;
+    SqlRows rows;
+    QVERIFY(SqlRunner::exec(db, all, &rows));
+    QCOMPARE(rowsSince(before), 30);
+    before = SqlRunner::totals().applicationThreadRows;
+    QVERIFY(SqlRunner::exec(db, all));
+    QCOMPARE(rowsSince(before), 0);
+    before = SqlRunner::totals().applicationThreadRows;
+    QVERIFY(SqlRunner::readEach(db, all, [](SqlTextRow &) {}));
+    QCOMPARE(rowsSince(before), 30);
+    before = SqlRunner::totals().applicationThreadRows;
+    int handed = 0;
+    QVERIFY(SqlRunner::readEach(db, all, [&handed](SqlTextRow &row) {
+        if (++handed == 4)
+            row.stopReading();
+    }));
+    QCOMPARE(rowsSince(before), 4);
+
+    if (backend != QLatin1String(TestDatabase::SQLite))
+        return;
+    const QString path = db.databaseName();
+    int readThere = -1;
+    before = SqlRunner::totals().applicationThreadRows;
+    QThread *worker = QThread::create([&] {
+        {
+            QSqlDatabase there = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("WORKER"));
+            there.setDatabaseName(path);
+            SqlRows rowsThere;
+            if (there.open() && SqlRunner::exec(there, all, &rowsThere))
+                readThere = rowsThere.size();
+            there.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("WORKER"));
+    });
+    worker->start();
+    QVERIFY(worker->wait(10000));
+    delete worker;
+    QCOMPARE(readThere, 30);
+    QCOMPARE(rowsSince(before), 0);
 }
 
 void TestSqlRunner::theDriversLostRowsWarningFailsATest()

@@ -1,3 +1,4 @@
+#include "actionmodel.h"
 #include "aiactionmapwidget.h"
 #include "aicommentinspector.h"
 #include "journeytest.h"
@@ -24,6 +25,10 @@ constexpr int AnswerPollMs = 100;
 constexpr qint64 MaxTurnCpuMs = 200;
 constexpr qint64 MaxTurnWallMs = 5000;
 constexpr int PasteWaitMs = 30000;
+// A note near the bound of NoteLimits, and what is pasted at its end.
+constexpr int NearTheBound = 1000000;
+constexpr int PastedCharacters = 40000;
+constexpr qint64 MaxNearBoundTurnCpuMs = 50;
 
 // The longest turn of the event loop while the watch lives, as the time
 // between two ticks of a short timer: in the GUI thread's own CPU time,
@@ -46,6 +51,10 @@ public:
     }
     qint64 longestCpuMs() const { return qMax(m_longestCpuNs, ThreadClock::nowNs() - m_cpuSince) / 1000000; }
     qint64 longestWallMs() const { return qMax(m_longestWallMs, m_since.elapsed()); }
+    QString longestTurn() const
+    {
+        return QStringLiteral("longest turn: %1 ms of CPU, %2 ms on the clock").arg(longestCpuMs()).arg(longestWallMs());
+    }
 
 private:
     static constexpr int TickMs = 10;
@@ -251,9 +260,7 @@ private slots:
         // No turn kept the GUI thread at work for more than 200 ms of its own
         // time (about 70 ms here), nor held it for more than 5 s on the clock:
         // a wait that does no work, far beyond what a loaded machine adds.
-        const QString turns = QStringLiteral("longest turn: %1 ms of CPU, %2 ms on the clock")
-                                  .arg(watch.longestCpuMs())
-                                  .arg(watch.longestWallMs());
+        const QString turns = watch.longestTurn();
         qDebug().noquote() << turns;
         QVERIFY2(watch.longestCpuMs() <= MaxTurnCpuMs, qPrintable(turns));
         QVERIFY2(watch.longestWallMs() <= MaxTurnWallMs, qPrintable(turns));
@@ -263,6 +270,63 @@ private slots:
         QTextDocument stored;
         stored.setHtml(m_journey->rows().task(uid).note);
         QCOMPARE(stored.toPlainText(), QStringLiteral("Agenda: ") + plain);
+    }
+
+    // A note near the longest a note may be: keys typed at its end and a
+    // paste there each keep the program answering, every turn of its event
+    // loop within 50 ms of the GUI thread's own time.
+    void aNoteNearItsBoundAnswersEveryKeyAndPaste()
+    {
+        const QString title = QStringLiteral("Meeting minutes");
+        STEP(m_journey->start());
+        THEN(addAndSelect(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+        const QString paragraph = QStringLiteral("Minutes of the weekly meeting, item %1 of the list.");
+        QString html = QStringLiteral("<html><body>");
+        int characters = 0;
+        for (int item = 1; characters < NearTheBound; ++item) {
+            const QString text = paragraph.arg(item);
+            html += QStringLiteral("<p>") + text + QStringLiteral("</p>");
+            characters += text.size() + 1;
+        }
+        QCOMPARE(int(m_journey->controller()->mapWidget()->model()->writeNoteOver(
+                     QStringLiteral("aiitems"), uid, html + QStringLiteral("</body></html>"), QString())),
+                 int(GuardedWrite::Outcome::Written));
+        THEN(openNoteWindow(uid));
+        QQuickWindow *window = noteWindowOf(uid);
+        QQuickItem *textArea = notePart(window, "textArea");
+        SEEN(textArea->property("length").toInt() >= NearTheBound);
+        STEP(m_journey->click(textArea));
+        STEP(m_journey->press(QStringLiteral("ctrl+End")));
+        const int length = textArea->property("length").toInt();
+        SEEN(textArea->property("cursorPosition").toInt() == length);
+
+        const EventLoopWatch typing;
+        const QString typed = QStringLiteral(" Agreed.");
+        STEP(m_journey->type(typed));
+        SEEN(textArea->property("length").toInt() == length + typed.size());
+        const QString typingTurns = QStringLiteral("typing, ") + typing.longestTurn();
+        qDebug().noquote() << typingTurns;
+
+        QString plain;
+        while (plain.size() < PastedCharacters)
+            plain += QStringLiteral("Action items follow the minutes.\n");
+        QGuiApplication::clipboard()->setText(plain);
+        const EventLoopWatch pasting;
+        STEP(m_journey->press(QStringLiteral("ctrl+v")));
+        QVERIFY2(QTest::qWaitFor([&] { return textArea->property("length").toInt() == length + typed.size() + plain.size(); },
+                                 PasteWaitMs),
+                 qPrintable(report()));
+        const QString pastingTurns = QStringLiteral("pasting, ") + pasting.longestTurn();
+        qDebug().noquote() << pastingTurns;
+        QVERIFY2(typing.longestCpuMs() <= MaxNearBoundTurnCpuMs, qPrintable(typingTurns));
+        QVERIFY2(pasting.longestCpuMs() <= MaxNearBoundTurnCpuMs, qPrintable(pastingTurns));
+
+        STEP(m_journey->click(notePart(window, "titlebarCloseImageMouseArea")));
+        SEEN(!noteWindowOf(uid));
+        QTextDocument stored;
+        stored.setHtml(m_journey->rows().task(uid).note);
+        QVERIFY(stored.toPlainText().endsWith(typed + plain));
     }
 
     void boldWordInAProjectNote()

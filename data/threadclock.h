@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <ctime>
+#include <limits>
 
 // The time the calling thread has worked: what a step costs the GUI thread,
 // however much of the machine other programs take meanwhile.
@@ -21,4 +22,23 @@ public:
 
 private:
     qint64 m_start = 0;
+};
+
+// A budget of the calling thread's own work: spent by what the thread does,
+// not by the turns a busy machine gives other programs.
+class ThreadWorkBudget
+{
+public:
+    explicit ThreadWorkBudget(qint64 ms)
+        : m_endNs(ThreadClock::nowNs() + ms * 1000000)
+    {
+    }
+    static ThreadWorkBudget unlimited() { return ThreadWorkBudget(); }
+
+    bool isSpent() const { return ThreadClock::nowNs() >= m_endNs; }
+
+private:
+    ThreadWorkBudget() = default;
+
+    qint64 m_endNs = std::numeric_limits<qint64>::max();
 };
