@@ -73,9 +73,9 @@ private slots:
     void cloudLoginFromTheSettingsMenuShowsInTheDeck()
     {
         THEN(startWithServer());
-        STEP(m_journey->click(part("menu_button_")));
+        THEN(slideDeck(true));
         SEEN(m_journey->screen().text(QStringLiteral("Not logged in")));
-        STEP(m_journey->click(part("menu_button_")));
+        THEN(slideDeck(false));
 
         THEN(logIn(QStringLiteral("short")));
         STEP(m_journey->press(QStringLiteral("Return")));
@@ -92,7 +92,7 @@ private slots:
         QQuickItem *login = part("skarnel2LoginOverlay_");
         STEP(m_journey->click(shownPart(login, "overlayClose_")));
         SEEN(!login->isVisible());
-        STEP(m_journey->click(part("menu_button_")));
+        THEN(slideDeck(true));
         SEEN(m_journey->screen().text(QStringLiteral("Logged in")));
         const QString shown = m_journey->screen().texts().join(QLatin1Char(' '));
         QVERIFY(!shown.contains(Token) && !shown.contains(Password));
@@ -108,9 +108,9 @@ private slots:
         QVERIFY(TaskFixture::exec(masterDatabase(),
                                   QStringLiteral("insert into aisyncdispatch (action, tablename, uid) values (?, ?, ?)"),
                                   {QStringLiteral("UPDATE"), QStringLiteral("aiprojects"), JoinedProject}));
-        STEP(m_journey->click(part("menu_button_")));
+        THEN(slideDeck(true));
         SEEN(m_journey->screen().text(QStringLiteral("Logged in")));
-        STEP(m_journey->click(part("menu_button_")));
+        THEN(slideDeck(false));
 
         // The logout clears what the main window's does: the shared project
         // and, logged out without sending it, the waiting change go.
@@ -122,7 +122,7 @@ private slots:
         SEEN(m_journey->rows().projectName(JoinedProject).isEmpty());
         QCOMPARE(backlogRows(), 0);
         STEP(m_journey->click(shownPart(part("skarnel2LoginOverlay_"), "overlayClose_")));
-        STEP(m_journey->click(part("menu_button_")));
+        THEN(slideDeck(true));
         SEEN(m_journey->screen().text(QStringLiteral("Not logged in")));
         QVERIFY(m_journey->allWell());
     }
@@ -177,7 +177,7 @@ private slots:
         // and show in the deck.
         SEEN(m_journey->rows().projectName(AccountProject) == AccountTitle);
         STEP(m_journey->click(shownPart(part("skarnel2LoginOverlay_"), "overlayClose_")));
-        STEP(m_journey->click(part("menu_button_")));
+        THEN(slideDeck(true));
         SEEN(m_journey->screen().text(AccountTitle));
         QVERIFY(m_journey->allWell());
     }
@@ -216,6 +216,18 @@ private:
         STEP(m_journey->click(shownPart(part("skarnel2LoginOverlay_"), "loginButtonRect")));
         SEEN(m_answered.size() == 1);
         SEEN(m_journey->screen().text(QStringLiteral("LOGGED IN")) && m_journey->screen().text(QStringLiteral("LOG OUT")));
+    }
+
+    // The menu button slides the deck in or out, and the task map pane with
+    // it: a click aimed at the pane's bar before the pane has come to rest
+    // lands where the bar no longer is.
+    void slideDeck(bool open)
+    {
+        STEP(m_journey->click(part("menu_button_")));
+        QQuickItem *deck = part("menu_view_");
+        const qreal restsAt = part("gv_")->mapToScene(QPointF()).x() + (open ? deck->width() : 0);
+        QQuickItem *pane = part("normal_view_");
+        SEEN(deck->opacity() == (open ? 1.0 : 0.0) && pane->mapToScene(QPointF()).x() == restsAt);
     }
 
     // The title bar's settings button, then the menu's entry of that id.
