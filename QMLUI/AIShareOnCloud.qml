@@ -1,7 +1,7 @@
 import QtQuick 2.7
 import "Inspector"
 import "Map/Widgets" as Widgets
-import "Map/Widgets/CloudInviteCheck.js" as InviteCheck
+import "Map/Widgets/CloudShareForm.js" as ShareForm
 
 // The older sharing pop-over of the current project: its members, the
 // invitation form, and the pages for a list that cannot be shared and for a
@@ -20,12 +20,7 @@ SignedCloudPopOver {
     }
 
     function showPage(page) {
-        var pages = {"INVITE": page2, "MEMBERS": page1, "NON-SHAREABLE": page3, "NOT-LOGGED-IN": page4}
-        if (!pages.hasOwnProperty(page))
-            return
-        var all = [page1, page2, page3, page4]
-        for (var i = 0; i < all.length; ++i)
-            all[i].visible = all[i] === pages[page]
+        ShareForm.showPage({"INVITE": page2, "MEMBERS": page1, "NON-SHAREABLE": page3, "NOT-LOGGED-IN": page4}, page)
     }
 
     function memberTypePressed(pressedType) {
@@ -37,29 +32,23 @@ SignedCloudPopOver {
         alertStrip.visible = true
     }
 
-    function invitePressed() {
-        var email = inputInviteEmailTextField.text
-        var name = inputInviteNameTextField.text
-        var problem = InviteCheck.inviteProblem(name, email, baseEmail, function(address) {
-            return QtHandler.isCurrentProjectSharedForMember(address)
-        })
-        if (problem !== "") {
-            showAlert_(problem)
-            return
-        }
-        QtHandler.inviteButtonPressed(name, email, memberType)
-        inputInviteNameTextField.text = ""
-        inputInviteEmailTextField.text = ""
-        memberType = 0
+    function hideAlert_() {
         alertStrip.visible = false
-        showPage("MEMBERS")
+    }
+
+    function invitePressed() {
+        ShareForm.sendInvite(shareOnCloudRect, inputInviteNameTextField, inputInviteEmailTextField, function(address) {
+            return QtHandler.isCurrentProjectSharedForMember(address)
+        }, function(name, email, type) {
+            QtHandler.inviteButtonPressed(name, email, type)
+        })
     }
 
     logName: "AIShareOnCloud"
 
     onBaseLoginMessageChanged: {
         if (baseLoginMessage == "") {
-            alertStrip.visible = false
+            hideAlert_()
         } else {
             showAlert_(baseLoginMessage)
             registerSignupButtonRect.opacity = 1

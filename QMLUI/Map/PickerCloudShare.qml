@@ -1,6 +1,6 @@
 import QtQuick 2.7
 import "Widgets"
-import "Widgets/CloudInviteCheck.js" as InviteCheck
+import "Widgets/CloudShareForm.js" as ShareForm
 
 // The pop-over that shares the current project on the private cloud: its
 // members, the invitation form and the pages for lists that cannot be
@@ -25,12 +25,7 @@ PopOver4Picker {
     signal supportButtonPressed()
 
     function showPage(page) {
-        var pages = {"INVITE": page2, "MEMBERS": page1, "NON-SHAREABLE": page3, "NOT-LOGGED-IN": page4}
-        if (!pages.hasOwnProperty(page))
-            return
-        var all = [page1, page2, page3, page4]
-        for (var i = 0; i < all.length; ++i)
-            all[i].visible = all[i] === pages[page]
+        ShareForm.showPage({"INVITE": page2, "MEMBERS": page1, "NON-SHAREABLE": page3, "NOT-LOGGED-IN": page4}, page)
     }
 
     function showAlert_(message) {
@@ -38,22 +33,16 @@ PopOver4Picker {
         inputAlertRect.visible = true
     }
 
-    function invitePressed() {
-        var email = inputInviteEmailTextField.text
-        var name = inputInviteNameTextField.text
-        var problem = InviteCheck.inviteProblem(name, email, baseEmail, function(address) {
-            return QtCloudShareHandler.isCurrentProjectSharedForMember(address)
-        })
-        if (problem !== "") {
-            showAlert_(problem)
-            return
-        }
-        inviteButtonPressed(name, email, String(memberType))
-        inputInviteNameTextField.text = ""
-        inputInviteEmailTextField.text = ""
-        memberType = 0
+    function hideAlert_() {
         inputAlertRect.visible = false
-        showPage("MEMBERS")
+    }
+
+    function invitePressed() {
+        ShareForm.sendInvite(pickerCloudShare, inputInviteNameTextField, inputInviteEmailTextField, function(address) {
+            return QtCloudShareHandler.isCurrentProjectSharedForMember(address)
+        }, function(name, email, type) {
+            inviteButtonPressed(name, email, String(type))
+        })
     }
 
     function memberTypePressed(pressedType) {
@@ -62,7 +51,7 @@ PopOver4Picker {
 
     onBaseLoginMessageChanged: {
         if (baseLoginMessage === "")
-            inputAlertRect.visible = false
+            hideAlert_()
         else
             showAlert_(baseLoginMessage)
     }

@@ -90,7 +90,7 @@ private slots:
     void inputDialogDeliversTheText()
     {
         QTimer::singleShot(50, this, [this] {
-            QQuickItem *field = m_scene->dialogContent(InputDialog)->findChild<QQuickItem *>(QStringLiteral("dialogInput"));
+            QQuickItem *field = findItem(m_scene->dialogContent(InputDialog), QStringLiteral("dialogInput"));
             QTRY_VERIFY(field->hasActiveFocus());
             QCOMPARE(field->property("selectedText").toString(), QString());
             typeText(field->window(), " v2");
@@ -182,7 +182,7 @@ private slots:
         QObject *dialog = m_scene->dialog(RatingDialog);
         QCOMPARE(dialog->property("replyValue").toString(), QString());
         QCOMPARE(dialog->property("confirmButtonLabel").toString(), QStringLiteral("Send Rating"));
-        QQuickItem *review = m_scene->dialogContent(RatingDialog)->findChild<QQuickItem *>(QStringLiteral("dialogReviewInput"));
+        QQuickItem *review = findItem(m_scene->dialogContent(RatingDialog), QStringLiteral("dialogReviewInput"));
         QTRY_VERIFY(review->hasActiveFocus());
         // Return in the review area starts a new line; the dialog stays.
         typeText(review->window(), "good");
@@ -207,8 +207,8 @@ private slots:
         m_scene->root->setProperty("messageRatingInputHandler", QVariant::fromValue<QObject *>(&recorder));
         openRating(0);
         QQuickItem *content = m_scene->dialogContent(RatingDialog);
-        QVERIFY(!content->findChild<QQuickItem *>(QStringLiteral("confirmButton"))->isEnabled());
-        content->findChild<QQuickItem *>(QStringLiteral("dialogReplyInput"))->forceActiveFocus();
+        QVERIFY(!findItem(content, QStringLiteral("confirmButton"))->isEnabled());
+        findItem(content, QStringLiteral("dialogReplyInput"))->forceActiveFocus();
         QTest::keyClick(content->window(), Qt::Key_Return);
         QVERIFY(m_scene->dialog(RatingDialog)->property("visible").toBool());
         QVERIFY(recorder.calls.isEmpty());
@@ -243,11 +243,11 @@ private slots:
                     && content->window()->isExposed());
         // The button row lays its buttons out in the polish before the
         // dialog's first frame, the one the user sees.
-        QVERIFY(QQuickTest::qWaitForItemPolished(content->findChild<QQuickItem *>(QStringLiteral("confirmButton"))
+        QVERIFY(QQuickTest::qWaitForItemPolished(findItem(content, QStringLiteral("confirmButton"))
                                                      ->parentItem()));
         QStringList visible;
         for (const char *name : {"infoButton", "cancelButton", "confirmButton"}) {
-            QQuickItem *button = content->findChild<QQuickItem *>(QLatin1String(name));
+            QQuickItem *button = findItem(content, QLatin1String(name));
             if (button->isVisible())
                 visible << QLatin1String(name);
             // Short labels take the minimum width.
@@ -255,13 +255,13 @@ private slots:
                 QCOMPARE(button->width(), 128.0);
         }
         QCOMPARE(visible, shown);
-        QQuickItem *spacerItem = content->findChild<QQuickItem *>(QStringLiteral("infoButtonSpacer"));
+        QQuickItem *spacerItem = findItem(content, QStringLiteral("infoButtonSpacer"));
         QCOMPARE(spacerItem->isVisible(), spacer);
         if (spacer)
             QCOMPARE(spacerItem->width(), 32.0);
         // The confirm button sits at the right edge of the inner frame.
         if (shown.contains(QStringLiteral("confirmButton"))) {
-            QQuickItem *confirm = content->findChild<QQuickItem *>(QStringLiteral("confirmButton"));
+            QQuickItem *confirm = findItem(content, QStringLiteral("confirmButton"));
             QCOMPARE(confirm->mapToItem(content, QPointF(confirm->width(), 0)).x(), content->width() - 8);
         }
         QMetaObject::invokeMethod(m_scene->dialog(MessageDialog), "reject");
@@ -392,7 +392,7 @@ private:
                     && content->window()->isExposed());
         QQuickWindow *window = content->window();
         const auto click = [&](const char *name) {
-            QQuickItem *button = content->findChild<QQuickItem *>(QLatin1String(name));
+            QQuickItem *button = findItem(content, QLatin1String(name));
             QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(button));
         };
         if (action == QLatin1String("ok")) {
@@ -406,7 +406,7 @@ private:
         } else {
             // In the rating dialog Return belongs to the reply field.
             if (dialog == RatingDialog)
-                content->findChild<QQuickItem *>(QStringLiteral("dialogReplyInput"))->forceActiveFocus();
+                findItem(content, QStringLiteral("dialogReplyInput"))->forceActiveFocus();
             QTest::keyClick(window, action == QLatin1String("return") ? Qt::Key_Return : Qt::Key_Escape);
         }
     }

@@ -101,26 +101,21 @@ Item {
             extInspectorReviewDate.pickerRequested(0, extInspectorReviewDatePicker)
         })
 
-        InspectorPickerButton {
+        InspectorLabelLineButton {
             id: extInspectorRepeatPicker
 
             inspector: taskInspector
             objectName: "extInspectorRepeatPicker"
-            anchors.right: parent.right
-            anchors.rightMargin: 8 * taskInspector.pixelScaleFactor
-            visible: !taskInspector.itemIsReadOnly
             iconName: "PickerTabRepeat14px"
             onClicked: extInspectorReviewDate.pickerRequested(1, extInspectorRepeatPicker)
         }
 
-        InspectorPickerButton {
+        InspectorLabelLineButton {
             id: extInspectorReviewDatePicker
 
             inspector: taskInspector
             objectName: "extInspectorReviewDatePicker"
-            anchors.right: extInspectorRepeatPicker.left
-            anchors.rightMargin: 2 * taskInspector.pixelScaleFactor
-            visible: !taskInspector.itemIsReadOnly
+            after: extInspectorRepeatPicker
             iconName: "PickerTabClock14px"
             onClicked: extInspectorReviewDate.pickerRequested(0, extInspectorReviewDatePicker)
         }

@@ -128,49 +128,42 @@ Item {
         forwardsTap: true
         onTapped: extInspectorTimeline.rowTapped()
 
-        InspectorPickerButton {
+        InspectorLabelLineButton {
             id: extInspectorProgressPicker
 
             inspector: taskInspector
             objectName: "extInspectorProgressPicker"
-            anchors.right: parent.right
-            anchors.rightMargin: 8
+            readOnlyShown: true
             iconName: "PickerTabProgress14px"
             onClicked: extInspectorTimeline.progressRequested()
         }
 
-        InspectorPickerButton {
+        InspectorLabelLineButton {
             id: extInspectorDurationPicker
 
             inspector: taskInspector
             objectName: "extInspectorDurationPicker"
-            anchors.right: extInspectorProgressPicker.left
-            anchors.rightMargin: 2 * taskInspector.pixelScaleFactor
-            visible: !taskInspector.itemIsReadOnly
+            after: extInspectorProgressPicker
             iconName: "PickerTabDuration14px"
             onClicked: extInspectorTimeline.pickerRequested(2, extInspectorDurationPicker)
         }
 
-        InspectorPickerButton {
+        InspectorLabelLineButton {
             id: extInspectorEndDatePicker
 
             inspector: taskInspector
             objectName: "extInspectorEndDatePicker"
-            anchors.right: extInspectorDurationPicker.left
-            anchors.rightMargin: 2 * taskInspector.pixelScaleFactor
-            visible: !taskInspector.itemIsReadOnly
+            after: extInspectorDurationPicker
             iconName: "PickerTabEnd14px"
             onClicked: extInspectorTimeline.pickerRequested(1, extInspectorEndDatePicker)
         }
 
-        InspectorPickerButton {
+        InspectorLabelLineButton {
             id: extInspectorStartDatePicker
 
             inspector: taskInspector
             objectName: "extInspectorStartDatePicker"
-            anchors.right: extInspectorEndDatePicker.left
-            anchors.rightMargin: 2 * taskInspector.pixelScaleFactor
-            visible: !taskInspector.itemIsReadOnly
+            after: extInspectorEndDatePicker
             iconName: "PickerTabStart14px"
             onClicked: extInspectorTimeline.pickerRequested(0, extInspectorStartDatePicker)
         }
