@@ -5,6 +5,7 @@
 #include "preparedstatements.h"
 #include "sqldialect.h"
 #include "sqlitetextreader.h"
+#include "threadcputime.h"
 #include "writekeeper.h"
 
 #include <QAtomicInteger>
@@ -16,7 +17,6 @@
 #include <QThread>
 
 #include <atomic>
-#include <ctime>
 
 namespace {
 // A connection is used by the thread that opened it only, so the state kept
@@ -59,15 +59,8 @@ public:
     }
 
 private:
-    static quint64 threadCpuNs()
-    {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return quint64(now.tv_sec) * 1000000000u + quint64(now.tv_nsec);
-    }
-
     bool m_counting = false;
-    quint64 m_startNs = 0;
+    qint64 m_startNs = 0;
 };
 
 bool isReadOnlyStatement(const QString &text)

@@ -8,6 +8,7 @@
 #include "scenewarnings.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
+#include "threadcputime.h"
 #include "xaglobalshandler.h"
 #include "../taskmodel/taskfixture.h"
 
@@ -19,7 +20,6 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <ctime>
 #include <memory>
 
 namespace {
@@ -118,17 +118,10 @@ QString copyOf(const QString &path)
 class ThreadClock
 {
 public:
-    void start() { m_start = now(); }
-    qint64 nsecsElapsed() const { return now() - m_start; }
+    void start() { m_start = threadCpuNs(); }
+    qint64 nsecsElapsed() const { return threadCpuNs() - m_start; }
 
 private:
-    static qint64 now()
-    {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
-    }
-
     qint64 m_start = 0;
 };
 

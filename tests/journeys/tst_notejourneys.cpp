@@ -4,6 +4,7 @@
 #include "libraryscreen.h"
 #include "preferencestore.h"
 #include "projectlistmodel.h"
+#include "turnmeter.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -14,8 +15,6 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 
-#include <ctime>
-
 namespace {
 const QString InPlaceKey = QStringLiteral("displayCommentEditorInplace");
 constexpr int AnswerPollMs = 100;
@@ -23,44 +22,6 @@ constexpr int AnswerPollMs = 100;
 constexpr qint64 MaxTurnCpuMs = 200;
 constexpr qint64 MaxTurnWallMs = 5000;
 constexpr int PasteWaitMs = 30000;
-
-// The longest turn of the event loop while the watch lives, as the time
-// between two ticks of a short timer: in the GUI thread's own CPU time,
-// which a machine busy with other work does not lengthen, and on the clock,
-// which catches a turn that waits without working.
-class EventLoopWatch
-{
-public:
-    EventLoopWatch()
-    {
-        m_since.start();
-        m_cpuSince = threadCpuNs();
-        QObject::connect(&m_tick, &QTimer::timeout, [this] {
-            m_longestWallMs = qMax(m_longestWallMs, m_since.restart());
-            const qint64 now = threadCpuNs();
-            m_longestCpuNs = qMax(m_longestCpuNs, now - m_cpuSince);
-            m_cpuSince = now;
-        });
-        m_tick.start(TickMs);
-    }
-    qint64 longestCpuMs() const { return qMax(m_longestCpuNs, threadCpuNs() - m_cpuSince) / 1000000; }
-    qint64 longestWallMs() const { return qMax(m_longestWallMs, m_since.elapsed()); }
-
-private:
-    static constexpr int TickMs = 10;
-    static qint64 threadCpuNs()
-    {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-    }
-
-    QTimer m_tick;
-    QElapsedTimer m_since;
-    qint64 m_cpuSince = 0;
-    qint64 m_longestWallMs = 0;
-    qint64 m_longestCpuNs = 0;
-};
 
 // The menu that pops up over the program's windows, when one shows.
 QWindow *shownMenu()
@@ -205,7 +166,7 @@ private slots:
         // answers all the while.
         answered = false;
         answerQuestion(&answer, QStringLiteral("Paste as Plain Text"), &answered);
-        const EventLoopWatch watch;
+        const TurnMeter::Watch watch = m_journey->turnMeter()->watch();
         STEP(m_journey->press(QStringLiteral("ctrl+v")));
         SEEN(answered);
         // The text comes in pieces, a frame each: about 1.5 s here, longer on
@@ -215,12 +176,13 @@ private slots:
         // No turn kept the GUI thread at work for more than 200 ms of its own
         // time (about 70 ms here), nor held it for more than 5 s on the clock:
         // a wait that does no work, far beyond what a loaded machine adds.
-        const QString turns = QStringLiteral("longest turn: %1 ms of CPU, %2 ms on the clock")
-                                  .arg(watch.longestCpuMs())
-                                  .arg(watch.longestWallMs());
+        const qint64 longestCpuMs = watch.longestCpuNs() / 1000000;
+        const qint64 longestWallMs = watch.longest().wallNs / 1000000;
+        const QString turns =
+            QStringLiteral("longest turn: %1 ms of CPU, %2 ms on the clock").arg(longestCpuMs).arg(longestWallMs);
         qDebug().noquote() << turns;
-        QVERIFY2(watch.longestCpuMs() <= MaxTurnCpuMs, qPrintable(turns));
-        QVERIFY2(watch.longestWallMs() <= MaxTurnWallMs, qPrintable(turns));
+        QVERIFY2(longestCpuMs <= MaxTurnCpuMs, qPrintable(turns));
+        QVERIFY2(longestWallMs <= MaxTurnWallMs, qPrintable(turns));
 
         STEP(m_journey->click(notePart(window, "titlebarCloseImageMouseArea")));
         SEEN(!noteWindowOf(uid));
