@@ -1,6 +1,6 @@
 #include "turnmeter.h"
 
-#include "threadcputime.h"
+#include "threadtimes.h"
 
 #include <QAbstractEventDispatcher>
 #include <QThread>
@@ -72,6 +72,11 @@ struct TurnMeter::PollHook
 TurnMeter::Turn TurnMeter::Watch::longest() const
 {
     return m_seen->longest;
+}
+
+TurnMeter::Turn TurnMeter::Watch::longestOwn() const
+{
+    return m_seen->longestOwn;
 }
 
 qint64 TurnMeter::Watch::longestCpuNs() const
@@ -146,13 +151,15 @@ void TurnMeter::turnBegins()
     m_inTurn = true;
     m_turnBeganNs = m_clock.nsecsElapsed();
     m_turnCpuBeganNs = threadCpuNs();
+    m_turnCpuWaitBeganNs = threadWaitForCpuNs();
 }
 
 void TurnMeter::turnEnds()
 {
     if (!std::exchange(m_inTurn, false))
         return;
-    record({m_clock.nsecsElapsed() - m_turnBeganNs, threadCpuNs() - m_turnCpuBeganNs});
+    record({m_clock.nsecsElapsed() - m_turnBeganNs, threadCpuNs() - m_turnCpuBeganNs,
+            threadWaitForCpuNs() - m_turnCpuWaitBeganNs});
 }
 
 void TurnMeter::timerFired()
@@ -160,8 +167,9 @@ void TurnMeter::timerFired()
     // How late it fired is how long a turn kept it waiting.
     const qint64 sinceLast = m_clock.nsecsElapsed() - m_turnBeganNs;
     const qint64 cpu = threadCpuNs() - m_turnCpuBeganNs;
+    const qint64 late = std::max<qint64>(0, sinceLast - LateTimerIntervalMs * 1000000LL);
     m_inTurn = false;
-    record({std::max<qint64>(0, sinceLast - LateTimerIntervalMs * 1000000LL), cpu});
+    record({late, cpu, std::min(late, threadWaitForCpuNs() - m_turnCpuWaitBeganNs)});
     followWatches();
     if (m_lateTimer.isActive())
         turnBegins();
@@ -173,12 +181,15 @@ void TurnMeter::record(const Turn &turn)
         if (const std::shared_ptr<Watch::Seen> seen = watch.lock()) {
             if (turn.wallNs > seen->longest.wallNs)
                 seen->longest = turn;
+            if (turn.ownNs() > seen->longestOwn.ownNs())
+                seen->longestOwn = turn;
             seen->longestCpuNs = std::max(seen->longestCpuNs, turn.cpuNs);
             ++seen->turns;
         }
     }
     if (m_logs && turn.wallNs >= NoticedTurnNs)
-        qCDebug(lcTurns).noquote() << QStringLiteral("a turn of %1 ms (%2 ms on the CPU)")
+        qCDebug(lcTurns).noquote() << QStringLiteral("a turn of %1 ms (%2 ms on the CPU, %3 ms waiting for one)")
                                          .arg(turn.wallNs / 1e6, 0, 'f', 1)
-                                         .arg(turn.cpuNs / 1e6, 0, 'f', 1);
+                                         .arg(turn.cpuNs / 1e6, 0, 'f', 1)
+                                         .arg(turn.cpuWaitNs / 1e6, 0, 'f', 1);
 }

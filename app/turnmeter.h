@@ -13,8 +13,8 @@
 Q_DECLARE_LOGGING_CATEGORY(lcTurns)
 
 // How long the GUI thread goes without taking input: each turn of its event
-// loop, from waking up to waiting again, on the clock and in the thread's own
-// CPU time. Where the loop runs on GLib, its poll is watched and every turn
+// loop, from waking up to waiting again, on the clock, in the thread's own
+// CPU time, and less the time it waited for a CPU other programs had. Where the loop runs on GLib, its poll is watched and every turn
 // is timed whole; elsewhere a short timer measures how late it fires, which a
 // turn holding the thread delays by about that turn's length. It measures
 // while someone watches or its category logs: benchmarks and journeys read
@@ -30,14 +30,21 @@ public:
     {
         qint64 wallNs = 0;
         qint64 cpuNs = 0;
+        // Of the clock's time, how long the thread was ready but had no CPU
+        // (other programs had them).
+        qint64 cpuWaitNs = 0;
+        // The turn as it would be on a machine with a CPU free for it: its
+        // work, and what it waited for of its own (a lock, a disk, a frame).
+        qint64 ownNs() const { return wallNs - cpuWaitNs; }
     };
 
     // The turns that ended since it was made, while it lives.
     class Watch
     {
     public:
-        // The longest on the clock, with its CPU time.
+        // The longest on the clock, and the longest of the turn's own time.
         Turn longest() const;
+        Turn longestOwn() const;
         // The most CPU time one turn took.
         qint64 longestCpuNs() const;
         int turns() const;
@@ -47,6 +54,7 @@ public:
         struct Seen
         {
             Turn longest;
+            Turn longestOwn;
             qint64 longestCpuNs = 0;
             int turns = 0;
         };
@@ -83,4 +91,5 @@ private:
     bool m_inTurn = false;
     qint64 m_turnBeganNs = 0;
     qint64 m_turnCpuBeganNs = 0;
+    qint64 m_turnCpuWaitBeganNs = 0;
 };

@@ -5,7 +5,7 @@
 #include "preparedstatements.h"
 #include "sqldialect.h"
 #include "sqlitetextreader.h"
-#include "threadcputime.h"
+#include "threadtimes.h"
 #include "writekeeper.h"
 
 #include <QAtomicInteger>

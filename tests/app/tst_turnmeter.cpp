@@ -1,6 +1,6 @@
 #include "logcapture.h"
 #include "testenvironment.h"
-#include "threadcputime.h"
+#include "threadtimes.h"
 #include "turnmeter.h"
 
 #include <QEventLoop>
@@ -47,7 +47,8 @@ private slots:
     void theProgramWatchesThePoll() { QCOMPARE(TurnMeter::bestSource(), TurnMeter::Source::EventLoopPoll); }
 
     // A turn that holds the thread for 120 ms is caught as that long, on the
-    // clock and on the CPU, and logged; the short turns around it are not.
+    // clock, on the CPU and in its own time, and logged; the short turns
+    // around it are not.
     void aLongTurnIsCaughtAndLogged_data() { sources_data(); }
     void aLongTurnIsCaughtAndLogged()
     {
@@ -64,6 +65,10 @@ private slots:
         // The late timer sees the block less its interval at worst.
         QVERIFY2(longest.wallNs >= (BlockMs - 15) * Ms, qPrintable(QString::number(longest.wallNs / 1e6)));
         QVERIFY2(watch.longestCpuNs() >= (BlockMs - 15) * Ms, qPrintable(QString::number(watch.longestCpuNs() / 1e6)));
+        // Its own time leaves out only what other programs took of the CPU.
+        const TurnMeter::Turn own = watch.longestOwn();
+        QVERIFY2(own.ownNs() >= (BlockMs - 15) * Ms && own.ownNs() <= own.wallNs,
+                 qPrintable(QString::number(own.ownNs() / 1e6)));
         QVERIFY(watch.turns() > 2);
         QCOMPARE(log.text().count(QStringLiteral("a turn of ")), 1);
     }

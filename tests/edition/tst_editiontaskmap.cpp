@@ -8,7 +8,7 @@
 #include "scenewarnings.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
-#include "threadcputime.h"
+#include "threadtimes.h"
 #include "xaglobalshandler.h"
 #include "../taskmodel/taskfixture.h"
 

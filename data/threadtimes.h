@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
+
+// The calling thread's own CPU time in nanoseconds: what work took on that
+// thread, however busy the rest of the machine is.
+inline qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// How long the calling thread has waited for a CPU, ready to run, in
+// nanoseconds: the time other work on the machine took from it (0 where the
+// system does not tell).
+inline qint64 threadWaitForCpuNs()
+{
+    thread_local const int stats = ::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+    if (stats < 0)
+        return 0;
+    char text[96];
+    const ssize_t read = ::pread(stats, text, sizeof text - 1, 0);
+    if (read <= 0)
+        return 0;
+    text[read] = '\0';
+    // "time on the CPU" "time waiting for one" "timeslices", in nanoseconds.
+    char *end = nullptr;
+    std::strtoll(text, &end, 10);
+    return std::strtoll(end, nullptr, 10);
+}
