@@ -1518,6 +1518,10 @@ private:
     // Edit, drag and drop switched off at a scene's creation, by row.
     enum RowLock : quint64 { EditLocked = 1, DragLocked = 2, DropLocked = 4 };
     quint64 rowLocks(const QString &nodeType, const QString &projectUID) const;
+    // What a row scene is made for: its locks, and whether it shows headers
+    // (a list's, a section's) or tasks; a scene never changes from one to the other.
+    enum RowKindBit : quint64 { HeaderRow = 8 };
+    quint64 rowSceneKind(const QString &nodeType, const QString &projectUID) const;
     RowsOnShow &rows() const;
     RowsOnShow::Owner rowOwner();
     // The one context of every row scene, with the values they share.
@@ -1679,6 +1683,8 @@ private:
     QDate _buildToday;
     // The pill containers of nodes, by node and name: found once per node.
     QQuickItem *pillContainer(QQuickItem *node, const QString &name);
+    // A new pill in the container, not filled yet; null when none can be made.
+    QQuickItem *makePill(QQuickItem *container);
     QHash<QPair<const QObject *, QString>, QPointer<QQuickItem>> _pillContainers;
     // Settings inspectors and the dashboard.
     bool settingsEditAllowed(const QString &uid) const;

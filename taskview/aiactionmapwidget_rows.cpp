@@ -29,8 +29,8 @@ constexpr int NameColumn = 0;
 constexpr int TypeColumn = 1;
 constexpr int NoteColumn = 14;
 
-// The lock bits sit below the setup's generation in a row's kind.
-constexpr int LockBits = 3;
+// The lock and header bits sit below the setup's generation in a row's kind.
+constexpr int KindBits = 4;
 
 bool flagSet(const QQuickItem *node, const char *name)
 {
@@ -188,9 +188,14 @@ void AIActionMapWidget::updateRowContext()
     }
 }
 
+quint64 AIActionMapWidget::rowSceneKind(const QString &nodeType, const QString &projectUID) const
+{
+    return rowLocks(nodeType, projectUID) | (nodeType.isEmpty() ? 0 : HeaderRow);
+}
+
 quint64 AIActionMapWidget::rowKind(const RowRecord &record) const
 {
-    return (_rowSetupGeneration << LockBits) | rowLocks(record.type, record.projectUID);
+    return (_rowSetupGeneration << KindBits) | rowSceneKind(record.type, record.projectUID);
 }
 
 void AIActionMapWidget::bindRowScene(QQuickItem *scene, const RowRecord &record, bool fresh)

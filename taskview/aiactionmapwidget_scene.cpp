@@ -352,8 +352,13 @@ void AIActionMapWidget::applyTreeFontSettingsToNode(QQuickItem *node, bool isSec
         label = XAHelper::taskGroupFontWithSize(-1);
     else
         label = XAHelper::singleTaskFontWithSize(-1);
-    // A kept row has its label font unless its place in the tree changed.
-    const QVariant shown = SceneProperties::read(node, "layoutFont");
-    if (!shown.canConvert<QFont>() || shown.value<QFont>() != label)
-        callScene(node, "setNodeLabelFont", {label});
+    // A kept row has its label font unless its place in the tree changed: the
+    // scene remembers the font it was given (its own font property reads back
+    // a font that never compares equal to it).
+    static const char *const GivenFont = "labelFontGiven";
+    const QString given = label.toString();
+    if (node->property(GivenFont).toString() == given)
+        return;
+    node->setProperty(GivenFont, given);
+    callScene(node, "setNodeLabelFont", {label});
 }
