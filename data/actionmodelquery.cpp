@@ -490,8 +490,7 @@ SqlStatement ActionModelQuery::firstTaskRowsSQL(const Level &level, bool tree, i
 {
     const SqlStatement whole = composeModelSQL(false, level);
     // A list cut short already has no first part.
-    if (whole.text.isEmpty() || whole.text.contains(QLatin1String(" limit ")) || !level.searchstring.isEmpty()
-        || level.loadflag == 2)
+    if (whole.text.isEmpty() || whole.text.contains(QLatin1String(" limit ")) || level.loadflag == 2)
         return SqlStatement();
     if (!tree) {
         SqlStatement first = whole;

@@ -325,8 +325,8 @@ void AIActionDockWidget::dropPendingList()
 
 void AIActionDockWidget::reloadAndRebuildFilter()
 {
-    // The list of a segment picked in the date or duration bar: a list asked
-    // for, read as one from the library is.
+    // A list the user asked for in the bars (a segment of the date or
+    // duration bar, a search, a scope): read as one from the library is.
     showCurrentList(_listReader != nullptr);
 }
 

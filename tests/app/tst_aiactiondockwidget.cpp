@@ -959,6 +959,30 @@ private slots:
         dock()->setLoadsListsInBackground(false);
     }
 
+    // A search typed into the bar is read in the background as a library
+    // list is: the list on show stays until the results are in, and they
+    // are those of a search read at once.
+    void aSearchIsReadInTheBackground()
+    {
+        ActionModel *shown = dock()->actionModel();
+        dock()->setLoadsListsInBackground(true);
+        QSignalSpy changed(dock(), &AIActionDockWidget::actionModelChanged);
+        taskView()->setSearchText(QStringLiteral("Task"));
+        QVERIFY(QMetaObject::invokeMethod(taskView(), "requestReload"));
+        QVERIFY(dock()->isLoadingList());
+        QCOMPARE(dock()->actionModel(), shown);
+        QTRY_VERIFY(!dock()->isLoadingList());
+        QCOMPARE(changed.count(), 1);
+        ActionModel *found = dock()->actionModel();
+        QCOMPARE(found->searchstring(), QStringLiteral("Task"));
+        QVERIFY(found->rowCount(QModelIndex()) > 0);
+        dock()->setLoadsListsInBackground(false);
+        dock()->reloadWithFilterApplied();
+        QCOMPARE(uidsOf(*dock()->actionModel()), uidsOf(*found));
+        taskView()->setSearchText(QString());
+        dock()->reloadWithFilterApplied();
+    }
+
     // A review list, and each segment picked in its bar, is read in the
     // background as a library list is: the list on show stays, selected and
     // taking writes; another ask or a reload drops the one still coming.
