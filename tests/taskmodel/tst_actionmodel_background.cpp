@@ -180,6 +180,8 @@ private slots:
     void whoeverTakesTheFirstRowsHasThemBeforeTheRest();
     void rowsHoldWhatTheDriverGivesForThem_data();
     void rowsHoldWhatTheDriverGivesForThem();
+    void theProjectsNamesComeWithTheRows_data();
+    void theProjectsNamesComeWithTheRows();
 };
 
 void TestActionModelBackground::listsWhatALoadNowLists_data()
@@ -501,8 +503,14 @@ void TestActionModelBackground::aLongListShowsItsFirstRowsFirst_data()
     ViewCase context;
     context.uid = QStringLiteral("C-LONG");
     context.loadflag = 1;
-    const QList<QPair<const char *, ViewCase>> views = {
-        {"tree", tree}, {"tree in manual order", manual}, {"flat by name", flat}, {"context", context}};
+    ViewCase search = flat;
+    // Every task matches, also the one renamed meanwhile.
+    search.search = QStringLiteral("a");
+    const QList<QPair<const char *, ViewCase>> views = {{"tree", tree},
+                                                        {"tree in manual order", manual},
+                                                        {"flat by name", flat},
+                                                        {"context", context},
+                                                        {"search", search}};
     for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
         for (const auto &view : views) {
             QTest::addRow("%s: %s", backend, view.first) << QString::fromLatin1(backend) << view.second << false;
@@ -646,3 +654,65 @@ void TestActionModelBackground::rowsHoldWhatTheDriverGivesForThem()
 
 QUORVANE_TEST_MAIN(TestActionModelBackground)
 #include "tst_actionmodel_background.moc"
+
+void TestActionModelBackground::theProjectsNamesComeWithTheRows_data()
+{
+    QTest::addColumn<QString>("backend");
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL})
+        QTest::newRow(backend) << QString::fromLatin1(backend);
+}
+
+// The names of the projects of a list's rows (the scope bar's, the rows'
+// project pills) are read on the worker with the rows: asking for them
+// afterwards costs the model's thread a small part of what reading them
+// there costs, and they are the stored names.
+void TestActionModelBackground::theProjectsNamesComeWithTheRows()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    constexpr int Projects = 2000;
+    QSqlDatabase db = TestDatabase::master();
+    bool ok = db.transaction();
+    for (int p = 0; p < Projects && ok; ++p) {
+        const QString project = QStringLiteral("P-MANY-%1").arg(p);
+        ok = insertProject(db, project, QStringLiteral("Many projects %1").arg(p))
+            && insertTask(db, task(qPrintable(project + QStringLiteral("-T")), qPrintable(project), "",
+                                   qPrintable(QStringLiteral("Many tasks %1").arg(p))));
+    }
+    QVERIFY(ok && db.commit());
+    ViewCase search;
+    search.uid = QString(ReservedUID::Inbox);
+    search.search = QStringLiteral("Many tasks");
+
+    const auto namesHere = [](ActionModel &model, qint64 *ns) {
+        const QStringList uids = model.getProjectUIDListForModel();
+        const quint64 before = SqlRunner::totals().applicationThreadNs;
+        const QHash<QString, QString> names = model.getProjectNamesForProjectUIDs(uids);
+        *ns = qint64(SqlRunner::totals().applicationThreadNs - before);
+        return names;
+    };
+    BackgroundReader reader(db.connectionName());
+    const auto read = search.build(db, ActionModel::LoadTime::Later);
+    QSignalSpy loaded(read.get(), &ActionModel::loaded);
+    read->loadInBackground(reader);
+    QVERIFY(loaded.wait(20000));
+    qint64 withRowsNs = 0;
+    const QHash<QString, QString> withRows = namesHere(*read, &withRowsNs);
+    const auto here = search.build(db);
+    qint64 hereNs = 0;
+    const QHash<QString, QString> readHere = namesHere(*here, &hereNs);
+    qInfo().noquote() << QStringLiteral("%1 names: %2 ms read with the rows, %3 ms read here")
+                             .arg(withRows.size())
+                             .arg(withRowsNs / 1e6)
+                             .arg(hereNs / 1e6);
+    QCOMPARE(withRows.size(), Projects);
+    QCOMPARE(withRows, readHere);
+    QCOMPARE(withRows.value(QStringLiteral("P-MANY-7")), QStringLiteral("Many projects 7"));
+    QVERIFY2(withRowsNs * 4 < hereNs, qPrintable(QStringLiteral("%1 ns, %2 ns").arg(withRowsNs).arg(hereNs)));
+
+    // A project renamed since, as the program writes, is read anew.
+    QVERIFY(SqlRunner::exec(db, SqlStatement(QStringLiteral("update aiprojects set name=? where uid=?"),
+                                             {QStringLiteral("Renamed"), QStringLiteral("P-MANY-7")})));
+    QCOMPARE(namesHere(*read, &withRowsNs).value(QStringLiteral("P-MANY-7")), QStringLiteral("Renamed"));
+}
