@@ -1498,21 +1498,18 @@ private:
         int nodeStyle = 0;
         int colorMarkerStyle = 0;
         int notePreviewLines = 0;
-        bool flatModel = false;
         double pixelScale = 1;
         int fontRenderType = 0;
         QString notesFontName;
         int notesFontSize = 0;
         int notesFontFlag = 0;
         bool operator==(const NodeSetup &other) const;
-        // All but what the list decides (a flat list or a tree): the style,
-        // the fonts and the scale.
-        bool looksLike(const NodeSetup &other) const;
     };
     NodeSetup currentNodeSetup() const;
     // Makes the current setup the one new row scenes take. A setup met again
-    // with the same look takes its generation again: the spare scenes made
-    // for it fit; a new look leaves no use for them.
+    // (that of the lists before the dashboard's panels) takes its generation
+    // again: the records and spare scenes kept for it fit (a List change); a
+    // setup not met before leaves no use for them (a Look change).
     enum class SetupChange { None, List, Look };
     SetupChange adoptNodeSetup();
     // Edit, drag and drop switched off at a scene's creation, by row.

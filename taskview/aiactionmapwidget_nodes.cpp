@@ -172,7 +172,7 @@ QQuickItem *AIActionMapWidget::createRowScene(quint64 kind)
         return nullptr;
     }
     // What the scene's bindings read first is set before they run.
-    node->setProperty("isFlatModel", _rowSetup.flatModel);
+    node->setProperty("isFlatModel", !_model || _model->isFlatModel());
     node->setProperty("_globalFontRenderType", _rowSetup.fontRenderType);
     node->setProperty("pixelScaleFactor", _rowSetup.pixelScale);
     // A header's parts are made with the scene, never by a bind.

@@ -1,5 +1,7 @@
 #include "rowsonshow.h"
 
+#include "turnbudget.h"
+
 #include <QAbstractItemModel>
 #include <QDeadlineTimer>
 #include <QQuickItem>
@@ -8,8 +10,9 @@
 #include <utility>
 
 namespace {
-// The scenes bound while the caller waits, and in each later turn: short
-// enough that a key press or a frame between two slices feels immediate.
+// The scenes bound while the caller waits, and in each later turn (every
+// list's slices in one turn share the time): short enough that a key press
+// or a frame between two slices feels immediate.
 constexpr qint64 FirstSliceMs = 15;
 constexpr qint64 SliceMs = 12;
 // The area shown when there is no view to ask (no scroll view in the scene).
@@ -111,6 +114,8 @@ bool RowsOnShow::append(const QAbstractItemModel &model, int first, const RowRec
 {
     if (!m_records.appendTopLevel(model, first, walk))
         return false;
+    // The records are now those of that walk (it may collapse the rows that came).
+    m_built.walk = walk;
     place();
     // Rows of them that reach the view get their scenes in the next turns.
     if (!m_showing)
@@ -140,7 +145,11 @@ void RowsOnShow::forgetRecordsOfGoneModels()
 bool RowsOnShow::takeKeptRecords(const QAbstractItemModel &model, const RowRecord &root, const RowRecords::Walk &walk)
 {
     const auto found = std::find_if(m_kept.begin(), m_kept.end(), [&](const KeptRecords &kept) {
-        return kept.model == &model && kept.walk == walk && kept.root.uid == root.uid
+        // Rows collapsed since in other lists leave these records as they are.
+        const QSet<QString> changed = (kept.walk.collapsedKeys - walk.collapsedKeys)
+                                          .unite(walk.collapsedKeys - kept.walk.collapsedKeys);
+        return kept.model == &model && kept.walk.sameBesidesCollapsed(walk) && !kept.records.hasParentKeyedBy(changed)
+            && kept.root.uid == root.uid
             && kept.root.projectUID == root.projectUID && kept.root.type == root.type
             && kept.root.place == root.place;
     });
@@ -280,7 +289,10 @@ void RowsOnShow::show()
     // The caller waits for one slice in a turn: a second call before the
     // next slice (a view that moved as the rows came) leaves the binding to it.
     const bool bindNow = !(m_slices.isActive() && m_boundThisTurn);
+    // The caller's slice is its own; the slices of the timers due in the
+    // same turn take what is left of it.
     const QDeadlineTimer slice(FirstSliceMs);
+    TurnBudget::deadline(FirstSliceMs);
     const bool done = bindNow && bindAll(false, slice) && bindAll(true, slice);
     m_boundThisTurn = m_boundThisTurn || bindNow;
     m_mostBound = qMax(m_mostBound, m_rows.boundCount());
@@ -295,7 +307,7 @@ void RowsOnShow::showSlice()
         return;
     const QScopedValueRollback<bool> showing(m_showing, true);
     m_boundThisTurn = false;
-    const QDeadlineTimer slice(SliceMs);
+    const QDeadlineTimer slice = TurnBudget::deadline(SliceMs);
     if (bindAll(false, slice) && bindAll(true, slice)) {
         m_slices.stop();
         m_mostBound = qMax(m_mostBound, m_rows.boundCount());
