@@ -145,6 +145,9 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
     };
     for (const auto &property : properties)
         context->setContextProperty(property.first, property.second);
+    // A new engine has none of the lists yet.
+    _publishedDateBarList = nullptr;
+    _publishedDurationBarList = nullptr;
     publishBarList("sideBarFilterCalendarButtonModel", _dateBarList, _publishedDateBarList);
     publishBarList("sideBarFilterDurationButtonModel", _durationBarList, _publishedDurationBarList);
 
