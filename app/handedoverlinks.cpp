@@ -1,7 +1,9 @@
 #include "handedoverlinks.h"
 
 #include "applogging.h"
+#include "dbhandler.h"
 #include "itemname.h"
+#include "writekeeper.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -33,6 +35,33 @@ HandedOverLinks::Check HandedOverLinks::check(const QString &message)
         check.kind = Check::Kind::Add;
     }
     return check;
+}
+
+SingleInstance::Answer HandedOverLinks::add(const QString &message,
+                                            const std::function<QString(const AddLink &link)> &add)
+{
+    const Check checked = check(message);
+    if (checked.kind == Check::Kind::NotALink)
+        return SingleInstance::Answer::taken();
+    if (checked.kind == Check::Kind::Refused) {
+        qCInfo(lcApp) << "A handed-over link was refused";
+        return SingleInstance::Answer::refused(checked.reason);
+    }
+    if (add(checked.link).isEmpty()) {
+        return SingleInstance::Answer::refused(
+            tr("The task \"%1\" was not added: the Inbox does not take new tasks now, or the database refused it.")
+                .arg(checked.link.name));
+    }
+    // A write the database refused for a while is kept in memory: not stored yet.
+    const WriteKeeper *keeper = WriteKeeper::of(DBHandler::masterDatabase());
+    if (keeper && keeper->isKeeping()) {
+        return SingleInstance::Answer::notSavedYet(
+            tr("The task \"%1\" was added but is not saved yet: the database does not take changes at the "
+               "moment. Quorvane saves it as soon as the database takes changes again; if Quorvane is ended "
+               "before then, the task is lost.")
+                .arg(checked.link.name));
+    }
+    return SingleInstance::Answer::taken();
 }
 
 QString HandedOverLinks::defaultFolder()

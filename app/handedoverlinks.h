@@ -30,6 +30,13 @@ public:
     // asks for nothing: the running program does not act on it.
     static Check check(const QString &message);
 
+    // Adds the task a message's link asks for through add (which gives the
+    // new task's uid, empty when it was not added) and words the answer for
+    // the sender: taken once the task is stored, not saved yet while the
+    // database keeps it in memory only, refused with the reason. A message
+    // that is no link is taken and asks for nothing.
+    static SingleInstance::Answer add(const QString &message, const std::function<QString(const AddLink &link)> &add);
+
     // The folder this program keeps them in.
     static QString defaultFolder();
 

@@ -20,6 +20,7 @@
 #include "reserveduids.h"
 #include "singleinstance.h"
 #include "sqldialect.h"
+#include "undohistory.h"
 
 #include <array>
 #include <vector>
@@ -256,6 +257,8 @@ public slots:
     void _addAttachmentOnDesktopToItem(const QString &uid);
     void saveAttachmentsForSelection();
     void _saveAttachmentsForSelectionOnDesktop();
+    // The tasks' attachments into a folder the user picks, which then opens.
+    void saveAttachmentsOfTasks(const QStringList &uids);
     void openViewerForAttachment(const QString &uid);
     void attachmentsChangedForUID(const QString &uid);
 
@@ -553,18 +556,14 @@ private:
     // Stores a file or link as an attachment of the task when its project
     // allows changes, then shows the task again.
     bool storeAttachment(const QString &link, const QString &uid);
-    bool saveSelectionAttachmentsTo(const QString &folder);
+    bool saveAttachmentsTo(const QStringList &uids, const QString &folder);
     void reportAttachmentSave(bool saved, const QString &folder);
     void reloadTaskNode(const QString &uid);
     QStringList selectedTaskUIDs() const;
     bool titleIsEdited() const;
     bool routeToTextEditor(bool isUndo);
     void replay(UndoRedoObject *record, bool isUndo);
-    void replayCompletion(ActionModel *model, const UndoRedoObject *record, const QVariant &target, bool isUndo);
-    void replayManualOrder(ActionModel *model, const UndoRedoObject *record, bool isUndo);
     void refreshCountsAfterReplay(const UndoRedoObject *record);
-    void replayParentMove(ActionModel *model, const QString &uid, const QString &parent, const QStringList &projects,
-                          bool isUndo);
     void reloadAfterReplay();
 
     bool _startingUp = false;
@@ -580,8 +579,7 @@ private:
     std::array<QAction *, MenuActionCount> _menuActions{};
     std::unique_ptr<WindowShortcuts> _windowShortcuts;
     QList<UnresolvedConnection> _unresolvedConnections;
-    QList<UndoRedoObject *> _undoStack;
-    QList<UndoRedoObject *> _redoStack;
+    UndoHistory _history;
     QStringList _temporaryFiles;
     ActionModel *_standaloneAttachmentModel = nullptr;
 
@@ -619,7 +617,9 @@ private:
 
     // Note windows by item uid, and the item of the in-window editor.
     QObject *inlineCommentEditor() const;
-    void saveInlineComment();
+    // False when the note stays in the editor: it was changed elsewhere and
+    // the user keeps editing it, or asked to see the stored one.
+    bool saveInlineComment();
     // A task protected above the authorised level shows no note.
     bool isNoteHiddenAtLevel(const QString &uid, int itemType, int level) const;
     void closeNotesAboveLevel(int level);
@@ -628,6 +628,8 @@ private:
     QMap<QString, AICommentInspector *> _commentInspectors;
     QMap<QString, AICommentInspector *> _closedCommentInspectors;
     QString _inlineCommentUID;
+    // The note the in-window editor opened: its save writes over it only.
+    QString _inlineCommentAsOpened;
 
 public:
     // Sync and network, for the preferences and their tests.
@@ -698,4 +700,8 @@ private:
     static QString keptChangesText(const QStringList &changes);
     static QString troubleText(SqlDialect::Trouble trouble);
     std::unique_ptr<WriteKeeper> _writeKeeper;
+    // Writes that found their task changed elsewhere: told once a turn.
+    void watchStaleWrites();
+    void tellStaleWrites();
+    QList<QPair<QString, int>> _staleWrites;
 };

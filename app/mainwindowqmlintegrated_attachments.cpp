@@ -134,11 +134,16 @@ void MainWindowQMLIntegrated::saveAttachmentsForSelection()
 
 void MainWindowQMLIntegrated::_saveAttachmentsForSelectionOnDesktop()
 {
+    saveAttachmentsOfTasks(selectedTaskUIDs());
+}
+
+void MainWindowQMLIntegrated::saveAttachmentsOfTasks(const QStringList &uids)
+{
     const QString folder = FileChooser::current()->existingDirectory(
         nullptr, tr("Save Attachments to"), firstLocation(QStandardPaths::DownloadLocation));
     if (folder.isEmpty())
         return;
-    const bool saved = saveSelectionAttachmentsTo(folder);
+    const bool saved = saveAttachmentsTo(uids, folder);
     // A failed write is told, not hidden behind the opened folder.
     if (!saved)
         reportAttachmentSave(false, folder);
@@ -156,12 +161,12 @@ void MainWindowQMLIntegrated::_saveAttachmentsForSelectionWithPath(const QString
     if (dir.isEmpty())
         return;
     const QString folder = FileBrowserHandler::localPathFromBrowserUrl(dir);
-    reportAttachmentSave(saveSelectionAttachmentsTo(folder), folder);
+    reportAttachmentSave(saveAttachmentsTo(selectedTaskUIDs(), folder), folder);
 }
 
-bool MainWindowQMLIntegrated::saveSelectionAttachmentsTo(const QString &folder)
+bool MainWindowQMLIntegrated::saveAttachmentsTo(const QStringList &uids, const QString &folder)
 {
-    return FileBrowserHandler::saveAttachments(attachmentModel(), selectedTaskUIDs(), folder);
+    return FileBrowserHandler::saveAttachments(attachmentModel(), uids, folder);
 }
 
 void MainWindowQMLIntegrated::reportAttachmentSave(bool saved, const QString &folder)

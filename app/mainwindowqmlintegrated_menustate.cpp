@@ -112,8 +112,8 @@ void MainWindowQMLIntegrated::updateMenuEdit()
         state.duplicate = state.paste = state.remove = state.single = state.pasteAsTask = state.add = false;
     }
 
-    _menuActions[ActionUndo]->setEnabled(!_undoStack.isEmpty() || state.undo);
-    _menuActions[ActionRedo]->setEnabled(!_redoStack.isEmpty() || state.redo);
+    _menuActions[ActionUndo]->setEnabled(_history.undoCount() > 0 || state.undo);
+    _menuActions[ActionRedo]->setEnabled(_history.redoCount() > 0 || state.redo);
     _menuActions[ActionCut]->setEnabled(state.cutCopy);
     _menuActions[ActionCopy]->setEnabled(state.cutCopy);
     _menuActions[ActionPaste]->setEnabled(state.paste);

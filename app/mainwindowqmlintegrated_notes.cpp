@@ -99,9 +99,11 @@ void MainWindowQMLIntegrated::closeCommentInspector(const QString &uid)
         return;
     inspector->saveCachedUpdate();
     if (inspector->hasCachedUpdate()) {
-        // The database refused the note: the window stays with the text.
+        // The database refused the note, or the user keeps editing it: the window stays with the text.
         inspector->show();
         inspector->raise();
+        if (inspector->keptEditing())
+            return;
         DialogPresenter::current()->showMessage(
             tr("The note could not be saved"),
             tr("Your text stays in the note window. Close the window again to retry."), tr("OK"));
@@ -166,6 +168,7 @@ void MainWindowQMLIntegrated::loadAppCommentInspector(const QString &uid, int it
     invokeSceneFunction(_rootObject, "loadCommentInspector");
     ActionModel *model = _dock ? _dock->actionModel() : nullptr;
     const QString note = NoteWriter::storedNote(model, itemType, uid);
+    _inlineCommentAsOpened = note;
     QObject *editor = inlineCommentEditor();
     if (!editor || !_commentHandler)
         return;
@@ -182,30 +185,44 @@ void MainWindowQMLIntegrated::loadAppCommentInspector(const QString &uid, int it
         invokeSceneFunction(editor, "setupInputForEmptyComment");
 }
 
-void MainWindowQMLIntegrated::saveInlineComment()
+bool MainWindowQMLIntegrated::saveInlineComment()
 {
     QObject *editor = inlineCommentEditor();
     if (!editor || !_dock)
-        return;
+        return true;
     const int itemType = editor->property("itemType").toInt();
     const QString uid = editor->property("itemUID").toString();
     if (editor->property("itemIsReadOnly").toBool())
-        return;
+        return true;
     ActionModel *model = _dock->actionModel();
-    if (NoteWriter::writeIfChanged(model, itemType, uid, editor->property("itemComment").toString())
-        != NoteWriter::Written)
-        return;
+    const QString text = editor->property("itemComment").toString();
+    NoteWriter::ChangedNoteChoice choice = NoteWriter::KeepEditing;
+    const NoteWriter::WriteResult result =
+        NoteWriter::writeOrAsk(model, itemType, uid, text, _inlineCommentAsOpened, true, &choice);
+    if (result == NoteWriter::ChangedElsewhere) {
+        if (choice == NoteWriter::ShowStoredNote)
+            loadAppCommentInspector(uid, itemType);
+        return false;
+    }
+    if (result == NoteWriter::Failed)
+        return true;
+    _inlineCommentAsOpened = text;
+    if (result != NoteWriter::Written)
+        return true;
     AIActionMapWidget *taskView = _dock->mapWidget();
     if (itemType == NoteWriter::Project)
         taskView->reloadValuesForProjectSettingsInspector();
     else if (itemType == NoteWriter::Context)
         taskView->reloadValuesForContextSettingsInspector();
+    return true;
 }
 
 void MainWindowQMLIntegrated::hideCommentInspector()
 {
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::hideCommentInspector()";
-    saveInlineComment();
+    // A note changed elsewhere that the user keeps editing stays in the editor.
+    if (!saveInlineComment())
+        return;
     QTimer::singleShot(UnloadDelayMs, this, &MainWindowQMLIntegrated::unloadAppCommentInspector);
 }
 

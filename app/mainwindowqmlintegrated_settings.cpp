@@ -5,6 +5,7 @@
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
 #include "applogging.h"
+#include "cloudpage.h"
 #include "dashboardtiles.h"
 #include "databaselocation.h"
 #include "dbhandler.h"
@@ -191,6 +192,7 @@ void MainWindowQMLIntegrated::preferences(int preselect)
         _preferencesDialog = std::make_unique<PreferencesDialog>();
         connectSettingsSignals(_preferencesDialog.get());
         _preferencesDialog->wifiPage()->setSyncServer(_syncServer.get());
+        _preferencesDialog->cloudPage()->setCloudSyncController(_privateCloudSyncController);
     }
     _preferencesDialog->show();
     _preferencesDialog->raise();

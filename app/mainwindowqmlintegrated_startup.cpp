@@ -70,6 +70,7 @@ MainWindowQMLIntegrated::MainWindowQMLIntegrated(QObject *parent)
 {
     _commentHandler = new AICommentInspectorHandler();
     watchKeptWrites();
+    watchStaleWrites();
     createDropTarget();
     connectPreferenceSignals();
     // The cloud client gets the database once "MASTER" is open (see mainQMLObjectCreated).

@@ -4,11 +4,17 @@
 
 #include "applogging.h"
 #include "dbhandler.h"
+#include "aiactiondockwidget.h"
+#include "aiactionmapwidget.h"
 #include "dialogpresenter.h"
+#include "stalewrites.h"
 #include "writekeeper.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 // A message names this many of the changes kept, and counts the rest.
@@ -32,6 +38,62 @@ void MainWindowQMLIntegrated::watchKeptWrites()
                 .arg(withCapital(what), error),
             tr("OK"));
     });
+}
+
+void MainWindowQMLIntegrated::watchStaleWrites()
+{
+    // After the write that met it: the user is told once the edit is done.
+    connect(&StaleWrites::instance(), &StaleWrites::writeRefused, this,
+            [this](const QString &name, int outcome) {
+                _staleWrites << qMakePair(name, outcome);
+                if (_staleWrites.size() == 1)
+                    QTimer::singleShot(0, this, &MainWindowQMLIntegrated::tellStaleWrites);
+            },
+            Qt::QueuedConnection);
+}
+
+void MainWindowQMLIntegrated::tellStaleWrites()
+{
+    const QList<QPair<QString, int>> refused = std::exchange(_staleWrites, {});
+    if (refused.isEmpty())
+        return;
+    qCInfo(lcApp) << "Writes over tasks changed elsewhere were not made:" << refused.size();
+    // The lists read their rows again; the counts follow a task sent to the Trash.
+    if (_dock)
+        _dock->mapWidget()->reloadLibrary();
+    const QString name = QStringLiteral("\"%1\"").arg(refused.constFirst().first);
+    const auto outcome = GuardedWrite::Outcome(refused.constFirst().second);
+    if (refused.size() > 1) {
+        QStringList names;
+        for (const auto &write : refused)
+            names << QStringLiteral("\"%1\"").arg(write.first);
+        names.removeDuplicates();
+        DialogPresenter::current()->showMessage(
+            tr("Changed Elsewhere"),
+            tr("%1 were changed elsewhere (by another program on this database, a sync or another window) after "
+               "this list showed them. Your changes to them were not saved; the list now shows what is stored.")
+                .arg(keptChangesText(names)),
+            tr("OK"));
+    } else if (outcome == GuardedWrite::Outcome::Trashed) {
+        DialogPresenter::current()->showMessage(
+            tr("Moved to the Trash Elsewhere"),
+            tr("%1 was moved to the Trash elsewhere after this list showed it. Your change was not saved; the list "
+               "now shows what is stored.")
+                .arg(name),
+            tr("OK"));
+    } else if (outcome == GuardedWrite::Outcome::Gone) {
+        DialogPresenter::current()->showMessage(
+            tr("Deleted Elsewhere"),
+            tr("%1 was deleted elsewhere after this list showed it. Your change was not saved.").arg(name),
+            tr("OK"));
+    } else {
+        DialogPresenter::current()->showMessage(
+            tr("Changed Elsewhere"),
+            tr("%1 was changed elsewhere (by another program on this database, a sync or another window) after this "
+               "list showed it. Your change was not saved; the list now shows what is stored.")
+                .arg(name),
+            tr("OK"));
+    }
 }
 
 QString MainWindowQMLIntegrated::keptChangesText(const QStringList &changes)

@@ -12,7 +12,6 @@
 #include "preferencesdialog.h"
 #include "preferencestore.h"
 #include "startup.h"
-#include "writekeeper.h"
 #include "xadbhelper.h"
 #include "xaprivatecloudsynccontroller.h"
 
@@ -200,30 +199,9 @@ bool MainWindowQMLIntegrated::parseStartupParameter(const QString &parameter)
 
 SingleInstance::Answer MainWindowQMLIntegrated::addHandedOverLink(const QString &message)
 {
-    const HandedOverLinks::Check check = HandedOverLinks::check(message);
-    if (check.kind == HandedOverLinks::Check::Kind::NotALink)
-        return SingleInstance::Answer::taken();
-    if (check.kind == HandedOverLinks::Check::Kind::Refused) {
-        qCInfo(lcApp) << "A handed-over link was refused";
-        return SingleInstance::Answer::refused(check.reason);
-    }
-    const QString uid =
-        _dock ? _dock->addItemWithNote(check.link.name, check.link.note, check.link.noteIsHTML) : QString();
-    if (uid.isEmpty()) {
-        return SingleInstance::Answer::refused(
-            tr("The task \"%1\" was not added: the Inbox does not take new tasks now, or the database refused it.")
-                .arg(check.link.name));
-    }
-    // A write the database refused for a while is kept in memory: not stored yet.
-    const WriteKeeper *keeper = WriteKeeper::of(_dock->actionModel()->database());
-    if (keeper && keeper->isKeeping()) {
-        return SingleInstance::Answer::notSavedYet(
-            tr("The task \"%1\" was added but is not saved yet: the database does not take changes at the "
-               "moment. Quorvane saves it as soon as the database takes changes again; if Quorvane is ended "
-               "before then, the task is lost.")
-                .arg(check.link.name));
-    }
-    return SingleInstance::Answer::taken();
+    return HandedOverLinks::add(message, [this](const AddLink &link) {
+        return _dock ? _dock->addItemWithNote(link.name, link.note, link.noteIsHTML) : QString();
+    });
 }
 
 void MainWindowQMLIntegrated::quit()

@@ -7,6 +7,7 @@
 #include "dbhandler.h"
 #include "dialogpresenter.h"
 #include "editioncontroller.h"
+#include "editionkeys.h"
 #include "handedoverlinks.h"
 #include "mainwindowqmlintegrated.h"
 #include "mydaywindow.h"
@@ -168,15 +169,22 @@ SingleInstance::Answer ProgramStart::takeHandedOverMessage(const QString &messag
 {
     qCDebug(lcApp) << "+ Message from a second start of" << message.size() << "characters";
     if (m_takesLinks)
-        return m_controller->addHandedOverLink(message);
+        return addHandedOverLink(message);
     return m_keptLinks->keep(message);
+}
+
+SingleInstance::Answer ProgramStart::addHandedOverLink(const QString &message)
+{
+    if (!m_edition)
+        return m_controller->addHandedOverLink(message);
+    return HandedOverLinks::add(message, [this](const AddLink &link) { return m_edition->addLinkedTask(link); });
 }
 
 void ProgramStart::addKeptLinks()
 {
     // Those kept so far first, in their order; from now on each goes straight in.
     m_keptLinks->addKept([this](const QString &message) {
-        if (m_controller->addHandedOverLink(message).kind == SingleInstance::Answer::Kind::Refused)
+        if (addHandedOverLink(message).kind == SingleInstance::Answer::Kind::Refused)
             qCWarning(lcApp) << "A kept link was not added";
     });
     m_takesLinks = true;
@@ -373,10 +381,18 @@ void ProgramStart::loadEditionScene(qreal scale)
     m_engine->load(QUrl(MainScene::sceneURL(MainScene::Kind::Edition)));
     m_closeRequests->watchEngine(m_engine.get());
     m_edition->attachWindow(mainWindow(), scale);
+    m_editionKeys = std::make_unique<EditionKeys>(mainWindow(), m_edition.get());
     // Its window is the program's: closing it ends the program, although the
     // desktop's drop target still shows at the screen's edge.
     QObject::connect(m_edition.get(), &EditionController::windowClosed, m_edition.get(),
                      [this] { endStartedProgram(); });
+    // Attachments open and are saved as the main window opens and saves them.
+    QObject::connect(m_edition.get(), &EditionController::openViewerForAttachment, m_controller.get(),
+                     &MainWindowQMLIntegrated::openViewerForAttachment);
+    QObject::connect(m_edition.get(), &EditionController::saveAttachmentsOfTasks, m_controller.get(),
+                     &MainWindowQMLIntegrated::saveAttachmentsOfTasks);
+    // Links handed over while the edition runs go into its Inbox, those kept so far first.
+    addKeptLinks();
 }
 
 void ProgramStart::setMainSceneContext(QQmlContext *context, const MainWindowQMLIntegrated &controller,

@@ -9,6 +9,7 @@
 
 class CloseRequests;
 class EditionController;
+class EditionKeys;
 class HandedOverLinks;
 class MainWindowQMLIntegrated;
 class MyDayWindow;
@@ -75,6 +76,8 @@ private:
     // On the error channel and in a message box: the second start has no window of its own.
     static void tellTheSender(const QString &title, const QString &text);
     SingleInstance::Answer takeHandedOverMessage(const QString &message);
+    // The link's task goes to the edition's Inbox while the edition runs, else the task view's.
+    SingleInstance::Answer addHandedOverLink(const QString &message);
     void addKeptLinks();
     // During the start: ends its questions, and the start at its next step;
     // once the main window scene is loaded, the orderly close.
@@ -110,6 +113,7 @@ private:
     std::unique_ptr<XAGlobalsHandler> m_globals;
     std::unique_ptr<MainWindowQMLIntegrated> m_controller;
     std::unique_ptr<EditionController> m_edition;
+    std::unique_ptr<EditionKeys> m_editionKeys;
     std::unique_ptr<XAMyDayHandler> m_myDayHandler;
     std::unique_ptr<MyDayWindow> m_myDayWindow;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

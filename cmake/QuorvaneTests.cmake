@@ -47,6 +47,25 @@ function(quorvane_add_test)
   endif()
 endfunction()
 
+# quorvane_add_sanitized_test(NAME tst_x_asan SOURCES a.cpp LIBS lib LABELS io [ENVIRONMENT ...])
+# A test built with AddressSanitizer and UBSan, labelled asan too, that stops
+# at the first fault it finds. QUORVANE_SANITIZE holds the flags, for the
+# instrumented libraries such a test links.
+set(QUORVANE_SANITIZE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+function(quorvane_add_sanitized_test)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  target_compile_definitions(${ARG_NAME} PRIVATE QUORVANE_SANITIZED_BUILD)
+  target_compile_options(${ARG_NAME} PRIVATE ${QUORVANE_SANITIZE})
+  target_link_options(${ARG_NAME} PRIVATE ${QUORVANE_SANITIZE})
+  target_link_libraries(${ARG_NAME} PRIVATE quorvane_testsupport Qt5::Test ${ARG_LIBS})
+  add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+  # Leaks of Qt and fontconfig at exit are not the tested code's.
+  set_tests_properties(${ARG_NAME} PROPERTIES LABELS "${ARG_LABELS};asan"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1;${ARG_ENVIRONMENT}"
+    TIMEOUT 600)
+endfunction()
+
 # quorvane_add_test_fixture(NAME fixture SOURCES scene.h [helper.cpp ...] LIBS lib ...)
 # A fixture several tests share (stand-ins with meta-object code, helpers),
 # compiled once into a library the tests link, instead of once per test.

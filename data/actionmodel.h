@@ -3,6 +3,7 @@
 #include "actionmodelquery.h"
 #include "changelog.h"
 #include "datastamp.h"
+#include "guardedwrite.h"
 #include "sqlrows.h"
 #include "treeitemmodel.h"
 
@@ -243,6 +244,12 @@ public:
     // move, without a reload. False (nothing moved) when either index is no
     // loaded row or the new parent is the row itself or lies below it.
     bool showRowBelow(const QModelIndex &row, const QModelIndex &newParent);
+    // The same below a parent (the list's own root when invalid) at a
+    // position among its children (after them when -1), or among the row's
+    // own siblings for a stored change of its place in a manual order. A
+    // task row below a task takes that task's uid and project; one below
+    // the root or a section keeps its project and has no parent task.
+    bool showRowAt(const QModelIndex &row, const QModelIndex &newParent, int position);
     // A dragged selection read and moved as a whole: the answers of the
     // per-task calls above in a few statements for all the tasks.
     struct TaskPlace
@@ -342,12 +349,16 @@ public:
     // them, in one transaction.
     bool restoreManualOrderRows(const ManualOrderScope &scope, const QVariantList &rows);
 
-    // Field updates by uid: true when a row was changed (and logged).
+    // Field updates by uid: true when a row was changed (and logged). A
+    // task's field is written over the value its loaded row shows, when the
+    // model has one (see setData).
     bool setCommentForUID(const QString &uid, const QString &comment);
-    // A rich-text note: the note and its HTML mark ("delegatedto" 1) in one
-    // statement with one change-log row; the task's row, when loaded, is
-    // reloaded.
-    bool setHTMLCommentForUID(const QString &uid, const QString &html);
+    // The note of a task, project or context (table) over the note the
+    // writer opened; a task's note with its HTML mark ("delegatedto" 1) in
+    // one statement with one change-log row, the task's row, when loaded,
+    // then reloaded. A note changed elsewhere meanwhile is not replaced.
+    GuardedWrite::Outcome writeNoteOver(const QString &table, const QString &uid, const QString &note,
+                                        const QString &noteAsOpened);
     bool setFlagForUID(const QString &uid, bool flag);
     bool setPriorityForUID(const QString &uid, int priority);
     bool setDurationForUID(const QString &duration, const QString &uid);
@@ -598,7 +609,26 @@ private:
 
     // Writes, each with the change-log row of its record.
     ChangeLog changeLog() const;
-    static RecordChange taskUpdate(const QString &uid);
+    // An update of the task that wrote these columns (none named: every column).
+    static RecordChange taskUpdate(const QString &uid, const QStringList &fields = {});
+    // Writes a task's fields (field name, value) over the values the row
+    // shows as read, when there is one: a row another program changed since,
+    // or sent to the Trash, is not written, the user is told and the list
+    // is read again.
+    GuardedWrite::Outcome writeTaskFieldsOver(const QString &uid, const ActionItem *shown,
+                                              const QList<QPair<QString, QVariant>> &fields);
+    // The same over the task's loaded row, when there is one, which then
+    // shows the values written; true when they are stored.
+    bool writeTaskFieldsByUID(const QString &uid, const QList<QPair<QString, QVariant>> &fields);
+    // The task's note as the editors open it (a plain-text note as HTML) and
+    // as it is stored; false when the task cannot be read.
+    bool readTaskNote(const QString &uid, QString *opened, QVariant *stored);
+    // The loaded row of the stored task; null when none is loaded.
+    ActionItem *loadedRowOf(const QString &uid) const;
+    // The row shows a repeating task's occurrence: its dates are not the task's.
+    static bool showsOccurrenceDate(const ActionItem *row, int column);
+    // The loaded rows of the task show the value now stored.
+    void showStoredValue(const QString &uid, int column, const QVariant &value);
     // One column of a record by uid, with its "UPDATE" row; the column is
     // named by this class, never by a caller.
     bool updateFieldForUID(const QString &table, const QString &column, const QVariant &value, const QString &uid);
@@ -609,7 +639,6 @@ private:
     ActionItem *insertNodeAnnounced(ActionItem *parent, int position, const QList<QVariant> &values);
     struct NewTaskRow;
     QString insertNewTask(const NewTaskRow &task);
-    void showKeptValue(const QString &uid, int column, const QVariant &value);
     // Names the new task's write for the user, should it have to wait.
     void describeNewTask(const QString &name) const;
     QString commitNewTask(ScopedTransaction &transaction, const QString &uid, bool shown);
@@ -671,6 +700,8 @@ private:
     // Rows were read once: from then on a reload may keep them.
     bool m_loaded = false;
     bool m_loading = false;
+    // A write met its task changed elsewhere: the rows are read again soon.
+    bool m_rereadScheduled = false;
     // Top-level rows of a background load's first part on show (0: none),
     // the rows still to add after them, and whether the first rows were announced.
     int m_firstRows = 0;

@@ -89,8 +89,12 @@ bool ActionModel::writeTaskMoves(const TaskMoves &moves)
         statements += SqlInList::statements(db, QStringLiteral("update aiitems set aiprojects_uid=? where uid in (%1)"),
                                             moves.carried, {moves.projectUID});
     }
+    // A task carried along changes its project only; one hung elsewhere its parent too.
+    QStringList fields{QStringLiteral("aiprojects_uid")};
+    if (!moves.hung.isEmpty())
+        fields << QStringLiteral("super_uid");
     QList<RecordChange> changes;
     for (const QString &uid : moves.changed)
-        changes << taskUpdate(uid);
+        changes << taskUpdate(uid, fields);
     return changeLog().writeAll(statements, changes);
 }

@@ -15,9 +15,9 @@ ChangeLog ActionModel::changeLog() const
     return ChangeLog(db, m_syncController);
 }
 
-RecordChange ActionModel::taskUpdate(const QString &uid)
+RecordChange ActionModel::taskUpdate(const QString &uid, const QStringList &fields)
 {
-    return {QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid};
+    return {QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid, fields};
 }
 
 void ActionModel::setSyncController(SyncDispatcher *controller)

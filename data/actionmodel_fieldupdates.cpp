@@ -34,15 +34,13 @@ bool isBlank(const QString &title)
 bool ActionModel::updateFieldForUID(const QString &table, const QString &column, const QVariant &value,
                                     const QString &uid)
 {
+    if (table == Tasks)
+        return writeTaskFieldsByUID(uid, {{column, value}});
     const SqlStatement sql(QStringLiteral("update %1 set %2=? where uid=?").arg(table, column),
                            {SqlDialect::boundValueForColumn(SqlDialect::of(db), table, column, value), uid});
     qCDebug(lcData).noquote() << sql.text;
     // An update that matches no row is no change and leaves no log row.
-    if (!changeLog().write(sql, {QStringLiteral("UPDATE"), table, uid}, ChangeLog::Unchanged::Skipped))
-        return false;
-    if (table == Tasks)
-        showKeptValue(uid, columnForFieldName(column), value);
-    return true;
+    return changeLog().write(sql, {QStringLiteral("UPDATE"), table, uid, {column}}, ChangeLog::Unchanged::Skipped);
 }
 
 bool ActionModel::setCommentForUID(const QString &uid, const QString &comment)
@@ -54,22 +52,36 @@ bool ActionModel::setCommentForUID(const QString &uid, const QString &comment)
     return true;
 }
 
-bool ActionModel::setHTMLCommentForUID(const QString &uid, const QString &html)
+GuardedWrite::Outcome ActionModel::writeNoteOver(const QString &table, const QString &uid, const QString &note,
+                                                 const QString &noteAsOpened)
 {
-    qCDebug(lcData) << "bool ActionModel::setHTMLCommentForUID(QString uid, QString html)" << uid << "length"
-                    << html.size();
-    const SqlDialect::Kind dialect = SqlDialect::of(db);
-    const QString isHTML = QStringLiteral("1");
-    const SqlStatement sql(QStringLiteral("update aiitems set comment=?, delegatedto=? where uid=?"),
-                           {SqlDialect::boundValueForColumn(dialect, Tasks, QStringLiteral("comment"), html),
-                            SqlDialect::boundValueForColumn(dialect, Tasks, QStringLiteral("delegatedto"), isHTML),
-                            uid});
-    if (!changeLog().write(sql, {QStringLiteral("UPDATE"), Tasks, uid}, ChangeLog::Unchanged::Skipped))
-        return false;
-    showKeptValue(uid, columnForFieldName(QStringLiteral("delegatedto")), isHTML);
-    showKeptValue(uid, columnForFieldName(QStringLiteral("comment")), html);
+    qCDebug(lcData) << "ActionModel::writeNoteOver" << table << uid << "length" << note.size();
+    const QString comment = QStringLiteral("comment");
+    if (table != Tasks) {
+        GuardedWrite write(table, uid);
+        write.set(comment, note);
+        write.expect(comment, noteAsOpened);
+        return write.run(db, changeLog());
+    }
+    // The writer's note, not the row's: the editors open a plain-text note
+    // as HTML, so the stored one is read and compared as they show it.
+    QString current;
+    QVariant stored;
+    if (!readTaskNote(uid, &current, &stored))
+        return GuardedWrite::Outcome::Gone;
+    if (current != noteAsOpened)
+        return current == note ? GuardedWrite::Outcome::AlreadyStored : GuardedWrite::Outcome::ChangedElsewhere;
+    GuardedWrite write(Tasks, uid);
+    write.set(comment, boundValueForField(comment, note));
+    write.set(QStringLiteral("delegatedto"), boundValueForField(QStringLiteral("delegatedto"), QStringLiteral("1")));
+    write.expect(comment, stored);
+    const GuardedWrite::Outcome outcome = write.run(db, changeLog());
+    if (outcome == GuardedWrite::Outcome::Failed || GuardedWrite::isRefusal(outcome))
+        return outcome;
+    showStoredValue(uid, DelegatedToColumn, QStringLiteral("1"));
+    showStoredValue(uid, CommentColumn, note);
     reloadItemWithUID(uid, false);
-    return true;
+    return outcome;
 }
 
 bool ActionModel::setFlagForUID(const QString &uid, bool flag)

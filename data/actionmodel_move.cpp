@@ -16,7 +16,7 @@ bool ActionModel::writeProjectOfTask(const QString &uid, const QString &projectu
 {
     return changeLog().write(SqlStatement(QStringLiteral("update aiitems set aiprojects_uid=? where uid=?"),
                                           {projectuid, uid}),
-                             taskUpdate(uid), ChangeLog::Unchanged::Skipped);
+                             taskUpdate(uid, {QStringLiteral("aiprojects_uid")}), ChangeLog::Unchanged::Skipped);
 }
 
 bool ActionModel::setProjectUIDForUID(const QString &uid, const QString &projectuid, bool resetInformOnProgress,
@@ -85,34 +85,51 @@ QSet<QString> ActionModel::superChain(const QString &uid, bool openOnly)
 bool ActionModel::writeSuperUID(const QString &super_uid, const QString &uid, const QString &projectuid)
 {
     SqlStatement sql(QStringLiteral("update aiitems set super_uid = ?"), {SqlValues::textOrNull(super_uid)});
+    QStringList fields{QStringLiteral("super_uid")};
     if (!projectuid.isEmpty()) {
         sql.text += QStringLiteral(", aiprojects_uid=?");
         sql.values << projectuid;
+        fields << QStringLiteral("aiprojects_uid");
     }
     sql.text += QStringLiteral(" where uid=?");
     sql.values << uid;
     qCDebug(lcData).noquote() << sql.text;
-    return changeLog().write(sql, taskUpdate(uid), ChangeLog::Unchanged::Skipped);
+    return changeLog().write(sql, taskUpdate(uid, fields), ChangeLog::Unchanged::Skipped);
 }
 
 bool ActionModel::showRowBelow(const QModelIndex &row, const QModelIndex &newParent)
 {
-    if (!row.isValid() || !newParent.isValid() || row.model() != this || newParent.model() != this)
+    return newParent.isValid() && showRowAt(row, newParent, -1);
+}
+
+bool ActionModel::showRowAt(const QModelIndex &row, const QModelIndex &newParent, int position)
+{
+    if (!row.isValid() || row.model() != this || (newParent.isValid() && newParent.model() != this))
         return false;
     for (QModelIndex above = newParent; above.isValid(); above = above.parent()) {
         if (above.internalPointer() == row.internalPointer())
             return false;
     }
     ActionItem *node = itemForIndex(row);
-    ActionItem *parentNode = itemForIndex(newParent);
+    ActionItem *parentNode = newParent.isValid() ? itemForIndex(newParent) : rootItem;
+    const QModelIndex destination = newParent.isValid() ? newParent.sibling(newParent.row(), 0) : QModelIndex();
     const int from = node->row();
-    if (!beginMoveRows(row.parent(), from, from, newParent.sibling(newParent.row(), 0), parentNode->childCount()))
+    const bool sameParent = node->parentNode == parentNode;
+    const int to = position < 0 || position > parentNode->childCount() ? parentNode->childCount() : position;
+    // Already there: a move onto its own place is no move.
+    if (sameParent && (to == from || to == from + 1))
+        return true;
+    if (!beginMoveRows(row.parent(), from, from, destination, to))
         return false;
     node->parentNode->childItems.removeAt(from);
-    parentNode->childItems.append(node);
+    parentNode->childItems.insert(sameParent && to > from ? to - 1 : to, node);
     node->parentNode = parentNode;
-    node->setData(SuperUIDColumn, parentNode->data(UIDColumn));
-    node->setData(ProjectUIDColumn, parentNode->data(ProjectUIDColumn));
+    if (!sameParent) {
+        const bool belowTask = parentNode != rootItem && parentNode->data(TypeColumn).toString().isEmpty();
+        node->setData(SuperUIDColumn, belowTask ? parentNode->data(UIDColumn) : QVariant(QString()));
+        if (belowTask)
+            node->setData(ProjectUIDColumn, parentNode->data(ProjectUIDColumn));
+    }
     endMoveRows();
     return true;
 }

@@ -131,16 +131,26 @@ QString ActionModel::getSuperUIDForUID(const QString &uid)
 
 QString ActionModel::getCommentForUID(const QString &uid)
 {
-    SqlRows query;
     QString note = QStringLiteral("");
-    if (SqlRunner::exec(db, byUID("select comment, delegatedto from aiitems where uid=?", uid), &query)) {
-        while (query.next()) {
-            const QString comment = query.value(0).toString();
-            // delegatedto other than 0 marks a rich-text note.
-            note = query.value(1).toString().toInt() != 0 ? comment : XADBHelper::plainTextToHTML(comment);
-        }
-    }
+    readTaskNote(uid, &note, nullptr);
     return note;
+}
+
+bool ActionModel::readTaskNote(const QString &uid, QString *opened, QVariant *stored)
+{
+    SqlRows query;
+    if (!SqlRunner::exec(db, byUID("select comment, delegatedto from aiitems where uid=?", uid), &query))
+        return false;
+    bool found = false;
+    while (query.next()) {
+        found = true;
+        const QString comment = query.value(0).toString();
+        // delegatedto other than 0 marks a rich-text note.
+        *opened = query.value(1).toString().toInt() != 0 ? comment : XADBHelper::plainTextToHTML(comment);
+        if (stored)
+            *stored = query.value(0);
+    }
+    return found;
 }
 
 bool ActionModel::hasSubtasks(const QString &uid)

@@ -2,14 +2,20 @@
 
 #include "dbschema.h"
 #include "logging.h"
+#include "stalewrites.h"
 #include "sqlrunner.h"
 #include "storagenames.h"
 #include "writekeeper.h"
 #include "xahelper.h"
 
+#include <QTimer>
+
 namespace {
 using StorageNames::Tasks;
 const int LastColumnOfRowSignal = ActionModel::DurationColumn;
+const QString CompletedField = QStringLiteral("completed_dt");
+// A task sent to the Trash or taken back from it.
+const QStringList TrashFields{QStringLiteral("deleted_flag"), QStringLiteral("deleted_dt")};
 } // namespace
 
 void ActionModel::checkAndMarkAsCompleted(const QString &uid)
@@ -21,7 +27,7 @@ void ActionModel::checkAndMarkAsCompleted(const QString &uid)
         return;
     if (changeLog().write(SqlStatement(QStringLiteral("update aiitems set completed_dt=? where uid=?"),
                                        {XAHelper::currentSQLDateTime(), uid}),
-                          taskUpdate(uid), ChangeLog::Unchanged::Logged))
+                          taskUpdate(uid, {CompletedField}), ChangeLog::Unchanged::Logged))
         transaction.commit();
 }
 
@@ -35,7 +41,7 @@ void ActionModel::checkAndMarkAsDeleted(const QString &uid)
         return;
     if (changeLog().write(SqlStatement(QStringLiteral("update aiitems set deleted_flag=1, deleted_dt=? where uid=?"),
                                        {XAHelper::currentSQLDateTime(), uid}),
-                          taskUpdate(uid), ChangeLog::Unchanged::Logged))
+                          taskUpdate(uid, TrashFields), ChangeLog::Unchanged::Logged))
         transaction.commit();
 }
 
@@ -43,30 +49,97 @@ void ActionModel::completeItem(const QString &uid, const QString &completionDate
 {
     qCDebug(lcData) << "void ActionModel::completeItem(QString uid, QString completionDate)" << uid << completionDate;
     const QString completed = completionDate.isEmpty() ? XAHelper::currentSQLDateTime() : completionDate;
-    if (changeLog().write(SqlStatement(QStringLiteral("update aiitems set completed_dt = ? where uid=?"), {completed, uid}),
-                          taskUpdate(uid), ChangeLog::Unchanged::Logged))
-        showKeptValue(uid, CompletedColumn, completed);
+    writeTaskFieldsByUID(uid, {{CompletedField, completed}});
 }
 
 void ActionModel::uncompleteItem(const QString &uid)
 {
     qCDebug(lcData) << "void ActionModel::uncompleteItem(QString uid)";
-    if (changeLog().write(SqlStatement(QStringLiteral("update aiitems set completed_dt = null where uid=?"), {uid}),
-                          taskUpdate(uid), ChangeLog::Unchanged::Logged))
-        showKeptValue(uid, CompletedColumn, QString());
+    writeTaskFieldsByUID(uid, {{CompletedField, QVariant(QVariant::String)}});
 }
 
-// While writes wait in the keeper, the rows on show are not read again (the
-// database lacks the kept changes, or cannot be read): a write shows itself.
-void ActionModel::showKeptValue(const QString &uid, int column, const QVariant &value)
+GuardedWrite::Outcome ActionModel::writeTaskFieldsOver(const QString &uid, const ActionItem *shown,
+                                                       const QList<QPair<QString, QVariant>> &fields)
 {
-    if (column < 0 || column >= ColumnCount || !WriteKeeper::holdsBackReloads(db))
+    GuardedWrite write(Tasks, uid);
+    for (const auto &field : fields) {
+        write.set(field.first, boundValueForField(field.first, field.second));
+        const int column = columnForFieldName(field.first);
+        if (shown && column >= 0 && !showsOccurrenceDate(shown, column))
+            write.expect(field.first, boundValueForField(field.first, shown->data(column)));
+    }
+    // A task the list shows in the Trash may be changed there.
+    if (shown && GuardedWrite::isLive(shown->data(DeletedFlagColumn)))
+        write.expectLive();
+    const GuardedWrite::Outcome outcome = write.run(db, changeLog());
+    if (!GuardedWrite::isRefusal(outcome))
+        return outcome;
+    const QString name = outcome == GuardedWrite::Outcome::Gone && shown ? shown->data(NameColumn).toString()
+                                                                        : getNameForUID(uid);
+    StaleWrites::announce(name, outcome);
+    // Read again once the caller is done with the rows it holds.
+    if (!m_rereadScheduled) {
+        m_rereadScheduled = true;
+        QTimer::singleShot(0, this, [this] {
+            m_rereadScheduled = false;
+            reloadItems();
+        });
+    }
+    return outcome;
+}
+
+bool ActionModel::writeTaskFieldsByUID(const QString &uid, const QList<QPair<QString, QVariant>> &fields)
+{
+    const ActionItem *shown = loadedRowOf(uid);
+    const GuardedWrite::Outcome outcome = writeTaskFieldsOver(uid, shown, fields);
+    if (outcome == GuardedWrite::Outcome::Failed || GuardedWrite::isRefusal(outcome))
+        return false;
+    for (const auto &field : fields)
+        showStoredValue(uid, columnForFieldName(field.first), field.second);
+    return true;
+}
+
+ActionItem *ActionModel::loadedRowOf(const QString &uid) const
+{
+    // The walk ends at the first row of the task itself.
+    std::function<ActionItem *(const ActionItem *)> search = [&](const ActionItem *start) -> ActionItem * {
+        for (ActionItem *child : start->childItems) {
+            if (child->data(UIDColumn).toString() == uid && !showsOccurrenceDate(child, StartColumn))
+                return child;
+            if (ActionItem *found = search(child))
+                return found;
+        }
+        return nullptr;
+    };
+    return search(rootItem);
+}
+
+bool ActionModel::showsOccurrenceDate(const ActionItem *row, int column)
+{
+    const bool dateColumn = column == StartColumn || column == EndColumn || column == ReviewColumn
+                            || column == RepeatDateColumn;
+    // An occurrence not yet stored keeps its task's uid and rule beside a date of its own.
+    return dateColumn && !row->data(RepeatDateColumn).toString().isEmpty()
+           && !row->data(RepeatColumn).toString().isEmpty();
+}
+
+// The rows hold what is stored, so that the next write over them finds it.
+// Callers read the rows again after their writes, which announces them;
+// while writes wait in the keeper the rows on show are not read again, and
+// a write announces itself.
+void ActionModel::showStoredValue(const QString &uid, int column, const QVariant &value)
+{
+    if (column < 0 || column >= ColumnCount)
         return;
-    const QVariant shown = nodeTextForValue(value);
+    const bool announce = WriteKeeper::holdsBackReloads(db);
+    const QVariant shown = value.isNull() ? QVariant(QVariant::String) : QVariant(nodeTextForValue(value));
     forEachNode(rootItem, [&](ActionItem *node, int) {
-        if (node->data(UIDColumn).toString() != uid)
+        if (node->data(UIDColumn).toString() != uid || showsOccurrenceDate(node, column)
+            || node->data(column) == shown)
             return;
         node->setData(column, shown);
+        if (!announce)
+            return;
         const QModelIndex index = indexForNode(node);
         emit dataChanged(index.sibling(index.row(), 0), index.sibling(index.row(), LastColumnOfRowSignal));
     });
@@ -77,7 +150,7 @@ void ActionModel::undeleteItem(const QString &uid)
     qCDebug(lcData) << "void undeleteItem(QString uid)";
     changeLog().write(SqlStatement(QStringLiteral("update aiitems set deleted_flag = null, deleted_dt=null where uid=?"),
                                    {uid}),
-                      taskUpdate(uid), ChangeLog::Unchanged::Logged);
+                      taskUpdate(uid, TrashFields), ChangeLog::Unchanged::Logged);
 }
 
 QVariant ActionModel::boundValueForField(const QString &field, const QVariant &value) const
@@ -115,10 +188,10 @@ bool ActionModel::setData(const QModelIndex &index, const QVariant &value, int r
     const QString field = fieldNameForColumn(index.column());
     if (field.isEmpty())
         return false;
-    const SqlStatement sql(QStringLiteral("update aiitems set ") + field + QStringLiteral(" = ? where uid=?"),
-                           {boundValueForField(field, value), uid});
-    if (!changeLog().write(sql, taskUpdate(uid), ChangeLog::Unchanged::Skipped)) {
-        qCDebug(lcData) << "SQL NOT VALID";
+    // Over the value this row shows: one another program stored since stays.
+    const GuardedWrite::Outcome outcome = writeTaskFieldsOver(uid, node, {{field, value}});
+    if (outcome == GuardedWrite::Outcome::Failed || GuardedWrite::isRefusal(outcome)) {
+        qCDebug(lcData) << "NOT WRITTEN";
         return false;
     }
     qCDebug(lcData) << "UPDATE SUCCESSFUL - creating log entries";
@@ -151,10 +224,5 @@ bool ActionModel::storeValueForUID(const QString &uid, const QString &field, con
     // The field name reaches the statement text: only columns of aiitems pass.
     if (!DBSchema::isKnownColumn(Tasks, field))
         return false;
-    const SqlStatement sql(QStringLiteral("update aiitems set ") + field + QStringLiteral("=? where uid=?"),
-                           {boundValueForField(field, value), uid});
-    if (!changeLog().write(sql, taskUpdate(uid), ChangeLog::Unchanged::Skipped))
-        return false;
-    showKeptValue(uid, columnForFieldName(field), value);
-    return true;
+    return writeTaskFieldsByUID(uid, {{field, value}});
 }

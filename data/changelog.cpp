@@ -68,10 +68,13 @@ bool ChangeLog::writeAll(const QList<SqlStatement> &statements, const QList<Reco
     return recordAll(named) && transaction.commit();
 }
 
-bool ChangeLog::write(const SqlStatement &statement, const RecordChange &change, Unchanged unchanged) const
+bool ChangeLog::write(const SqlStatement &statement, const RecordChange &change, Unchanged unchanged,
+                      int *rowsChanged) const
 {
     ScopedTransaction transaction(m_db);
     const int changedRows = SqlRunner::execCountingRows(m_db, statement);
+    if (rowsChanged)
+        *rowsChanged = changedRows;
     if (changedRows < 0)
         return false;
     if (changedRows == 0 && unchanged != Unchanged::Logged) {

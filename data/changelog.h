@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 class SyncDispatcher;
 
@@ -14,6 +15,9 @@ struct RecordChange
     QString changetype; // "INSERT", "UPDATE" or "DELETE"
     QString table;
     QString uid;
+    // The columns an update wrote; empty when the writer does not name them,
+    // which the cloud sync takes as every column.
+    QStringList fields;
 
     // A change without a change type, table or uid names no record and is not logged.
     bool namesRecord() const;
@@ -48,8 +52,10 @@ public:
     bool writeAll(const QList<SqlStatement> &statements, const QList<RecordChange> &changes) const;
     // The statement and the log row of its change, in one transaction. A
     // change that names no record leaves the statement's write unlogged.
+    // changedRows, when given, receives the rows the statement changed (-1
+    // when it failed).
     bool write(const SqlStatement &statement, const RecordChange &change,
-               Unchanged unchanged = Unchanged::Fails) const;
+               Unchanged unchanged = Unchanged::Fails, int *changedRows = nullptr) const;
 
 private:
     QSqlDatabase m_db;

@@ -410,7 +410,7 @@ bool ContextModel::setData(const QModelIndex &index, const QVariant &value, int 
     const QString uid = node->data(UIDColumn).toString();
     if (!changeLog().write(SqlStatement(QStringLiteral("update aicontexts set subject=? where uid=?"),
                                         {value.toString(), uid}),
-                           {QStringLiteral("UPDATE"), QStringLiteral("aicontexts"), uid}))
+                           {QStringLiteral("UPDATE"), QStringLiteral("aicontexts"), uid, {QStringLiteral("subject")}}))
         return false;
     node->setData(index.column(), value);
     emit dataChanged(index, index);

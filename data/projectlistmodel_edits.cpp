@@ -202,7 +202,7 @@ bool ProjectListModel::moveUnderDropTarget(const TreeKind &tree, const QString &
                                   {uid})
                    : SqlStatement(QStringLiteral("update ") + tree.table + QStringLiteral(" set super_uid=? where uid=?"),
                                   {droptargetUID, uid});
-    if (!changeLog().write(update, {QStringLiteral("UPDATE"), tree.table, uid}))
+    if (!changeLog().write(update, {QStringLiteral("UPDATE"), tree.table, uid, {QStringLiteral("super_uid")}}))
         return false;
     // The rows take their new place where they are; a full read only when
     // the rows on show cannot tell it.
@@ -428,7 +428,7 @@ bool ProjectListModel::setData(const QModelIndex &index, const QVariant &value, 
     if (!changeLog().write(SqlStatement(QStringLiteral("update ") + table + QStringLiteral(" set ") + field
                                             + QStringLiteral("=? where uid=?"),
                                         {value.toString(), uid}),
-                           {QStringLiteral("UPDATE"), table, uid}))
+                           {QStringLiteral("UPDATE"), table, uid, {field}}))
         return false;
     node->setData(index.column(), value);
     // A renamed row may take another place in a rebuild's order.

@@ -34,7 +34,7 @@ bool ProjectListModel::writeParent(const TreeKind &tree, const QString &uid, con
     return changeLog().write(SqlStatement(QStringLiteral("update ") + tree.table
                                               + QStringLiteral(" set super_uid=? where uid=?"),
                                           {parentUID.isEmpty() ? QVariant(QVariant::String) : QVariant(parentUID), uid}),
-                             {QStringLiteral("UPDATE"), tree.table, uid});
+                             {QStringLiteral("UPDATE"), tree.table, uid, {QStringLiteral("super_uid")}});
 }
 
 bool ProjectListModel::writeOrderAndParent(const TreeKind &tree, const QStringList &order, const QString &uid,

@@ -102,7 +102,7 @@ void ProjectListModel::checkAndMarkItemAsDeleted(const QString &uid)
     changeLog().write(SqlStatement(QStringLiteral("update aiitems set deleted_flag=1, deleted_dt=? where uid=? and "
                                                   "(deleted_flag is null or deleted_flag = 0)"),
                                    {XAHelper::currentSQLDateTime(), uid}),
-                      {Update, Items, uid});
+                      {Update, Items, uid, {QStringLiteral("deleted_flag"), QStringLiteral("deleted_dt")}});
 }
 
 bool ProjectListModel::removeRows(int row, int count, const QModelIndex &parent)

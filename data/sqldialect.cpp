@@ -309,6 +309,11 @@ QString SqlDialect::isEmptyNumber(Kind kind, const QString &column)
     return QStringLiteral("(%1 is null or %1='')").arg(column);
 }
 
+QString SqlDialect::holdsValue(Kind kind, const QString &column)
+{
+    return kind == PostgreSQL ? column + QStringLiteral(" is not distinct from ?") : column + QStringLiteral(" is ?");
+}
+
 QString SqlDialect::isPresentNumber(Kind kind, const QString &column)
 {
     if (kind == PostgreSQL)
@@ -316,19 +321,33 @@ QString SqlDialect::isPresentNumber(Kind kind, const QString &column)
     return QStringLiteral("%1 is not null and %1 <> ''").arg(column);
 }
 
+namespace {
+bool isNumericColumn(const QString &table, const QString &column)
+{
+    const DBTable *definition = DBSchema::table(table);
+    if (!definition)
+        return false;
+    static const QRegularExpression numeric(QStringLiteral("^(integer|int|number)\\b"));
+    for (const DBColumn &candidate : definition->columns) {
+        if (candidate.name.compare(column, Qt::CaseInsensitive) == 0)
+            return numeric.match(candidate.declaration).hasMatch();
+    }
+    return false;
+}
+} // namespace
+
 QVariant SqlDialect::boundValueForColumn(Kind kind, const QString &table, const QString &column, const QVariant &value)
 {
     if (kind != PostgreSQL || value.isNull() || !value.toString().isEmpty())
         return value;
-    const DBTable *definition = DBSchema::table(table);
-    if (!definition)
-        return value;
-    static const QRegularExpression numeric(QStringLiteral("^(integer|int|number)\\b"));
-    for (const DBColumn &candidate : definition->columns) {
-        if (candidate.name.compare(column, Qt::CaseInsensitive) == 0)
-            return numeric.match(candidate.declaration).hasMatch() ? QVariant(QVariant::String) : value;
-    }
-    return value;
+    return isNumericColumn(table, column) ? QVariant(QVariant::String) : value;
+}
+
+QString SqlDialect::holdsNoValue(Kind kind, const QString &table, const QString &column)
+{
+    if (kind == PostgreSQL && isNumericColumn(table, column))
+        return QStringLiteral("%1 is null").arg(column);
+    return QStringLiteral("(%1 is null or %1 = '')").arg(column);
 }
 
 QString SqlDialect::literalContainsPattern(const QString &text)

@@ -101,6 +101,11 @@ public:
     // Tests of a numeric column for "no value": SQLite rows may hold '' there,
     // PostgreSQL rejects comparing a number with ''.
     static QString isEmptyNumber(Kind kind, const QString &column);
+    // "The column holds the bound value", true for NULL against NULL.
+    static QString holdsValue(Kind kind, const QString &column);
+    // "The column holds no value": NULL, or the empty text where the column
+    // can hold one (every column on SQLite, text columns on PostgreSQL).
+    static QString holdsNoValue(Kind kind, const QString &table, const QString &column);
     static QString isPresentNumber(Kind kind, const QString &column);
 
     // The value to bind for a column of the schema: an empty text in a numeric

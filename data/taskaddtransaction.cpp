@@ -1,6 +1,13 @@
 #include "taskaddtransaction.h"
 
 #include "actionmodel.h"
+#include "reserveduids.h"
+#include "xahelper.h"
+
+namespace {
+// The delegatedto column marks a note stored as HTML.
+constexpr int NoteIsHTML = 1;
+} // namespace
 
 TaskAddTransaction::TaskAddTransaction(ActionModel *model)
     : m_model(model)
@@ -17,4 +24,18 @@ bool TaskAddTransaction::finish(const QString &uid, bool everythingElseWritten)
     if (!uid.isEmpty() && m_model)
         m_model->reloadItems();
     return false;
+}
+
+QString TaskAddTransaction::addToInbox(ActionModel *model, bool shown, const QModelIndex &besides, const QString &title,
+                                       const QString &note, bool noteIsHTML)
+{
+    if (!model || title.isEmpty() || XAHelper::isProjectReadOnly(model, false, ReservedUID::Inbox))
+        return QString();
+    TaskAddTransaction add(model);
+    const QString uid = model->appendRowAsSibling(-1, shown ? besides : QModelIndex(), -1, title, QString(), QString(),
+                                                  shown ? QString() : QString(ReservedUID::Inbox), shown);
+    const bool written = note.isEmpty()
+        || (!uid.isEmpty() && model->setCommentForUID(uid, note)
+            && (!noteIsHTML || model->setValueForUID(uid, QStringLiteral("delegatedto"), NoteIsHTML)));
+    return add.finish(uid, written) ? uid : QString();
 }

@@ -2,7 +2,9 @@
 
 #include "sqlrunner.h"
 
+#include <QModelIndex>
 #include <QPointer>
+#include <QString>
 
 class ActionModel;
 
@@ -14,6 +16,14 @@ class TaskAddTransaction
 {
 public:
     explicit TaskAddTransaction(ActionModel *model);
+
+    // Adds a task of that title and note (HTML or plain text) to the Inbox
+    // as one such transaction, the note written as a value (it may come
+    // from outside): into the list the model shows, beside `besides`, when
+    // `shown` holds, else at the Inbox's end. The new task's uid; empty for
+    // an empty title, an Inbox that takes no tasks, or nothing stored.
+    static QString addToInbox(ActionModel *model, bool shown, const QModelIndex &besides, const QString &title,
+                              const QString &note, bool noteIsHTML);
 
     // True when the add (uid, empty when it failed) and every further write
     // are stored or kept for later; otherwise none of them is, and the model

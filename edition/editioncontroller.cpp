@@ -1,7 +1,9 @@
 #include "editioncontroller.h"
 
 #include "cloudaccountsettings.h"
+#include "aiattachmentspreview.h"
 #include "dbhandler.h"
+#include "droptargetarea.h"
 #include "editionlogging.h"
 #include "localresourcesonly.h"
 #include "namedcalls.h"
@@ -10,6 +12,7 @@
 #include "reserveduids.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -30,6 +33,10 @@ std::unique_ptr<ProjectListModel> libraryModel(int kind)
 EditionController::EditionController(QObject *parent)
     : QObject(parent)
 {
+    connect(&m_commands, &TaskCommands::undoableActionTriggered, this,
+            [this](UndoRedoObject *record) { m_history.add(record); });
+    // Tasks taken to the trash with their subtasks are gone from the rows only once read again.
+    connect(&m_commands, &TaskCommands::itemListNeedsReload, this, [this] { m_taskList.readAgain(); });
 }
 
 EditionController::~EditionController() = default;
@@ -43,6 +50,7 @@ void EditionController::setSceneContext(QQmlContext *context)
     }
     // The note editor shows notes of others: nothing they name is fetched.
     LocalResourcesOnly::install(context->engine());
+    m_globals = context->contextProperty(QStringLiteral("XAGlobalsHandler")).value<QObject *>();
     context->setContextProperty(QStringLiteral("QtHandler"), this);
     context->setContextProperty(QStringLiteral("focusSelectionModel"), m_focusModel.get());
     context->setContextProperty(QStringLiteral("projectSelectionModel"), m_projectModel.get());
@@ -70,6 +78,26 @@ void EditionController::attachWindow(QQuickWindow *window, double scale)
     m_taskList.setEngine(qmlEngine(window), scale);
     m_taskList.showList(ReservedUID::Inbox);
     m_taskMap.takeFocus();
+    for (auto moved : {&QWindow::xChanged, &QWindow::yChanged})
+        connect(window, moved, this, &EditionController::keepDeckButtonClear);
+    keepDeckButtonClear();
+}
+
+void EditionController::keepDeckButtonClear()
+{
+    QQuickItem *pane = m_window ? m_window->findChild<QQuickItem *>(QStringLiteral("normal_view_")) : nullptr;
+    QQuickItem *bar = pane ? pane->findChild<QQuickItem *>(QStringLiteral("menu_bar_")) : nullptr;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!bar || !screen)
+        return;
+    // The bar's left end, where the deck button sits, on the screen.
+    const QPointF topLeft = bar->mapToGlobal(QPointF(0, 0));
+    const QRectF barOnScreen(topLeft, QSizeF(bar->width(), bar->height()));
+    const QRect tab = DropTargetArea::area(screen->geometry(), false);
+    double inset = 0;
+    if (tab.isValid() && barOnScreen.intersects(tab))
+        inset = qMax(0.0, tab.right() + 1 - barOnScreen.left());
+    pane->setProperty("leftEdgeInset", inset);
 }
 
 void EditionController::releaseTaskMap()
@@ -120,11 +148,6 @@ void EditionController::setWindowSize(double width, double height)
         m_window->resize(qMax(MinimumWidth, qRound(width)), qMax(MinimumHeight, qRound(height)));
 }
 
-void EditionController::addTask()
-{
-    qCDebug(lcEdition) << "addTask";
-}
-
 void EditionController::titleClicked()
 {
     qCDebug(lcEdition) << "titleClicked";
@@ -159,21 +182,6 @@ void EditionController::flagOrAddPinchAction(double x, double y, int level)
 void EditionController::completePinchAction(double x, double y)
 {
     qCDebug(lcEdition) << "completePinchAction" << x << y;
-}
-
-void EditionController::keysDeletePressed()
-{
-    qCDebug(lcEdition) << "keysDeletePressed";
-}
-
-void EditionController::keysEscapePressed()
-{
-    qCDebug(lcEdition) << "keysEscapePressed";
-}
-
-void EditionController::keysToggleQuickLook()
-{
-    qCDebug(lcEdition) << "keysToggleQuickLook";
 }
 
 void EditionController::debugScreen()

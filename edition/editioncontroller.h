@@ -2,19 +2,24 @@
 
 #include "editiontasklist.h"
 #include "editiontaskmap.h"
+#include "taskcommands.h"
+#include "undohistory.h"
 
 #include <QColor>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QString>
 
 #include <memory>
 
+class AIAttachmentsPreview;
 class AICloudLoginInspectorHandler;
 class ProjectListModel;
 class QQmlContext;
 class XAPrivateCloudSyncController;
+struct AddLink;
 
 // The controller of the edition's window scene (Zan/Zanwick/main), its
 // "QtHandler". The scene calls it by name and never reads an answer; the
@@ -25,14 +30,19 @@ class XAPrivateCloudSyncController;
 // row and task nodes only for the rows on show. The nodes' selections, keys,
 // edits and drags work on the records; every write to a task goes through
 // the list's ActionModel after the task view's checks (a read-only shared
-// project, a protection level above the one unlocked). The deck's picks
-// show their list in the task map; its titles and deletions go the live
+// project, a protection level above the one unlocked), and a change the
+// user asked for and may not make says why. Completing, reopening and
+// deleting are the task view's own commands, with their questions and undo
+// records, undone and made again on the list. A task's context menu, its
+// attachments in the attachment preview window, new tasks from "+" and from
+// the links other programs hand over come the main window's ways. The deck's
+// picks show their list in the task map; its titles and deletions go the live
 // library's way (LibraryEntryEdits). The settings menu opens the panels;
 // the cloud login panel logs in and out through the program's one cloud
 // login handler, and sees the account as the handler shows it (a token is
 // only ever a marker); a login or logout reloads the program's cloud
-// connection as the main window's does. The calls whose work comes with the
-// panels are traced and change nothing yet.
+// connection as the main window's does. The touch-only gestures with no
+// work of their own (a tap, a pinch, the title) are traced.
 class EditionController : public QObject
 {
     Q_OBJECT
@@ -74,9 +84,18 @@ public:
     static QString productSiteAddress();
     static QString productSiteDomain();
 
+    // The task of an add link another program handed over, into the Inbox
+    // as the main window adds it (shown when the Inbox is on show); its uid,
+    // empty when nothing was stored.
+    QString addLinkedTask(const AddLink &link);
+
 signals:
     // The window was closed: by its close button or the window manager.
     void windowClosed();
+    // The attachment preview window asks for an attachment opened with the
+    // desktop's viewer, and for a task's attachments saved into a folder.
+    void openViewerForAttachment(const QString &attachmentUID);
+    void saveAttachmentsOfTasks(const QStringList &taskUIDs);
 
 public slots:
     // The scene's title bar and edges.
@@ -87,7 +106,10 @@ public slots:
     void setWindowSize(double width, double height);
 
     // The deck and the menu bar. A new project or context "untitled" shows
-    // current in the deck with its title open, as the library adds one.
+    // current in the deck with its title open, as the library adds one. A
+    // new task goes to the list on show (the Inbox for a built-in list),
+    // selected with its title open; Escape before a title is stored takes it
+    // away again.
     void addFocus();
     void addProject();
     void addContext();
@@ -120,8 +142,11 @@ public slots:
     void keysUpPressed();
     void keysDownPressed();
     void keysEditPressed();
+    // The selected tasks to the trash, after the task view's questions.
     void keysDeletePressed();
+    // Ends a title edit (a new task without a title goes), else deselects.
     void keysEscapePressed();
+    // The selected task's note, or its attachments when it has no note.
     void keysToggleQuickLook();
     void keysExpandPressed();
     void keysCollapsePressed();
@@ -147,9 +172,18 @@ public slots:
     void displayMoveToPickerAt(double x, double y, const QString &uid);
     void displayDatePickerAt(const QString &field, double x, double y, const QString &uid);
     void displayCommentPickerAt(double x, double y, const QString &uid);
+    // A swipe completes the task, or reopens a completed one, as its checkbox does.
     void completeSwipeAction(const QString &uid);
+    // The task's menu at that point of its row (in the row's coordinates;
+    // the row's place in the map): the main window's entries for one task.
     void showContextMenu(double x, double y, double nodeX, double nodeY, const QString &uid);
+    // The task's attachments in the attachment preview window; a task
+    // without any says so.
     void goToAttachmentForItem(const QString &uid);
+
+    // The last change to a task taken back, and made again.
+    void undo();
+    void redo();
 
     // What the nodes, the dialogs and the pills hand back. A task's new
     // title ("name") is stored; an empty or blank one keeps the old. The
@@ -201,8 +235,23 @@ private:
     QString taskCell(const QString &uid, int column) const;
     // The task may be changed: the task view's checks on its stored row.
     bool mayChange(const QString &uid) const;
+    // The same for a change the user asked for: a refusal says why.
+    bool userMayChange(const QString &uid);
+    // The task view's commands, on the list on show.
+    TaskCommands &commands();
     // Writes one cell of a task the user may change; false when nothing was stored.
     bool writeTaskCell(const QString &uid, int column, const QVariant &value);
+    // The history's last change taken back or made again; the task it
+    // changed selected once the list is read again.
+    void replayHistory(bool isUndo);
+    // The task's menu for the row that asked, shown once the node's own
+    // handler has returned; what is picked acts on that task.
+    void runContextMenu(const QString &uid, const QPointF &globalPosition);
+    // The new task, put into the list on show and opened for its title.
+    void editNewTask(const QString &uid);
+    // The new task goes again: Escape came before it had a title.
+    bool cancelNewTask(QQuickItem *editing);
+    AIAttachmentsPreview &attachmentsPreview();
     // The note sheet's text, for the task it was opened for: the note and
     // its HTML mark in one write, when the user may change the task.
     void storeOpenNote(const QString &text);
@@ -216,6 +265,9 @@ private:
     void showListTitle();
     // The Inbox shows when the list on show went with a deleted entry.
     void showInboxInstead(const QString &deletedUID);
+    // The deck button at the left end of the menu bar moves clear of the
+    // desktop's drop target where the window lies under it.
+    void keepDeckButtonClear();
 
     QPointer<QQuickWindow> m_window;
     EditionTaskMap m_taskMap;
@@ -224,6 +276,15 @@ private:
     QString m_draggedUID;
     // The task the open sheet was opened for: its note, review date or project.
     QString m_sheetTaskUID;
+    // The note the note sheet opened: it is stored over that note only.
+    QString m_sheetNoteAsOpened;
+    // The task "+" added, until its title is stored.
+    QString m_newTaskUID;
+    TaskCommands m_commands;
+    UndoHistory m_history;
+    // The program's global scene object, for the windows the controller opens.
+    QPointer<QObject> m_globals;
+    std::unique_ptr<AIAttachmentsPreview> m_attachments;
     std::unique_ptr<ProjectListModel> m_focusModel;
     std::unique_ptr<ProjectListModel> m_projectModel;
     std::unique_ptr<ProjectListModel> m_contextModel;

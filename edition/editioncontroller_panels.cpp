@@ -54,6 +54,8 @@ void EditionController::setCloudSyncController(XAPrivateCloudSyncController *cli
     if (client)
         connect(client, &XAPrivateCloudSyncController::reloadAfterSyncCompleted, this,
                 &EditionController::reloadAfterSync);
+    if (m_cloudLogin)
+        m_cloudLogin->setCloudSyncController(client);
 }
 
 void EditionController::connectCloudLogin()
@@ -62,6 +64,7 @@ void EditionController::connectCloudLogin()
         return;
     m_cloudLogin = std::make_unique<AICloudLoginInspectorHandler>();
     AICloudLoginInspectorHandler *login = m_cloudLogin.get();
+    login->setCloudSyncController(m_cloudClient);
     // The handler's token is the marker the scenes may hold.
     connect(login, &CloudPopOverHandler::baseTokenChanged, this, [this, login] {
         if (m_window)

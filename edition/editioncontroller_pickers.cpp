@@ -1,5 +1,4 @@
-// The sheets the task nodes open for a task, and the node calls that have
-// no work in the edition yet.
+// The sheets the task nodes open for a task.
 #include "editioncontroller.h"
 
 #include "actionmodel.h"
@@ -35,7 +34,7 @@ void EditionController::displayMoveToPickerAt(double x, double y, const QString 
 {
     Q_UNUSED(x)
     Q_UNUSED(y)
-    if (mayChange(uid) && showTask(uid))
+    if (userMayChange(uid) && showTask(uid))
         openDialog(QStringLiteral("MOVE"), taskCell(uid, ActionModel::ProjectUIDColumn), uid);
 }
 
@@ -43,7 +42,7 @@ void EditionController::displayDatePickerAt(const QString &field, double x, doub
 {
     Q_UNUSED(x)
     Q_UNUSED(y)
-    if (field == ReviewField && mayChange(uid) && showTask(uid))
+    if (field == ReviewField && userMayChange(uid) && showTask(uid))
         openDialog(QStringLiteral("NEXTREVIEW"), taskCell(uid, ActionModel::ReviewColumn), uid);
 }
 
@@ -55,7 +54,9 @@ void EditionController::displayCommentPickerAt(double x, double y, const QString
     if (!showTask(uid))
         return;
     // A sheet still open hands its note back first, to its own task.
-    openDialog(QStringLiteral("COMMENT"), NoteWriter::storedNote(m_taskList.model(), NoteWriter::Task, uid), uid);
+    const QString note = NoteWriter::storedNote(m_taskList.model(), NoteWriter::Task, uid);
+    openDialog(QStringLiteral("COMMENT"), note, uid);
+    m_sheetNoteAsOpened = note;
     // A note the user may not change is shown, and nothing typed is lost.
     auto *layer = m_window->findChild<QQuickItem *>(QStringLiteral("dialogOverlay_"));
     if (auto *editor = layer ? layer->property("currentContent").value<QObject *>() : nullptr)
@@ -65,24 +66,10 @@ void EditionController::displayCommentPickerAt(double x, double y, const QString
 void EditionController::storeOpenNote(const QString &text)
 {
     // Checked at the close: the task may have become protected meanwhile.
-    if (!mayChange(m_sheetTaskUID)) {
+    if (!userMayChange(m_sheetTaskUID)) {
         qCWarning(lcEdition) << "The note of" << m_sheetTaskUID << "was not stored: the task may not be changed";
         return;
     }
-    NoteWriter::writeIfChanged(m_taskList.model(), NoteWriter::Task, m_sheetTaskUID, text);
-}
-
-void EditionController::completeSwipeAction(const QString &uid)
-{
-    qCDebug(lcEdition) << "completeSwipeAction" << uid;
-}
-
-void EditionController::showContextMenu(double x, double y, double nodeX, double nodeY, const QString &uid)
-{
-    qCDebug(lcEdition) << "showContextMenu" << x << y << nodeX << nodeY << uid;
-}
-
-void EditionController::goToAttachmentForItem(const QString &uid)
-{
-    qCDebug(lcEdition) << "goToAttachmentForItem" << uid;
+    // Over the note the sheet opened: one changed elsewhere meanwhile is asked about.
+    NoteWriter::writeOrAsk(m_taskList.model(), NoteWriter::Task, m_sheetTaskUID, text, m_sheetNoteAsOpened, false);
 }

@@ -35,6 +35,9 @@ void EditionController::moveToProject(const QString &projectUID)
     // The library lists the built-in lists too; the move refuses all of them but the Inbox.
     if (!AIActionMapWidget::moveTaskToProject(model, task, projectUID)) {
         qCInfo(lcEdition) << "The move of" << task << "to" << projectUID << "was refused";
+        // A task, or a project joined read-only, that the user may not change says why.
+        if (userMayChange(task))
+            XAHelper::isProjectReadOnly(model, true, projectUID);
         return;
     }
     if (projectUID != oldProject)

@@ -1,14 +1,16 @@
 // Writes the task nodes ask for: a new title, completion, the flag, a pill's
-// assignment taken away. Each runs the task view's checks on the task's
-// stored row first and goes through the list's ActionModel, which logs the
-// change with it; the node shows the result when the model hands it back.
+// assignment taken away, a task to the trash; and the history that takes
+// them back. Each runs the task view's checks on the task's stored row
+// first (a refusal the user asked for says why) and goes through the list's
+// ActionModel, which logs the change with it; the node shows the result
+// when the model hands it back.
 #include "editioncontroller.h"
 
 #include "actionmodel.h"
 #include "aiactionmapwidget.h"
-#include "clock.h"
 #include "editionlogging.h"
 #include "namedcalls.h"
+#include "undoredoobject.h"
 
 #include <QQuickItem>
 
@@ -33,15 +35,26 @@ QString EditionController::taskCell(const QString &uid, int column) const
     return index.isValid() ? index.sibling(index.row(), column).data(Qt::EditRole).toString() : QString();
 }
 
+TaskCommands &EditionController::commands()
+{
+    m_commands.setModel(m_taskList.model());
+    return m_commands;
+}
+
 bool EditionController::mayChange(const QString &uid) const
 {
     return m_taskList.model() && AIActionMapWidget::taskAllowsChanges(m_taskList.model(), uid);
 }
 
+bool EditionController::userMayChange(const QString &uid)
+{
+    return m_taskList.model() && commands().userMayChangeTask(uid);
+}
+
 bool EditionController::writeTaskCell(const QString &uid, int column, const QVariant &value)
 {
     const QModelIndex index = taskIndex(uid);
-    if (!index.isValid() || !mayChange(uid))
+    if (!index.isValid() || !userMayChange(uid))
         return false;
     if (m_taskList.model()->setData(index.sibling(index.row(), column), value))
         return true;
@@ -71,6 +84,9 @@ void EditionController::dataChanged(const QString &type, const QString &uid, con
     if (!blank)
         invokeSceneFunction(m_taskList.nodeOf(m_taskList.recordOfTask(uid)), "setTitle", {value});
     const bool kept = !blank && writeTaskCell(uid, ActionModel::NameColumn, value);
+    // A new task with its title stored is no longer taken away by Escape.
+    if (kept && uid == m_newTaskUID)
+        m_newTaskUID.clear();
     // The node shows the stored title: the new one, or the old one again.
     if (!kept)
         invokeSceneFunction(m_taskList.nodeOf(m_taskList.recordOfTask(uid)), "setTitle", {stored});
@@ -78,9 +94,13 @@ void EditionController::dataChanged(const QString &type, const QString &uid, con
 
 void EditionController::toggleCompletedForItem(const QString &uid)
 {
-    const bool completed = !taskCell(uid, ActionModel::CompletedColumn).isEmpty();
-    writeTaskCell(uid, ActionModel::CompletedColumn,
-                  completed ? QVariant(QVariant::Date) : QVariant(Clock::current()->now()));
+    commands().toggleCompleted(taskIndex(uid));
+}
+
+void EditionController::completeSwipeAction(const QString &uid)
+{
+    qCDebug(lcEdition) << "completeSwipeAction" << uid;
+    toggleCompletedForItem(uid);
 }
 
 void EditionController::setFlaggedForItem(const QString &uid, int value)
@@ -94,8 +114,42 @@ void EditionController::setFlaggedForItem(const QString &uid, int value)
 void EditionController::removeContextForTypeFromItem(const QString &pillUID, const QString &pillType,
                                                      const QString &itemUID)
 {
-    if (!mayChange(itemUID))
+    if (!userMayChange(itemUID))
         return;
     m_taskList.model()->removeContextForTypeFromUID(pillUID, itemUID, pillType);
     m_taskList.refreshPills(itemUID);
+}
+
+void EditionController::keysDeletePressed()
+{
+    const QStringList uids = m_taskList.selectedTaskUIDs();
+    if (!uids.isEmpty())
+        commands().deleteTasks(uids);
+}
+
+void EditionController::undo()
+{
+    replayHistory(true);
+}
+
+void EditionController::redo()
+{
+    replayHistory(false);
+}
+
+void EditionController::replayHistory(bool isUndo)
+{
+    ActionModel *model = m_taskList.model();
+    if (!model)
+        return;
+    QString changed;
+    const auto replay = [model, &changed](UndoRedoObject *record, bool undo) {
+        qCDebug(lcEdition) << (undo ? "undo" : "redo") << record->kind() << record->text1();
+        if (UndoHistory::replay(*model, *record, undo))
+            changed = record->text1();
+    };
+    if (!(isUndo ? m_history.undo(replay) : m_history.redo(replay)) || changed.isEmpty())
+        return;
+    // The rows show what is stored again, the task selected where it shows.
+    m_taskList.readAgain(changed);
 }

@@ -44,7 +44,7 @@ void EditionController::adjustNodemapToActualNodeHeight()
 void EditionController::edit()
 {
     const int record = m_taskList.currentRecord();
-    if (record < 0 || !mayChange(m_taskList.records().at(record).uid))
+    if (record < 0 || !userMayChange(m_taskList.records().at(record).uid))
         return;
     invokeSceneFunction(m_taskList.bringOnShow(record), "startEdit");
 }
@@ -52,6 +52,19 @@ void EditionController::edit()
 void EditionController::endEdit(bool success, bool hideKeyboard)
 {
     invokeSceneFunction(m_taskList.editingNode(), "endEdit", {success, hideKeyboard});
+}
+
+void EditionController::keysEscapePressed()
+{
+    QQuickItem *editing = m_taskList.editingNode();
+    if (!editing) {
+        deselectAll();
+        return;
+    }
+    // The title typed is dropped; the row stays selected.
+    if (!cancelNewTask(editing))
+        invokeSceneFunction(editing, "endEdit", {false, true});
+    m_taskMap.takeFocus();
 }
 
 void EditionController::keysUpPressed()
@@ -132,7 +145,7 @@ void EditionController::dropItemOnPos(int ordinal, const QString &uid, int posit
         return;
     const RowRecord onto = m_taskList.records().at(target);
     const QModelIndex row = m_taskList.records().at(source).index;
-    if (!mayChange(uid) || !mayChange(onto.uid))
+    if (!userMayChange(uid) || !userMayChange(onto.uid))
         return;
     // The model refuses a parent below the task itself; the rows on show
     // follow the stored move without a read of the whole list.

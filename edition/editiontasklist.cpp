@@ -82,6 +82,7 @@ void EditionTaskList::showList(const QString &listUID)
     m_selected.clear();
     m_selectedKeys.clear();
     m_current = m_anchor = RowKey();
+    m_awaitedTask.clear();
     m_dropTarget = -1;
     m_collapsedKeys.clear();
     m_sectionsSeen.clear();
@@ -107,6 +108,28 @@ void EditionTaskList::showList(const QString &listUID)
     if (!m_reader)
         m_reader = std::make_unique<BackgroundReader>(QString::fromLatin1(DBHandler::MasterConnectionName));
     m_model->loadInBackground(*m_reader);
+}
+
+void EditionTaskList::readAgain(const QString &taskToSelect)
+{
+    if (!m_model)
+        return;
+    m_awaitedTask = taskToSelect;
+    if (!m_reader) {
+        m_model->reloadItems();
+        return;
+    }
+    m_model->loadInBackground(*m_reader);
+}
+
+void EditionTaskList::selectAwaitedTask()
+{
+    const int record = m_awaitedTask.isEmpty() ? -1 : recordOfTask(m_awaitedTask);
+    if (record < FirstRow)
+        return;
+    m_awaitedTask.clear();
+    select(record, Pick::Only);
+    bringOnShow(record);
 }
 
 RowRecords::Walk EditionTaskList::walk() const
@@ -155,6 +178,7 @@ void EditionTaskList::rebuild()
     m_rows->rebuild(*m_model, rootRecord(), walk());
     markSelected();
     placeRows();
+    selectAwaitedTask();
     emit recordsChanged();
 }
 
@@ -172,6 +196,7 @@ void EditionTaskList::rowsArrived(const QModelIndex &parent, int first, int last
     }
     markSelected();
     placeRows();
+    selectAwaitedTask();
     emit recordsChanged();
 }
 
@@ -283,6 +308,16 @@ void EditionTaskList::select(int record, Pick pick)
 void EditionTaskList::deselectAll()
 {
     applySelection({});
+}
+
+QStringList EditionTaskList::selectedTaskUIDs() const
+{
+    QStringList uids;
+    for (const RowKey &key : m_selected) {
+        if (recordOfTask(key.first) >= FirstRow)
+            uids << key.first;
+    }
+    return uids;
 }
 
 void EditionTaskList::applySelection(const QVector<RowKey> &keys)
@@ -404,8 +439,11 @@ void EditionTaskList::measureSoon()
 
 void EditionTaskList::measureShown()
 {
-    for (QQuickItem *node : m_rows->rowScenes()) {
-        const int record = m_rows->recordOf(node);
+    // A refresh runs the node's script, which may let other nodes go.
+    const QList<QQuickItem *> shown = m_rows->rowScenes();
+    const QVector<QPointer<QQuickItem>> nodes(shown.cbegin(), shown.cend());
+    for (const QPointer<QQuickItem> &node : nodes) {
+        const int record = node ? m_rows->recordOf(node) : -1;
         if (record >= FirstRow && int(node->height()) != records().at(record).place.height())
             m_rows->refresh(record);
     }
@@ -414,4 +452,12 @@ void EditionTaskList::measureShown()
 void EditionTaskList::refreshPills(const QString &uid)
 {
     m_nodes.refreshPills(nodeOf(recordOfTask(uid)), uid);
+}
+
+void EditionTaskList::refreshTask(const QString &uid)
+{
+    m_nodes.forget(uid);
+    const int record = recordOfTask(uid);
+    if (record >= FirstRow)
+        m_rows->refresh(record);
 }

@@ -37,6 +37,10 @@ public:
     void setEngine(QQmlEngine *engine, double pixelScale);
     // Reads the list of this uid in the background and shows its rows as they come.
     void showList(const QString &listUID);
+    // Reads the list on show again (a change stored behind its rows); the
+    // folds and the selection stay, and a task named here is selected and
+    // brought on show once its row is in.
+    void readAgain(const QString &taskToSelect = QString());
     ActionModel *model() const { return m_model.get(); }
     const RowsOnShow &rows() const { return *m_rows; }
     const RowRecords &records() const { return m_rows->records(); }
@@ -54,6 +58,8 @@ public:
 
     void select(int record, Pick pick);
     void deselectAll();
+    // The selected tasks, in the order picked.
+    QStringList selectedTaskUIDs() const;
     // The row picked last while it is selected; -1 without one.
     int currentRecord() const;
     // The task record next to the current one (down or up), or the first
@@ -73,6 +79,8 @@ public:
     void measureSoon();
     // The task's pills are read again.
     void refreshPills(const QString &uid);
+    // What the task's row shows besides its cells (its attachments, its pills) is read again.
+    void refreshTask(const QString &uid);
 
 signals:
     // Records of the list were built anew, or more of them came.
@@ -95,6 +103,8 @@ private:
     void markSelected();
     void measureShown();
     void renumberNodes();
+    // The task readAgain named, selected once its row has come.
+    void selectAwaitedTask();
 
     EditionTaskMap &m_map;
     std::unique_ptr<BackgroundReader> m_reader;
@@ -110,5 +120,6 @@ private:
     RowKey m_current;
     RowKey m_anchor;
     int m_dropTarget = -1;
+    QString m_awaitedTask;
     QTimer m_measure;
 };

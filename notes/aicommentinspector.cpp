@@ -14,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 namespace {
 constexpr int DefaultWidth = 500;
@@ -126,18 +127,15 @@ void AICommentInspector::load(const QString &uid, int itemType, bool activate)
         return;
     qCDebug(lcNotes) << "note window for" << itemType << uid;
     QScopedValueRollback<bool> loading(_isLoading, true);
-    QString title;
+    const QString title = NoteWriter::itemName(_model, itemType, uid);
     switch (itemType) {
     case NoteWriter::Task:
-        title = _model->getNameForUID(uid);
         _readOnly = XAHelper::isTaskInReadOnlyProject(_model, false, uid);
         break;
     case NoteWriter::Project:
-        title = _model->getProjectNameForProjectUID(uid, false);
         _readOnly = XAHelper::isProjectReadOnly(_model, false, uid);
         break;
     default:
-        title = _model->getContextNameForContextUID(uid);
         _readOnly = false;
         break;
     }
@@ -198,15 +196,23 @@ void AICommentInspector::saveCachedUpdate()
     takePendingEdit();
     if (!_hasCachedUpdate || _isLoading || !_model)
         return;
+    NoteWriter::ChangedNoteChoice choice = NoteWriter::KeepEditing;
     NoteWriter::WriteResult result;
     {
-        // The window does not reload its own write.
+        // The window does not reload its own write; a question about a note
+        // changed elsewhere takes the focus from it, which would save again.
         QScopedValueRollback<bool> writing(_isLoading, true);
-        result = NoteWriter::writeIfChanged(_model, _itemType, _itemUID, _comment);
+        result = NoteWriter::writeOrAsk(_model, _itemType, _itemUID, _comment, _storedComment, true, &choice);
     }
+    if (result == NoteWriter::ChangedElsewhere && choice == NoteWriter::ShowStoredNote) {
+        _hasCachedUpdate = _writeFailed = _keptEditing = false;
+        load(_itemUID, _itemType, false);
+        return;
+    }
+    _keptEditing = result == NoteWriter::ChangedElsewhere;
     // A refused write stays pending and is tried again at the next deactivation.
-    _hasCachedUpdate = _writeFailed = result == NoteWriter::Failed;
-    if (result == NoteWriter::Failed)
+    _hasCachedUpdate = _writeFailed = result == NoteWriter::Failed || result == NoteWriter::ChangedElsewhere;
+    if (_writeFailed)
         return;
     _storedComment = _comment;
     if (result != NoteWriter::Written)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "notewriter.h"
+
 #include <QFont>
 #include <QModelIndex>
 #include <QPoint>
@@ -37,6 +39,9 @@ public:
     QString itemComment() const;
     bool itemIsReadOnly() const { return _readOnly; }
     bool hasCachedUpdate() const;
+    // The note was changed elsewhere and the user chose to keep editing
+    // this one: it waits unsaved by choice.
+    bool keptEditing() const { return _keptEditing; }
     AICommentInspectorHandler *commentHandler() const { return _commentHandler.get(); }
 
     Q_INVOKABLE void pinWindow();
@@ -91,6 +96,7 @@ private:
     bool _readOnly = false;
     bool _hasCachedUpdate = false;
     bool _writeFailed = false;
+    bool _keptEditing = false;
     bool _isLoading = false;
     bool _windowPinned = false;
     QPoint _triggerStart;

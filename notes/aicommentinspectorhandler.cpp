@@ -153,7 +153,7 @@ void AICommentInspectorHandler::mergeCharFormat(QQuickTextDocument *qqtext, int 
     if (cursor.hasSelection())
         cursor.mergeCharFormat(format);
     else
-        keepForTypedText(document, cursor.position(), format);
+        _typedTextFormat.keep(document, cursor.position(), format);
     emit formatChanged();
 }
 
@@ -165,53 +165,9 @@ QTextCharFormat AICommentInspectorHandler::charFormatAt(QQuickTextDocument *qqte
     if (!document)
         return QTextCharFormat();
     const QTextCursor cursor = selectionCursor(document, selectionStart, selectionEnd);
-    QTextCharFormat format = cursor.charFormat();
-    if (_typedTextFormat.document != document)
-        return format;
     // The insertion point moved away: the waiting format is given up.
-    if (cursor.hasSelection() || cursor.position() != _typedTextFormat.position) {
-        dropFormatForTypedText();
-        return format;
-    }
-    format.merge(_typedTextFormat.format);
-    return format;
-}
-
-void AICommentInspectorHandler::keepForTypedText(QTextDocument *document, int position,
-                                                 const QTextCharFormat &format)
-{
-    if (_typedTextFormat.document == document && _typedTextFormat.position == position) {
-        _typedTextFormat.format.merge(format);
-        return;
-    }
-    dropFormatForTypedText();
-    _typedTextFormat = {document, position, document->characterCount(), format};
-    connect(document, &QTextDocument::contentsChange, this, &AICommentInspectorHandler::typedTextArrived);
-}
-
-void AICommentInspectorHandler::typedTextArrived(int position)
-{
-    const FormatForTypedText waiting = _typedTextFormat;
-    dropFormatForTypedText();
-    QTextDocument *document = waiting.document;
-    const int typed = document ? document->characterCount() - waiting.characters : 0;
-    if (position != waiting.position || typed <= 0)
-        return;
-    // Part of the same undo step as the typing.
-    QTextCursor cursor(document);
-    cursor.setPosition(position);
-    cursor.setPosition(position + typed, QTextCursor::KeepAnchor);
-    cursor.joinPreviousEditBlock();
-    cursor.mergeCharFormat(waiting.format);
-    cursor.endEditBlock();
-}
-
-void AICommentInspectorHandler::dropFormatForTypedText()
-{
-    if (_typedTextFormat.document)
-        disconnect(_typedTextFormat.document, &QTextDocument::contentsChange, this,
-                   &AICommentInspectorHandler::typedTextArrived);
-    _typedTextFormat = FormatForTypedText();
+    _typedTextFormat.followCursor(cursor);
+    return _typedTextFormat.formatAt(cursor);
 }
 
 void AICommentInspectorHandler::formatSetFontFamily(QQuickTextDocument *qqtext, const QString &family,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notepaste.h"
+#include "typedtextformat.h"
 
 #include <QObject>
 #include <QPointer>
@@ -104,28 +105,12 @@ private:
     // The character format at the selection end, with a format waiting for
     // typed text there; *valid false without a document.
     QTextCharFormat charFormatAt(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd, bool *valid);
-    // The format waiting at the insertion point, merged with format.
-    void keepForTypedText(QTextDocument *document, int position, const QTextCharFormat &format);
-    // Gives the waiting format to text typed at its place; any other change
-    // of the document ends the wait.
-    void typedTextArrived(int position);
-    void dropFormatForTypedText();
     void setList(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd, bool enable, int style);
     bool isList(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd, int style);
     void changeIndent(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd, int step);
 
-    struct FormatForTypedText
-    {
-        QPointer<QTextDocument> document;
-        int position = -1;
-        // The document's length when the format was chosen: what comes in
-        // beyond it is the typed text.
-        int characters = 0;
-        QTextCharFormat format;
-    };
-
     QPointer<QObject> _editorSceneObject;
-    FormatForTypedText _typedTextFormat;
+    TypedTextFormat _typedTextFormat;
     NotePaste _paste;
     QPointer<ActionModel> _model;
     QStringList _fontFamilyList;

@@ -40,6 +40,7 @@ void XATextEditorHandler::setCursorPosition(int position)
     if (position == _cursorPosition)
         return;
     _cursorPosition = position;
+    _typedTextFormat.followCursor(textCursor());
     reset();
 }
 
@@ -59,6 +60,12 @@ QTextCharFormat XATextEditorHandler::charFormat() const
 {
     const QTextCursor cursor = textCursor();
     return cursor.isNull() ? QTextCharFormat() : cursor.charFormat();
+}
+
+QTextCharFormat XATextEditorHandler::charFormatForTypedText() const
+{
+    const QTextCursor cursor = textCursor();
+    return cursor.isNull() ? QTextCharFormat() : _typedTextFormat.formatAt(cursor);
 }
 
 QColor XATextEditorHandler::textColor() const
@@ -136,17 +143,17 @@ void XATextEditorHandler::setListStyle(bool on, int style)
 bool XATextEditorHandler::bold() const
 {
     qCDebug(lcNotes) << "QML CHECK bold";
-    return RichTextFormat::isBold(charFormat());
+    return RichTextFormat::isBold(charFormatForTypedText());
 }
 
 bool XATextEditorHandler::italic() const
 {
-    return charFormat().fontItalic();
+    return charFormatForTypedText().fontItalic();
 }
 
 bool XATextEditorHandler::underline() const
 {
-    return charFormat().fontUnderline();
+    return charFormatForTypedText().fontUnderline();
 }
 
 int XATextEditorHandler::fontSize() const
@@ -222,21 +229,30 @@ void XATextEditorHandler::mergeIntoSelection(const QTextCharFormat &format)
         cursor.mergeCharFormat(format);
 }
 
+void XATextEditorHandler::mergeOrKeepForTypedText(const QTextCharFormat &format)
+{
+    QTextCursor cursor = textCursor();
+    if (cursor.hasSelection())
+        cursor.mergeCharFormat(format);
+    else if (!cursor.isNull())
+        _typedTextFormat.keep(_document, cursor.position(), format);
+}
+
 void XATextEditorHandler::setBold(bool bold)
 {
-    mergeIntoSelection(RichTextFormat::boldFormat(bold));
+    mergeOrKeepForTypedText(RichTextFormat::boldFormat(bold));
     emit boldChanged();
 }
 
 void XATextEditorHandler::setItalic(bool italic)
 {
-    mergeIntoSelection(RichTextFormat::italicFormat(italic));
+    mergeOrKeepForTypedText(RichTextFormat::italicFormat(italic));
     emit italicChanged();
 }
 
 void XATextEditorHandler::setUnderline(bool underline)
 {
-    mergeIntoSelection(RichTextFormat::underlineFormat(underline));
+    mergeOrKeepForTypedText(RichTextFormat::underlineFormat(underline));
     emit underlineChanged();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "typedtextformat.h"
+
 #include <QColor>
 #include <QObject>
 #include <QPointer>
@@ -14,8 +16,10 @@ class QTextDocument;
 // Drives a rich-text editing item of the edition's note panel: the scene
 // points target at a TextEdit and keeps the three cursor properties equal to
 // the item's (the cursor position last); the handler reads the formats at
-// the cursor for the toolbar, formats the selection, inserts dates and links,
-// opens clicked links, loads an HTML file and gives the document as HTML.
+// the cursor for the toolbar, formats the selection (bold, italic and
+// underline chosen with nothing selected go to the text typed next at the
+// cursor), inserts dates and links, opens clicked links, loads an HTML file
+// and gives the document as HTML.
 // Sizes are points, for reading and writing alike.
 class XATextEditorHandler : public QObject
 {
@@ -130,8 +134,13 @@ private:
     // The selection as a range, whatever the cursor position.
     QTextCursor rangeCursor() const;
     QTextCharFormat charFormat() const;
+    // The format at the cursor with a format waiting there for typed text.
+    QTextCharFormat charFormatForTypedText() const;
     // Merges format into the selection; nothing changes without one.
     void mergeIntoSelection(const QTextCharFormat &format);
+    // Merges format into the selection; without one, the text typed next at
+    // the cursor takes it.
+    void mergeOrKeepForTypedText(const QTextCharFormat &format);
     void setListStyle(bool on, int style);
     // The HTML of a file: or qrc: file within the size bound; false with a
     // trace otherwise.
@@ -139,6 +148,7 @@ private:
 
     QPointer<QQuickItem> _target;
     QPointer<QTextDocument> _document;
+    TypedTextFormat _typedTextFormat;
     int _cursorPosition = -1;
     int _selectionStart = 0;
     int _selectionEnd = 0;

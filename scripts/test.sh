@@ -4,7 +4,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 phase packages install_packages
 phase locales generate_test_locales
-# The mail parser tests also run under AddressSanitizer.
+# The mail parser and row lifecycle tests also run under AddressSanitizer.
 phase configure configure -DQUORVANE_IO_ASAN=ON
 phase build build
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloudaccountlogin.h"
+#include "cloudlogout.h"
 #include "invitationmodel.h"
 #include "membermodel.h"
 
@@ -61,6 +62,8 @@ public:
 
     // The real token, into the secret store; an empty one removes it.
     void setBaseToken(const QString &token);
+    // The client that sends the waiting changes when a logout asks to.
+    void setCloudSyncController(XAPrivateCloudSyncController *client);
     QString taskByMailAddress() const;
     void setTaskByMailAddress(const QString &address);
 
@@ -86,8 +89,10 @@ private:
     using ReplySlot = void (AICloudLoginInspectorHandler::*)(QNetworkReply *);
     void sendAccountRequest(const QString &path, const QList<QPair<QString, QString>> &items, ReplySlot slot);
     void loginFinished(CloudAccountLogin::Result result, const QString &message, int mergeType);
+    void logOut();
 
     CloudAccountLogin *_login;
+    CloudLogout *_logout;
     QString _lastSignupEmail;
 };
 

@@ -7,7 +7,6 @@
 #include "cloudaccountlogin.h"
 #include "cloudaccountrequest.h"
 #include "cloudaccountsettings.h"
-#include "dialogpresenter.h"
 #include "preferencestore.h"
 
 #include <QNetworkAccessManager>
@@ -32,11 +31,20 @@ QVariantMap takeReply(QNetworkReply *pReply, bool *answered)
 AICloudLoginInspectorHandler::AICloudLoginInspectorHandler(QObject *parent)
     : CloudPopOverHandler(parent)
     , _login(new CloudAccountLogin(this))
+    , _logout(new CloudLogout(this))
 {
+    connect(_logout, &CloudLogout::confirmed, this, &AICloudLoginInspectorHandler::logOut);
+    connect(_logout, &CloudLogout::sending, this,
+            [this] { setBaseLoginMessage(tr("Sending the changes made here to the Cloud...")); });
     connect(_login, &CloudAccountLogin::accepted, this, &AICloudLoginInspectorHandler::hidePickersRequested);
     connect(_login, &CloudAccountLogin::resetAllTablesRequested, this,
             &AICloudLoginInspectorHandler::resetAllTablesRequested);
     connect(_login, &CloudAccountLogin::finished, this, &AICloudLoginInspectorHandler::loginFinished);
+}
+
+void AICloudLoginInspectorHandler::setCloudSyncController(XAPrivateCloudSyncController *client)
+{
+    _logout->setCloudClient(client);
 }
 
 void AICloudLoginInspectorHandler::setBaseToken(const QString &token)
@@ -128,13 +136,12 @@ void AICloudLoginInspectorHandler::replyPrivateSignUpRequestFinished(QNetworkRep
 
 void AICloudLoginInspectorHandler::logoutButtonPressed()
 {
-    const int answer = DialogPresenter::current()->execDialog(
-        tr("Logout from Cloud"), tr("Logout from Cloud"),
-        tr("This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be "
-           "deleted, however any changes made locally will no longer be transferred to the Cloud or other devices."),
-        QString(), QString(), tr("Cancel"), tr("Logout"));
-    if (answer != DialogPresenter::Confirm)
-        return;
+    _logout->ask(tr("Logout"));
+}
+
+void AICloudLoginInspectorHandler::logOut()
+{
+    setBaseLoginMessage(QString());
     PreferenceStore::remove(TokenKey);
     PreferenceStore::remove(EmailKey);
     PreferenceStore::setValue(LastSyncIdKey, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cloudchangedfields.h"
 #include "syncdispatcher.h"
 
 #include <QDateTime>
@@ -57,6 +58,7 @@ public:
 
     // The connection the client's SQL runs on; "MASTER" until one is set.
     void setDatabase(const QSqlDatabase &database);
+    QSqlDatabase database() const;
     void setOnlineState(std::unique_ptr<OnlineState> onlineState);
 
     // Connection settings (request frame, reply judging).
@@ -70,6 +72,10 @@ public:
     // True when the client is connected.
     bool reloadForAccountChange(int mergeType);
     bool accessCloud(const QString &restScript, const QString &json);
+    // Sends what waits in the backlog now, after the cloud's changes came in;
+    // false when no pass can start (no connection, the machine offline).
+    // waitingChangesSent() or waitingChangesNotSent() tells how it ended.
+    bool sendWaitingChanges();
 
     // Push of the backlog.
     void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override;
@@ -103,6 +109,8 @@ signals:
     void reloadAfterSyncCompleted();
     void invitationListUpdated(QByteArray json);
     void invitationListChanged();
+    void waitingChangesSent();
+    void waitingChangesNotSent();
 
 public slots:
     void networkReplyCleanUp(QNetworkReply *pReply);
@@ -156,7 +164,6 @@ private:
     };
 
     // Request frame and replies.
-    QSqlDatabase database() const;
     QNetworkAccessManager *createManager();
     QUrl scriptUrl(const QString &scriptPath, const QueryItems &items) const;
     QNetworkReply *postScript(QNetworkAccessManager *manager, const QString &scriptPath,
@@ -175,17 +182,30 @@ private:
 
     // Push.
     bool nextPendingBacklogRow(BacklogRow *row, bool *ok) const;
+    // A row not set aside waits (false also when the backlog cannot be read).
+    bool hasPendingBacklogRow() const;
     void dropBacklogRowsOfRecord(const QString &table, const QString &uid);
     void removeConfirmedBacklogRows(const QString &action, const QString &table, const QString &uid);
     void handlePushRejection();
     void finishPushStep(int nextStepDelayMs);
+    void endPushChain();
+    // The end of a send asked for by sendWaitingChanges(), if one is under way.
+    void endSendingWaitingChanges(bool sent);
     void restartAutoUpdateAfterPush();
 
     // Records.
     enum class RecordRead { Found, Missing, Failed };
+    // The columns of a record changed here and not yet confirmed: those a
+    // pull leaves as they are.
+    CloudChangedFields::Pending localChangesOf(const QString &table, const QString &uid);
+    bool hasBacklogRows(const QString &table, const QString &uid) const;
     RecordRead readRecord(const QString &table, const QString &uid, QVariantMap *record) const;
     void removeJoinedProject(const QString &projectUID);
     bool deleteRowByUID(const QString &table, const QString &uid);
+
+    // Passes: the cloud's changes come in before this device's go out.
+    void schedulePass();
+    void pushIfBacklogPending();
 
     // Pull.
     void takeChangeList(QNetworkReply *pReply, const QDateTime &requestTime);
@@ -225,8 +245,12 @@ private:
     QDateTime _lastUpdateListRequest;
     QDateTime _lastMergeListRequest;
     bool _pushOngoing = false;
+    // From the first row a push step takes until the backlog runs dry or a
+    // row stops it: a pass does not start in between.
+    bool _pushChainUnderWay = false;
     bool _pullOngoing = false;
     bool _pushAfterCheckScheduled = false;
+    bool _sendingWaitingChanges = false;
 
     // The backlog row under way, rows the server refused and how often, and
     // refused rows set aside until the next update check.
@@ -236,4 +260,5 @@ private:
     // The newest backlog row when the record under way was read: later rows
     // hold changes the send did not carry.
     qint64 _pushCoveredId = 0;
+    CloudChangedFields _changedFields;
 };

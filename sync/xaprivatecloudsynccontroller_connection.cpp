@@ -208,6 +208,7 @@ void XAPrivateCloudSyncController::networkReplyCleanUp(QNetworkReply *pReply)
     const int code = pReply->error();
     finishReply(pReply);
     emit cloudSyncFailed(code);
+    endSendingWaitingChanges(false);
 }
 
 bool XAPrivateCloudSyncController::endedWithNetworkError(QNetworkReply *pReply)

@@ -37,7 +37,7 @@ void XAPrivateCloudSyncController::checkCloudForUpdates()
                                   << _pullQueue.size() << ")";
         return;
     }
-    if (_updateCheckOngoing || _updateListOngoing || _pushOngoing || _pullOngoing) {
+    if (_updateCheckOngoing || _updateListOngoing || _pushChainUnderWay || _pullOngoing) {
         qCDebug(lcSync) << "update or check ongoing - bailing out.";
         return;
     }
@@ -45,16 +45,8 @@ void XAPrivateCloudSyncController::checkCloudForUpdates()
         qCDebug(lcSync) << "network not accessible - bailing out.";
         return;
     }
-    // Local changes are always pushed before anything is pulled.
-    BacklogRow row;
-    bool ok = false;
-    const bool pending = nextPendingBacklogRow(&row, &ok);
-    if (!ok)
-        return;
-    if (pending) {
-        QTimer::singleShot(QueuedStepDelayMs, this, &XAPrivateCloudSyncController::dispatchProcessNextPushRequest);
-        return;
-    }
+    // The cloud's changes come in first, merged field by field into what
+    // waits here; the push then sends records that carry both.
     _updateCheckOngoing = true;
     postScript(_updateCheckManager, QStringLiteral("/updatecheck.php"), versionAndLastIdItems());
 }
@@ -74,14 +66,16 @@ void XAPrivateCloudSyncController::replyCheckCloudForUpdatesRequestFinished(QNet
         _pushSetAside.clear();
         const int changes = reply.value(QStringLiteral("updates")).toInt()
                             + reply.value(QStringLiteral("sharedupdates")).toInt();
-        if (changes > 0)
+        if (changes > 0) {
+            // The pull's end pushes what waits.
             QTimer::singleShot(0, this, &XAPrivateCloudSyncController::processCloudUpdateList);
-        if (!_pushAfterCheckScheduled) {
+        } else if (!_pushAfterCheckScheduled || hasPendingBacklogRow()) {
             _pushAfterCheckScheduled = true;
             QTimer::singleShot(QueuedStepDelayMs, this, &XAPrivateCloudSyncController::dispatchProcessNextPushRequest);
         }
     } else {
         _pushAfterCheckScheduled = false;
+        endSendingWaitingChanges(false);
     }
     finishReply(pReply);
 }
@@ -92,7 +86,18 @@ void XAPrivateCloudSyncController::enableAutoUpdate(int checkFrequency)
     if (!verifySyncConnection())
         return;
     _autoUpdateTimer->start();
-    QTimer::singleShot(QueuedStepDelayMs, this, &XAPrivateCloudSyncController::dispatchProcessNextPushRequest);
+    schedulePass();
+}
+
+void XAPrivateCloudSyncController::schedulePass()
+{
+    QTimer::singleShot(QueuedStepDelayMs, this, &XAPrivateCloudSyncController::checkCloudForUpdates);
+}
+
+void XAPrivateCloudSyncController::pushIfBacklogPending()
+{
+    if (hasPendingBacklogRow())
+        QTimer::singleShot(ChainedStepDelayMs, this, &XAPrivateCloudSyncController::dispatchProcessNextPushRequest);
 }
 
 void XAPrivateCloudSyncController::disableAutoUpdate()
@@ -141,6 +146,7 @@ QStringList XAPrivateCloudSyncController::uidListForTable(const QString &table) 
 void XAPrivateCloudSyncController::clearSyncBacklog()
 {
     SqlRunner::exec(database(), SqlStatement(QStringLiteral("delete from aisyncdispatch")));
+    _changedFields.forgetAll(database());
     QTimer::singleShot(QueuedStepDelayMs, this, &XAPrivateCloudSyncController::_clearSyncBacklogCompleted);
 }
 
@@ -149,7 +155,7 @@ void XAPrivateCloudSyncController::_clearSyncBacklogCompleted()
     _pullInFlight.clear();
     _pullQueue.clear();
     _pullUnresolvedIds.clear();
-    _pushOngoing = false;
+    endPushChain();
     _pullOngoing = false;
     _pushRejections.clear();
     _pushSetAside.clear();

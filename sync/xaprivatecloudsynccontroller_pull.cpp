@@ -188,6 +188,8 @@ void XAPrivateCloudSyncController::endPull()
 {
     emit cloudSyncCompleted();
     emit reloadAfterSyncCompleted();
+    // What waits here goes out now, merged with what came in.
+    pushIfBacklogPending();
     if (_pullInFlight.isEmpty())
         return;
     QStringList failed;

@@ -46,9 +46,12 @@ void XAPrivateCloudSyncController::dispatchSyncRequests(const QList<RecordChange
         return;
     qCDebug(lcSync) << Q_FUNC_INFO << changes.size() << changes.constFirst().changetype << changes.constFirst().table;
     SyncDispatchBacklog::append(database(), changes);
-    // One push pass takes the whole backlog, row after row.
-    if (verifySyncConnection())
-        QTimer::singleShot(QueuedStepDelayMs, this, &XAPrivateCloudSyncController::dispatchProcessNextPushRequest);
+    if (!verifySyncConnection())
+        return;
+    // Only for an account: without one, a login sends every record whole.
+    _changedFields.note(database(), changes);
+    // One pass takes the cloud's changes, then the whole backlog, row after row.
+    schedulePass();
 }
 
 int XAPrivateCloudSyncController::backlogCount() const
@@ -76,24 +79,36 @@ bool XAPrivateCloudSyncController::nextPendingBacklogRow(BacklogRow *row, bool *
     return false;
 }
 
+bool XAPrivateCloudSyncController::hasPendingBacklogRow() const
+{
+    BacklogRow row;
+    bool ok = false;
+    return nextPendingBacklogRow(&row, &ok);
+}
+
 void XAPrivateCloudSyncController::dispatchProcessNextPushRequest()
 {
     if (_pushOngoing)
         return;
     _pushOngoing = true;
+    _pushChainUnderWay = true;
     emit cloudSyncStatusUpdate(_pullQueue.size(), backlogCount());
 
     bool ok = false;
     if (!nextPendingBacklogRow(&_pushRow, &ok)) {
-        _pushOngoing = false;
-        if (!ok)
+        endPushChain();
+        if (!ok) {
+            endSendingWaitingChanges(false);
             return; // the backlog could not be read; the next pass tries again
+        }
         if (_fullPushOngoing) {
             _fullPushOngoing = false;
             _updateListOngoing = false;
         }
         qCDebug(lcSync) << "PROCESS SYNC BACKLOG: EMPTY";
         restartAutoUpdateAfterPush();
+        // Rows the server refused stay; they were not sent.
+        endSendingWaitingChanges(backlogCount() == 0);
         emit cloudSyncCompleted();
         return;
     }
@@ -119,7 +134,8 @@ bool XAPrivateCloudSyncController::transferRecordFromTableToCloud(const QString 
         switch (readRecord(table, uid, &record)) {
         case RecordRead::Failed:
             // A failed read is no proof that the record is gone: keep its rows.
-            _pushOngoing = false;
+            endPushChain();
+            endSendingWaitingChanges(false);
             return false;
         case RecordRead::Missing:
             dropBacklogRowsOfRecord(table, uid);
@@ -141,7 +157,8 @@ bool XAPrivateCloudSyncController::transferRecordFromTableToCloud(const QString 
     }
 
     if (!accessCloud(restScript, body)) {
-        _pushOngoing = false;
+        endPushChain();
+        endSendingWaitingChanges(false);
         return false;
     }
     return true;
@@ -150,8 +167,18 @@ bool XAPrivateCloudSyncController::transferRecordFromTableToCloud(const QString 
 void XAPrivateCloudSyncController::dropBacklogRowsOfRecord(const QString &table, const QString &uid)
 {
     qCDebug(lcSync) << "DROPPING BACKLOG ROWS:" << table;
-    SqlRunner::exec(database(), SqlStatement(QStringLiteral("delete from aisyncdispatch where tablename = ? and uid = ?"),
-                                             {table, uid}));
+    if (SqlRunner::exec(database(), SqlStatement(QStringLiteral("delete from aisyncdispatch where tablename = ? and uid = ?"),
+                                                 {table, uid})))
+        _changedFields.forget(database(), table, uid);
+}
+
+bool XAPrivateCloudSyncController::hasBacklogRows(const QString &table, const QString &uid) const
+{
+    return SqlRunner::value(database(),
+                            SqlStatement(QStringLiteral("select count(*) from aisyncdispatch where tablename = ? and uid = ?"),
+                                         {table, uid}))
+               .toInt()
+           > 0;
 }
 
 void XAPrivateCloudSyncController::removeConfirmedBacklogRows(const QString &action, const QString &table,
@@ -171,6 +198,9 @@ void XAPrivateCloudSyncController::removeConfirmedBacklogRows(const QString &act
                                                     "and uid = ?"),
                                      {action, table, uid}));
     }
+    // A change made while the send was under way keeps the columns for its own.
+    if (_changedFields.holds(database(), table, uid) && !hasBacklogRows(table, uid))
+        _changedFields.forget(database(), table, uid);
 }
 
 void XAPrivateCloudSyncController::replyAccessCloudRequestFinished(QNetworkReply *pReply)
@@ -179,7 +209,7 @@ void XAPrivateCloudSyncController::replyAccessCloudRequestFinished(QNetworkReply
         return;
     if (endedWithNetworkError(pReply)) {
         // The row stays at the head; the next pass or queued change sends it again.
-        _pushOngoing = false;
+        endPushChain();
         return;
     }
     const QVariantMap reply = decodeReply(pReply);
@@ -208,10 +238,43 @@ void XAPrivateCloudSyncController::handlePushRejection()
     finishPushStep(QueuedStepDelayMs);
 }
 
+void XAPrivateCloudSyncController::endPushChain()
+{
+    _pushOngoing = false;
+    _pushChainUnderWay = false;
+}
+
 void XAPrivateCloudSyncController::finishPushStep(int nextStepDelayMs)
 {
     _pushOngoing = false;
     QTimer::singleShot(nextStepDelayMs, this, &XAPrivateCloudSyncController::dispatchProcessNextPushRequest);
+}
+
+bool XAPrivateCloudSyncController::sendWaitingChanges()
+{
+    if (!verifySyncConnection() || !_onlineState->isOnline())
+        return false;
+    if (backlogCount() == 0) {
+        QTimer::singleShot(0, this, [this] { emit waitingChangesSent(); });
+        return true;
+    }
+    _sendingWaitingChanges = true;
+    // Asked for now: rows refused earlier are tried again too.
+    _pushSetAside.clear();
+    // A pass under way ends with the push; this one starts when none is.
+    checkCloudForUpdates();
+    return true;
+}
+
+void XAPrivateCloudSyncController::endSendingWaitingChanges(bool sent)
+{
+    if (!_sendingWaitingChanges)
+        return;
+    _sendingWaitingChanges = false;
+    if (sent)
+        emit waitingChangesSent();
+    else
+        emit waitingChangesNotSent();
 }
 
 void XAPrivateCloudSyncController::restartAutoUpdateAfterPush()

@@ -49,6 +49,18 @@ XAPrivateCloudSyncController::RecordRead XAPrivateCloudSyncController::readRecor
     return found ? RecordRead::Found : RecordRead::Missing;
 }
 
+CloudChangedFields::Pending XAPrivateCloudSyncController::localChangesOf(const QString &table, const QString &uid)
+{
+    if (!hasBacklogRows(table, uid))
+        return {};
+    CloudChangedFields::Pending pending = _changedFields.pendingOf(database(), table, uid);
+    // Changes that wait without their columns (made while logged out, or by
+    // a writer that names none) keep the whole record.
+    if (pending.isEmpty())
+        pending.all = true;
+    return pending;
+}
+
 bool XAPrivateCloudSyncController::isUIDOnTable(const QString &uid, const QString &table) const
 {
     if (!DBSchema::table(table))
@@ -106,6 +118,13 @@ QString XAPrivateCloudSyncController::processInsertOrUpdateOnTable(const QString
     }
 
     const bool update = isUIDOnTable(uid, table);
+    // What this device changed and has not sent yet stays; the rest is the cloud's.
+    const CloudChangedFields::Pending local = update ? localChangesOf(table, uid) : CloudChangedFields::Pending();
+    if (local.all) {
+        qCDebug(lcSync) << "PULL KEPT THE LOCAL RECORD: its changes here are not sent yet" << table;
+        return transaction.commit() ? uid : QString();
+    }
+    int keptColumns = 0;
     QStringList columns;
     QVariantList values;
     for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
@@ -119,6 +138,10 @@ QString XAPrivateCloudSyncController::processInsertOrUpdateOnTable(const QString
         if (!column) {
             qCWarning(lcSync) << "PULL FAILED: no column" << key << "in" << table;
             return QString();
+        }
+        if (local.contains(column->name)) {
+            ++keptColumns;
+            continue;
         }
         QVariant value;
         // A name is never NULL: one sent as null is stored as the empty text.
@@ -143,8 +166,10 @@ QString XAPrivateCloudSyncController::processInsertOrUpdateOnTable(const QString
         columns << column->name;
         values << value;
     }
+    if (keptColumns > 0)
+        qCDebug(lcSync) << "PULL MERGED: kept" << keptColumns << "column(s) changed here in" << table;
     if (columns.isEmpty())
-        return QString();
+        return keptColumns > 0 && transaction.commit() ? uid : QString();
 
     bool written = false;
     if (update) {

@@ -32,6 +32,7 @@ class AICloudLoginInspectorHandler;
 class AICloudShareInspectorHandler;
 class ActionModel;
 class BackgroundReader;
+class QAbstractItemModel;
 class CalendarBarList;
 class CalendarBarObject;
 class LibraryCounter;
@@ -48,6 +49,7 @@ class QQmlComponent;
 class QQmlContext;
 class QQmlEngine;
 class QQuickItem;
+class TaskCommands;
 class UndoRedoObject;
 class AIAIDInspector;
 class AICalendarInspector;
@@ -1133,6 +1135,13 @@ private:
     static QString collapsedKey(const QString &uid, const QString &projectUID);
 
     // Selection (aiactionmapwidget_selection.cpp).
+    // The row a scene's call names by its model index: the index when its
+    // model is one this view holds (the list on show or a dashboard
+    // panel's) and it still names a row; otherwise an invalid index, and the
+    // refused call is logged. Nothing is read through a refused index.
+    QModelIndex rowFromScene(const QModelIndex &index, const char *call) const;
+    // The model is the list on show or a dashboard panel's: compared, never read.
+    bool holdsModel(const QAbstractItemModel *model) const;
     QString uidForIndex(const QModelIndex &index) const;
     // The selected rows, each once, in the selection's order.
     QModelIndexList selectedRowIndexes() const;
@@ -1156,7 +1165,6 @@ private:
     // Editing (aiactionmapwidget_editing.cpp).
     // The task's own project allows changes: not a read-only share, not above the access level.
     bool taskAllowsChanges(const QString &uid) const;
-    void explainRefusal(const QString &uid);
     // Context menu (aiactionmapwidget_contextmenu.cpp).
     void runContextMenuAt(const QPoint &globalPos);
     QObject *activeEditor() const;
@@ -1169,19 +1177,9 @@ private:
     void writeTextIfChanged(const QModelIndex &index, const QString &field, const QString &newValue);
     void setProjectDate(const QString &field, const QString &sqldts);
     void relayActionBarButton(void (AIActionMapWidget::*relay)());
-    // Completion (aiactionmapwidget_completion.cpp).
+    // Completion (aiactionmapwidget_completion.cpp): the commands are _commands'.
     QString fieldText(const QModelIndex &index, const char *fieldName) const;
-    void _completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs);
-    void _deleteItemAtIndex(const QModelIndex &itemindex);
-    void reopenItem(const QModelIndex &itemindex);
-    void markDeletedWithSubtasks(const QString &uid);
-    // The task is stored and not in the trash.
-    bool isLiveTask(const QString &uid) const;
-    // The undeleted subtasks, at every level, that deleting the task takes
-    // along: those the user sees and may change.
-    QStringList subtasksToDeleteWith(const QString &uid) const;
-    void emitUndoRecord(int kind, const QString &uid, const QString &field, const QVariant &before,
-                        const QVariant &after);
+    void connectTaskCommands();
     // Drops (aiactionmapwidget_drops*.cpp, aiactionmapwidget_library.cpp).
     // A dragged uid names a task that exists, is not deleted, and whose
     // project and protection level let this user change it.
@@ -1191,6 +1189,11 @@ private:
     bool isFlatList() const;
     void saveManualOrderForDrop(const QString &itemUID, const QString &targetUID, const QString &newParent,
                                 const QString &targetProject, int segment);
+    // The rows follow a stored drop of a task onto targetUID (none: the
+    // list's background) in the model, without a read of the whole list: a
+    // drop that changed neither the task's parent or project (`moved`) nor
+    // its place in the order moves nothing. The task is the selected one after it.
+    void showDropInList(const QString &itemUID, const QString &targetUID, int segment, bool moved, bool reordered);
     // The pending drop the dock receives 10 ms later; replaces the previous one.
     void setPendingDrop(QMimeData *data, int x, int y, Qt::DropActions actions);
     // The project and review overrides of a drop aimed at a library row or a filter bar.
@@ -1292,15 +1295,8 @@ private:
     QString _selectionAnchorUID;
     // The task the next rebuild selects, whatever was selected at its start.
     QString _selectAfterRebuildUID;
-    // The occurrence of a repeating task that makeEditable stored as a task
-    // of its own in this turn of the event loop.
-    struct MadeOccurrence
-    {
-        QString uid;
-        QString repeatingUID;
-        QString occurrence;
-    };
-    MadeOccurrence _madeOccurrence;
+    // Completing, reopening and deleting tasks, with their checks and questions.
+    TaskCommands *_commands = nullptr;
 
     // The task whose note the deferred clearing empties.
     QString _commentToClearUID;
@@ -1411,6 +1407,9 @@ private:
     int _multiSelectionDragSupportedActions = 1;
     int _multiSelectionDragPreferredAction = 1;
     QPointer<QQuickItem> _dropTargetNode;
+    // The last drop of a task on the list was shown in place: the dragged
+    // row's reload request that ends its drag reads nothing.
+    bool _dropShownInPlace = false;
     // A map node's drag that left the task area, waiting to go on as a task drag.
     bool _mapDragHandOverPending = false;
     bool mapDragLeavesTaskArea(QQuickItem *dragNode, const QPointF &point) const;

@@ -41,6 +41,8 @@ void AIActionMapWidget::showContextMenu(int x, int y, int nodeX, int nodeY, cons
 {
     qCDebug(lcTaskView) << "void AIActionMapWidget::showContextMenu(int x, int y, int nodeX, int nodeY, QModelIndex)"
                         << x << y << nodeX << nodeY;
+    // Kept across the note's write, which may read the list again.
+    const QPersistentModelIndex row = rowFromScene(contextMenuTarget, "showContextMenu");
     saveCachedUpdate();
     if (!_model || _model->selectedProjectUID() == ReservedUID::ProjectDashboard)
         return;
@@ -53,8 +55,8 @@ void AIActionMapWidget::showContextMenu(int x, int y, int nodeX, int nodeY, cons
     // A node's index may be older than the model: the task is found again by
     // its uid, and a task that is gone leaves the menu of the list.
     QModelIndex target = _model->index(-1, 0);
-    if (contextMenuTarget.model() == _model.data()) {
-        const QModelIndex current = _model->indexForUID(uidForIndex(contextMenuTarget), QString());
+    if (row.isValid() && row.model() == _model.data()) {
+        const QModelIndex current = _model->indexForUID(uidForIndex(row), QString());
         if (current.isValid())
             target = current;
     }

@@ -114,6 +114,8 @@ int AIActionMapWidget::multiSelectionDragPreferredAction()
 void AIActionMapWidget::initDropTargetMarker(int x, int y, QQuickItem *dragNode)
 {
     qCDebug(lcTaskView) << "initDropTargetMarker" << x << y << dragNode;
+    // A new drag over the list: whatever it moves, the list is read again after it unless it lands here.
+    _dropShownInPlace = false;
     setDropMarker(_dropTargetNode, -1);
 }
 

@@ -7,6 +7,7 @@
 #include "actionmodel.h"
 #include "aiactionmapwidget_values.h"
 #include "reserveduids.h"
+#include "taskcommands.h"
 #include "taskviewlogging.h"
 #include "undoredoobject.h"
 #include "xahelper.h"
@@ -14,6 +15,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QQuickItem>
+#include <utility>
 
 namespace {
 constexpr int HandOverDelayMs = 10;
@@ -198,9 +200,51 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, const 
     emit itemCountInListChanged(QString(), targetProject);
     if (oldProject != targetProject)
         emit itemCountInListChanged(QString(), oldProject);
-    // The dragged task stays the selected one in its new place.
-    selectTaskAfterRebuild(itemUID);
-    reloadAfterDrag();
+    showDropInList(itemUID, targetUID, segment, moved, manual);
+}
+
+void AIActionMapWidget::showDropInList(const QString &itemUID, const QString &targetUID, int segment, bool moved,
+                                       bool reordered)
+{
+    _dropTargetNode = nullptr;
+    if (!_model)
+        return;
+    // A flat list keeps the task's row where it is: a new project shows in it.
+    const bool flat = isFlatList();
+    if (moved && flat)
+        reloadNode(itemUID);
+    if ((moved && !flat) || reordered) {
+        const QModelIndex row = _model->indexForUID(itemUID, QString());
+        const QModelIndex target = targetUID.isEmpty() ? QModelIndex() : _model->indexForUID(targetUID, QString());
+        // Where the stored drop put the task (saveManualOrderForDrop): below
+        // the target or beside it, or at the list's end; in the user's order
+        // at that place, otherwise after its new parent's rows.
+        const bool below = target.isValid() && segment == ActionModel::DroppedOnNodeSegmentBelow;
+        const bool above = segment == ActionModel::DroppedOnNodeSegmentAbove;
+        const QModelIndex parent = below ? target : target.parent();
+        int position = -1;
+        if (reordered && below)
+            position = 0;
+        else if (reordered && target.isValid())
+            position = target.row() + (above ? 0 : 1);
+        else if (reordered && above)
+            position = 0;
+        if (!row.isValid() || !_model->showRowAt(row, parent, position)) {
+            // A row the model cannot move in place: the list is read again.
+            selectTaskAfterRebuild(itemUID);
+            reloadAfterDrag();
+            return;
+        }
+        // The records follow the moved row now, so that the selection marks the rows where they are.
+        refreshRowsIfStale();
+    }
+    // The dragged row's scene asks for the list again once its drag is over:
+    // this drop needs no read.
+    _dropShownInPlace = true;
+    // The dragged task stays the selected one, in its new place.
+    const QModelIndex row = reselectTask(itemUID);
+    syncDisplayWithSelectionModel();
+    emit selectionChanged(row);
 }
 
 void AIActionMapWidget::saveManualOrderForDrop(const QString &itemUID, const QString &targetUID,
@@ -321,7 +365,7 @@ void AIActionMapWidget::dropItemOnSidebar(const QDateTime &start, const QDateTim
                                              : QString();
         const QString old = _model->getReviewDateForUID(uid);
         if (_model->setReviewDateForUID(review, uid))
-            emitUndoRecord(UndoRedoObject::KindField, uid, QStringLiteral("review_dt"), old, review);
+            _commands->recordUndo(UndoRedoObject::KindField, uid, QStringLiteral("review_dt"), old, review);
         return;
     }
     const int minutes = durationEnd >= 0 ? durationEnd : duration;
@@ -330,7 +374,7 @@ void AIActionMapWidget::dropItemOnSidebar(const QDateTime &start, const QDateTim
     const QString old = _model->getDurationForUID(uid);
     const QString minutesText = QString::number(minutes);
     if (_model->setDurationForUID(minutesText, uid))
-        emitUndoRecord(UndoRedoObject::KindField, uid, QStringLiteral("duration"), old, minutesText);
+        _commands->recordUndo(UndoRedoObject::KindField, uid, QStringLiteral("duration"), old, minutesText);
 }
 
 void AIActionMapWidget::moveAIItemToAIProject(const QString &rowuid, const QString &projectuid,
@@ -392,7 +436,7 @@ void AIActionMapWidget::_moveAIItemToAIProject()
 void AIActionMapWidget::reloadAfterDrag()
 {
     _dropTargetNode = nullptr;
-    if (!_model)
+    if (!_model || std::exchange(_dropShownInPlace, false))
         return;
     _model->reloadItems();
     // The reset left the nodes stale: one prompt rebuild.

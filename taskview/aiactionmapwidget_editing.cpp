@@ -4,7 +4,7 @@
 
 #include "actionmodel.h"
 #include "actionmodelquery.h"
-#include "dialogpresenter.h"
+#include "taskcommands.h"
 #include "taskviewlogging.h"
 #include "xahelper.h"
 
@@ -71,63 +71,24 @@ bool AIActionMapWidget::taskAllowsChanges(const QString &uid) const
     return taskAllowsChanges(_model, uid);
 }
 
-bool AIActionMapWidget::makeEditable(const QModelIndex &index)
+bool AIActionMapWidget::makeEditable(const QModelIndex &sceneIndex)
 {
-    if (!_model || !index.isValid() || XAHelper::isProjectReadOnly(_model, false, _currentProjectUID)
-        || !taskAllowsChanges(fieldText(index, "uid")))
-        return false;
-    const QString repeatSuperUID = fieldText(index, "repeat_super_uid");
-    const QString repeatDate = fieldText(index, "repeat_dt");
-    if (repeatDate.isEmpty() || !repeatSuperUID.isEmpty())
-        return true;
-    // A computed occurrence of a repeating task: stored as a task of its own first.
-    const QString repeatingUID = fieldText(index, "uid");
-    if (!_model->createRepeatPatternInstance(index))
-        return false;
-    // The change that asked for it takes the stored task back on undo; a
-    // record made later, for another change, does not.
-    _madeOccurrence = {fieldText(index, "uid"), repeatingUID, repeatDate};
-    QTimer::singleShot(0, this, [this] { _madeOccurrence = MadeOccurrence(); });
-    update(index);
-    emit itemCountInListChanged(
-        fieldText(index, "uid"),
-        index.sibling(index.row(), ActionModel::ProjectUIDColumn).data(Qt::EditRole).toString());
-    return true;
+    // Scenes ask too: followed by the model while an occurrence is stored.
+    const QPersistentModelIndex index = rowFromScene(sceneIndex, "makeEditable");
+    return index.isValid() && _commands->makeEditable(index) && index.isValid();
 }
 
 // A change the user asked for by a click or a key: a refusal is said, not
 // swallowed.
-bool AIActionMapWidget::userMayChange(const QModelIndex &index)
+bool AIActionMapWidget::userMayChange(const QModelIndex &sceneIndex)
 {
-    if (!_model || !index.isValid())
-        return false;
-    if (!_projectIsReadOnly && makeEditable(index))
-        return true;
-    explainRefusal(fieldText(index, "uid"));
-    return false;
+    const QPersistentModelIndex index = rowFromScene(sceneIndex, "userMayChange");
+    return index.isValid() && _commands->userMayChange(index) && index.isValid();
 }
 
 bool AIActionMapWidget::userMayChangeTask(const QString &uid)
 {
-    if (!_projectIsReadOnly && taskAllowsChanges(uid))
-        return true;
-    explainRefusal(uid);
-    return false;
-}
-
-void AIActionMapWidget::explainRefusal(const QString &uid)
-{
-    const QList<QVariant> row = _model ? _model->loadItemByUID(uid) : QList<QVariant>();
-    const QString project = _projectIsReadOnly ? _currentProjectUID : row.value(ActionModel::ProjectUIDColumn).toString();
-    if (XAHelper::isProjectReadOnly(_model, true, project))
-        return;
-    const QString protection = row.value(ActionModel::columnForFieldName(QStringLiteral("protectionlevel"))).toString();
-    if (!protection.isEmpty() && protection.toInt() > _model->topLevel().authenticationLevel)
-        DialogPresenter::current()->showMessage(
-            tr("Protected Task"),
-            tr("This task is protected above the level you are authorized for. Authorize with the password of its "
-               "level to change it."),
-            tr("Close"));
+    return _commands->userMayChangeTask(uid);
 }
 
 void AIActionMapWidget::edit()

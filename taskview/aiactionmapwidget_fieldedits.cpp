@@ -33,12 +33,16 @@ const PillRow InspectorPillRows[] = {
 };
 } // namespace
 
-void AIActionMapWidget::dataChangedByIndex(const QModelIndex &index, const QString &itemType, const QString &field,
-                                           const QString &newValue)
+void AIActionMapWidget::dataChangedByIndex(const QModelIndex &sceneIndex, const QString &itemType,
+                                           const QString &field, const QString &newValue)
 {
+    // Kept across the note's write, which may read the list again.
+    const QPersistentModelIndex index = rowFromScene(sceneIndex, "dataChangedByIndex");
     if (!index.isValid())
         return;
     saveCachedUpdate();
+    if (!index.isValid())
+        return;
     if (!makeEditable(index)) {
         showStoredTitle(index);
         return;
@@ -120,9 +124,10 @@ void AIActionMapWidget::setTaskField(const QString &uid, const QString &field, c
     update(_model->indexForUID(uid, QString()));
 }
 
-void AIActionMapWidget::setFlaggedForItem(const QModelIndex &updateIndex, bool flagged)
+void AIActionMapWidget::setFlaggedForItem(const QModelIndex &sceneIndex, bool flagged)
 {
-    if (!userMayChange(updateIndex))
+    const QPersistentModelIndex updateIndex = rowFromScene(sceneIndex, "setFlaggedForItem");
+    if (!userMayChange(updateIndex) || !updateIndex.isValid())
         return;
     const QModelIndex cell = updateIndex.sibling(updateIndex.row(), ActionModel::columnForFieldName(QStringLiteral("flagged")));
     const int flags = cell.data(Qt::DisplayRole).toInt();

@@ -8,6 +8,7 @@
 #include "preferencestore.h"
 #include "projectlistmodel.h"
 #include "reserveduids.h"
+#include "taskcommands.h"
 #include "undoredoobject.h"
 
 #include <QQuickItem>
@@ -21,6 +22,7 @@ void AIActionMapWidget::setCurrentProjectUID(const QString &uid, int listType)
 {
     _currentProjectUID = uid;
     _currentListKind = listType;
+    _commands->setList(uid, _projectIsReadOnly);
     // The share picker lists the members of the project shown, and of nothing else.
     if (_cloudShareHandler) {
         const bool project = listType == ListKind::Project || listType == ListKind::SharedProject;

@@ -222,7 +222,7 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
     node->setProperty("itemUID", uid);
     node->setProperty("itemType", nodeType);
     node->setProperty("itemProjectUID", projectUID);
-    node->setProperty("itemModelIndex", QVariant::fromValue(index));
+    node->setProperty("itemModelIndex", RowFields::sceneIndex(index));
     callScene(node, "setTitle", {title});
     node->setX(x);
     node->setY(y);
@@ -380,7 +380,7 @@ void AIActionMapWidget::writeValues(QQuickItem *node, const QString &nodetype, c
         values = taskValues(node, index, loadInspector);
     else
         values = headerValues(node, nodetype, index, rowProjectUID);
-    values.set(RowFields::ModelIndex, QVariant::fromValue(index));
+    values.set(RowFields::ModelIndex, RowFields::sceneIndex(index));
     RowFields::write(node, values, !loadInspector);
     // A list's or a section's title goes into its editor too.
     if (nodetype == QLatin1String("I"))

@@ -124,7 +124,12 @@ RowsOnShow::Owner AIActionMapWidget::rowOwner()
     };
     owner.placeRow = [this](QQuickItem *scene, const RowRecord &record) { placeRowScene(scene, record); };
     owner.rowBusy = &AIActionMapWidget::rowSceneBusy;
-    owner.parkRow = [](QQuickItem *scene) { scene->setVisible(false); };
+    owner.parkRow = [](QQuickItem *scene) {
+        scene->setVisible(false);
+        // A parked scene names no row: a call its script makes now is refused.
+        SceneProperties::setIfChanged(scene, RowFields::propertyName(RowFields::ModelIndex),
+                                      RowFields::sceneIndex(QModelIndex()));
+    };
     owner.shownHeightKey = [this](const QQuickItem *scene, const RowRecord &record) {
         return shownHeightKey(scene, record);
     };
@@ -265,7 +270,8 @@ bool AIActionMapWidget::rowSceneBusy(const QQuickItem *scene)
 RowHeights::Key AIActionMapWidget::shownHeightKey(const QQuickItem *scene, const RowRecord &record) const
 {
     return {!record.isTask(),
-            _notePreviewLines > 0 && !SceneProperties::read(scene, "itemNotePreview").toString().isEmpty()};
+            _notePreviewLines > 0 && !SceneProperties::read(scene, "itemNotePreview").toString().isEmpty(),
+            SceneProperties::read(scene, "isSelected").toBool()};
 }
 
 RowHeights::Key AIActionMapWidget::expectedHeightKey(const RowRecord &record) const

@@ -120,6 +120,7 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
         _contextModel = libraryModel(Contexts);
         _calendarModel = new XACalendarModel(std::make_unique<XAWinHelper>(), this);
         _cloudLoginHandler = new AICloudLoginInspectorHandler(this);
+        _cloudLoginHandler->setCloudSyncController(_privateCloudSyncController);
         _cloudShareHandler = new AICloudShareInspectorHandler(this);
         _cloudActivityHandler = new AICloudActivityInspectorHandler(this);
         _cloudShareHandler->setModel(_model);

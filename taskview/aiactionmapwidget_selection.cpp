@@ -5,6 +5,7 @@
 #include "actionmodel.h"
 #include "preferencestore.h"
 #include "reserveduids.h"
+#include "taskcommands.h"
 #include "sceneproperties.h"
 #include "taskviewlogging.h"
 #include "viewstyles.h"
@@ -14,6 +15,7 @@
 #include <QItemSelectionModel>
 #include <QQuickItem>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 constexpr auto NewSelection = QItemSelectionModel::Select | QItemSelectionModel::Current | QItemSelectionModel::Rows;
@@ -57,10 +59,34 @@ QItemSelection rowRanges(const QModelIndexList &rows)
 }
 } // namespace
 
+bool AIActionMapWidget::holdsModel(const QAbstractItemModel *model) const
+{
+    if (!model)
+        return false;
+    if (model == _model.data())
+        return true;
+    return std::any_of(_dashboardPanels.cbegin(), _dashboardPanels.cend(),
+                       [model](const auto &panel) { return panel->model.data() == model; });
+}
+
+QModelIndex AIActionMapWidget::rowFromScene(const QModelIndex &index, const char *call) const
+{
+    if (!index.isValid())
+        return QModelIndex();
+    // A scene can outlive the list it showed (a kept list freed, a
+    // dashboard left): the model's address is compared before anything is read.
+    if (!holdsModel(index.model())) {
+        qCInfo(lcTaskView) << call << "refused: the row's list is no longer on show";
+        return QModelIndex();
+    }
+    return index;
+}
+
 QString AIActionMapWidget::uidForIndex(const QModelIndex &index) const
 {
-    return index.isValid() ? index.sibling(index.row(), ActionModel::UIDColumn).data(Qt::EditRole).toString()
-                           : QString();
+    return index.isValid() && holdsModel(index.model())
+        ? index.sibling(index.row(), ActionModel::UIDColumn).data(Qt::EditRole).toString()
+        : QString();
 }
 
 QModelIndexList AIActionMapWidget::selectedRowIndexes() const
@@ -145,14 +171,19 @@ QString AIActionMapWidget::currentTitle() const
 void AIActionMapWidget::setReadOnly(bool readOnly)
 {
     _projectIsReadOnly = readOnly;
+    _commands->setList(_currentProjectUID, readOnly);
     callScene(sceneItem(QStringLiteral("mapContainer")), readOnly ? "disableDropMode" : "enableDropMode");
     if (QQuickItem *topBar = sceneItem(QStringLiteral("mapExtTopBar")))
         topBar->setProperty("projectIsReadOnly", readOnly);
 }
 
-void AIActionMapWidget::changeSelectionByIndex(const QString &type, const QModelIndex &index, int modifiers)
+void AIActionMapWidget::changeSelectionByIndex(const QString &type, const QModelIndex &sceneIndex, int modifiers)
 {
     qCDebug(lcTaskView) << "changeSelectionByIndex" << type;
+    const QModelIndex index = rowFromScene(sceneIndex, "changeSelectionByIndex");
+    // A row of a list let go selects nothing, and clears nothing either.
+    if (sceneIndex.isValid() && !index.isValid())
+        return;
     selectionWillChange();
     // The node's index may be older than the model: its uid is what counts.
     const QString uid = uidForIndex(index);

@@ -14,6 +14,7 @@
 #include "projectlistmodel.h"
 #include "preferencestore.h"
 #include "reserveduids.h"
+#include "taskcommands.h"
 #include "taskviewlogging.h"
 #include "viewstyles.h"
 
@@ -52,6 +53,8 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     _staleRowsTimer.setSingleShot(true);
     _staleRowsTimer.setInterval(0);
     connect(&_staleRowsTimer, &QTimer::timeout, this, &AIActionMapWidget::showRowsInView);
+    _commands = new TaskCommands(this);
+    connectTaskCommands();
 }
 
 AIActionMapWidget::~AIActionMapWidget()
@@ -104,6 +107,7 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
         connect(model, &QAbstractItemModel::layoutChanged, this, &AIActionMapWidget::markRowsStale);
     }
     _model = model;
+    _commands->setModel(model);
     _mapSizeAwaited = false;
     if (_cloudShareHandler) {
         _cloudShareHandler->setModel(model);
@@ -200,9 +204,14 @@ void AIActionMapWidget::markNodesStale()
     const QList<QQuickItem *> shown = showsPanelRows() ? QList<QQuickItem *>() : rows().rowScenes();
     for (QQuickItem *node : shown)
         node->setProperty("itemIsLoading", true);
-    rows().markRecordsOutOfDate();
-    if (!rows().records().isEmpty())
+    // Their records name rows the reset freed: nothing is bound from them
+    // until they are built again.
+    if (!rows().records().isEmpty()) {
+        rows().markRowsGone();
         _rowsStale = true;
+    } else {
+        rows().markRecordsOutOfDate();
+    }
     if (!shown.isEmpty() || !panelRowScenes().isEmpty())
         _staleRebuildTimer.start();
 }
@@ -296,6 +305,8 @@ void AIActionMapWidget::setMemberAccessLevel(int level)
 void AIActionMapWidget::setPrivateCloudSyncController(XAPrivateCloudSyncController *controller)
 {
     _privateCloudSyncController = controller;
+    if (_cloudLoginHandler)
+        _cloudLoginHandler->setCloudSyncController(controller);
 }
 
 QPoint AIActionMapWidget::mapToGlobal(const QPoint &p) const

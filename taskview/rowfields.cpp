@@ -2,7 +2,7 @@
 
 #include "sceneproperties.h"
 
-#include <QModelIndex>
+#include <QPersistentModelIndex>
 
 namespace RowFields {
 
@@ -23,7 +23,7 @@ const std::array<FieldRow, FieldCount> &table()
 {
     const QString none;
     static const std::array<FieldRow, FieldCount> rows = {{
-        {ModelIndex, "itemModelIndex", QVariant::fromValue(QModelIndex())},
+        {ModelIndex, "itemModelIndex", sceneIndex(QModelIndex())},
         {IsReadOnly, "itemIsReadOnly", false},
         {UID, "itemUID", none},
         {Title, "itemTitle", none},
@@ -92,6 +92,11 @@ bool inOrder()
     return true;
 }
 } // namespace
+
+QVariant sceneIndex(const QModelIndex &index)
+{
+    return QVariant::fromValue(QPersistentModelIndex(index));
+}
 
 const char *propertyName(Field field)
 {

@@ -3,6 +3,7 @@
 #include <QVariant>
 #include <array>
 
+class QModelIndex;
 class QObject;
 
 // Every value a task row or node shows, in one table: a scene taken from the
@@ -74,6 +75,12 @@ enum Field {
 
 // The first field only rows show.
 constexpr Field FirstRowOnlyField = Status;
+
+// The model index a row or the inspector holds for its task, as the scene
+// keeps it: the model moves it with the row and makes it invalid when the
+// row, the list or the model is gone, so that a scene's call made after
+// that names no row instead of one freed.
+QVariant sceneIndex(const QModelIndex &index);
 
 // The scene property of a field.
 const char *propertyName(Field field);

@@ -17,8 +17,6 @@ constexpr int LevelBelow = 0;
 constexpr int LevelBeside = 1;
 constexpr int LevelTop = 2;
 using TaskValues::HighPriority;
-// The delegatedto column marks a note stored as HTML.
-constexpr int NoteIsHTML = 1;
 
 // Tasks are placed relative to the selected one only in a project list.
 bool levelRuleApplies(const ActionModel *model, const QModelIndex &current)
@@ -69,20 +67,11 @@ QString AIActionDockWidget::addNewItem(const QUrl &url, const QString &title)
 QString AIActionDockWidget::addItemWithNote(const QString &title, const QString &note, bool isHTML)
 {
     ActionModel *model = actionModel();
-    if (!model || title.isEmpty() || XAHelper::isProjectReadOnly(model, false, ReservedUID::Inbox))
-        return QString();
-    const bool inboxShown = model->selectedProjectUID() == ReservedUID::Inbox;
-    TaskAddTransaction add(model);
-    const QString uid = model->appendRowAsSibling(-1, inboxShown ? currentIndex() : QModelIndex(), -1, title,
-                                                  QString(), QString(), inboxShown ? QString() : QString(ReservedUID::Inbox),
-                                                  inboxShown);
-    // The note comes from outside (any page can hand over an add link): it
-    // is written as a value through the model, never as statement text.
-    const bool written = note.isEmpty()
-        || (!uid.isEmpty() && model->setCommentForUID(uid, note)
-            && (!isHTML || model->setValueForUID(uid, QStringLiteral("delegatedto"), NoteIsHTML)));
-    if (!add.finish(uid, written))
-        return QString();
+    const bool inboxShown = model && model->selectedProjectUID() == ReservedUID::Inbox;
+    const QString uid =
+        TaskAddTransaction::addToInbox(model, inboxShown, inboxShown ? currentIndex() : QModelIndex(), title, note, isHTML);
+    if (uid.isEmpty())
+        return uid;
     if (inboxShown) {
         updateAndSelect(model->indexForUID(uid, QString()), true);
         emit itemCountInListChanged(QString(), QString());

@@ -21,6 +21,7 @@ public:
     ~AIAttachmentsPreview() override;
 
     void setCurrentTaskUID(const QString &uid) { _currentTaskUID = uid; }
+    QString currentTaskUID() const { return _currentTaskUID; }
     void displayItemFromUID(const QString &uid);
 
 signals:

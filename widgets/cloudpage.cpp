@@ -47,6 +47,7 @@ CloudPage::CloudPage(QWidget *parent)
     , _forgot(new QPushButton(tr("Forgot..."), this))
     , _server(new QLineEdit(this))
     , _login(new CloudAccountLogin(this))
+    , _logout(new CloudLogout(this))
     , _signUpNetwork(CloudAccountRequest::newManager(this))
 {
     auto *page = new QVBoxLayout(this);
@@ -112,6 +113,9 @@ CloudPage::CloudPage(QWidget *parent)
     connect(resetSyncId, &QPushButton::pressed, this, &CloudPage::privateExpertResetSyncIDPressed);
     connect(_login, &CloudAccountLogin::resetAllTablesRequested, this, &CloudPage::resetAllTablesRequested);
     connect(_login, &CloudAccountLogin::finished, this, &CloudPage::loginFinished);
+    connect(_logout, &CloudLogout::confirmed, this, &CloudPage::logOut);
+    connect(_logout, &CloudLogout::sending, this,
+            [this] { showStatus(tr("Sending the changes made here to the Cloud..."), false); });
     connect(_signUpNetwork, &QNetworkAccessManager::finished, this, &CloudPage::replyPrivateSignUpRequestFinished);
     for (QWidget *widget : _advanced)
         widget->hide();
@@ -184,19 +188,7 @@ void CloudPage::sendAccountRequest(const QString &script, QNetworkAccessManager 
 void CloudPage::privateLogInPressed()
 {
     if (isLoggedIn()) {
-        const int answer = DialogPresenter::current()->execDialog(
-            tr("Logout from Cloud"), tr("Logout from Cloud"),
-            tr("This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will "
-               "NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other "
-               "devices."),
-            QString(), QString(), tr("Cancel"), tr("Log Out"));
-        if (answer != DialogPresenter::Confirm)
-            return;
-        PreferenceStore::remove(CloudTokenKey);
-        PreferenceStore::remove(CloudEmailKey);
-        PreferenceStore::setValue(CloudLastSyncIdKey, 0);
-        verifyPrivateSettings();
-        emit reloadPrivateSyncConnectionRequested(-1);
+        _logout->ask(tr("Log Out"));
         return;
     }
     if (!formIsValid())
@@ -204,6 +196,20 @@ void CloudPage::privateLogInPressed()
     PreferenceStore::setValue(CloudServerKey, _server->text());
     PreferenceStore::setValue(CloudEmailKey, _email->text());
     _login->start(_server->text(), _email->text(), _password->text());
+}
+
+void CloudPage::setCloudSyncController(XAPrivateCloudSyncController *client)
+{
+    _logout->setCloudClient(client);
+}
+
+void CloudPage::logOut()
+{
+    PreferenceStore::remove(CloudTokenKey);
+    PreferenceStore::remove(CloudEmailKey);
+    PreferenceStore::setValue(CloudLastSyncIdKey, 0);
+    verifyPrivateSettings();
+    emit reloadPrivateSyncConnectionRequested(-1);
 }
 
 void CloudPage::loginFinished(CloudAccountLogin::Result result, const QString &message, int mergeType)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloudaccountlogin.h"
+#include "cloudlogout.h"
 
 #include <QWidget>
 
@@ -10,6 +11,7 @@ class QLineEdit;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QPushButton;
+class XAPrivateCloudSyncController;
 
 // Preferences page "Cloud Sync": signs up for, logs in to (through the same
 // login as the cloud pop-over) and logs out of the private cloud, with the
@@ -26,6 +28,8 @@ public:
     QString serverName() const;
     static QString defaultServerName();
     QString statusText() const;
+    // The client that sends the waiting changes when a logout asks to.
+    void setCloudSyncController(XAPrivateCloudSyncController *client);
 
 public slots:
     void privateLogInPressed();
@@ -49,6 +53,7 @@ private slots:
 
 private:
     void loginFinished(CloudAccountLogin::Result result, const QString &message, int mergeType);
+    void logOut();
     bool isLoggedIn() const;
     bool formIsValid();
     void sendAccountRequest(const QString &script, QNetworkAccessManager *manager);
@@ -63,5 +68,6 @@ private:
     QLineEdit *_server;
     QList<QWidget *> _advanced;
     CloudAccountLogin *_login;
+    CloudLogout *_logout;
     QNetworkAccessManager *_signUpNetwork;
 };

@@ -31,6 +31,7 @@ public:
     PreferencesDialog();
 
     WiFiPage *wifiPage() const { return _wifiPage; }
+    CloudPage *cloudPage() const { return _cloudPage; }
     int currentPage() const;
     QListWidget *pageList() const { return _pageList; }
 

@@ -19,10 +19,6 @@
 #include <memory>
 
 namespace {
-constexpr int CollapsedWidth = 20;
-constexpr int ExpandedWidth = 200;
-constexpr int WindowHeight = 120;
-constexpr int WindowTop = 40;
 constexpr int TooltipX = 210;
 constexpr int SlideOutMs = 50;
 constexpr int TooltipMs = 2000;
@@ -111,20 +107,16 @@ void XADropTargetWindow::rebuild()
     _mainLayout->setContentsMargins(0, 0, 0, 0);
     _mainLayout->setSpacing(0);
 
-    const int stored = PreferenceStore::intValue(QStringLiteral("dropFramePosition"), Left);
     // An unknown value shows the tab where it shows by default.
-    _position = stored == Right || stored == Hidden ? Position(stored) : Left;
+    _position = DropTargetArea::storedPosition();
     if (_position == Hidden)
         return;
 
-    const int s = scaledPixels(1);
     const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
-    _collapsedSize = QSize(scaledPixels(CollapsedWidth), scaledPixels(WindowHeight));
-    _expandedSize = QSize(scaledPixels(ExpandedWidth), scaledPixels(WindowHeight));
-    const int collapsedX = _position == Left ? 0 : screen.right() - _collapsedSize.width() + s;
-    const int expandedX = _position == Left ? 0 : screen.right() - _expandedSize.width() + s;
-    _collapsedGeometry = QRect(QPoint(collapsedX, scaledPixels(WindowTop)), _collapsedSize);
-    _expandedGeometry = QRect(QPoint(expandedX, scaledPixels(WindowTop)), _expandedSize);
+    _collapsedGeometry = DropTargetArea::area(screen, false);
+    _expandedGeometry = DropTargetArea::area(screen, true);
+    _collapsedSize = _collapsedGeometry.size();
+    _expandedSize = _expandedGeometry.size();
 
     buildContents();
     setStyleSheet(QStringLiteral("QWidget#XADropTargetWindow { background:black; } QFrame { background:transparent; } "

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "droptargetarea.h"
+
 #include <QPointer>
 #include <QRect>
 #include <QTimer>
@@ -20,7 +22,9 @@ class XADropTargetWindow : public QWidget
 
 public:
     // The setting "dropFramePosition".
-    enum Position { Left = 0, Right = 1, Hidden = 2 };
+    using Position = DropTargetArea::Position;
+    static constexpr Position Left = DropTargetArea::Left;
+    static constexpr Position Hidden = DropTargetArea::Hidden;
 
     explicit XADropTargetWindow(QWidget *parent = nullptr);
 

@@ -22,6 +22,10 @@ Item {
         verticalAlignment: Text.AlignVCenter
         textFormat: Text.PlainText
         font: inspectorCreatedLine.inspector ? inspectorCreatedLine.inspector.labelInfoFont : Qt.application.font
+        // The creation date stays whole in a narrow inspector.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8 * (inspectorCreatedLine.inspector ? inspectorCreatedLine.inspector.pixelScaleFactor : 1)
+        elide: Text.ElideRight
         color: "#c8c7cc"
         renderType: inspectorCreatedLine.inspector ? inspectorCreatedLine.inspector._globalFontRenderType
                                                    : Text.NativeRendering

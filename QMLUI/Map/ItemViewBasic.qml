@@ -1,6 +1,7 @@
 import QtQuick 2.7
 import "../imports/XAComponents"
 import "DeckViews/ColorMarkers.js" as ColorMarkers
+import "ItemViewBasicParts.js" as NodeParts
 
 // A node of the mind map and the WBS: a header node for the list on show or
 // one task. It holds no data of its own; the task view controller fills it
@@ -94,7 +95,11 @@ Item {
     property color backgroundColorCC7: "#b35fdf"
     // A task's title: dark grey, or black or white where a colour code's body
     // leaves dark grey hard to read.
-    readonly property color taskTitleColor_: ColorMarkers.readableTextColor(background.color, "#222222")
+    readonly property color taskTitleColor_: ColorMarkers.readableTextColor(background.color, NodeParts.nodeColors.text)
+    // The note and the footer, read on the body as the title is.
+    readonly property color bodyTextColor_: isHeaderType_ ? NodeParts.nodeColors.headerText : taskTitleColor_
+    readonly property color detailTextColor_: ColorMarkers.readableTextColor(background.color,
+                                                                             NodeParts.nodeColors.detailText)
 
     // Lines of a header node vanish into its own fill.
     readonly property bool isHeaderType_: ["I", "P", "C"].indexOf(itemType) >= 0
@@ -197,7 +202,7 @@ Item {
         var codes = [backgroundColorCC1, backgroundColorCC2, backgroundColorCC3, backgroundColorCC4,
                      backgroundColorCC5, backgroundColorCC6, backgroundColorCC7]
         var code = Math.floor(itemBackgroundColor)
-        background.color = code >= 1 && code <= 7 ? codes[code - 1] : backgroundColor
+        background.color = NodeParts.taskBody(code >= 1 && code <= 7 ? codes[code - 1] : backgroundColor, itemCompleted)
     }
 
     function startEdit() {
@@ -239,6 +244,7 @@ Item {
     focus: isSelected
 
     onItemBackgroundColorChanged: loadBackgroundColor()
+    onItemCompletedChanged: loadBackgroundColor()
     // A node shows one row after another: a header's colour follows its kind.
     onItemTypeChanged: loadBackgroundColor()
     // A refill without setTitle still moves the title an edit compares against.
@@ -271,7 +277,7 @@ Item {
         width: itemView.width
         height: itemView.height
         visible: false
-        color: "#404394fd"
+        color: NodeParts.nodeColors.dragMarker
         radius: itemView.backgroundRadius
         border.color: "#0354bd"
         border.width: 2 * itemView.pixelScaleFactor
@@ -280,7 +286,7 @@ Item {
             anchors.fill: parent
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            color: "white"
+            color: NodeParts.nodeColors.dragText
             font: itemView.longPressInfoFont
             text: qsTr("Drag to rearrange")
         }
@@ -295,7 +301,6 @@ Item {
         border.color: "black"
         border.width: itemView.isSelected ? 0 : itemView.layoutBorderWidth
         radius: itemView.backgroundRadius
-        opacity: itemView.itemCompleted ? 0.7 : 1
 
         MouseArea {
             id: itemMouseArea
@@ -371,7 +376,7 @@ Item {
                 anchors.fill: parent
                 text: itemView.itemTitle
                 textFormat: Text.PlainText
-                color: "white"
+                color: NodeParts.nodeColors.headerText
                 font: itemView.headerFont
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
@@ -551,7 +556,7 @@ Item {
                 visible: !itemView.layoutExpanded && itemView.itemDuration.length > 0
                 text: itemView.itemDuration
                 textFormat: Text.PlainText
-                color: "#6d7783"
+                color: itemView.detailTextColor_
                 font: itemView.layoutDurationFont
                 renderType: itemView._globalFontRenderType
                 smooth: true
@@ -622,7 +627,6 @@ Item {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             visible: itemView.layoutExpanded
-            opacity: itemView.itemCompleted ? 0.7 : 1.0
             smooth: false
 
             Text {
@@ -638,6 +642,7 @@ Item {
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: (itemView.itemType === "" ? 37 : 2) * contentArea.s_
                 text: itemView.itemNotePreview
+                color: itemView.bodyTextColor_
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 maximumLineCount: Math.max(itemView.layoutDisplayNotePreviewLines, 1)
@@ -699,6 +704,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     clip: true
                     text: itemView.itemDuration === "" ? "-" : itemView.itemDuration
+                    color: itemView.bodyTextColor_
                     textFormat: Text.PlainText
                     font: itemView.layoutFooterFont
                     renderType: itemView._globalFontRenderType
@@ -716,6 +722,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     clip: true
                     text: itemView.itemProgress + " %"
+                    color: itemView.bodyTextColor_
                     textFormat: Text.PlainText
                     font: itemView.layoutFooterFont
                     renderType: itemView._globalFontRenderType
@@ -772,6 +779,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     clip: true
                     text: itemView.itemReviewDTS
+                    color: itemView.bodyTextColor_
                     textFormat: Text.PlainText
                     font: itemView.layoutFooterFont
                     renderType: itemView._globalFontRenderType
@@ -789,6 +797,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     clip: true
                     text: itemView.itemStartDTS
+                    color: itemView.bodyTextColor_
                     textFormat: Text.PlainText
                     font: itemView.layoutFooterFont
                     renderType: itemView._globalFontRenderType
@@ -806,6 +815,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     clip: true
                     text: itemView.itemEndDTS
+                    color: itemView.bodyTextColor_
                     textFormat: Text.PlainText
                     font: itemView.layoutFooterFont
                     renderType: itemView._globalFontRenderType
@@ -856,7 +866,7 @@ Item {
                     height: 15 * contentArea.s_
                     horizontalAlignment: Text.AlignHCenter
                     clip: true
-                    color: "white"
+                    color: NodeParts.nodeColors.headerText
                     text: itemView.itemStartDTS
                     textFormat: Text.PlainText
                     font: itemView.layoutFooterFont
@@ -874,7 +884,7 @@ Item {
                     height: 15 * contentArea.s_
                     horizontalAlignment: Text.AlignHCenter
                     clip: true
-                    color: "white"
+                    color: NodeParts.nodeColors.headerText
                     text: itemView.itemEndDTS
                     textFormat: Text.PlainText
                     font: itemView.layoutFooterFont

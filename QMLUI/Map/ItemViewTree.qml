@@ -111,7 +111,9 @@ Rectangle {
     property int layoutNoteScaledFontSize: 11 * pixelScaleFactor
     property int layoutNoteFontWeight: Font.Light
     property color deactivatedTextColor: "#9a9a9a"
-    property color layoutNotePreviewColor: RowParts.rowColors.notePreview
+    // A header row's preview lies on its dark body.
+    property color layoutNotePreviewColor: itemType === "" ? RowParts.rowColors.notePreview
+                                                           : RowParts.rowColors.headerLabel
 
     // Look and style.
     property int layoutBorderWidth: 1
@@ -270,7 +272,8 @@ Rectangle {
         mapStyle = style
         if (style !== 2)
             return
-        var base = (isMobilePlatform_ ? 48 : 44) * pixelScaleFactor
+        // A selected row's pills may take lines of their own below the title.
+        var base = (isMobilePlatform_ ? 48 : 44) * pixelScaleFactor + displayAsTaskBackground.extraPillHeight
         titleHeight = base
         var rowHeight = base
         if (layoutExpanded && itemNotePreview !== "") {
@@ -652,6 +655,8 @@ Rectangle {
                 row: itemView
                 contextStrip: contextAndRACIPicker
                 anchors.rightMargin: itemView.isFlatModel ? 0 : expandCollapseIndicator.width
+
+                onExtraPillHeightChanged: itemView.setMapStyle(itemView.mapStyle)
             }
 
             TaskRowNotePreview {

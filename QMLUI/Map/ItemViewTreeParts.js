@@ -20,26 +20,26 @@ var nodeLooks = {
 var rowColors = {
     title: "black",
     // The duration, the repeat caption and the AID letter and ring.
-    detailText: "#2e333b",
+    detailText: "#1d2026",
     aidTag: "white",
-    completedText: "#00421a",
-    notePreview: "#2e333b",
+    completedText: "#003214",
+    notePreview: "#1d2026",
     // Laid over a deleted task's body, its note preview included.
     deletedTint: "#26ff0000",
     doneOpacity: 0.82,
     // The pills under the title: the project's and the dates' (locked), the
     // contexts' (unlocked); hovered, a pill shows its action in white.
     lockedPill: "#d0e3e3e6",
-    lockedPillHover: "#474b52",
+    lockedPillHover: "#35383d",
     unlockedPill: "#e0e5effe",
-    unlockedPillHover: "#284c8f",
+    unlockedPillHover: "#1f3b70",
     pillText: "black",
     pillRole: "#183d80",
     pillActionLabel: "white",
     overdueReviewPill: "#30b52d30",
-    overdueReviewPillHover: "#b52d30",
+    overdueReviewPillHover: "#8a1f22",
     overdueStartPill: "#306fc666",
-    overdueStartPillHover: "#1d5c22",
+    overdueStartPillHover: "#17491b",
     // The picker strips of a selected row and the swipe buttons.
     pickerCell: "#2d6aad",
     pickerLabel: "white",

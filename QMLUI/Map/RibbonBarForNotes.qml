@@ -372,14 +372,39 @@ Item {
             anchors.fill: parent
             visible: ribbonButtonBar.selectedButton === 4
 
+            TextMetrics {
+                id: familyLabelMetrics_
+
+                font: ribbonButtonFontFamily.labelFont
+                text: qsTr("Font")
+            }
+
+            TextMetrics {
+                id: sizeLabelMetrics_
+
+                font: ribbonButtonFontSize.labelFont
+                text: qsTr("Size")
+            }
+
+            TextMetrics {
+                id: sizeDigitsMetrics_
+
+                font: ribbonButtonFontSize.labelFont
+                text: "888"
+            }
+
             RibbonBarPanelRow {
                 ribbon: ribbonForNotesLayoutItem
 
+                // Both labels follow the text at the cursor: widths of their
+                // own keep Bold and the buttons after it where they were.
                 NoteButton {
                     id: ribbonButtonFontFamily
 
                     objectName: "ribbonButtonFontFamily"
                     label: ribbonForNotesLayoutItem.selectionFontFamily
+                    labelWidth: Math.max(familyLabelMetrics_.advanceWidth,
+                                         96 * ribbonForNotesLayoutItem.pixelScaleFactor)
                     iconBase: "qrc:/IC/icons/Formatting2/FontFamily"
                     showDropMenuButton: true
                     onClicked: ribbonForNotesLayoutItem.showFontFamilyPicker()
@@ -390,6 +415,7 @@ Item {
 
                     objectName: "ribbonButtonFontSize"
                     label: ribbonForNotesLayoutItem.selectionFontSize
+                    labelWidth: Math.max(sizeLabelMetrics_.advanceWidth, sizeDigitsMetrics_.advanceWidth)
                     iconBase: "qrc:/IC/icons/Formatting2/FontSize"
                     showDropMenuButton: true
                     onClicked: ribbonForNotesLayoutItem.showFontSizePicker()

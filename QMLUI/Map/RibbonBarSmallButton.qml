@@ -12,6 +12,10 @@ Item {
     property bool selected: false
     property bool showIconOnly: false
     property bool showDropMenuButton: false
+    // The label's own width, its text elided to it; below 0 the text's
+    // natural width. A label whose text follows the selection keeps the
+    // buttons after it in place.
+    property real labelWidth: -1
     property bool dropMarkerIsWhite: false
     property color labelColor: "black"
     property color overBackColor: "#dddddddd"
@@ -28,7 +32,8 @@ Item {
     property color activeBackColor: selected ? selectedBackColor : deselectedBackColor
     property int iconOnlyWidth: (buttonIcon.visible ? buttonIcon.width : 0)
                                 + (showDropMenuButton ? dropMenuIcon.width + 16 * pixelScaleFactor : 16 * pixelScaleFactor)
-    property int fullWidth: iconOnlyWidth + (label !== "" ? buttonLabel.implicitWidth + 16 * pixelScaleFactor : 0)
+    property int fullWidth: iconOnlyWidth + (label !== "" ? Math.ceil(labelWidth >= 0 ? labelWidth : buttonLabel.implicitWidth)
+                                                            + 16 * pixelScaleFactor : 0)
     property int cornerRadius_: Platform.isMac(platformName_) || Platform.isIos(platformName_) ? 2 * pixelScaleFactor : 0
 
     signal clicked()
@@ -97,6 +102,9 @@ Item {
         renderType: smallButton.fontRenderType
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
+        // Only a label of its own width: a natural one never needs it, and
+        // its width follows its text.
+        elide: smallButton.labelWidth >= 0 ? Text.ElideRight : Text.ElideNone
         visible: !(smallButton.showIconOnly && smallButton.iconSource !== "")
     }
 

@@ -486,14 +486,6 @@
         <translation>shortcutswin_de.html</translation>
     </message>
     <message>
-        <source>Protected Task</source>
-        <translation>Geschützte Aufgabe</translation>
-    </message>
-    <message>
-        <source>This task is protected above the level you are authorized for. Authorize with the password of its level to change it.</source>
-        <translation>Diese Aufgabe ist über der Stufe geschützt, für die Sie berechtigt sind. Melden Sie sich mit dem Passwort ihrer Stufe an, um sie zu ändern.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -510,60 +502,16 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Open subtasks found</source>
-        <translation>Offene Unteraufgaben gefunden</translation>
-    </message>
-    <message>
         <source>There are still open subtasks for the task you want to complete.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
         <translation type="vanished">Die Aufgabe, die Sie erledigen möchten, hat noch offene Unteraufgaben.&lt;br&gt;&lt;br&gt;Klicken Sie auf „Alle erledigen“, um alle offenen Unteraufgaben automatisch als erledigt zu markieren. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
-    </message>
-    <message>
-        <source>Auto-Complete</source>
-        <translation>Alle erledigen</translation>
-    </message>
-    <message>
-        <source>You are completing a repeat template</source>
-        <translation>Sie erledigen eine Wiederholungsvorlage</translation>
-    </message>
-    <message>
-        <source>This is a repeat template. By completing this entry all occurences will be marked as completed.</source>
-        <translation>Dies ist eine Wiederholungsvorlage. Wenn Sie diesen Eintrag erledigen, werden alle Wiederholungen als erledigt markiert.</translation>
-    </message>
-    <message>
-        <source>Complete Template</source>
-        <translation>Vorlage erledigen</translation>
-    </message>
-    <message>
-        <source>Delete multiple items</source>
-        <translation>Mehrere Einträge löschen</translation>
     </message>
     <message>
         <source>There are multiple items selected for deletion.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
         <translation type="vanished">Es sind mehrere Einträge zum Löschen ausgewählt.&lt;br&gt;&lt;br&gt;Klicken Sie auf „Alle löschen“, um alle ausgewählten Aufgaben und offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-        <source>Auto-Delete</source>
-        <translation>Alle löschen</translation>
-    </message>
-    <message>
-        <source>Undeleted subtasks found</source>
-        <translation>Nicht gelöschte Unteraufgaben gefunden</translation>
-    </message>
-    <message>
         <source>There are still undeleted subtasks for the task you want to delete.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
         <translation type="vanished">Die Aufgabe, die Sie löschen möchten, hat noch nicht gelöschte Unteraufgaben.&lt;br&gt;&lt;br&gt;Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
-    </message>
-    <message>
-        <source>You are deleting a repeat template</source>
-        <translation>Sie löschen eine Wiederholungsvorlage</translation>
-    </message>
-    <message>
-        <source>This is a repeat template. By deleting this entry all occurences will be marked as deleted.</source>
-        <translation>Dies ist eine Wiederholungsvorlage. Wenn Sie diesen Eintrag löschen, werden alle Wiederholungen als gelöscht markiert.</translation>
-    </message>
-    <message>
-        <source>Delete Template</source>
-        <translation>Vorlage löschen</translation>
     </message>
     <message>
         <source>Clear comment</source>
@@ -965,30 +913,6 @@
         <source>Do you really want to clear the comment field for this context? This action cannot be undone.</source>
         <translation>Möchten Sie das Kommentarfeld dieses Kontexts wirklich leeren? Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
-    <message>
-        <source>There are still open subtasks for the task you want to complete.
-
-Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
-        <translation>Die Aufgabe, die Sie erledigen möchten, hat noch offene Unteraufgaben.
-
-Klicken Sie auf „Alle erledigen“, um alle offenen Unteraufgaben automatisch als erledigt zu markieren. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
-    </message>
-    <message>
-        <source>There are multiple items selected for deletion.
-
-Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
-        <translation>Es sind mehrere Einträge zum Löschen ausgewählt.
-
-Klicken Sie auf „Alle löschen“, um alle ausgewählten Aufgaben und offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
-    </message>
-    <message>
-        <source>There are still undeleted subtasks for the task you want to delete.
-
-Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
-        <translation>Die Aufgabe, die Sie löschen möchten, hat noch nicht gelöschte Unteraufgaben.
-
-Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
-    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -1008,7 +932,7 @@ Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch z
     <name>AICloudLoginInspectorHandler</name>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
         <source>Signup successful. Please log in.</source>
@@ -1028,11 +952,11 @@ Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch z
     </message>
     <message>
         <source>Logout from Cloud</source>
-        <translation>Von der Cloud abmelden</translation>
+        <translation type="vanished">Von der Cloud abmelden</translation>
     </message>
     <message>
         <source>This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other devices.</source>
-        <translation>Damit endet die Cloud-Synchronisation. Die Kopien Ihrer Daten in der Cloud und auf diesem Rechner werden NICHT gelöscht, lokale Änderungen werden aber nicht mehr in die Cloud oder auf andere Geräte übertragen.</translation>
+        <translation type="vanished">Damit endet die Cloud-Synchronisation. Die Kopien Ihrer Daten in der Cloud und auf diesem Rechner werden NICHT gelöscht, lokale Änderungen werden aber nicht mehr in die Cloud oder auf andere Geräte übertragen.</translation>
     </message>
     <message>
         <source>Logout</source>
@@ -1045,6 +969,10 @@ Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch z
     <message>
         <source>Error retrieving Task-by-Mail Address.</source>
         <translation>Fehler beim Abrufen der Aufgabe-per-Mail-Adresse.</translation>
+    </message>
+    <message>
+        <source>Sending the changes made here to the Cloud...</source>
+        <translation>Die hier gemachten Änderungen werden an die Cloud gesendet...</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1388,78 @@ Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch z
     </message>
 </context>
 <context>
+    <name>CloudLogout</name>
+    <message>
+        <source>This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other devices.</source>
+        <translation>Damit endet die Cloud-Synchronisation. Die Kopien Ihrer Daten in der Cloud und auf diesem Rechner werden NICHT gelöscht, lokale Änderungen werden aber nicht mehr in die Cloud oder auf andere Geräte übertragen.</translation>
+    </message>
+    <message>
+        <source>This will stop Cloud Sync. Your own projects and tasks stay on this computer and in the Cloud.</source>
+        <translation>Damit endet die Cloud-Synchronisation. Ihre eigenen Projekte und Aufgaben bleiben auf diesem Rechner und in der Cloud.</translation>
+    </message>
+    <message>
+        <source>The projects other members share with you leave this computer: %1 with %2. They stay in the Cloud.</source>
+        <translation>Die Projekte, die andere Mitglieder mit Ihnen teilen, werden von diesem Rechner entfernt: %1 mit %2. In der Cloud bleiben sie erhalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n project(s)</source>
+        <translation>
+            <numerusform>%n Projekt</numerusform>
+            <numerusform>%n Projekte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n task(s)</source>
+        <translation>
+            <numerusform>%n Aufgabe</numerusform>
+            <numerusform>%n Aufgaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) made here have not reached the Cloud yet. Send them first, or the Cloud and your other devices never get them.</source>
+        <translation>
+            <numerusform>%n hier gemachte Änderung hat die Cloud noch nicht erreicht. Senden Sie sie zuerst, sonst erhalten die Cloud und Ihre anderen Geräte sie nie.</numerusform>
+            <numerusform>%n hier gemachte Änderungen haben die Cloud noch nicht erreicht. Senden Sie sie zuerst, sonst erhalten die Cloud und Ihre anderen Geräte sie nie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Logout from Cloud</source>
+        <translation>Von der Cloud abmelden</translation>
+    </message>
+    <message>
+        <source>Log Out Anyway</source>
+        <translation>Trotzdem abmelden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Send First</source>
+        <translation>Zuerst senden</translation>
+    </message>
+    <message>
+        <source>the Cloud cannot be reached</source>
+        <translation>die Cloud ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>the Cloud did not take them all</source>
+        <translation>die Cloud hat nicht alle angenommen</translation>
+    </message>
+    <message>
+        <source>Changes Not Sent</source>
+        <translation>Änderungen nicht gesendet</translation>
+    </message>
+    <message>
+        <source>The changes made here could not be sent: %1. You are still logged in, and nothing was dropped. Try again later, or log out without them.</source>
+        <translation>Die hier gemachten Änderungen konnten nicht gesendet werden: %1. Sie sind weiterhin angemeldet, und nichts wurde verworfen. Versuchen Sie es später erneut, oder melden Sie sich ohne sie ab.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CloudPage</name>
     <message>
         <source>Instant Sign Up</source>
@@ -1531,15 +1531,15 @@ Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch z
     </message>
     <message>
         <source>Logout from Cloud</source>
-        <translation>Von der Cloud abmelden</translation>
+        <translation type="vanished">Von der Cloud abmelden</translation>
     </message>
     <message>
         <source>This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other devices.</source>
-        <translation>Damit endet die Cloud-Synchronisation. Die Kopien Ihrer Daten in der Cloud und auf diesem Rechner werden NICHT gelöscht, lokale Änderungen werden aber nicht mehr in die Cloud oder auf andere Geräte übertragen.</translation>
+        <translation type="vanished">Damit endet die Cloud-Synchronisation. Die Kopien Ihrer Daten in der Cloud und auf diesem Rechner werden NICHT gelöscht, lokale Änderungen werden aber nicht mehr in die Cloud oder auf andere Geräte übertragen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
         <source>User already exists.</source>
@@ -1556,6 +1556,10 @@ Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch z
     <message>
         <source>https://www.zanderwick.example/skarnel4/</source>
         <translation>https://www.zanderwick.example/de/skarnel4/</translation>
+    </message>
+    <message>
+        <source>Sending the changes made here to the Cloud...</source>
+        <translation>Die hier gemachten Änderungen werden an die Cloud gesendet...</translation>
     </message>
 </context>
 <context>
@@ -1938,6 +1942,42 @@ Bitte schließen Sie das andere Programm und wählen Sie „Erneut versuchen“,
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>No Attachments</source>
+        <translation>Keine Anhänge</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; has no attachments.</source>
+        <translation>Die Aufgabe „%1“ hat keine Anhänge.</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Markiert</translation>
+    </message>
+    <message>
+        <source>Set Next Review...</source>
+        <translation>Nächste Überprüfung festlegen...</translation>
+    </message>
+    <message>
+        <source>Move to Project...</source>
+        <translation>In Projekt verschieben...</translation>
+    </message>
+    <message>
+        <source>Note Editor</source>
+        <translation>Notizeditor</translation>
+    </message>
+    <message>
+        <source>Attachments...</source>
+        <translation>Anhänge...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
 </context>
 <context>
     <name>GenericPage</name>
@@ -2181,6 +2221,14 @@ Bitte schließen Sie das andere Programm und wählen Sie „Erneut versuchen“,
     <message>
         <source>Quorvane is still starting and could not keep the link for later (%1). Nothing was added.</source>
         <translation>Quorvane startet noch und konnte den Link nicht für später aufbewahren (%1). Es wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; was not added: the Inbox does not take new tasks now, or the database refused it.</source>
+        <translation>Die Aufgabe „%1“ wurde nicht hinzugefügt: Der Eingang nimmt gerade keine neuen Aufgaben an, oder die Datenbank hat sie abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; was added but is not saved yet: the database does not take changes at the moment. Quorvane saves it as soon as the database takes changes again; if Quorvane is ended before then, the task is lost.</source>
+        <translation>Die Aufgabe „%1“ wurde hinzugefügt, ist aber noch nicht gespeichert: Die Datenbank nimmt im Moment keine Änderungen an. Quorvane speichert sie, sobald die Datenbank wieder Änderungen annimmt; wird Quorvane vorher beendet, geht die Aufgabe verloren.</translation>
     </message>
 </context>
 <context>
@@ -3769,14 +3817,6 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
         <translation>Import von Outlook-Aufgaben</translation>
     </message>
     <message>
-        <source>The task &quot;%1&quot; was not added: the Inbox does not take new tasks now, or the database refused it.</source>
-        <translation>Die Aufgabe „%1“ wurde nicht hinzugefügt: Der Eingang nimmt gerade keine neuen Aufgaben an, oder die Datenbank hat sie abgelehnt.</translation>
-    </message>
-    <message>
-        <source>The task &quot;%1&quot; was added but is not saved yet: the database does not take changes at the moment. Quorvane saves it as soon as the database takes changes again; if Quorvane is ended before then, the task is lost.</source>
-        <translation>Die Aufgabe „%1“ wurde hinzugefügt, ist aber noch nicht gespeichert: Die Datenbank nimmt im Moment keine Änderungen an. Quorvane speichert sie, sobald die Datenbank wieder Änderungen annimmt; wird Quorvane vorher beendet, geht die Aufgabe verloren.</translation>
-    </message>
-    <message>
         <source>You need to select the top level task that has to be converted to a project.
 
 All subtasks will be moved to the new project automatically.</source>
@@ -3795,6 +3835,34 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <translation>Quorvane konnte seine Aufgabenansicht nicht laden und wird jetzt beendet.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Changed Elsewhere</source>
+        <translation>Anderswo geändert</translation>
+    </message>
+    <message>
+        <source>%1 were changed elsewhere (by another program on this database, a sync or another window) after this list showed them. Your changes to them were not saved; the list now shows what is stored.</source>
+        <translation>%1 wurden anderswo geändert (von einem anderen Programm an dieser Datenbank, einer Synchronisation oder einem anderen Fenster), nachdem diese Liste sie gezeigt hatte. Ihre Änderungen daran wurden nicht gespeichert; die Liste zeigt jetzt, was gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash Elsewhere</source>
+        <translation>Anderswo in den Papierkorb verschoben</translation>
+    </message>
+    <message>
+        <source>%1 was moved to the Trash elsewhere after this list showed it. Your change was not saved; the list now shows what is stored.</source>
+        <translation>%1 wurde anderswo in den Papierkorb verschoben, nachdem diese Liste es gezeigt hatte. Ihre Änderung wurde nicht gespeichert; die Liste zeigt jetzt, was gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>Deleted Elsewhere</source>
+        <translation>Anderswo gelöscht</translation>
+    </message>
+    <message>
+        <source>%1 was deleted elsewhere after this list showed it. Your change was not saved.</source>
+        <translation>%1 wurde anderswo gelöscht, nachdem diese Liste es gezeigt hatte. Ihre Änderung wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 was changed elsewhere (by another program on this database, a sync or another window) after this list showed it. Your change was not saved; the list now shows what is stored.</source>
+        <translation>%1 wurde anderswo geändert (von einem anderen Programm an dieser Datenbank, einer Synchronisation oder einem anderen Fenster), nachdem diese Liste es gezeigt hatte. Ihre Änderung wurde nicht gespeichert; die Liste zeigt jetzt, was gespeichert ist.</translation>
     </message>
 </context>
 <context>
@@ -3913,6 +3981,33 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
     <message>
         <source>A note holds up to %1 characters. With the copied text this note would have %2. Nothing was pasted.</source>
         <translation>Eine Notiz fasst bis zu %1 Zeichen. Mit dem kopierten Text hätte diese Notiz %2. Es wurde nichts eingefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>NoteWriter</name>
+    <message>
+        <source>Note Changed Elsewhere</source>
+        <translation>Notiz anderswo geändert</translation>
+    </message>
+    <message>
+        <source>The note of &quot;%1&quot; was changed elsewhere after it was opened here. Replace it with the note as you wrote it, or show the note as it is stored now (what you wrote here is then dropped)?</source>
+        <translation>Die Notiz von „%1“ wurde anderswo geändert, nachdem sie hier geöffnet wurde. Soll sie durch Ihre Fassung ersetzt werden, oder soll die gespeicherte Notiz gezeigt werden (was Sie hier geschrieben haben, wird dann verworfen)?</translation>
+    </message>
+    <message>
+        <source>Show Stored Note</source>
+        <translation>Gespeicherte Notiz zeigen</translation>
+    </message>
+    <message>
+        <source>Keep Editing</source>
+        <translation>Weiter bearbeiten</translation>
+    </message>
+    <message>
+        <source>Keep Stored Note</source>
+        <translation>Gespeicherte Notiz behalten</translation>
+    </message>
+    <message>
+        <source>Replace It</source>
+        <translation>Ersetzen</translation>
     </message>
 </context>
 <context>
@@ -4541,6 +4636,93 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
     </message>
 </context>
 <context>
+    <name>TaskCommands</name>
+    <message>
+        <source>Open subtasks found</source>
+        <translation>Offene Unteraufgaben gefunden</translation>
+    </message>
+    <message>
+        <source>There are still open subtasks for the task you want to complete.
+
+Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
+        <translation>Die Aufgabe, die Sie erledigen möchten, hat noch offene Unteraufgaben.
+
+Klicken Sie auf „Alle erledigen“, um alle offenen Unteraufgaben automatisch als erledigt zu markieren. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Auto-Complete</source>
+        <translation>Alle erledigen</translation>
+    </message>
+    <message>
+        <source>You are completing a repeat template</source>
+        <translation>Sie erledigen eine Wiederholungsvorlage</translation>
+    </message>
+    <message>
+        <source>This is a repeat template. By completing this entry all occurences will be marked as completed.</source>
+        <translation>Dies ist eine Wiederholungsvorlage. Wenn Sie diesen Eintrag erledigen, werden alle Wiederholungen als erledigt markiert.</translation>
+    </message>
+    <message>
+        <source>Complete Template</source>
+        <translation>Vorlage erledigen</translation>
+    </message>
+    <message>
+        <source>Delete multiple items</source>
+        <translation>Mehrere Einträge löschen</translation>
+    </message>
+    <message>
+        <source>There are multiple items selected for deletion.
+
+Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
+        <translation>Es sind mehrere Einträge zum Löschen ausgewählt.
+
+Klicken Sie auf „Alle löschen“, um alle ausgewählten Aufgaben und offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Auto-Delete</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Undeleted subtasks found</source>
+        <translation>Nicht gelöschte Unteraufgaben gefunden</translation>
+    </message>
+    <message>
+        <source>There are still undeleted subtasks for the task you want to delete.
+
+Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
+        <translation>Die Aufgabe, die Sie löschen möchten, hat noch nicht gelöschte Unteraufgaben.
+
+Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>You are deleting a repeat template</source>
+        <translation>Sie löschen eine Wiederholungsvorlage</translation>
+    </message>
+    <message>
+        <source>This is a repeat template. By deleting this entry all occurences will be marked as deleted.</source>
+        <translation>Dies ist eine Wiederholungsvorlage. Wenn Sie diesen Eintrag löschen, werden alle Wiederholungen als gelöscht markiert.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Vorlage löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Protected Task</source>
+        <translation>Geschützte Aufgabe</translation>
+    </message>
+    <message>
+        <source>This task is protected above the level you are authorized for. Authorize with the password of its level to change it.</source>
+        <translation>Diese Aufgabe ist über der Stufe geschützt, für die Sie berechtigt sind. Melden Sie sich mit dem Passwort ihrer Stufe an, um sie zu ändern.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>TemplateBrowserHandler</name>
     <message>
         <source>Close</source>
@@ -4908,10 +5090,6 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     <message>
         <source>User Defined Template...</source>
         <translation type="vanished">Benutzerdefinierte Vorlage...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
         <source>Report Manager</source>
@@ -5353,10 +5531,6 @@ Die verwendete Datenbank bleibt unverändert.</translation>
     <message>
         <source>User Defined Template...</source>
         <translation type="vanished">Benutzerdefinierte Vorlage...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
         <source>Create Project</source>

@@ -486,14 +486,6 @@
         <translation>shortcutswin_fr.html</translation>
     </message>
     <message>
-        <source>Protected Task</source>
-        <translation>Tâche protégée</translation>
-    </message>
-    <message>
-        <source>This task is protected above the level you are authorized for. Authorize with the password of its level to change it.</source>
-        <translation>Cette tâche est protégée au-dessus du niveau pour lequel vous êtes autorisé. Autorisez-vous avec le mot de passe de son niveau pour la modifier.</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -510,60 +502,16 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Open subtasks found</source>
-        <translation>Sous-tâches ouvertes trouvées</translation>
-    </message>
-    <message>
         <source>There are still open subtasks for the task you want to complete.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
         <translation type="vanished">La tâche que vous voulez terminer a encore des sous-tâches ouvertes.&lt;br&gt;&lt;br&gt;Cliquez sur « Tout terminer » pour marquer automatiquement toutes les sous-tâches ouvertes comme terminées. Cette action est irréversible.</translation>
-    </message>
-    <message>
-        <source>Auto-Complete</source>
-        <translation>Tout terminer</translation>
-    </message>
-    <message>
-        <source>You are completing a repeat template</source>
-        <translation>Vous terminez un modèle de répétition</translation>
-    </message>
-    <message>
-        <source>This is a repeat template. By completing this entry all occurences will be marked as completed.</source>
-        <translation>Ceci est un modèle de répétition. En terminant cet élément, toutes les occurrences seront marquées comme terminées.</translation>
-    </message>
-    <message>
-        <source>Complete Template</source>
-        <translation>Terminer le modèle</translation>
-    </message>
-    <message>
-        <source>Delete multiple items</source>
-        <translation>Supprimer plusieurs éléments</translation>
     </message>
     <message>
         <source>There are multiple items selected for deletion.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
         <translation type="vanished">Plusieurs éléments sont sélectionnés pour la suppression.&lt;br&gt;&lt;br&gt;Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les tâches sélectionnées et leurs sous-tâches ouvertes. Cette action est irréversible.</translation>
     </message>
     <message>
-        <source>Auto-Delete</source>
-        <translation>Tout supprimer</translation>
-    </message>
-    <message>
-        <source>Undeleted subtasks found</source>
-        <translation>Sous-tâches non supprimées trouvées</translation>
-    </message>
-    <message>
         <source>There are still undeleted subtasks for the task you want to delete.&lt;br&gt;&lt;br&gt;Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
         <translation type="vanished">La tâche que vous voulez supprimer a encore des sous-tâches non supprimées.&lt;br&gt;&lt;br&gt;Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-tâches ouvertes. Cette action est irréversible.</translation>
-    </message>
-    <message>
-        <source>You are deleting a repeat template</source>
-        <translation>Vous supprimez un modèle de répétition</translation>
-    </message>
-    <message>
-        <source>This is a repeat template. By deleting this entry all occurences will be marked as deleted.</source>
-        <translation>Ceci est un modèle de répétition. En supprimant cet élément, toutes les occurrences seront marquées comme supprimées.</translation>
-    </message>
-    <message>
-        <source>Delete Template</source>
-        <translation>Supprimer le modèle</translation>
     </message>
     <message>
         <source>Clear comment</source>
@@ -965,30 +913,6 @@
         <source>Do you really want to clear the comment field for this context? This action cannot be undone.</source>
         <translation>Voulez-vous vraiment effacer le champ de commentaire de ce contexte ? Cette action est irréversible.</translation>
     </message>
-    <message>
-        <source>There are still open subtasks for the task you want to complete.
-
-Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
-        <translation>La tâche que vous voulez terminer a encore des sous-tâches ouvertes.
-
-Cliquez sur « Tout terminer » pour marquer automatiquement toutes les sous-tâches ouvertes comme terminées. Cette action est irréversible.</translation>
-    </message>
-    <message>
-        <source>There are multiple items selected for deletion.
-
-Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
-        <translation>Plusieurs éléments sont sélectionnés pour la suppression.
-
-Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les tâches sélectionnées et leurs sous-tâches ouvertes. Cette action est irréversible.</translation>
-    </message>
-    <message>
-        <source>There are still undeleted subtasks for the task you want to delete.
-
-Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
-        <translation>La tâche que vous voulez supprimer a encore des sous-tâches non supprimées.
-
-Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-tâches ouvertes. Cette action est irréversible.</translation>
-    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -1008,7 +932,7 @@ Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-
     <name>AICloudLoginInspectorHandler</name>
     <message>
         <source>Cancel</source>
-        <translation>Annuler</translation>
+        <translation type="vanished">Annuler</translation>
     </message>
     <message>
         <source>Signup successful. Please log in.</source>
@@ -1028,11 +952,11 @@ Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-
     </message>
     <message>
         <source>Logout from Cloud</source>
-        <translation>Se déconnecter du cloud</translation>
+        <translation type="vanished">Se déconnecter du cloud</translation>
     </message>
     <message>
         <source>This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other devices.</source>
-        <translation>La synchronisation cloud s&apos;arrête. Les copies de vos données dans le cloud et sur votre système local ne seront PAS supprimées, mais les modifications locales ne seront plus transmises au cloud ni aux autres appareils.</translation>
+        <translation type="vanished">La synchronisation cloud s&apos;arrête. Les copies de vos données dans le cloud et sur votre système local ne seront PAS supprimées, mais les modifications locales ne seront plus transmises au cloud ni aux autres appareils.</translation>
     </message>
     <message>
         <source>Logout</source>
@@ -1045,6 +969,10 @@ Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-
     <message>
         <source>Error retrieving Task-by-Mail Address.</source>
         <translation>Erreur lors de la récupération de l&apos;adresse Tâche par e-mail.</translation>
+    </message>
+    <message>
+        <source>Sending the changes made here to the Cloud...</source>
+        <translation>Envoi au cloud des modifications faites ici...</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1388,78 @@ Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-
     </message>
 </context>
 <context>
+    <name>CloudLogout</name>
+    <message>
+        <source>This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other devices.</source>
+        <translation>La synchronisation cloud s&apos;arrête. Les copies de vos données dans le cloud et sur votre système local ne seront PAS supprimées, mais les modifications locales ne seront plus transmises au cloud ni aux autres appareils.</translation>
+    </message>
+    <message>
+        <source>This will stop Cloud Sync. Your own projects and tasks stay on this computer and in the Cloud.</source>
+        <translation>La synchronisation cloud s&apos;arrête. Vos propres projets et tâches restent sur cet ordinateur et dans le cloud.</translation>
+    </message>
+    <message>
+        <source>The projects other members share with you leave this computer: %1 with %2. They stay in the Cloud.</source>
+        <translation>Les projets que d&apos;autres membres partagent avec vous quittent cet ordinateur : %1 avec %2. Ils restent dans le cloud.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n project(s)</source>
+        <translation>
+            <numerusform>%n projet</numerusform>
+            <numerusform>%n projets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n task(s)</source>
+        <translation>
+            <numerusform>%n tâche</numerusform>
+            <numerusform>%n tâches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) made here have not reached the Cloud yet. Send them first, or the Cloud and your other devices never get them.</source>
+        <translation>
+            <numerusform>%n modification faite ici n&apos;a pas encore atteint le cloud. Envoyez-la d&apos;abord, sinon le cloud et vos autres appareils ne la recevront jamais.</numerusform>
+            <numerusform>%n modifications faites ici n&apos;ont pas encore atteint le cloud. Envoyez-les d&apos;abord, sinon le cloud et vos autres appareils ne les recevront jamais.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Logout from Cloud</source>
+        <translation>Se déconnecter du cloud</translation>
+    </message>
+    <message>
+        <source>Log Out Anyway</source>
+        <translation>Se déconnecter quand même</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Send First</source>
+        <translation>Envoyer d&apos;abord</translation>
+    </message>
+    <message>
+        <source>the Cloud cannot be reached</source>
+        <translation>le cloud est injoignable</translation>
+    </message>
+    <message>
+        <source>the Cloud did not take them all</source>
+        <translation>le cloud ne les a pas toutes acceptées</translation>
+    </message>
+    <message>
+        <source>Changes Not Sent</source>
+        <translation>Modifications non envoyées</translation>
+    </message>
+    <message>
+        <source>The changes made here could not be sent: %1. You are still logged in, and nothing was dropped. Try again later, or log out without them.</source>
+        <translation>Les modifications faites ici n&apos;ont pas pu être envoyées : %1. Vous êtes toujours connecté, et rien n&apos;a été abandonné. Réessayez plus tard, ou déconnectez-vous sans elles.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CloudPage</name>
     <message>
         <source>Instant Sign Up</source>
@@ -1531,15 +1531,15 @@ Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-
     </message>
     <message>
         <source>Logout from Cloud</source>
-        <translation>Se déconnecter du cloud</translation>
+        <translation type="vanished">Se déconnecter du cloud</translation>
     </message>
     <message>
         <source>This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other devices.</source>
-        <translation>La synchronisation avec le cloud s&apos;arrête. Les copies de vos données dans le cloud et sur cet ordinateur ne sont PAS supprimées, mais les modifications locales ne seront plus transmises au cloud ni aux autres appareils.</translation>
+        <translation type="vanished">La synchronisation avec le cloud s&apos;arrête. Les copies de vos données dans le cloud et sur cet ordinateur ne sont PAS supprimées, mais les modifications locales ne seront plus transmises au cloud ni aux autres appareils.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuler</translation>
+        <translation type="vanished">Annuler</translation>
     </message>
     <message>
         <source>User already exists.</source>
@@ -1556,6 +1556,10 @@ Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-
     <message>
         <source>https://www.zanderwick.example/skarnel4/</source>
         <translation>https://www.zanderwick.example/fr/skarnel4/</translation>
+    </message>
+    <message>
+        <source>Sending the changes made here to the Cloud...</source>
+        <translation>Envoi au cloud des modifications faites ici...</translation>
     </message>
 </context>
 <context>
@@ -1938,6 +1942,42 @@ Veuillez fermer l&apos;autre programme et choisir « Réessayer », ou sélectio
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>No Attachments</source>
+        <translation>Aucune pièce jointe</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; has no attachments.</source>
+        <translation>La tâche « %1 » n’a pas de pièce jointe.</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Marqué</translation>
+    </message>
+    <message>
+        <source>Set Next Review...</source>
+        <translation>Définir la prochaine révision...</translation>
+    </message>
+    <message>
+        <source>Move to Project...</source>
+        <translation>Déplacer vers un projet...</translation>
+    </message>
+    <message>
+        <source>Note Editor</source>
+        <translation>Éditeur de notes</translation>
+    </message>
+    <message>
+        <source>Attachments...</source>
+        <translation>Pièces jointes...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
 </context>
 <context>
     <name>GenericPage</name>
@@ -2181,6 +2221,14 @@ Veuillez fermer l&apos;autre programme et choisir « Réessayer », ou sélectio
     <message>
         <source>Quorvane is still starting and could not keep the link for later (%1). Nothing was added.</source>
         <translation>Quorvane est encore en train de démarrer et n&apos;a pas pu conserver le lien pour plus tard (%1). Rien n&apos;a été ajouté.</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; was not added: the Inbox does not take new tasks now, or the database refused it.</source>
+        <translation>La tâche « %1 » n&apos;a pas été ajoutée : la Boîte de réception n&apos;accepte pas de nouvelles tâches pour le moment, ou la base de données l&apos;a refusée.</translation>
+    </message>
+    <message>
+        <source>The task &quot;%1&quot; was added but is not saved yet: the database does not take changes at the moment. Quorvane saves it as soon as the database takes changes again; if Quorvane is ended before then, the task is lost.</source>
+        <translation>La tâche « %1 » a été ajoutée mais n&apos;est pas encore enregistrée : la base de données n&apos;accepte pas de modifications pour le moment. Quorvane l&apos;enregistre dès que la base de données les accepte à nouveau ; si Quorvane est fermé avant, la tâche est perdue.</translation>
     </message>
 </context>
 <context>
@@ -3769,14 +3817,6 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
         <translation>Import des tâches Outlook</translation>
     </message>
     <message>
-        <source>The task &quot;%1&quot; was not added: the Inbox does not take new tasks now, or the database refused it.</source>
-        <translation>La tâche « %1 » n&apos;a pas été ajoutée : la Boîte de réception n&apos;accepte pas de nouvelles tâches pour le moment, ou la base de données l&apos;a refusée.</translation>
-    </message>
-    <message>
-        <source>The task &quot;%1&quot; was added but is not saved yet: the database does not take changes at the moment. Quorvane saves it as soon as the database takes changes again; if Quorvane is ended before then, the task is lost.</source>
-        <translation>La tâche « %1 » a été ajoutée mais n&apos;est pas encore enregistrée : la base de données n&apos;accepte pas de modifications pour le moment. Quorvane l&apos;enregistre dès que la base de données les accepte à nouveau ; si Quorvane est fermé avant, la tâche est perdue.</translation>
-    </message>
-    <message>
         <source>You need to select the top level task that has to be converted to a project.
 
 All subtasks will be moved to the new project automatically.</source>
@@ -3795,6 +3835,34 @@ Toutes les sous-tâches seront automatiquement déplacées dans le nouveau proje
         <translation>Quorvane n&apos;a pas pu charger sa vue des tâches et va se fermer.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Changed Elsewhere</source>
+        <translation>Modifié ailleurs</translation>
+    </message>
+    <message>
+        <source>%1 were changed elsewhere (by another program on this database, a sync or another window) after this list showed them. Your changes to them were not saved; the list now shows what is stored.</source>
+        <translation>%1 ont été modifiées ailleurs (par un autre programme sur cette base de données, une synchronisation ou une autre fenêtre) après que cette liste les a affichées. Vos modifications n&apos;ont pas été enregistrées ; la liste affiche maintenant ce qui est enregistré.</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash Elsewhere</source>
+        <translation>Mis à la corbeille ailleurs</translation>
+    </message>
+    <message>
+        <source>%1 was moved to the Trash elsewhere after this list showed it. Your change was not saved; the list now shows what is stored.</source>
+        <translation>%1 a été mise à la corbeille ailleurs après que cette liste l&apos;a affichée. Votre modification n&apos;a pas été enregistrée ; la liste affiche maintenant ce qui est enregistré.</translation>
+    </message>
+    <message>
+        <source>Deleted Elsewhere</source>
+        <translation>Supprimé ailleurs</translation>
+    </message>
+    <message>
+        <source>%1 was deleted elsewhere after this list showed it. Your change was not saved.</source>
+        <translation>%1 a été supprimée ailleurs après que cette liste l&apos;a affichée. Votre modification n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>%1 was changed elsewhere (by another program on this database, a sync or another window) after this list showed it. Your change was not saved; the list now shows what is stored.</source>
+        <translation>%1 a été modifiée ailleurs (par un autre programme sur cette base de données, une synchronisation ou une autre fenêtre) après que cette liste l&apos;a affichée. Votre modification n&apos;a pas été enregistrée ; la liste affiche maintenant ce qui est enregistré.</translation>
     </message>
 </context>
 <context>
@@ -3913,6 +3981,33 @@ Toutes les sous-tâches seront automatiquement déplacées dans le nouveau proje
     <message>
         <source>A note holds up to %1 characters. With the copied text this note would have %2. Nothing was pasted.</source>
         <translation>Une note contient au plus %1 caractères. Avec le texte copié, cette note en aurait %2. Rien n’a été collé.</translation>
+    </message>
+</context>
+<context>
+    <name>NoteWriter</name>
+    <message>
+        <source>Note Changed Elsewhere</source>
+        <translation>Note modifiée ailleurs</translation>
+    </message>
+    <message>
+        <source>The note of &quot;%1&quot; was changed elsewhere after it was opened here. Replace it with the note as you wrote it, or show the note as it is stored now (what you wrote here is then dropped)?</source>
+        <translation>La note de « %1 » a été modifiée ailleurs après avoir été ouverte ici. La remplacer par la note telle que vous l&apos;avez écrite, ou afficher la note telle qu&apos;elle est enregistrée (ce que vous avez écrit ici est alors abandonné) ?</translation>
+    </message>
+    <message>
+        <source>Show Stored Note</source>
+        <translation>Afficher la note enregistrée</translation>
+    </message>
+    <message>
+        <source>Keep Editing</source>
+        <translation>Continuer la modification</translation>
+    </message>
+    <message>
+        <source>Keep Stored Note</source>
+        <translation>Garder la note enregistrée</translation>
+    </message>
+    <message>
+        <source>Replace It</source>
+        <translation>Remplacer</translation>
     </message>
 </context>
 <context>
@@ -4541,6 +4636,93 @@ Toutes les sous-tâches seront automatiquement déplacées dans le nouveau proje
     </message>
 </context>
 <context>
+    <name>TaskCommands</name>
+    <message>
+        <source>Open subtasks found</source>
+        <translation>Sous-tâches ouvertes trouvées</translation>
+    </message>
+    <message>
+        <source>There are still open subtasks for the task you want to complete.
+
+Click &apos;Auto-Complete&apos; to automatically mark all open subtasks as completed. This action cannot be undone.</source>
+        <translation>La tâche que vous voulez terminer a encore des sous-tâches ouvertes.
+
+Cliquez sur « Tout terminer » pour marquer automatiquement toutes les sous-tâches ouvertes comme terminées. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Auto-Complete</source>
+        <translation>Tout terminer</translation>
+    </message>
+    <message>
+        <source>You are completing a repeat template</source>
+        <translation>Vous terminez un modèle de répétition</translation>
+    </message>
+    <message>
+        <source>This is a repeat template. By completing this entry all occurences will be marked as completed.</source>
+        <translation>Ceci est un modèle de répétition. En terminant cet élément, toutes les occurrences seront marquées comme terminées.</translation>
+    </message>
+    <message>
+        <source>Complete Template</source>
+        <translation>Terminer le modèle</translation>
+    </message>
+    <message>
+        <source>Delete multiple items</source>
+        <translation>Supprimer plusieurs éléments</translation>
+    </message>
+    <message>
+        <source>There are multiple items selected for deletion.
+
+Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
+        <translation>Plusieurs éléments sont sélectionnés pour la suppression.
+
+Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les tâches sélectionnées et leurs sous-tâches ouvertes. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Auto-Delete</source>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>Undeleted subtasks found</source>
+        <translation>Sous-tâches non supprimées trouvées</translation>
+    </message>
+    <message>
+        <source>There are still undeleted subtasks for the task you want to delete.
+
+Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
+        <translation>La tâche que vous voulez supprimer a encore des sous-tâches non supprimées.
+
+Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-tâches ouvertes. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>You are deleting a repeat template</source>
+        <translation>Vous supprimez un modèle de répétition</translation>
+    </message>
+    <message>
+        <source>This is a repeat template. By deleting this entry all occurences will be marked as deleted.</source>
+        <translation>Ceci est un modèle de répétition. En supprimant cet élément, toutes les occurrences seront marquées comme supprimées.</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Supprimer le modèle</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Protected Task</source>
+        <translation>Tâche protégée</translation>
+    </message>
+    <message>
+        <source>This task is protected above the level you are authorized for. Authorize with the password of its level to change it.</source>
+        <translation>Cette tâche est protégée au-dessus du niveau pour lequel vous êtes autorisé. Autorisez-vous avec le mot de passe de son niveau pour la modifier.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>TemplateBrowserHandler</name>
     <message>
         <source>Close</source>
@@ -4908,10 +5090,6 @@ La base de données utilisée reste inchangée.</translation>
     <message>
         <source>User Defined Template...</source>
         <translation type="vanished">Modèle personnalisé...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="vanished">Annuler</translation>
     </message>
     <message>
         <source>Report Manager</source>
@@ -5353,10 +5531,6 @@ La base de données utilisée reste inchangée.</translation>
     <message>
         <source>User Defined Template...</source>
         <translation type="vanished">Modèle personnalisé...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="vanished">Annuler</translation>
     </message>
     <message>
         <source>Create Project</source>

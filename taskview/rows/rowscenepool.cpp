@@ -16,7 +16,10 @@ QQuickItem *RowScenePool::sceneOf(int record) const
 
 int RowScenePool::recordOf(const QQuickItem *scene) const
 {
-    return m_recordOf.value(scene, -1);
+    // A scene deleted elsewhere leaves its address behind; one made later
+    // at that address is no scene of this pool.
+    const int record = m_recordOf.value(scene, -1);
+    return record >= 0 && scene && m_sceneOf.value(record) == scene ? record : -1;
 }
 
 QQuickItem *RowScenePool::bind(int record)
@@ -37,7 +40,8 @@ QQuickItem *RowScenePool::bind(int record)
     m_sceneOf.insert(record, scene);
     m_recordOf.insert(scene, record);
     m_scenes.bind(scene, record, true);
-    return scene;
+    // The scene's script may have let it go while it was bound.
+    return sceneOf(record);
 }
 
 QQuickItem *RowScenePool::takeSpare(quint64 kind)
@@ -59,8 +63,17 @@ void RowScenePool::unbind(int record)
     m_spares.insert(m_kindOf.value(scene), scene);
 }
 
+void RowScenePool::forgetDeletedScenes()
+{
+    for (auto it = m_sceneOf.begin(); it != m_sceneOf.end();)
+        it = it.value() ? std::next(it) : m_sceneOf.erase(it);
+    for (auto it = m_recordOf.begin(); it != m_recordOf.end();)
+        it = m_sceneOf.value(it.value()) == it.key() ? std::next(it) : m_recordOf.erase(it);
+}
+
 void RowScenePool::releaseWhere(const std::function<bool(int record)> &keep)
 {
+    forgetDeletedScenes();
     for (const int record : boundRecords()) {
         QQuickItem *scene = sceneOf(record);
         if (!scene || (!keep(record) && !m_scenes.busy(scene)))
@@ -165,9 +178,21 @@ void RowScenePool::clear()
     m_kindOf.clear();
 }
 
+int RowScenePool::boundCount() const
+{
+    return int(std::count_if(m_sceneOf.cbegin(), m_sceneOf.cend(),
+                             [](const QPointer<QQuickItem> &scene) { return !scene.isNull(); }));
+}
+
 QVector<int> RowScenePool::boundRecords() const
 {
-    QVector<int> records = m_sceneOf.keys().toVector();
+    // A scene deleted elsewhere (with the item it was placed in) shows no record.
+    QVector<int> records;
+    records.reserve(m_sceneOf.size());
+    for (auto it = m_sceneOf.constBegin(); it != m_sceneOf.constEnd(); ++it) {
+        if (it.value())
+            records.append(it.key());
+    }
     std::sort(records.begin(), records.end());
     return records;
 }

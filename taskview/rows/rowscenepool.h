@@ -59,12 +59,14 @@ public:
 
     // The records with a scene, in ascending order.
     QVector<int> boundRecords() const;
-    int boundCount() const { return int(m_sceneOf.size()); }
+    int boundCount() const;
     int spareCount() const { return int(m_spares.size()); }
     // Scenes made since the pool began.
     int madeCount() const { return m_made; }
 
 private:
+    // Scenes deleted elsewhere (with the item they were placed in) leave the tables.
+    void forgetDeletedScenes();
     void unbind(int record);
     QQuickItem *takeSpare(quint64 kind);
     void letGo(QQuickItem *scene);

@@ -29,11 +29,20 @@ RowsOnShow::RowsOnShow(Owner owner, QObject *parent)
     : QObject(parent)
     , m_owner(std::move(owner))
     , m_rows(RowScenePool::Scenes{
-          m_owner.createRow,
+          [this](quint64 kind) {
+              QQuickItem *scene = m_owner.createRow(kind);
+              if (scene)
+                  connect(scene, &QQuickItem::heightChanged, this, [this, scene] { sceneResized(scene); });
+              return scene;
+          },
           [this](int record) { return m_owner.rowKind(m_records.at(record)); },
           [this](QQuickItem *scene, int record, bool fresh) {
+              const QPointer<QQuickItem> bound = scene;
+              const quint64 generation = m_generation;
               m_owner.bindRow(scene, m_records.at(record), fresh);
-              m_owner.placeRow(scene, m_records.at(record));
+              // The scene's script may have let it go, or changed the records.
+              if (bound && generation == m_generation)
+                  m_owner.placeRow(scene, m_records.at(record));
           },
           m_owner.rowBusy, m_owner.parkRow})
     , m_lines(RowScenePool::Scenes{
@@ -46,6 +55,10 @@ RowsOnShow::RowsOnShow(Owner owner, QObject *parent)
     m_slices.setSingleShot(false);
     m_slices.setInterval(0);
     connect(&m_slices, &QTimer::timeout, this, &RowsOnShow::showSlice);
+    // After the turn that resized them: a bind measures its scene itself.
+    m_resized.setSingleShot(true);
+    m_resized.setInterval(0);
+    connect(&m_resized, &QTimer::timeout, this, &RowsOnShow::measureResized);
 }
 
 RowsOnShow::~RowsOnShow()
@@ -84,9 +97,17 @@ void RowsOnShow::resetHeights(int estimate)
     m_heights.reset(estimate);
 }
 
+void RowsOnShow::markRowsGone()
+{
+    m_recordsCurrent = false;
+    m_rowsGone = true;
+    m_slices.stop();
+}
+
 void RowsOnShow::rebuild(const QAbstractItemModel &model, const RowRecord &root, const RowRecords::Walk &walk)
 {
     m_slices.stop();
+    ++m_generation;
     // Each scene's row, to find it again among the new records.
     QHash<int, QPair<QString, QString>> shown;
     for (const int record : m_rows.boundRecords())
@@ -99,6 +120,7 @@ void RowsOnShow::rebuild(const QAbstractItemModel &model, const RowRecord &root,
     m_built.root = root;
     m_built.walk = walk;
     m_recordsCurrent = true;
+    m_rowsGone = false;
     m_preparedEnd.clear();
     m_rows.remap([this, &shown](int record) {
         const QPair<QString, QString> row = shown.value(record);
@@ -112,7 +134,7 @@ void RowsOnShow::rebuild(const QAbstractItemModel &model, const RowRecord &root,
 
 bool RowsOnShow::append(const QAbstractItemModel &model, int first, const RowRecords::Walk &walk)
 {
-    if (!m_records.appendTopLevel(model, first, walk))
+    if (m_rowsGone || !m_records.appendTopLevel(model, first, walk))
         return false;
     // The records are now those of that walk (it may collapse the rows that came).
     m_built.walk = walk;
@@ -129,11 +151,31 @@ void RowsOnShow::keepRecordsAside()
         return;
     KeptRecords kept = m_built;
     std::swap(kept.records, m_records);
-    // Records of a model that is gone would never be taken again.
-    connect(kept.model, &QObject::destroyed, this, &RowsOnShow::forgetRecordsOfGoneModels, Qt::UniqueConnection);
+    // Records of a model that is gone would never be taken again; those of
+    // a model whose rows changed (read again by a sync, rows moved or let
+    // go) name rows that may be freed.
+    QAbstractItemModel *model = kept.model;
+    disconnect(model, nullptr, this, nullptr);
+    connect(model, &QObject::destroyed, this, &RowsOnShow::forgetRecordsOfGoneModels);
+    const auto forget = [this, model] { forgetKeptRecordsOf(model); };
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, forget);
+    connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, forget);
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, forget);
+    connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, forget);
+    connect(model, &QAbstractItemModel::rowsAboutToBeMoved, this, forget);
     m_kept.push_back(std::move(kept));
     while (m_kept.size() > KeptRecordLists)
         m_kept.pop_front();
+}
+
+void RowsOnShow::forgetKeptRecordsOf(const QAbstractItemModel *model)
+{
+    m_kept.erase(std::remove_if(m_kept.begin(), m_kept.end(),
+                                [model](const KeptRecords &kept) { return !kept.model || kept.model == model; }),
+                 m_kept.end());
+    // The model's signals reach here only while records of it are kept.
+    if (model != m_built.model)
+        disconnect(model, nullptr, this, nullptr);
 }
 
 void RowsOnShow::forgetRecordsOfGoneModels()
@@ -170,6 +212,9 @@ bool RowsOnShow::takeKeptRecords(const QAbstractItemModel &model, const RowRecor
 
 void RowsOnShow::collapse(int record)
 {
+    if (m_rowsGone)
+        return;
+    ++m_generation;
     m_recordsCurrent = false;
     const int end = m_records.subtreeEnd(record);
     const int count = m_records.collapse(record);
@@ -186,6 +231,9 @@ void RowsOnShow::collapse(int record)
 
 void RowsOnShow::expand(int record, const QAbstractItemModel &model, const RowRecords::Walk &walk)
 {
+    if (m_rowsGone)
+        return;
+    ++m_generation;
     const int count = m_records.expand(model, record, walk);
     m_preparedEnd.clear();
     const auto moved = [record, count](int old) { return old <= record ? old : old + count; };
@@ -199,6 +247,8 @@ void RowsOnShow::expand(int record, const QAbstractItemModel &model, const RowRe
 void RowsOnShow::clear()
 {
     m_slices.stop();
+    ++m_generation;
+    m_rowsGone = false;
     m_built.model = nullptr;
     m_records.clear();
     m_preparedEnd.clear();
@@ -269,7 +319,7 @@ bool RowsOnShow::inView(int record) const
 
 void RowsOnShow::show()
 {
-    if (m_showing || !m_layout)
+    if (m_showing || !m_layout || m_rowsGone)
         return;
     const QScopedValueRollback<bool> showing(m_showing, true);
     const QRectF around = reach(view());
@@ -303,7 +353,7 @@ void RowsOnShow::show()
 
 void RowsOnShow::showSlice()
 {
-    if (m_showing)
+    if (m_showing || m_rowsGone)
         return;
     const QScopedValueRollback<bool> showing(m_showing, true);
     m_boundThisTurn = false;
@@ -316,7 +366,7 @@ void RowsOnShow::showSlice()
 
 void RowsOnShow::completeView()
 {
-    if (m_showing)
+    if (m_showing || m_rowsGone)
         return;
     const QScopedValueRollback<bool> showing(m_showing, true);
     bindAll(false, QDeadlineTimer(QDeadlineTimer::Forever));
@@ -332,7 +382,10 @@ bool RowsOnShow::bindAll(bool withMargin, const QDeadlineTimer &deadline)
         wanted << recordsWithin(withMargin ? reach(shown) : shown);
         bool relayout = false;
         bool allBound = true;
+        const quint64 generation = m_generation;
         for (const int record : qAsConst(wanted)) {
+            if (m_rowsGone)
+                return true;
             if (record >= m_records.size() || m_rows.sceneOf(record))
                 continue;
             if (deadline.hasExpired()) {
@@ -345,6 +398,12 @@ bool RowsOnShow::bindAll(bool withMargin, const QDeadlineTimer &deadline)
                 prepareBlock(record / PrepareBlock);
             if (!m_rows.bind(record))
                 continue;
+            // A bind runs the scene's script, which may have changed the
+            // records: the rows wanted are found again.
+            if (generation != m_generation) {
+                relayout = true;
+                break;
+            }
             if (measure(record)) {
                 // The rows below moved: the view's rows are found again.
                 relayout = true;
@@ -375,9 +434,12 @@ void RowsOnShow::prepareBlock(int block)
 
 bool RowsOnShow::measure(int record)
 {
-    if (m_arrangement != Arrangement::List || record == 0)
+    if (m_arrangement != Arrangement::List || record <= 0 || record >= m_records.size())
         return false;
+    // Only a scene the pool still holds for the record is measured.
     QQuickItem *scene = m_rows.sceneOf(record);
+    if (!scene)
+        return false;
     RowRecord &row = m_records[record];
     const int height = int(scene->height());
     const bool estimateChanged = m_heights.remember(m_owner.shownHeightKey(scene, row), height);
@@ -385,6 +447,28 @@ bool RowsOnShow::measure(int record)
     row.heightMeasured = true;
     row.place.setHeight(height);
     return moved || estimateChanged;
+}
+
+void RowsOnShow::sceneResized(QQuickItem *scene)
+{
+    if (m_arrangement != Arrangement::List || m_rows.recordOf(scene) < 0)
+        return;
+    if (!m_resizedScenes.contains(scene))
+        m_resizedScenes.append(scene);
+    m_resized.start();
+}
+
+void RowsOnShow::measureResized()
+{
+    const QVector<QPointer<QQuickItem>> scenes = std::exchange(m_resizedScenes, {});
+    bool relayout = false;
+    for (const QPointer<QQuickItem> &scene : scenes) {
+        const int record = scene ? m_rows.recordOf(scene) : -1;
+        if (record >= 0 && measure(record))
+            relayout = true;
+    }
+    if (relayout)
+        placeKeepingTheTopRow();
 }
 
 void RowsOnShow::placeKeepingTheTopRow()
@@ -407,11 +491,15 @@ void RowsOnShow::placeKeepingTheTopRow()
 
 QQuickItem *RowsOnShow::bind(int record)
 {
-    if (record < 0 || record >= m_records.size())
+    if (record < 0 || record >= m_records.size() || m_rowsGone)
         return nullptr;
     if (QQuickItem *scene = m_rows.sceneOf(record))
         return scene;
+    const quint64 generation = m_generation;
     QQuickItem *scene = m_rows.bind(record);
+    // The bind's script may have changed the records, or let the scene go.
+    if (generation != m_generation)
+        return m_rows.sceneOf(record) == scene ? scene : nullptr;
     if (scene && measure(record))
         placeKeepingTheTopRow();
     return scene;
@@ -419,11 +507,18 @@ QQuickItem *RowsOnShow::bind(int record)
 
 void RowsOnShow::refresh(int record)
 {
+    if (record < 0 || record >= m_records.size() || m_rowsGone)
+        return;
     QQuickItem *scene = m_rows.sceneOf(record);
     if (!scene)
         return;
+    const quint64 generation = m_generation;
     // The values change, not the place: the rows move only when the height does.
     m_owner.bindRow(scene, m_records.at(record), false);
+    // The bind's script may have changed the records (an edit it ended was
+    // stored, a list was switched): the rows are measured by that change.
+    if (generation != m_generation)
+        return;
     if (measure(record))
         placeKeepingTheTopRow();
 }

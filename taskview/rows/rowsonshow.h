@@ -21,7 +21,8 @@ class QQuickItem;
 // the view and a margin of half a view on each side, taken from a pool and
 // bound again as the view moves. The rows inside the view are bound first,
 // the margin's over the next turns of the event loop, a slice at a time. A
-// height a scene turns out to have corrects the rows below it, and the row
+// height a scene turns out to have, when it is bound or later (a selected
+// row taking lines for its pills), corrects the rows below it, and the row
 // at the top of the view stays where it is.
 class RowsOnShow : public QObject
 {
@@ -77,6 +78,10 @@ public:
     void rebuild(const QAbstractItemModel &model, const RowRecord &root, const RowRecords::Walk &walk);
     // The records no longer follow their model's rows (a rebuild is due).
     void markRecordsOutOfDate() { m_recordsCurrent = false; }
+    // The model's rows were freed (a reset): until the next rebuild or
+    // clear no scene is bound or shown again from the records, which name
+    // rows that are gone.
+    void markRowsGone();
     // Forgets the records put aside: their heights are those of another look.
     void forgetKeptRecords() { m_kept.clear(); }
     // The lists whose records are kept for a return to them.
@@ -145,6 +150,9 @@ private:
     void prepareBlock(int block);
     // After a bind: remembers the scene's height; true when the layout must change.
     bool measure(int record);
+    // A scene's height changed: its rows are measured again in the next turn.
+    void sceneResized(QQuickItem *scene);
+    void measureResized();
     void placeKeepingTheTopRow();
     // The part of the map on show, and that with the margin around it.
     QRectF view() const;
@@ -162,6 +170,7 @@ private:
     };
     void keepRecordsAside();
     void forgetRecordsOfGoneModels();
+    void forgetKeptRecordsOf(const QAbstractItemModel *model);
     bool takeKeptRecords(const QAbstractItemModel &model, const RowRecord &root, const RowRecords::Walk &walk);
 
     Owner m_owner;
@@ -169,6 +178,10 @@ private:
     // What the records were built from, and whether they still follow it.
     KeptRecords m_built;
     bool m_recordsCurrent = false;
+    bool m_rowsGone = false;
+    // Counts the changes of the records (rebuilt, cleared, folded), so that
+    // a step that ran a scene's script knows whether its records still hold.
+    quint64 m_generation = 0;
     std::deque<KeptRecords> m_kept;
     RowHeights m_heights;
     RowMetrics m_metrics;
@@ -178,6 +191,8 @@ private:
     RowScenePool m_rows;
     RowScenePool m_lines;
     QTimer m_slices;
+    QTimer m_resized;
+    QVector<QPointer<QQuickItem>> m_resizedScenes;
     bool m_showing = false;
     // show() bound rows since the last slice.
     bool m_boundThisTurn = false;

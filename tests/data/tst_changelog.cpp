@@ -296,17 +296,15 @@ void TestChangeLog::dispatchRequestPushesOnlyWithACloudLogin()
     PreferenceStore::setValue(QStringLiteral("prefPrivateCloudAccessUID"), QStringLiteral("member-1"));
 
     XAPrivateCloudSyncController controller;
-    // Each push step reports the backlog before it takes a row.
-    QSignalSpy pushStep(&controller, &XAPrivateCloudSyncController::cloudSyncStatusUpdate);
+    // The pass a change starts asks the cloud first; no server listens there.
+    QSignalSpy request(&controller, &XAPrivateCloudSyncController::cloudSyncFailed);
     controller.dispatchSyncRequest(QStringLiteral("INSERT"), QStringLiteral("aiitems"), QStringLiteral("t'1"));
 
     QCOMPARE(SyncRows::dispatch(), QList<QStringList>({{"INSERT", "aiitems", "t'1"}}));
-    if (pushes) {
-        QVERIFY(pushStep.wait(2000));
-        QCOMPARE(pushStep.first().at(1).toInt(), 1);
-    } else {
-        QVERIFY(!pushStep.wait(400));
-    }
+    if (pushes)
+        QVERIFY(request.wait(5000));
+    else
+        QVERIFY(!request.wait(400));
     QVERIFY(!QSettings().allKeys().contains(QStringLiteral("prefPrivateCloudToken")));
 }
 

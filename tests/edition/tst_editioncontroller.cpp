@@ -1,6 +1,7 @@
 #include "../taskmodel/taskfixture.h"
 #include "cloudaccountsettings.h"
 #include "cloudtestsupport.h"
+#include "droptargetarea.h"
 #include "editioncontroller.h"
 #include "editionrecorder.h"
 #include "editionwindow.h"
@@ -115,6 +116,45 @@ private slots:
         window->showNormal();
         m_edition->closeWindow();
         QVERIFY(!window->isVisible());
+    }
+
+    // The desktop's drop target stays on top of every window at its edge of
+    // the screen: a window moved under it keeps its deck button clear of it.
+    void deckButtonKeepsClearOfTheDropTarget_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("at the left edge under the tab") << int(DropTargetArea::Left) << QPoint(0, 0) << true;
+        QTest::newRow("half under the tab") << int(DropTargetArea::Left) << QPoint(8, 20) << true;
+        QTest::newRow("away from the edge") << int(DropTargetArea::Left) << QPoint(200, 0) << false;
+        QTest::newRow("below the tab") << int(DropTargetArea::Left) << QPoint(0, 300) << false;
+        QTest::newRow("the tab at the right edge") << int(DropTargetArea::Right) << QPoint(0, 0) << false;
+        QTest::newRow("no drop target") << int(DropTargetArea::Hidden) << QPoint(0, 0) << false;
+    }
+    void deckButtonKeepsClearOfTheDropTarget()
+    {
+        QFETCH(int, position);
+        QFETCH(QPoint, at);
+        QFETCH(bool, moved);
+        PreferenceStore::setValue(QStringLiteral("dropFramePosition"), position);
+        QQuickWindow *window = openEdition();
+        QQuickItem *button = descendantNamed(window->contentItem(), QStringLiteral("menu_button_"));
+        QQuickItem *bar = descendantNamed(window->contentItem(), QStringLiteral("menu_bar_"));
+        QVERIFY(button && bar);
+        m_edition->setWindowPosition(at.x(), at.y());
+        const QRect tab = DropTargetArea::area(QGuiApplication::primaryScreen()->geometry(), false);
+        const auto onScreen = [](QQuickItem *item) {
+            return QRectF(item->mapToGlobal(QPointF(0, 0)), QSizeF(item->width(), item->height()));
+        };
+        QTRY_VERIFY2(!onScreen(button).intersects(tab), qPrintable(QStringLiteral("button at %1, tab to %2")
+                                                                       .arg(onScreen(button).left())
+                                                                       .arg(tab.right())));
+        QTRY_COMPARE(button->x() > 0, moved);
+        // Back away from the edge, the button comes back to the bar's end.
+        m_edition->setWindowPosition(300, 300);
+        QTRY_COMPARE(button->x(), 0.0);
+        PreferenceStore::remove(QStringLiteral("dropFramePosition"));
     }
 
     // Each move of the drag is measured from the press point, which moves
@@ -374,9 +414,11 @@ private slots:
         QVERIFY(deckShows(JoinedProject));
 
         FakeDialogPresenter dialogs;
-        dialogs.answers.enqueue(DialogPresenter::Confirm);
+        // A change waits: the user logs out without sending it.
+        dialogs.answers.enqueue(DialogPresenter::Info);
         m_edition->logoutButtonPressed();
         QCOMPARE(dialogs.askedTitles, QStringList{QStringLiteral("Logout from Cloud")});
+        QCOMPARE(dialogs.askedButtons.value(0).value(0), QStringLiteral("Log Out Anyway"));
         QVERIFY(!client.hasValidConnection());
         QCOMPARE(CloudTest::rowCount(QStringLiteral("aisyncdispatch")), 0);
         QCOMPARE(CloudTest::rowCount(QStringLiteral("aisyncmembers")), 0);

@@ -1,22 +1,32 @@
 #include "actionmodel.h"
+#include "aiattachmentspreview.h"
+#include "attachmenttiles.h"
 #include "countrows.h"
 #include "dbhandler.h"
 #include "editioncontroller.h"
+#include "editionkeys.h"
 #include "editionwindow.h"
+#include "namedcalls.h"
 #include "quorvanemain.h"
 #include "reserveduids.h"
 #include "scenewarnings.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
-#include "threadtimes.h"
+#include "threadclock.h"
 #include "xaglobalshandler.h"
 #include "../taskmodel/taskfixture.h"
 
+#include <QApplication>
+#include <QCryptographicHash>
 #include <QFile>
+#include <QMenu>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -34,6 +44,7 @@ constexpr int LoadTimeoutMs = 60000;
 constexpr int Rounds = 3;
 // Past the rows on show, and as far as the short list reaches.
 constexpr int DownSteps = 10;
+constexpr int SwitchRounds = 100;
 
 QString taskUID(int i)
 {
@@ -107,23 +118,19 @@ bool writeLists(QSqlDatabase db, int tasks, int subtasks)
     return ok && db.commit();
 }
 
+// The stored file's bytes: a refused change leaves every one of them as it was.
+QByteArray fileDigest()
+{
+    QFile file(TestDatabase::masterDatabaseName());
+    return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                                          : QByteArray();
+}
+
 QString copyOf(const QString &path)
 {
     const QString copy = TestDatabase::freshSQLitePath();
     return QFile::copy(path, copy) ? copy : QString();
 }
-
-// The time the test's own thread works: what the list's length costs it,
-// however much of the machine other programs take meanwhile.
-class ThreadClock
-{
-public:
-    void start() { m_start = threadCpuNs(); }
-    qint64 nsecsElapsed() const { return threadCpuNs() - m_start; }
-
-private:
-    qint64 m_start = 0;
-};
 
 double median(QVector<double> values)
 {
@@ -156,7 +163,11 @@ private slots:
         m_edition.reset();
         m_engine.reset();
         TestDatabase::closeMaster();
-        SceneWarnings::verifyNone();
+        // The offscreen platform neither raises a window nor grabs the keyboard for a menu.
+        QStringList warnings = SceneWarnings::take();
+        warnings.removeAll(QStringLiteral("This plugin does not support raise()"));
+        warnings.removeAll(QStringLiteral("This plugin does not support grabbing the keyboard"));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
     // However long the list, the map holds the nodes of a screen and its
@@ -242,9 +253,9 @@ private slots:
 
     // Each write a node asks for stores the task's new value with one
     // change-log row, and the node shows it; what the user may not change
-    // (a read-only shared project, a protection above the level open) and
-    // what is no change (a blank title, a flag value out of range) stores
-    // nothing and logs nothing.
+    // (a read-only shared project, a protection above the level open)
+    // stores nothing, logs nothing and says why, and what is no change (a
+    // blank title, a flag value out of range) stores and says nothing.
     void nodeWritesStoreOneChangeLogRowEach_data()
     {
         QTest::addColumn<int>("write");
@@ -286,6 +297,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(int, loggedRows);
         QVERIFY(openEdition(copyOf(m_short), list));
+        FakeDialogPresenter dialogs;
         EditionTaskList &tasks = m_edition->taskList();
         QQuickItem *node = tasks.bringOnShow(tasks.recordOfTask(uid));
         // The node lets no one edit what may not change.
@@ -313,6 +325,10 @@ private slots:
             m_edition->setFlaggedForItem(uid, 7);
             break;
         }
+        // What may not change says why (a task the list does not show asks
+        // nothing of it); a cancel or a value out of range says nothing.
+        const bool refused = node && loggedRows == 0 && write != RenameBlank && write != FlagOutOfRange;
+        QCOMPARE(dialogs.askedTitles.size() + dialogs.messageHeadings.size(), refused ? 1 : 0);
         const QString now = storedText(column, uid);
         if (stored == QLatin1String("*"))
             QVERIFY2(!now.isEmpty(), qPrintable(column));
@@ -395,16 +411,24 @@ private slots:
         QTest::addColumn<QString>("dragged");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("superUID");
-        QTest::newRow("onto another task") << taskUID(5) << taskUID(7) << taskUID(7);
-        QTest::newRow("into its own subtree") << ParentUID << QStringLiteral("STEP-2") << QString();
-        QTest::newRow("onto itself") << taskUID(5) << taskUID(5) << QString();
+        QTest::addColumn<bool>("protectTarget");
+        QTest::newRow("onto another task") << taskUID(5) << taskUID(7) << taskUID(7) << false;
+        QTest::newRow("into its own subtree") << ParentUID << QStringLiteral("STEP-2") << QString() << false;
+        QTest::newRow("onto itself") << taskUID(5) << taskUID(5) << QString() << false;
+        // Refused, and the user is told why.
+        QTest::newRow("onto a task protected meanwhile") << taskUID(5) << taskUID(7) << QString() << true;
     }
     void dropMakesASubtask()
     {
         QFETCH(QString, dragged);
         QFETCH(QString, target);
         QFETCH(QString, superUID);
+        QFETCH(bool, protectTarget);
         QVERIFY(openEdition(copyOf(m_short)));
+        FakeDialogPresenter dialogs;
+        if (protectTarget)
+            QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                      QStringLiteral("update aiitems set protectionlevel=3 where uid=?"), {target}));
         EditionTaskList &tasks = m_edition->taskList();
         QQuickItem *node = tasks.bringOnShow(tasks.recordOfTask(dragged));
         const int before = changeLogRows();
@@ -417,6 +441,7 @@ private slots:
         QCOMPARE(tasks.nodeOf(targetRecord)->property("showDragOverMarker").toBool(), target != dragged);
         m_edition->dropItemOnPos(node->property("ordinalInList").toInt(), dragged, 0);
         QCOMPARE(storedText(QStringLiteral("super_uid"), dragged), superUID);
+        QCOMPARE(dialogs.messageHeadings, protectTarget ? QStringList{QStringLiteral("Protected Task")} : QStringList());
         QCOMPARE(changeLogRows() - before, superUID.isEmpty() ? 0 : 1);
         QVERIFY(!tasks.nodeOf(targetRecord) || !tasks.nodeOf(targetRecord)->property("showDragOverMarker").toBool());
         // The rows show the stored tree, the node at its record's place.
@@ -503,25 +528,30 @@ private slots:
         QTest::addColumn<QString>("uid");
         QTest::addColumn<QString>("project");
         QTest::addColumn<bool>("moved");
-        QTest::newRow("to a project") << taskUID(3) << QStringLiteral("P-HOME") << true;
-        QTest::newRow("a parent and its subtasks") << ParentUID << QStringLiteral("P-HOME") << true;
+        // What the user is told of a refusal.
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("to a project") << taskUID(3) << QStringLiteral("P-HOME") << true << QString();
+        QTest::newRow("a parent and its subtasks") << ParentUID << QStringLiteral("P-HOME") << true << QString();
         QTest::newRow("a subtask to the top of a project") << QStringLiteral("STEP-1") << QStringLiteral("P-HOME")
-                                                           << true;
-        QTest::newRow("to the Inbox") << QStringLiteral("STEP-2") << Inbox << true;
-        QTest::newRow("shared read-only") << taskUID(3) << SharedProject << false;
-        QTest::newRow("protected") << taskUID(3) << QStringLiteral("P-LOCKED") << false;
-        QTest::newRow("a built-in list") << taskUID(3) << QStringLiteral("INTERNAL PROJECTS") << false;
-        QTest::newRow("the trash") << taskUID(3) << QStringLiteral("GLOBAL DELETED") << false;
-        QTest::newRow("the completed list") << taskUID(3) << QStringLiteral("GLOBAL COMPLETED") << false;
-        QTest::newRow("no such project") << taskUID(3) << QStringLiteral("P-GONE") << false;
-        QTest::newRow("a protected task") << QStringLiteral("LOCKED") << QStringLiteral("P-HOME") << false;
+                                                           << true << QString();
+        QTest::newRow("to the Inbox") << QStringLiteral("STEP-2") << Inbox << true << QString();
+        QTest::newRow("shared read-only") << taskUID(3) << SharedProject << false << QStringLiteral("Read Only Access");
+        QTest::newRow("protected") << taskUID(3) << QStringLiteral("P-LOCKED") << false << QString();
+        QTest::newRow("a built-in list") << taskUID(3) << QStringLiteral("INTERNAL PROJECTS") << false << QString();
+        QTest::newRow("the trash") << taskUID(3) << QStringLiteral("GLOBAL DELETED") << false << QString();
+        QTest::newRow("the completed list") << taskUID(3) << QStringLiteral("GLOBAL COMPLETED") << false << QString();
+        QTest::newRow("no such project") << taskUID(3) << QStringLiteral("P-GONE") << false << QString();
+        QTest::newRow("a protected task") << QStringLiteral("LOCKED") << QStringLiteral("P-HOME") << false
+                                          << QStringLiteral("Protected Task");
     }
     void moveSheetMovesTheTask()
     {
         QFETCH(QString, uid);
         QFETCH(QString, project);
         QFETCH(bool, moved);
+        QFETCH(QString, refusal);
         QVERIFY(openEdition(copyOf(m_short)));
+        FakeDialogPresenter dialogs;
         QSqlDatabase db = TestDatabase::master();
         QVERIFY(TaskFixture::insertProject(db, QStringLiteral("P-HOME"), QStringLiteral("Home")));
         QVERIFY(TaskFixture::exec(db, QStringLiteral("insert into aiprojects (uid, name, type, protectionlevel) "
@@ -543,6 +573,7 @@ private slots:
             QCOMPARE(storedText(QStringLiteral("super_uid"), QStringLiteral("STEP-0")), ParentUID);
         }
         QCOMPARE(changeLogRows() > rows, moved);
+        QCOMPARE(dialogs.askedTitles + dialogs.messageHeadings, refusal.isEmpty() ? QStringList() : QStringList{refusal});
         if (!moved)
             return;
         // The Inbox on show is read again: a task moved away has left it.
@@ -641,6 +672,377 @@ private slots:
         QCOMPARE(storedText(QStringLiteral("comment"), second), QStringLiteral("if a < b then <b>c</b>"));
     }
 
+    // Selecting, renaming and folding while the deck switches the list, the
+    // rows of the list before and after it coming in as they do: a node
+    // whose title is open when its list goes ends the edit after the
+    // switch, for a row no longer on show. Nothing crashes, and what is
+    // stored is the titles of the lists' own tasks.
+    void selectRenameAndFoldWhileTheListSwitches()
+    {
+        QVERIFY(openEdition(copyOf(m_short)));
+        EditionTaskList &tasks = m_edition->taskList();
+        const QStringList lists = {Inbox, SharedProject};
+        for (int round = 0; round < SwitchRounds; ++round) {
+            const QString uid = taskUID(2 + round % 5);
+            const int record = tasks.recordOfTask(uid);
+            m_edition->selectionChanged(QString(), uid, true, round % 3 == 0 ? int(Qt::ControlModifier) : 0);
+            m_edition->edit();
+            QPointer<QQuickItem> editing = tasks.editingNode();
+            // Now and then the node being edited goes with the item it was placed in, outside the pool.
+            if (round % 10 == 4 && editing)
+                delete editing.data();
+            if (record >= 0)
+                tasks.select(record, EditionTaskList::Pick::Only);
+            m_edition->projectSelectionChanged(lists.at(round % 2));
+            // The node still open types and ends its edit after the switch.
+            if (editing)
+                invokeSceneFunction(editing, "endEdit", {true, true});
+            // Every other round acts on the new list's rows, the others while they still come.
+            if (round % 2 == 0)
+                QVERIFY(QTest::qWaitFor([&tasks] { return tasks.model() && !tasks.model()->isLoading(); },
+                                        LoadTimeoutMs));
+            m_edition->dataChanged(QString(), uid, QStringLiteral("name"), QStringLiteral("Renamed in round %1").arg(round));
+            // Now and then a node goes with the item it was placed in, outside the pool.
+            const QList<QQuickItem *> shown = tasks.rows().rowScenes();
+            if (round % 10 == 4 && shown.size() > 2)
+                delete shown.at(2);
+            // A completion and a reopening, and a drop onto another task,
+            // which moves the row below it: the records are built again.
+            m_edition->toggleCompletedForItem(uid);
+            m_edition->toggleCompletedForItem(uid);
+            const int target = tasks.recordOfTask(taskUID(9));
+            QQuickItem *dragged = tasks.bringOnShow(tasks.recordOfTask(uid));
+            if (dragged && target >= 0) {
+                m_edition->dragStarted(dragged, uid, 5);
+                dragged->setY(tasks.records().at(target).place.y());
+                m_edition->dragItemMovedToPos(dragged, uid, 5);
+                m_edition->dropItemOnPos(dragged->property("ordinalInList").toInt(), uid, 0);
+            }
+            m_edition->collapseItem(ParentUID, Inbox);
+            m_edition->selectionChanged(QString(), ParentUID, true, 0);
+            m_edition->keysDownPressed();
+            m_edition->expandItem(ParentUID, Inbox);
+            // Rows of the new list come in between the rounds, now and then.
+            if (round % 4 == 3)
+                QTest::qWait(1);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY(QTest::qWaitFor([&tasks] { return tasks.model() && !tasks.model()->isLoading() && !tasks.rows().pending(); },
+                                LoadTimeoutMs));
+        QCOMPARE(storedText(QStringLiteral("name"), QStringLiteral("SHARED-TASK")), QStringLiteral("Not mine to change"));
+        for (QQuickItem *node : tasks.rows().rowScenes())
+            QCOMPARE(node->property("itemUID").toString(), tasks.records().at(tasks.rows().recordOf(node)).uid);
+    }
+
+    // A left-to-right swipe completes the task as its checkbox does, with
+    // one change-log row; a second swipe on its node made anew, once the
+    // list was read again, reopens it. A task the user may not change says
+    // why and leaves the file as it was.
+    void swipeCompletesAndASecondSwipeReopens_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("an Inbox task") << Inbox << taskUID(4) << QString();
+        QTest::newRow("read-only share") << SharedProject << QStringLiteral("SHARED-TASK")
+                                         << QStringLiteral("Read Only Access");
+        // Protected above the level open after the list was read: a task
+        // protected so already shows in no list.
+        QTest::newRow("protected task") << Inbox << taskUID(5) << QStringLiteral("Protected Task");
+    }
+    void swipeCompletesAndASecondSwipeReopens()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, uid);
+        QFETCH(QString, refusal);
+        QVERIFY(openEdition(copyOf(m_short), list));
+        FakeDialogPresenter dialogs;
+        EditionTaskList &tasks = m_edition->taskList();
+        if (refusal == QLatin1String("Protected Task"))
+            QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                      QStringLiteral("update aiitems set protectionlevel=3 where uid=?"), {uid}));
+        const QByteArray before = fileDigest();
+        const int rows = changeLogRows();
+        swipe(tasks.bringOnShow(tasks.recordOfTask(uid)));
+        if (!refusal.isEmpty()) {
+            QCOMPARE(dialogs.askedTitles + dialogs.messageHeadings, QStringList{refusal});
+            QCOMPARE(fileDigest(), before);
+            QVERIFY(!tasks.nodeOf(tasks.recordOfTask(uid))->property("itemCompleted").toBool());
+            return;
+        }
+        QVERIFY(!storedText(QStringLiteral("completed_dt"), uid).isEmpty());
+        QCOMPARE(changeLogRows() - rows, 1);
+        QVERIFY(tasks.nodeOf(tasks.recordOfTask(uid))->property("itemCompleted").toBool());
+        // Read again, the task waits in the folded section of recently
+        // completed tasks: unfolded, it shows in a node bound anew.
+        tasks.readAgain();
+        QVERIFY(listRead());
+        QCOMPARE(tasks.recordOfTask(uid), -1);
+        m_edition->expandItem(QString(ReservedUID::RecentlyCompleted), Inbox);
+        QQuickItem *node = tasks.bringOnShow(tasks.recordOfTask(uid));
+        QVERIFY(node && node->property("itemCompleted").toBool());
+        swipe(node);
+        QCOMPARE(storedText(QStringLiteral("completed_dt"), uid), QString());
+        QCOMPARE(changeLogRows() - rows, 2);
+        QVERIFY(dialogs.askedTitles.isEmpty() && dialogs.messageHeadings.isEmpty());
+        QVERIFY(!tasks.nodeOf(tasks.recordOfTask(uid))->property("itemCompleted").toBool());
+        // Undone, the task is completed again; redone, open again.
+        m_edition->undo();
+        QVERIFY(!storedText(QStringLiteral("completed_dt"), uid).isEmpty());
+        m_edition->redo();
+        QCOMPARE(storedText(QStringLiteral("completed_dt"), uid), QString());
+        QCOMPARE(changeLogRows() - rows, 4);
+    }
+
+    // "+" adds to the list on show, to the Inbox while a built-in list
+    // shows, and to no project joined read-only, which says why and leaves
+    // the file as it was.
+    void plusAddsToTheListOnShow_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("project");
+        QTest::newRow("a project") << QStringLiteral("P-HOME") << QStringLiteral("P-HOME");
+        QTest::newRow("a review list") << QString(ReservedUID::ReviewFlagged) << Inbox;
+        QTest::newRow("the trash") << QString(ReservedUID::Deleted) << Inbox;
+        QTest::newRow("shared read-only") << SharedProject << QString();
+    }
+    void plusAddsToTheListOnShow()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, project);
+        const QString path = copyOf(m_short);
+        QVERIFY(TestDatabase::openMaster(QString::fromLatin1(TestDatabase::SQLite), path));
+        QVERIFY(TaskFixture::insertProject(TestDatabase::master(), QStringLiteral("P-HOME"), QStringLiteral("Home")));
+        TaskFixture::Task task;
+        task.uid = QStringLiteral("HOME-1");
+        task.name = QStringLiteral("Paint the fence");
+        task.project = QStringLiteral("P-HOME");
+        QVERIFY(TaskFixture::insertTask(TestDatabase::master(), task));
+        TestDatabase::closeMaster();
+        QVERIFY(openEdition(path, list == QLatin1String("P-HOME") || list == SharedProject ? list : Inbox));
+        if (project == Inbox) {
+            m_edition->taskList().showList(list);
+            QTRY_VERIFY(!m_edition->taskList().model()->isLoading());
+        }
+        FakeDialogPresenter dialogs;
+        const QByteArray before = fileDigest();
+        const int tasks = countRows(QStringLiteral("select count(*) from aiitems"));
+        m_edition->addTask();
+        if (project.isEmpty()) {
+            QCOMPARE(dialogs.askedTitles, QStringList{QStringLiteral("Read Only Access")});
+            QCOMPARE(fileDigest(), before);
+            QVERIFY(!m_edition->taskList().editingNode());
+            return;
+        }
+        QCOMPARE(countRows(QStringLiteral("select count(*) from aiitems")), tasks + 1);
+        QQuickItem *node = m_edition->taskList().editingNode();
+        QVERIFY(node);
+        QCOMPARE(storedText(QStringLiteral("aiprojects_uid"), node->property("itemUID").toString()), project);
+    }
+
+    // Each entry of a task's context menu acts on the task the menu was
+    // opened on, although another task was picked and the list read again
+    // while the menu was open.
+    void contextMenuEntriesActOnTheTaskTheyWereOpenedOn_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("complete") << "editionTaskMenuCompleted" << "completed_dt" << "*";
+        QTest::newRow("flag") << "editionTaskMenuFlagged" << "flagged" << "1";
+        QTest::newRow("move to a project") << "editionTaskMenuMove" << "aiprojects_uid" << "P-HOME";
+        QTest::newRow("delete") << "editionTaskMenuDelete" << "deleted_flag" << "1";
+    }
+    void contextMenuEntriesActOnTheTaskTheyWereOpenedOn()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, column);
+        QFETCH(QString, stored);
+        QVERIFY(openEdition(copyOf(m_short)));
+        QVERIFY(TaskFixture::insertProject(TestDatabase::master(), QStringLiteral("P-HOME"), QStringLiteral("Home")));
+        EditionTaskList &tasks = m_edition->taskList();
+        const QString opened = taskUID(3);
+        const QString other = taskUID(5);
+        const QString otherBefore = storedText(column, other);
+        QQuickItem *node = tasks.bringOnShow(tasks.recordOfTask(opened));
+        // Once the menu shows: another task picked, the list read again, then the entry.
+        bool picked = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu || menu->objectName() != QLatin1String("editionTaskMenu") || !menu->isVisible())
+                return;
+            poll.stop();
+            m_edition->selectionChanged(QString(), other, true);
+            tasks.readAgain();
+            QTest::qWaitFor([this] { return listIsRead(); });
+            auto *action = menu->findChild<QAction *>(entry);
+            if (action)
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            picked = action != nullptr;
+        });
+        poll.start(20);
+        QTest::mouseClick(m_edition->window(), Qt::RightButton, {}, windowPoint(node, QPointF(60, 20)));
+        QTRY_VERIFY(picked);
+        if (entry == QLatin1String("editionTaskMenuMove")) {
+            auto *layer = m_edition->window()->findChild<QQuickItem *>(QStringLiteral("dialogOverlay_"));
+            QTRY_VERIFY(layer->isVisible() && layer->property("currentOverlay").toString() == QLatin1String("MOVE"));
+            m_edition->moveToProject(QStringLiteral("P-HOME"));
+        }
+        if (stored == QLatin1String("*"))
+            QVERIFY(!storedText(column, opened).isEmpty());
+        else
+            QCOMPARE(storedText(column, opened), stored);
+        QCOMPARE(storedText(column, other), otherBefore);
+    }
+
+    // A task's attachments open in the attachment preview window; for a task
+    // with none the user is told so and no window opens.
+    void attachmentsOpenOrSayThereAreNone()
+    {
+        QVERIFY(openEdition(copyOf(m_short)));
+        FakeDialogPresenter dialogs;
+        QTemporaryDir folder;
+        const QString withFiles = taskUID(6);
+        ActionModel *model = m_edition->taskList().model();
+        for (const QString &name : {QStringLiteral("plan.txt"), QStringLiteral("budget.txt")}) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("figures") > 0);
+            file.close();
+            QVERIFY(model->addAttachmentToUID(QUrl::fromLocalFile(file.fileName()).toString(), withFiles));
+        }
+        m_edition->goToAttachmentForItem(withFiles);
+        AIAttachmentsPreview *preview = shownPreview();
+        QVERIFY(preview);
+        QCOMPARE(preview->currentTaskUID(), withFiles);
+        QQuickItem *root = preview->view()->rootObject();
+        QTRY_COMPARE(AttachmentTiles::of(descendantNamed(root, QStringLiteral("attachmentGrid"))).size(), 2);
+        QCOMPARE(descendantNamed(root, QStringLiteral("topBarAttachmentCount"))->property("text").toString(),
+                 QStringLiteral("2 attachments"));
+        preview->hide();
+        m_edition->goToAttachmentForItem(taskUID(7));
+        QCOMPARE(dialogs.messageHeadings, QStringList{QStringLiteral("No Attachments")});
+        QVERIFY(dialogs.messageTexts.constFirst().contains(QStringLiteral("Inbox task 00007")));
+        QVERIFY(!shownPreview());
+    }
+
+    // Space shows the selected task's note, or its attachments when it has
+    // no note; with the note closed, the keys are the map's again.
+    void spaceShowsTheNoteOrTheAttachments()
+    {
+        QVERIFY(openEdition(copyOf(m_short)));
+        FakeDialogPresenter dialogs;
+        EditionTaskList &tasks = m_edition->taskList();
+        QQuickWindow *window = m_edition->window();
+        auto *layer = window->findChild<QQuickItem *>(QStringLiteral("dialogOverlay_"));
+        // Every third task has a note.
+        tasks.select(tasks.recordOfTask(taskUID(3)), EditionTaskList::Pick::Only);
+        QTest::keyClick(window, Qt::Key_Space);
+        QVERIFY(layer->isVisible() && layer->property("currentOverlay").toString() == QLatin1String("COMMENT"));
+        QVERIFY(layer->property("loadedOption_").toString().contains(QStringLiteral("Inbox task 00003")));
+        QMetaObject::invokeMethod(window, "hideDialog");
+        QVERIFY(!layer->isVisible());
+        tasks.select(tasks.recordOfTask(taskUID(4)), EditionTaskList::Pick::Only);
+        QTest::keyClick(window, Qt::Key_Space);
+        QVERIFY(!layer->isVisible());
+        QCOMPARE(dialogs.messageHeadings, QStringList{QStringLiteral("No Attachments")});
+    }
+
+    // "+" stores a new Inbox task, selected, on show and with its title open
+    // by the next frame, however long the Inbox; the typed title is stored,
+    // Delete takes the task to the trash and Ctrl+Z brings it back to its
+    // place. Escape before a title was stored takes the new task away.
+    void plusAddsATaskInEditWithinAFrame_data()
+    {
+        QTest::addColumn<int>("tasks");
+        QTest::newRow("20 tasks") << ShortList;
+        QTest::newRow("20,000 tasks") << LongList;
+    }
+    void plusAddsATaskInEditWithinAFrame()
+    {
+        QFETCH(int, tasks);
+        QVERIFY(openEdition(copyOf(tasks == ShortList ? m_short : m_long)));
+        QQuickWindow *window = m_edition->window();
+        const EditionKeys keys(window, m_edition.get());
+        EditionTaskList &list = m_edition->taskList();
+        QVector<double> addMs;
+        QString uid;
+        for (int round = 0; round < Rounds; ++round) {
+            ThreadClock clock;
+            clock.start();
+            QTest::keyClick(window, Qt::Key_Plus, Qt::ShiftModifier);
+            addMs << clock.nsecsElapsed() / 1e6;
+            QSignalSpy frame(window, &QQuickWindow::frameSwapped);
+            QVERIFY(frame.wait(LoadTimeoutMs));
+            const int record = list.currentRecord();
+            QVERIFY(record > 0);
+            uid = list.records().at(record).uid;
+            QCOMPARE(storedText(QStringLiteral("aiprojects_uid"), uid), Inbox);
+            QCOMPARE(storedText(QStringLiteral("deleted_flag"), uid), QString());
+            QQuickItem *node = list.nodeOf(record);
+            QVERIFY(node && node->isVisible() && list.rows().inView(record));
+            QVERIFY(node->property("isSelected").toBool() && node->property("isEditing").toBool());
+            QVERIFY(descendantNamed(node, QStringLiteral("itemTitleInput"))->property("isActive").toBool());
+            if (round + 1 == Rounds)
+                break;
+            // Nothing typed: Escape takes it into the trash, with nothing to undo.
+            QTest::keyClick(window, Qt::Key_Escape);
+            QCOMPARE(storedText(QStringLiteral("deleted_flag"), uid), QStringLiteral("1"));
+            QCOMPARE(list.recordOfTask(uid), -1);
+            QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+            QTest::qWait(50);
+            QCOMPARE(storedText(QStringLiteral("deleted_flag"), uid), QStringLiteral("1"));
+        }
+        for (const QChar typed : QStringLiteral("Buy stamps"))
+            QTest::keyClick(window, typed.toLatin1());
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(storedText(QStringLiteral("name"), uid), QStringLiteral("Buy stamps"));
+        // Picked again; its place in the list before Delete.
+        m_edition->selectionChanged(QString(), uid, true);
+        const int place = list.recordOfTask(uid);
+        const int top = list.records().at(place).place.top();
+        QTest::keyClick(window, Qt::Key_Delete);
+        QCOMPARE(storedText(QStringLiteral("deleted_flag"), uid), QStringLiteral("1"));
+        QTRY_COMPARE(list.recordOfTask(uid), -1);
+        QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(storedText(QStringLiteral("deleted_flag"), uid), QString());
+        QVERIFY(listRead());
+        QTRY_COMPARE(list.recordOfTask(uid), place);
+        QCOMPARE(list.records().at(place).place.top(), top);
+        QCOMPARE(list.currentRecord(), place);
+        const double figure = median(addMs);
+        qInfo("\"+\" at %d tasks: %.1f ms", tasks, figure);
+        if (tasks == ShortList) {
+            m_shortAddMs = figure;
+            return;
+        }
+        // Twice the short list's time and a frame and a half: what a user cannot tell apart.
+        QVERIFY2(figure <= 2 * m_shortAddMs + 25, qPrintable(QStringLiteral("%1 ms against %2 ms").arg(figure).arg(m_shortAddMs)));
+    }
+
+    // Escape ends a title edit and keeps the task selected; without an
+    // edit it deselects.
+    void escapeEndsAnEditElseDeselects()
+    {
+        QVERIFY(openEdition(copyOf(m_short)));
+        QQuickWindow *window = m_edition->window();
+        EditionTaskList &tasks = m_edition->taskList();
+        const int record = tasks.recordOfTask(taskUID(4));
+        tasks.select(record, EditionTaskList::Pick::Only);
+        m_edition->edit();
+        QQuickItem *node = tasks.nodeOf(record);
+        QVERIFY(node->property("isEditing").toBool());
+        QTest::keyClick(window, Qt::Key_A);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(!node->property("isEditing").toBool());
+        QCOMPARE(tasks.currentRecord(), record);
+        QCOMPARE(storedText(QStringLiteral("name"), taskUID(4)), QStringLiteral("Inbox task 00004"));
+        QCOMPARE(shownTitle(node), QStringLiteral("Inbox task 00004"));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QCOMPARE(tasks.currentRecord(), -1);
+        QVERIFY(!node->property("isSelected").toBool());
+    }
+
 private:
     enum Write { Rename, RenameBlank, Complete, Flag, FlagAndBurn, FlagOutOfRange };
     enum Operation { DownPastTheNodes, ScrollToTheEnd, EditFarRow, DropOntoFarRow, CollapseParent, ExpandParent };
@@ -719,6 +1121,45 @@ private:
         }
     }
 
+    // A left-to-right swipe across the node's title, by real presses and moves.
+    void swipe(QQuickItem *node)
+    {
+        QVERIFY(node);
+        QQuickWindow *window = m_edition->window();
+        QTest::mousePress(window, Qt::LeftButton, {}, windowPoint(node, QPointF(40, 20)));
+        for (int x = 60; x <= 160; x += 20)
+            QTest::mouseMove(window, windowPoint(node, QPointF(x, 22)));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, windowPoint(node, QPointF(160, 22)));
+    }
+
+    static QPoint windowPoint(QQuickItem *item, const QPointF &inside)
+    {
+        return item->mapToScene(inside).toPoint();
+    }
+
+    static QString shownTitle(QQuickItem *node)
+    {
+        QQuickItem *label = descendantNamed(node, QStringLiteral("textPreview"));
+        return label && label->isVisible() ? label->property("text").toString() : QString();
+    }
+
+    static AIAttachmentsPreview *shownPreview()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *preview = qobject_cast<AIAttachmentsPreview *>(widget); preview && preview->isVisible())
+                return preview;
+        }
+        return nullptr;
+    }
+
+    bool listIsRead() const
+    {
+        const EditionTaskList &list = m_edition->taskList();
+        return list.model() && !list.model()->isLoading() && list.records().size() > 1 && !list.rows().pending();
+    }
+
+    bool listRead() { return QTest::qWaitFor([this] { return listIsRead(); }, LoadTimeoutMs); }
+
     // The edition's window over the database file, the list read whole.
     bool openEdition(const QString &path, const QString &listUID = Inbox)
     {
@@ -730,12 +1171,7 @@ private:
         EditionTaskList &list = m_edition->taskList();
         if (listUID != Inbox)
             list.showList(listUID);
-        if (!QTest::qWaitFor(
-                [&list] {
-                    return list.model() && !list.model()->isLoading() && list.records().size() > 1
-                        && !list.rows().pending();
-                },
-                LoadTimeoutMs))
+        if (!listRead())
             return false;
         // The map is laid out for the rows in the next frame.
         QQuickWindow *window = m_edition->window();
@@ -745,6 +1181,7 @@ private:
     }
 
     XAGlobalsHandler m_globals;
+    double m_shortAddMs = 0;
     QString m_short;
     QString m_long;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

@@ -47,11 +47,12 @@ void JourneyTest::selectTask(const QString &title)
     SEEN(inspector() && inspector()->isVisible() && inspector()->property("itemTitle").toString() == title);
 }
 
-void JourneyTest::answerDialog(QTimer &timer, const QString &title, const QString &button, QStringList *answered)
+void JourneyTest::answerDialog(QTimer &timer, const QString &title, const QString &button, QStringList *answered,
+                               const std::function<void()> &beforeTheAnswer)
 {
     timer.setInterval(100);
     timer.disconnect();
-    connect(&timer, &QTimer::timeout, this, [this, &timer, title, button, answered] {
+    connect(&timer, &QTimer::timeout, this, [this, &timer, title, button, answered, beforeTheAnswer] {
         // A window without a scene for its questions asks in a message box.
         auto *box = qobject_cast<XAMessageBox *>(QApplication::activeModalWidget());
         if (box && box->isVisible() && box->windowTitle() == title) {
@@ -59,6 +60,8 @@ void JourneyTest::answerDialog(QTimer &timer, const QString &title, const QStrin
                 if (candidate->isVisible() && candidate->text() == button) {
                     *answered << title + QStringLiteral(": ") + button;
                     timer.stop();
+                    if (beforeTheAnswer)
+                        beforeTheAnswer();
                     m_journey->input().click(candidate->mapToGlobal(candidate->rect().center()));
                     return;
                 }
@@ -71,6 +74,8 @@ void JourneyTest::answerDialog(QTimer &timer, const QString &title, const QStrin
             if (candidate->property("text").toString() == button) {
                 *answered << title + QStringLiteral(": ") + button;
                 timer.stop();
+                if (beforeTheAnswer)
+                    beforeTheAnswer();
                 m_journey->input().click(
                     candidate->mapToGlobal(QPointF(candidate->width() / 2, candidate->height() / 2)).toPoint());
                 return;

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 // A test class whose slots are journeys: each starts with a new Journey and
@@ -58,8 +59,10 @@ protected:
 
     // Answers the program's question of that title with the button of that
     // label once it shows (in a scene's dialog window or a message box),
-    // polling with the timer; the answer goes into answered.
-    void answerDialog(QTimer &timer, const QString &title, const QString &button, QStringList *answered);
+    // polling with the timer; the answer goes into answered. What the user
+    // meets while the question is open (the cloud back) happens just before.
+    void answerDialog(QTimer &timer, const QString &title, const QString &button, QStringList *answered,
+                      const std::function<void()> &beforeTheAnswer = {});
 
     // Whether the item comes to rest on the screen (the overlays slide in),
     // waiting up to 3 s.

@@ -180,6 +180,43 @@ private slots:
         QVERIFY(!m_journey->screen().texts().join(QLatin1Char(' ')).contains(Token));
     }
 
+    // A task added while the cloud did not answer still waits when the user
+    // logs out: the question counts it, "Send First" sends it, and then the
+    // account is logged out.
+    void logoutSendsTheWaitingChangeFirst()
+    {
+        THEN(startLoggedIn());
+        m_server->failScript(QStringLiteral("/updatecheck.php"), TestCloudServer::Failure::NoReply);
+        const QString title = QStringLiteral("Order seeds");
+        THEN(addTaskWithButton(title));
+        const QString uid = m_journey->screen().task(title).uid;
+        SEEN(!m_server->requestsTo(QStringLiteral("/updatecheck.php")).isEmpty() && !SyncRows::dispatch().isEmpty());
+
+        STEP(m_journey->click(part("privateCloudButton")));
+        SEEN(inside("cloudLoginPicker", "loginButtonRect") && m_journey->screen().text(QStringLiteral("LOG OUT")));
+        bool counted = false;
+        answerDialog(m_dialogAnswer, QStringLiteral("Logout from Cloud"), QStringLiteral("Send First"), &m_answered,
+                     [&] {
+                         counted = m_journey->windowShowing(QStringLiteral(
+                             "This will stop Cloud Sync. Your own projects and tasks stay on this computer and in the "
+                             "Cloud. 1 change(s) made here have not reached the Cloud yet. Send them first, or the "
+                             "Cloud and your other devices never get them."));
+                         m_journey->screenPicture(QStringLiteral("cloud-logout-question"));
+                         // The cloud answers again.
+                         m_server->clearFailures();
+                     });
+        STEP(m_journey->click(inside("cloudLoginPicker", "loginButtonRect")));
+        SEEN(m_answered.size() == 1);
+        QVERIFY(counted);
+        SEEN(m_server->record(QStringLiteral("aiitems"), uid).value(QStringLiteral("name")).toString() == title);
+        SEEN(!PreferenceStore::contains(QStringLiteral("prefPrivateCloudToken")));
+        SEEN(SyncRows::dispatch().isEmpty());
+        STEP(m_journey->click(part("privateCloudButton")));
+        SEEN(pickerShown("cloudLoginPicker") && m_journey->screen().text(QStringLiteral("LOG IN")));
+        QVERIFY(m_journey->rows().task(uid).name == title);
+        QVERIFY(m_journey->allWell());
+    }
+
     void failedLoginAgainstAPrivateServerKeepsItAndSaysWhy()
     {
         THEN(startWithPrivateServer());

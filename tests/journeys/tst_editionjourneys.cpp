@@ -1,19 +1,24 @@
 #include "../taskmodel/taskfixture.h"
+#include "actionmodel.h"
 #include "aicommentinspector.h"
 #include "dbhandler.h"
 #include "editioncontroller.h"
 #include "journeytest.h"
 #include "localhttpserver.h"
 #include "mainscene.h"
+#include "noteruns.h"
 #include "reserveduids.h"
 #include "sceneitems.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QUrl>
 
 namespace {
 constexpr int ProgramEndTimeoutMs = 20000;
@@ -361,7 +366,136 @@ private slots:
         QVERIFY(m_journey->allWell());
     }
 
+    // In the edition's note editor, with nothing selected: Bold, "Bold
+    // words", Bold and Italic, " italic words". Each press toggles its
+    // format for the words typed next, and its button shows it.
+    void editionNoteTakesTheFormatsPressedBeforeTyping()
+    {
+        STEP(startWithInboxTasks(3));
+        QQuickItem *editor = nullptr;
+        STEP(openNote(inboxTitle(1), editor));
+        SEEN(nodePart(editor, "textArea")->hasActiveFocus());
+        const auto checked = [&](const char *name) { return nodePart(editor, name)->property("checked").toBool(); };
+
+        STEP(m_journey->click(nodePart(editor, "boldButton")));
+        SEEN(checked("boldButton"));
+        STEP(m_journey->type(QStringLiteral("Bold words")));
+        STEP(m_journey->click(nodePart(editor, "boldButton")));
+        SEEN(!checked("boldButton"));
+        STEP(m_journey->click(nodePart(editor, "italicButton")));
+        SEEN(checked("italicButton"));
+        STEP(m_journey->type(QStringLiteral(" italic words")));
+        SEEN(nodePart(editor, "textArea")->property("length").toInt() == 23);
+        m_journey->picture(QStringLiteral("edition-note-pressed-before-typing"));
+        STEP(m_journey->click(part("fullscreenOverlayContentClose_")));
+        SEEN(!part("dialogOverlay_")->isVisible());
+        const QString note = m_journey->rows().task(QStringLiteral("EDITION-1")).note;
+        QCOMPARE(NoteRuns::formats(note, QStringLiteral("Bold words")), QStringLiteral("b"));
+        QCOMPARE(NoteRuns::formats(note, QStringLiteral(" italic words")), QStringLiteral("i"));
+        QVERIFY(m_journey->allWell());
+    }
+
+    // A swipe to the right across a task completes it; the task is stored
+    // completed, its node ticked, and it waits among the recently completed
+    // tasks after a restart.
+    void editionSwipeCompletesATask()
+    {
+        STEP(startWithInboxTasks(4));
+        QQuickItem *node = editionNode(inboxTitle(2));
+        const QPointF left(40, node->height() / 2);
+        const QPoint from = node->mapToGlobal(left).toPoint();
+        ON_WINDOW(m_journey->input().drag(from, from + QPoint(140, 2)));
+        SEEN(m_journey->rows().task(QStringLiteral("EDITION-2")).isCompleted());
+        SEEN(node->property("itemCompleted").toBool());
+        QVERIFY(!m_journey->rows().task(QStringLiteral("EDITION-1")).isCompleted());
+        m_journey->picture(QStringLiteral("edition-swiped"));
+        QVERIFY(m_journey->allWell());
+
+        STEP(m_journey->restart());
+        SEEN(editionNode(inboxTitle(1)));
+        QVERIFY(!editionNode(inboxTitle(2)));
+        QVERIFY(m_journey->rows().task(QStringLiteral("EDITION-2")).isCompleted());
+        QVERIFY(m_journey->allWell());
+    }
+
+    // The paper clip of a task with two files opens the attachment preview
+    // window with both of them.
+    void editionAttachmentIconOpensTheTasksAttachments()
+    {
+        QTemporaryDir folder;
+        m_journey->setMainScene(EditionScene);
+        STEP(m_journey->start());
+        QVERIFY(storeInboxTasks(3));
+        STEP(m_journey->restart());
+        ActionModel *model = m_journey->editionController()->taskList().model();
+        for (const QString &name : {QStringLiteral("plan.txt"), QStringLiteral("budget.txt")}) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("figures") > 0);
+            file.close();
+            QVERIFY(model->addAttachmentToUID(QUrl::fromLocalFile(file.fileName()).toString(), QStringLiteral("EDITION-1")));
+        }
+        STEP(m_journey->restart());
+        QQuickItem *clip = nullptr;
+        SEEN((clip = nodePart(editionNode(inboxTitle(1)), "itemAttachmentImage")) && clip->isVisible());
+        QVERIFY(!nodePart(editionNode(inboxTitle(2)), "itemAttachmentImage")->isVisible());
+        STEP(m_journey->click(clip));
+        QQuickWindow *preview = nullptr;
+        SEEN((preview = m_journey->windowShowing(QStringLiteral("2 attachments"))));
+        SEEN(ShownScreen(preview).text(inboxTitle(1)));
+        m_journey->screenPicture(QStringLiteral("edition-attachment-preview"));
+        QVERIFY(m_journey->allWell());
+    }
+
+    // "+" opens a new task's title; typed and Return stores it, and it is
+    // there after a restart.
+    void editionPlusAddsATaskThatHoldsAfterARestart()
+    {
+        STEP(startWithInboxTasks(2));
+        const QString title = QStringLiteral("Book the train");
+        STEP(m_journey->press(QStringLiteral("plus")));
+        SEEN(m_journey->editionController()->taskList().editingNode());
+        STEP(m_journey->type(title));
+        STEP(m_journey->press(QStringLiteral("Return")));
+        SEEN(m_journey->rows().tasksNamed(title).size() == 1);
+        QCOMPARE(m_journey->rows().tasksNamed(title).constFirst().projectUID, QStringLiteral("GLOBAL INBOX"));
+        SEEN(editionNode(title) && !editionNode(title)->property("isEditing").toBool());
+        m_journey->picture(QStringLiteral("edition-task-added"));
+        QVERIFY(m_journey->allWell());
+
+        STEP(m_journey->restart());
+        SEEN(editionNode(title));
+        QCOMPARE(m_journey->rows().tasksNamed(title).size(), 1);
+        QVERIFY(m_journey->allWell());
+    }
+
+    // A second start hands over an add link while the edition runs: its
+    // task is stored and shows in the Inbox at once.
+    void editionAddLinkWhileItRunsShowsItsTask()
+    {
+        STEP(startWithInboxTasks(2));
+        const QString name = QStringLiteral("Read the handed-over page");
+        QProcess second;
+        second.start(QStringLiteral(QUORVANE_BINARY), {QStringLiteral("quorvane:///add?name=") + name});
+        QVERIFY2(second.waitForStarted(), qPrintable(second.errorString()));
+        QVERIFY2(QTest::qWaitFor([&second] { return second.state() == QProcess::NotRunning; }, ProgramEndTimeoutMs),
+                 "the second start did not hand over and end");
+        QCOMPARE(second.exitCode(), 0);
+        // Answered once stored.
+        QCOMPARE(m_journey->rows().tasksNamed(name).size(), 1);
+        QCOMPARE(m_journey->rows().tasksNamed(name).constFirst().projectUID, QStringLiteral("GLOBAL INBOX"));
+        SEEN(editionNode(name) && editionNode(name)->isVisible());
+        m_journey->picture(QStringLiteral("edition-handed-over-link"));
+        QVERIFY(m_journey->allWell());
+    }
+
 private:
+    bool startWithInboxTasks(int count)
+    {
+        m_journey->setMainScene(EditionScene);
+        return m_journey->start() && storeInboxTasks(count) && m_journey->restart()
+            && QTest::qWaitFor([this, count] { return editionNode(inboxTitle(count - 1)); });
+    }
+
     // Selects the task by a click and opens its note from its action strip.
     bool openNote(const QString &title, QQuickItem *&editor)
     {

@@ -113,9 +113,9 @@ private slots:
         STEP(m_journey->click(part("menu_button_")));
 
         // The logout clears what the main window's does: the shared project
-        // and the waiting change go.
+        // and, logged out without sending it, the waiting change go.
         THEN(chooseSetting("SKARNEL2LOGIN"));
-        answerDialog(m_dialogAnswer, QStringLiteral("Logout from Cloud"), QStringLiteral("Logout"), &m_answered);
+        answerDialog(m_dialogAnswer, QStringLiteral("Logout from Cloud"), QStringLiteral("Log Out Anyway"), &m_answered);
         STEP(m_journey->click(shownPart(part("skarnel2LoginOverlay_"), "loginButtonRect")));
         SEEN(m_answered.size() == 2);
         SEEN(m_journey->screen().text(QStringLiteral("LOG IN")));

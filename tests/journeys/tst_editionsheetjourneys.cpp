@@ -5,6 +5,7 @@
 #include "sceneitems.h"
 #include "xahelper.h"
 
+#include <QMenu>
 #include <QQuickItem>
 
 namespace {
@@ -32,8 +33,9 @@ bool storeTasksAndProject()
 
 // A developer works through the Inbox in the edition's sheets
 // (--main-scene edition): the reminder sheet's wheels set a task's review
-// date, the move sheet moves another task into a project; both are stored
-// and hold after a restart.
+// date, the move sheet, from the task's action strip or its context menu,
+// moves another task into a project; both are stored and hold after a
+// restart.
 class TestEditionSheetJourneys : public JourneyTest
 {
     Q_OBJECT
@@ -82,21 +84,7 @@ private slots:
     {
         STEP(startWithTasks());
         STEP(openSheetOf(Seeds, "projectPicker"));
-        QQuickItem *garden = nullptr;
-        SEEN((garden = projectRow(QStringLiteral("Garden"))));
-        m_journey->picture(QStringLiteral("edition-move-sheet"));
-        STEP(m_journey->click(garden));
-        SEEN(m_journey->rows().task(SeedsUID).projectUID == QLatin1String("P-GARDEN"));
-        // The sheet closed and the task left the Inbox on show.
-        SEEN(!part("dialogOverlay_")->isVisible());
-        SEEN(!editionNode(Seeds) && editionNode(Plumber));
-        QCOMPARE(m_journey->rows().task(PlumberUID).projectUID, QStringLiteral("GLOBAL INBOX"));
-        QVERIFY(m_journey->allWell());
-
-        STEP(m_journey->restart());
-        SEEN(editionNode(Plumber));
-        QVERIFY(!editionNode(Seeds));
-        QCOMPARE(m_journey->rows().task(SeedsUID).projectUID, QStringLiteral("P-GARDEN"));
+        THEN(pickGardenInTheMoveSheet());
         // The deck's Garden shows it.
         QQuickItem *deck = part("menu_view_");
         STEP(m_journey->click(part("menu_button_")));
@@ -108,7 +96,61 @@ private slots:
         QVERIFY(m_journey->allWell());
     }
 
+    // The same move from the task's context menu: a right click on the
+    // task, Move to Project... picked from its menu, then the project.
+    void editionContextMenuMovesATaskToAProject()
+    {
+        STEP(startWithTasks());
+        QTimer pick;
+        QStringList picked;
+        pickFromMenu(pick, QStringLiteral("editionTaskMenuMove"), &picked);
+        STEP(m_journey->click(editionNode(Seeds), XInput::Button::Right));
+        SEEN(picked == QStringList{QStringLiteral("Move to Project...")});
+        THEN(pickGardenInTheMoveSheet());
+        QVERIFY(m_journey->allWell());
+    }
+
 private:
+    // Garden picked in the open move sheet: the task moved there is stored,
+    // the sheet closes and the task leaves the Inbox on show, also after a
+    // restart.
+    void pickGardenInTheMoveSheet()
+    {
+        QQuickItem *garden = nullptr;
+        SEEN(part("dialogOverlay_")->isVisible() && (garden = projectRow(QStringLiteral("Garden"))));
+        m_journey->picture(QStringLiteral("edition-move-sheet"));
+        STEP(m_journey->click(garden));
+        SEEN(m_journey->rows().task(SeedsUID).projectUID == QLatin1String("P-GARDEN"));
+        SEEN(!part("dialogOverlay_")->isVisible());
+        SEEN(!editionNode(Seeds) && editionNode(Plumber));
+        QCOMPARE(m_journey->rows().task(PlumberUID).projectUID, QStringLiteral("GLOBAL INBOX"));
+        QVERIFY(m_journey->allWell());
+
+        STEP(m_journey->restart());
+        SEEN(editionNode(Plumber));
+        QVERIFY(!editionNode(Seeds));
+        QCOMPARE(m_journey->rows().task(SeedsUID).projectUID, QStringLiteral("P-GARDEN"));
+    }
+
+    // Clicks the menu entry of that name once the task's menu shows, from
+    // within the menu's own event loop, as the user picks it; its text goes
+    // into picked.
+    void pickFromMenu(QTimer &timer, const QString &entry, QStringList *picked)
+    {
+        timer.setInterval(50);
+        connect(&timer, &QTimer::timeout, this, [this, &timer, entry, picked] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QAction *action = menu && menu->isVisible() ? menu->findChild<QAction *>(entry) : nullptr;
+            if (!action)
+                return;
+            timer.stop();
+            m_journey->screenPicture(QStringLiteral("edition-task-menu"));
+            *picked << action->text();
+            m_journey->input().click(menu->mapToGlobal(menu->actionGeometry(action).center()));
+        });
+        timer.start();
+    }
+
     bool startWithTasks()
     {
         m_journey->setMainScene(EditionScene);

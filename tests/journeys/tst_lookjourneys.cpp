@@ -1,5 +1,10 @@
+#include "../taskmodel/taskfixture.h"
+#include "dbhandler.h"
 #include "journeytest.h"
+#include "libraryscreen.h"
+#include "preferencestore.h"
 #include "reserveduids.h"
+#include "sceneitems.h"
 
 #include <QImage>
 #include <QQuickItem>
@@ -104,6 +109,82 @@ private slots:
         m_journey->picture(QStringLiteral("layout-800x600-review"));
     }
 
+    // A returning user's library of 200 tasks; in Project 2 the selected
+    // task with four pills (its project, review and due dates and a context)
+    // shows every one of them whole beside its picker strips, in a small, a
+    // middle and a large window; its title stays clear of the strips and the
+    // row below moves down to make room.
+    void selectedRowShowsAllItsPills()
+    {
+        const QString title = QStringLiteral("Task 6 call");
+        STEP(m_journey->start());
+        QVERIFY(storeLibrary());
+        STEP(m_journey->restart());
+        STEP(m_journey->click(LibraryScreen::tab(m_journey->window(), "project")));
+        SEEN(LibraryScreen::libraryRow(m_journey->window(), QStringLiteral("Project 2")));
+        STEP(m_journey->click(LibraryScreen::libraryRow(m_journey->window(), QStringLiteral("Project 2"))));
+        SEEN(m_journey->screen().task(title).isShown());
+        THEN(selectTask(title));
+        for (const QSize &size : {QSize(800, 600), QSize(1100, 650), QSize(1600, 1000)}) {
+            ON_WINDOW(m_journey->input().resize(m_journey->window()->winId(), size));
+            SEEN(m_journey->window()->size() == size);
+            QTest::qWaitFor([&] { return selectedRowProblems(title).isEmpty(); }, StepTimeoutMs);
+            m_journey->picture(QStringLiteral("selected-row-%1x%2").arg(size.width()).arg(size.height()));
+            QVERIFY2(selectedRowProblems(title).isEmpty(), qPrintable(selectedRowProblems(title).join(", ")));
+        }
+    }
+
+    // In a small window the library and the inspector are at their
+    // narrowest: every name of the library's lists and the inspector's
+    // creation date show whole, in English, German and French.
+    void narrowPanelsShowTheirTextsWhole_data()
+    {
+        QTest::addColumn<int>("language");
+        // Each start installs its translators before those of the starts before.
+        QTest::newRow("English") << 1;
+        QTest::newRow("German") << 2;
+        QTest::newRow("French") << 3;
+    }
+    void narrowPanelsShowTheirTextsWhole()
+    {
+        QFETCH(int, language);
+        PreferenceStore::setValue(QStringLiteral("appLanguage"), language);
+        STEP(m_journey->start());
+        // The rows of the table share the process's database.
+        THEN(addAndSelect(QStringLiteral("Renew passport %1").arg(language)));
+        ON_WINDOW(m_journey->input().resize(m_journey->window()->winId(), QSize(800, 600)));
+        SEEN(m_journey->window()->size() == QSize(800, 600));
+        SEEN(qRound(placed(part("mapSideBarRight")).width()) == 240);
+        const auto cut = [this] {
+            QStringList texts;
+            QList<QQuickItem *> labels;
+            for (QQuickItem *row : m_journey->screen().itemsOfType("MenuFocusItemView"))
+                labels << descendantNamed(row, QStringLiteral("menu_item_label_"));
+            labels << part("extInspectorHistoryLabel");
+            for (QQuickItem *label : labels) {
+                if (!label || !LibraryScreen::isShown(label))
+                    continue;
+                if (label->property("truncated").toBool()
+                    || label->property("contentWidth").toReal() > label->width() + 0.5)
+                    texts << label->property("text").toString();
+            }
+            return texts;
+        };
+        // The inspector at its narrowest shows the task's creation date.
+        SEEN(part("extInspectorHistoryLabel")
+             && part("extInspectorHistoryLabel")->property("text").toString().count(QLatin1Char(':')) >= 2);
+        QTest::qWaitFor([&] { return cut().isEmpty(); }, StepTimeoutMs);
+        m_journey->picture(QStringLiteral("narrow-inspector-%1").arg(language));
+        QVERIFY2(cut().isEmpty(), qPrintable(cut().join(QStringLiteral(", "))));
+        // A review list's filter bar narrows the library too.
+        STEP(m_journey->press(QStringLiteral("ctrl+2")));
+        SEEN(qRound(placed(part("projectDock_")).width()) == 200);
+        QTest::qWaitFor([&] { return cut().isEmpty(); }, StepTimeoutMs);
+        m_journey->picture(QStringLiteral("narrow-library-%1").arg(language));
+        QVERIFY2(cut().isEmpty(), qPrintable(cut().join(QStringLiteral(", "))));
+        QVERIFY(m_journey->screen().itemsOfType("MenuFocusItemView").size() >= 4);
+    }
+
     void trashedTaskReads()
     {
         const QString receipt = QStringLiteral("Old receipt from the hardware store");
@@ -126,6 +207,77 @@ private slots:
     }
 
 private:
+    // Five projects of 40 tasks each, "Task 1 call" to "Task 200 call", with
+    // review dates, due dates and a context on some; "Task 6 call" of
+    // Project 2 has all three.
+    static bool storeLibrary()
+    {
+        QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName));
+        bool ok = db.transaction();
+        for (int p = 1; ok && p <= 5; ++p)
+            ok = TaskFixture::insertProject(db, QStringLiteral("P%1").arg(p), QStringLiteral("Project %1").arg(p));
+        ok = ok && TaskFixture::insertContext(db, QStringLiteral("C-EVENING"), QStringLiteral("Evening"));
+        for (int i = 1; ok && i <= 200; ++i) {
+            TaskFixture::Task task;
+            task.uid = QStringLiteral("T%1").arg(i);
+            task.name = QStringLiteral("Task %1 call").arg(i);
+            task.project = QStringLiteral("P%1").arg(1 + i % 5);
+            if (i % 2 == 0)
+                task.review = TaskFixture::at(i % 7 - 2, 9);
+            if (i % 3 == 0)
+                task.end = TaskFixture::at(15, 17);
+            ok = TaskFixture::insertTask(db, task);
+            if (ok && i % 4 == 2)
+                ok = TaskFixture::linkContext(db, task.uid, QStringLiteral("C-EVENING"));
+        }
+        return ok && db.commit();
+    }
+
+    // What keeps the selected row of that title from showing its four pills
+    // whole on the screen, clear of its strips and its title, and above the
+    // row after it.
+    QStringList selectedRowProblems(const QString &title) const
+    {
+        QStringList problems;
+        const ShownTask task = m_journey->screen().task(title);
+        if (!task.isShown() || !task.node->property("isSelected").toBool())
+            return {QStringLiteral("the row is not selected on the screen")};
+        const QRectF rows = placed(part("mapScrollView"));
+        const auto named = [&](const char *name) { return descendantNamed(task.node, QLatin1String(name)); };
+        QList<QQuickItem *> pills{named("projectPillRect"), named("reviewDatePillRect"), named("dueDatePillRect")};
+        if (QQuickItem *contexts = named("contextPillRect"))
+            pills += contexts->childItems();
+        // The strips' cells, from the first of the contexts to the repeat rule.
+        const QRectF strips = placed(named("contextPicker")) | placed(named("repeatPicker"));
+        // The title's text as it shows.
+        QQuickItem *titleText = task.titleItem;
+        const QRectF titleBox = placed(titleText);
+        if (pills.size() != 4)
+            problems << QStringLiteral("%1 pills").arg(pills.size());
+        for (QQuickItem *pill : pills) {
+            const QRectF box = placed(pill);
+            if (box.isEmpty() || !rows.contains(box))
+                problems << QStringLiteral("a pill off the screen");
+            // The lines that clip a pill leave it whole.
+            for (QQuickItem *line = pill->parentItem(); line && line != task.node; line = line->parentItem()) {
+                if (line->clip() && !placed(line).contains(box))
+                    problems << QStringLiteral("a pill cut");
+            }
+            if (box.intersects(strips))
+                problems << QStringLiteral("a pill under a strip");
+            if (box.intersects(titleBox))
+                problems << QStringLiteral("a pill over the title");
+        }
+        if (strips.isEmpty() || titleBox.intersects(strips))
+            problems << QStringLiteral("the title under a strip");
+        if (!titleText || titleText->property("implicitWidth").toReal() > titleBox.width())
+            problems << QStringLiteral("the title cut");
+        const ShownTask next = m_journey->screen().task(QStringLiteral("Task 11 call"));
+        if (next.isShown() && placed(next.node).top() < placed(task.node).bottom())
+            problems << QStringLiteral("the next row under the selected one");
+        return problems;
+    }
+
     QString report() const override
     {
         if (!m_journey || !m_journey->window())

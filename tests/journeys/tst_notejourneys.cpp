@@ -2,6 +2,7 @@
 #include "aicommentinspector.h"
 #include "journeytest.h"
 #include "libraryscreen.h"
+#include "noteruns.h"
 #include "preferencestore.h"
 #include "projectlistmodel.h"
 #include "turnmeter.h"
@@ -102,6 +103,47 @@ private slots:
 
     // Bold and Italic pressed with nothing selected act on the words typed
     // next, as in any rich-text editor; pressed again, the words after are plain.
+    // In a new task's empty note, TEXT › Bold, "Bold words", Bold and
+    // Italic, " italic words": each press toggles its format for the words
+    // typed next. The presses go where the buttons were when the tab opened,
+    // as a user aims at them; the buttons stay there.
+    void pressedFormatsGoToTheWordsTypedNext()
+    {
+        const QString title = QStringLiteral("Minutes");
+        STEP(m_journey->start());
+        THEN(addAndSelect(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+        THEN(openNoteWindow(uid));
+        QQuickWindow *window = noteWindowOf(uid);
+        STEP(m_journey->click(notePart(window, "ribbonButtonTextTab")));
+        SEEN(notePart(window, "ribbonButtonBold"));
+        const auto placeOf = [&](const char *name) {
+            QQuickItem *button = notePart(window, name);
+            return button->mapToGlobal(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        };
+        const QPoint bold = placeOf("ribbonButtonBold");
+        const QPoint italic = placeOf("ribbonButtonItalic");
+        const auto lit = [&](const char *name) { return notePart(window, name)->property("selected").toBool(); };
+
+        STEP(m_journey->input().click(bold));
+        SEEN(lit("ribbonButtonBold"));
+        STEP(m_journey->type(QStringLiteral("Bold words")));
+        QCOMPARE(placeOf("ribbonButtonBold"), bold);
+        STEP(m_journey->input().click(bold));
+        SEEN(!lit("ribbonButtonBold"));
+        STEP(m_journey->input().click(italic));
+        SEEN(lit("ribbonButtonItalic"));
+        STEP(m_journey->type(QStringLiteral(" italic words")));
+        SEEN(notePart(window, "textArea")->property("length").toInt() == 23);
+        m_journey->screenPicture(QStringLiteral("note-pressed-before-typing"));
+
+        STEP(m_journey->click(notePart(window, "titlebarCloseImageMouseArea")));
+        SEEN(!noteWindowOf(uid));
+        const QString note = m_journey->rows().task(uid).note;
+        QCOMPARE(NoteRuns::formats(note, QStringLiteral("Bold words")), QStringLiteral("b"));
+        QCOMPARE(NoteRuns::formats(note, QStringLiteral(" italic words")), QStringLiteral("i"));
+    }
+
     void boldAndItalicForTheWordsTypedNext()
     {
         QString uid;

@@ -8,11 +8,73 @@
 #include "xahelper.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 // The review lists' Upcoming bar reaches this far from now.
 constexpr int UpcomingDays = 14;
 const QTime RepeatTime(18, 0);
+constexpr int ProgramEndMs = 20000;
+
+// Another computer's program on the same server database: a process of its
+// own, with settings and a place for its single-instance lock of its own,
+// its server password kept in its settings file (it has no secret service).
+class OtherProgram
+{
+public:
+    bool start(const QString &settingsOfThisProgram)
+    {
+        const QString config = m_folder.filePath(QStringLiteral("config"));
+        const QString runtime = m_folder.filePath(QStringLiteral("run"));
+        const QString settings =
+            config + QLatin1Char('/')
+            + QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                  .relativeFilePath(settingsOfThisProgram);
+        if (!QDir().mkpath(QFileInfo(settings).path()) || !QDir().mkpath(runtime)
+            || !QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
+            || !QFile::copy(settingsOfThisProgram, settings))
+            return false;
+        {
+            QSettings copy(settings, QSettings::IniFormat);
+            copy.remove(QStringLiteral("secretStored/prefDBLoginPassword"));
+            copy.setValue(QStringLiteral("prefDBLoginPassword"), qEnvironmentVariable("QUORVANE_TEST_PG_PASSWORD"));
+            copy.setValue(QStringLiteral("secretInClearNoticeShown/prefDBLoginPassword"), true);
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        m_process.setProcessEnvironment(environment);
+        m_process.start(QStringLiteral(QUORVANE_BINARY), QStringList());
+        return m_process.waitForStarted();
+    }
+    qint64 processId() const { return m_process.processId(); }
+    QString log() { return QString::fromUtf8(m_process.readAllStandardError()); }
+    // As the system ends it: the program stores its window and ends.
+    bool end()
+    {
+        m_process.terminate();
+        return QTest::qWaitFor([this] { return m_process.state() == QProcess::NotRunning; }, ProgramEndMs);
+    }
+    ~OtherProgram()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_process;
+};
 } // namespace
 
 // The program on a PostgreSQL server database, as a user sets it up in the
@@ -81,8 +143,74 @@ private slots:
         QCOMPARE(m_journey->log().linesWith(QStringLiteral("SQL FAILED")), QStringList());
     }
 
+    // Two desktops on one server database: A renames a task, and a moment
+    // later B, whose list still shows the old name, renames it too. A's name
+    // stays; B is told and its list shows A's name.
+    void renameOverANewerNameIsToldAndShowsIt()
+    {
+        QUORVANE_REQUIRE_BACKEND(QString::fromLatin1(TestDatabase::PostgreSQL));
+        ProgramStart::setApplicationIdentity();
+        TestDatabase::pointPreferencesAtServer(TestDatabase::createServerDatabase());
+        STEP(m_journey->start());
+        const QString stored = QStringLiteral("Call Anna");
+        THEN(addTaskWithButton(stored));
+        SEEN(m_journey->rows().tasksNamed(stored).size() == 1);
+        const QString uid = m_journey->rows().tasksNamed(stored).value(0).uid;
+
+        // A, on another computer, starts on the same database and renames it.
+        OtherProgram a;
+        QVERIFY(a.start(QSettings().fileName()));
+        XInput &input = m_journey->input();
+        const WId other = input.findWindow(a.processId(), QStringLiteral("Quorvane"));
+        QVERIFY2(other, qPrintable(input.error() + a.log()));
+        ON_WINDOW(!input.waitForStillPicture(other).isNull());
+        const QString ofA = QStringLiteral("Call Anna about the garden");
+        // Its window has this one's size and list: the task's row lies where it lies here.
+        QQuickItem *row = m_journey->screen().task(stored).titleItem;
+        QVERIFY(row);
+        const QPoint inWindow = row->mapToGlobal(QPointF(row->width() / 2, row->height() / 2)).toPoint()
+                                - m_journey->window()->geometry().topLeft();
+        const QRect frame = input.geometryOf(other);
+        QVERIFY2(frame.isValid(), qPrintable(input.error()));
+        ON_WINDOW(input.activate(other));
+        ON_WINDOW(input.click(frame.topLeft() + inWindow));
+        for (const char *keys : {"F2", "ctrl+a"})
+            ON_WINDOW(input.key(QString::fromLatin1(keys)));
+        ON_WINDOW(input.type(ofA));
+        ON_WINDOW(input.key(QStringLiteral("Return")));
+        const bool renamed = QTest::qWaitFor([&] { return m_journey->rows().task(uid).name == ofA; }, StepTimeoutMs);
+        m_journey->screenPicture(QStringLiteral("server-other-renamed"));
+        QVERIFY2(renamed, qPrintable(a.log()));
+        QVERIFY(m_journey->screen().task(stored).isShown());
+
+        // B renames the task its list shows.
+        ON_WINDOW(input.activate(m_journey->window()->winId()));
+        QString told;
+        answerDialog(m_dialogAnswer, QStringLiteral("Changed Elsewhere"), QStringLiteral("OK"), &m_answered, [&] {
+            const QString text = QStringLiteral("\"%1\" was changed elsewhere (by another program on this database, a "
+                                                "sync or another window) after this list showed it. Your change was "
+                                                "not saved; the list now shows what is stored.")
+                                     .arg(ofA);
+            told = m_journey->windowShowing(text) ? text : QString();
+            m_journey->screenPicture(QStringLiteral("server-changed-elsewhere"));
+        });
+        for (const char *keys : {"Home", "F2", "ctrl+a"})
+            STEP(m_journey->press(QString::fromLatin1(keys)));
+        STEP(m_journey->type(QStringLiteral("Call Anna at noon")));
+        STEP(m_journey->press(QStringLiteral("Return")));
+        SEEN(m_answered.size() == 1);
+        QVERIFY2(!told.isEmpty(), "the message does not name the stored task");
+        SEEN(m_journey->screen().task(ofA).isShown());
+        QVERIFY(!m_journey->screen().task(stored).isShown());
+        QCOMPARE(m_journey->rows().task(uid).name, ofA);
+        QVERIFY(a.end());
+        QCOMPARE(m_journey->rows().task(uid).name, ofA);
+    }
+
 private:
     InMemorySecretStore m_secrets;
+    QTimer m_dialogAnswer;
+    QStringList m_answered;
 
     QString report() const override
     {

@@ -34,8 +34,10 @@ const QVector<Layer> &layers()
         // The dock hosts the task view.
         {QStringLiteral("widgets"), Services + QStringList{QStringLiteral("taskview")}},
         // The edition's controller works on the task view's row lifecycle;
-        // its note sheet stores and shows notes as the note windows do.
-        {QStringLiteral("edition"), Services + QStringList{QStringLiteral("taskview"), QStringLiteral("notes")}},
+        // its note sheet stores and shows notes as the note windows do, and
+        // a task's attachments show in the attachment preview window.
+        {QStringLiteral("edition"),
+         Services + QStringList{QStringLiteral("taskview"), QStringLiteral("notes"), QStringLiteral("widgets")}},
         {QStringLiteral("app"),
          Services + QStringList{QStringLiteral("taskview"), QStringLiteral("notes"), QStringLiteral("widgets"),
                                 QStringLiteral("edition")}},

@@ -229,15 +229,20 @@ private slots:
         setup.previewLines = 2;
         QQuickItem *node = m_host->create(setup);
         QVERIFY(node);
+        QQuickItem *body = MapNodeHost::part(node, "background");
+        const QColor open = body->property("color").value<QColor>();
         node->setProperty("itemCompleted", true);
         MapNodeHost::call(node, "select", {false});
-        QCOMPARE(MapNodeHost::part(node, "background")->opacity(), 0.7);
-        QCOMPARE(MapNodeHost::part(node, "contentArea")->opacity(), 0.7);
+        // Washed out, and still opaque: its texts read over any map.
+        const QColor done = body->property("color").value<QColor>();
+        QVERIFY2(done.lightness() < open.lightness(), qPrintable(done.name()));
+        QCOMPARE(done.alphaF(), 1.0);
+        QCOMPARE(body->opacity(), 1.0);
+        QCOMPARE(MapNodeHost::part(node, "contentArea")->opacity(), 1.0);
         QCOMPARE(MapNodeHost::part(node, "selectionMarker")->opacity(), 1.0);
         QVERIFY(MapNodeHost::part(node, "itemCompletedImage")->property("isChecked").toBool());
         node->setProperty("itemCompleted", false);
-        QCOMPARE(MapNodeHost::part(node, "background")->opacity(), 1.0);
-        QCOMPARE(MapNodeHost::part(node, "contentArea")->opacity(), 1.0);
+        QCOMPARE(body->property("color").value<QColor>(), open);
     }
 
     void titleBandIndicators_data()

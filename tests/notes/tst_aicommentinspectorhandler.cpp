@@ -590,9 +590,10 @@ private:
         handler.formatInsertLink(note.qqtext, 15, 15, QStringLiteral("https://a.b/?x=\"1\""));
         const QString html = note.document()->toHtml();
         QVERIFY(TaskFixture::exec(db, QStringLiteral("delete from aisynclog")));
-        QCOMPARE(NoteWriter::writeIfChanged(model.get(), NoteWriter::Task, QStringLiteral("T-N"), html),
+        const QString opened = NoteWriter::storedNote(model.get(), NoteWriter::Task, QStringLiteral("T-N"));
+        QCOMPARE(NoteWriter::writeIfChanged(model.get(), NoteWriter::Task, QStringLiteral("T-N"), html, opened),
                  NoteWriter::Written);
-        QCOMPARE(NoteWriter::writeIfChanged(model.get(), NoteWriter::Task, QStringLiteral("T-N"), html),
+        QCOMPARE(NoteWriter::writeIfChanged(model.get(), NoteWriter::Task, QStringLiteral("T-N"), html, html),
                  NoteWriter::Unchanged);
         // The note and its HTML mark in one change, logged once.
         QSqlQuery stored(db);
@@ -613,9 +614,9 @@ private:
         QCOMPARE(href, QStringLiteral("https://a.b/?x=\"1\""));
 
         // No such task: nothing is written and the stored note stays.
-        QCOMPARE(NoteWriter::writeIfChanged(reloaded.get(), NoteWriter::Task, QStringLiteral("T-GONE"), html),
+        QCOMPARE(NoteWriter::writeIfChanged(reloaded.get(), NoteWriter::Task, QStringLiteral("T-GONE"), html, QString()),
                  NoteWriter::Failed);
-        QCOMPARE(NoteWriter::writeIfChanged(reloaded.get(), 7, QStringLiteral("T-N"), QStringLiteral("x")),
+        QCOMPARE(NoteWriter::writeIfChanged(reloaded.get(), 7, QStringLiteral("T-N"), QStringLiteral("x"), html),
                  NoteWriter::Failed);
         QCOMPARE(NoteWriter::storedNote(reloaded.get(), NoteWriter::Task, QStringLiteral("T-N")), html);
     }

@@ -256,9 +256,10 @@ private slots:
             << Check([](const EditorItem &e, const XATextEditorHandler &h) {
                    return e.charFormatAt(2).fontWeight() == 75 && e.charFormatAt(3).fontWeight() != 75 && h.bold();
                });
-        QTest::newRow("bold without a selection changes nothing and still tells")
+        // Waiting for the text typed there, which the scene tests type.
+        QTest::newRow("bold without a selection changes no text and shows bold")
             << hello << 2 << 2 << 2 << Command([](XATextEditorHandler &h) { h.setBold(true); }) << "boldChanged"
-            << false << Check([](const EditorItem &, const XATextEditorHandler &h) { return !h.bold(); });
+            << false << Check([](const EditorItem &, const XATextEditorHandler &h) { return h.bold(); });
         QTest::newRow("bold off") << "<p><b>hello</b></p>" << 0 << 5 << 5
                                   << Command([](XATextEditorHandler &h) { h.setBold(false); }) << "boldChanged" << true
                                   << at(0, [](const QTextCharFormat &f) { return f.fontWeight() == 50; });

@@ -60,6 +60,27 @@ private slots:
         QCOMPARE(scene->property("uid").toString(), QStringLiteral("3"));
     }
 
+    // A scene deleted elsewhere (with the item it was placed in) shows no
+    // record any more, even to a scene made later at its address; its
+    // record takes a scene anew.
+    void aSceneDeletedElsewhereLeavesItsRecord()
+    {
+        RowScenePool &pool = m_fixture->pool;
+        for (int record = 0; record < 3; ++record)
+            pool.bind(record);
+        QQuickItem *gone = pool.sceneOf(1);
+        delete gone;
+        QCOMPARE(pool.sceneOf(1), nullptr);
+        QCOMPARE(pool.boundRecords(), (QVector<int>{0, 2}));
+        QCOMPARE(pool.boundCount(), 2);
+        QCOMPARE(pool.recordOf(gone), -1);
+        pool.releaseWhere([](int) { return true; });
+        QQuickItem *again = pool.bind(1);
+        QVERIFY(again && again != pool.sceneOf(0) && again != pool.sceneOf(2));
+        QCOMPARE(pool.recordOf(again), 1);
+        QCOMPARE(pool.boundRecords(), (QVector<int>{0, 1, 2}));
+    }
+
     // Scenes of records that leave go to the spares, hidden; records that
     // come take them before a scene is made.
     void spareScenesShowTheRecordsThatCome()

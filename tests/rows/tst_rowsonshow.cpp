@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <memory>
 
 namespace {
@@ -15,6 +17,9 @@ constexpr int NotedRowHeight = 50;
 constexpr int Gap = 2;
 // The window's view is 300 high; the margin is half a view above and below.
 constexpr int ViewHeight = 300;
+
+// What a scene's script does while it is bound.
+enum BindScript { ListSwitched, ListReadAgain, SceneDeleted };
 
 // n top-level rows; every `noted`-th (when > 0) has a note and turns out
 // taller than the estimate.
@@ -46,6 +51,9 @@ struct ShownFixture
             scene->setProperty("noted", record.hasNote);
             scene->setVisible(record.parent >= 0);
             ++binds;
+            // What the scene's script does while it is bound, once.
+            if (const auto script = std::exchange(duringBind, nullptr))
+                script(scene);
         };
         owner.placeRow = [](QQuickItem *scene, const RowRecord &record) {
             scene->setPosition(record.place.topLeft());
@@ -53,7 +61,7 @@ struct ShownFixture
         owner.rowBusy = [](const QQuickItem *scene) { return scene->property("busy").toBool(); };
         owner.parkRow = [](QQuickItem *scene) { scene->setVisible(false); };
         owner.shownHeightKey = [](const QQuickItem *scene, const RowRecord &) {
-            return RowHeights::Key{false, scene->property("noted").toBool()};
+            return RowHeights::Key{false, scene->property("noted").toBool(), scene->property("selected").toBool()};
         };
         // The estimate knows nothing of notes: noted rows are corrected once measured.
         owner.expectedHeightKey = [](const RowRecord &) { return RowHeights::Key(); };
@@ -122,6 +130,7 @@ struct ShownFixture
     RowTree tree;
     std::unique_ptr<RowsOnShow> shown;
     int binds = 0;
+    std::function<void(QQuickItem *scene)> duringBind;
     // The records handed over to be read before binding, and the calls that
     // brought any record not handed over before.
     QSet<QString> prepared;
@@ -238,6 +247,33 @@ private slots:
         QVERIFY(fixture.viewIsShown());
     }
 
+    // A bound row that grows later (a selected row taking lines for its
+    // pills) moves the rows below it in the next turn; it shrinks back the
+    // same way, and the rows not measured yet keep their estimate.
+    void aRowThatGrowsAfterItsBindMovesTheRowsBelow()
+    {
+        ShownFixture fixture(RowTree::flat(200));
+        fixture.shown->show();
+        QTRY_VERIFY(!fixture.shown->pending());
+        QQuickItem *grown = fixture.shown->sceneOf(3);
+        QVERIFY(grown);
+        const int below = fixture.shown->records().at(4).place.y();
+        const int farBelow = fixture.shown->records().at(199).place.y();
+
+        grown->setProperty("selected", true);
+        grown->setHeight(RowHeight + 34);
+        QTRY_COMPARE(fixture.shown->records().at(4).place.y(), below + 34);
+        QCOMPARE(fixture.shown->sceneOf(4)->y(), below + 34.0);
+        QCOMPARE(fixture.shown->records().at(199).place.y(), farBelow + 34);
+        QCOMPARE(fixture.overlap(), QString());
+
+        grown->setHeight(RowHeight);
+        grown->setProperty("selected", false);
+        QTRY_COMPARE(fixture.shown->records().at(4).place.y(), below);
+        QCOMPARE(fixture.shown->records().at(199).place.y(), farBelow);
+        QCOMPARE(fixture.overlap(), QString());
+    }
+
     // A far row gets its scene on demand; a busy one stays while the view is elsewhere.
     void aFarRowIsBoundOnDemand()
     {
@@ -341,6 +377,77 @@ private slots:
         fixture.shown->rebuild(fixture.tree.model, root, walk);
         QVERIFY(fixture.shown->records().at(1).heightMeasured);
         QCOMPARE(fixture.shown->records().size(), 42);
+    }
+
+    // A list read again (or its rows moved or let go) while its records
+    // were put aside is built anew when it comes back: the records put
+    // aside name rows that are gone.
+    void aListChangedWhileAsideIsBuiltAnew()
+    {
+        ShownFixture fixture(rowsWithNotes(300, 3));
+        fixture.shown->show();
+        QTRY_VERIFY(!fixture.shown->pending());
+        const RowRecord root = fixture.shown->records().at(0);
+        RowTree other(QStringList{"O0 -", "O1 -"});
+        fixture.shown->rebuild(other.model, root, RowRecords::Walk());
+        QCOMPARE(fixture.shown->keptRecordLists(), 1);
+        fixture.tree.model.removeRows(0, 100);
+        QCOMPARE(fixture.shown->keptRecordLists(), 0);
+        fixture.shown->rebuild(fixture.tree.model, root, RowRecords::Walk());
+        QCOMPARE(fixture.shown->records().size(), 201);
+        QCOMPARE(fixture.shown->records().at(1).uid, QStringLiteral("T100"));
+    }
+
+    // A bind runs the scene's script, which may switch the list, read it
+    // again or let the scene go: what the bind was for is then over, and
+    // no scene is measured for a record it no longer shows.
+    void aBindWhoseScriptChangesTheRowsEndsThere_data()
+    {
+        QTest::addColumn<int>("script");
+        QTest::addColumn<bool>("refresh");
+        const QList<QPair<const char *, int>> scripts = {
+            {"the list switched", ListSwitched}, {"the list read again", ListReadAgain}, {"the scene deleted", SceneDeleted}};
+        for (const auto &script : scripts) {
+            QTest::addRow("%s, a refresh", script.first) << script.second << true;
+            QTest::addRow("%s, a bind", script.first) << script.second << false;
+        }
+    }
+    void aBindWhoseScriptChangesTheRowsEndsThere()
+    {
+        QFETCH(int, script);
+        QFETCH(bool, refresh);
+        ShownFixture fixture(rowsWithNotes(300, 3));
+        fixture.shown->show();
+        QTRY_VERIFY(!fixture.shown->pending());
+        const RowRecord root = fixture.shown->records().at(0);
+        RowTree other(QStringList{"O0 -", "O1 -"});
+        fixture.duringBind = [&](QQuickItem *scene) {
+            switch (script) {
+            case ListSwitched:
+                fixture.shown->clear();
+                break;
+            case ListReadAgain:
+                fixture.shown->rebuild(other.model, root, RowRecords::Walk());
+                break;
+            case SceneDeleted:
+                delete scene;
+                break;
+            }
+        };
+        const int far = 200;
+        if (refresh) {
+            fixture.shown->refresh(3);
+        } else {
+            QVERIFY(!fixture.shown->sceneOf(far));
+            fixture.shown->bind(far);
+        }
+        QVERIFY(!fixture.duringBind);
+        // The rows on show are those of the records as the script left them.
+        for (QQuickItem *scene : fixture.shown->rowScenes())
+            QCOMPARE(scene->property("uid").toString(),
+                     fixture.shown->records().at(fixture.shown->recordOf(scene)).uid);
+        fixture.shown->show();
+        QTRY_VERIFY(!fixture.shown->pending());
     }
 
     // Collapsing a row takes its subtree's records out: the rows after it

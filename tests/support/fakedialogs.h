@@ -21,16 +21,19 @@ public:
     QQueue<int> answers;
     QStringList askedTitles;
     QStringList askedTexts;
+    // The labels of each question's info, cancel and confirm buttons (empty: not shown).
+    QList<QStringList> askedButtons;
     QStringList messageHeadings;
     // What happens in the program while a question or notice is open: a
     // real one runs the event loop (a sync pull, a list read again).
     std::function<void()> meanwhile;
 
     int execDialog(const QString &title, const QString &, const QString &text, const QString &,
-                   const QString &, const QString &, const QString &) override
+                   const QString &infoButton, const QString &cancelButton, const QString &confirmButton) override
     {
         askedTitles << title;
         askedTexts << text;
+        askedButtons << QStringList{infoButton, cancelButton, confirmButton};
         runMeanwhile();
         return answers.isEmpty() ? Cancel : answers.dequeue();
     }

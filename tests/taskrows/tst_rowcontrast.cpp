@@ -1,4 +1,6 @@
+#include "../mapnode/mapnodehost.h"
 #include "backgroundstyles.h"
+#include "editiontasknodes.h"
 #include "taskrowhost.h"
 #include "testenvironment.h"
 
@@ -33,15 +35,60 @@ Rgba over(const Rgba &top, const Rgba &under)
     return {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), a};
 }
 
-// Layers drawn bottom to top into a group of their own, the group drawn at
-// that opacity, as Qt Quick draws an item's children under its opacity.
-Rgba group(const QList<Rgba> &layers, double opacity)
+// Layers drawn bottom to top over what lies under them, each at that
+// opacity: Qt Quick blends every item alone, with its own opacity times its
+// ancestors', never a group at once.
+Rgba drawn(const QList<Rgba> &layers, double opacity, const Rgba &under)
 {
-    Rgba drawn;
-    for (const Rgba &layer : layers)
-        drawn = over(layer, drawn);
-    drawn.a *= opacity;
-    return drawn;
+    Rgba shown = under;
+    for (Rgba layer : layers) {
+        layer.a *= opacity;
+        shown = over(layer, shown);
+    }
+    return shown;
+}
+
+// An item's opacity as drawn: its own times its ancestors'.
+double drawnOpacity(const QQuickItem *item)
+{
+    double opacity = 1;
+    for (; item; item = item->parentItem())
+        opacity *= item->opacity();
+    return opacity;
+}
+
+// A text of a scene as drawn over `background`, and what lies under it: from
+// the background up, every rectangle among the text's ancestors at its drawn
+// opacity, then the text at its own.
+QPair<Rgba, Rgba> drawnText(const QQuickItem *text, const Rgba &background)
+{
+    QList<const QQuickItem *> ancestors;
+    for (const QQuickItem *item = text->parentItem(); item; item = item->parentItem())
+        ancestors.prepend(item);
+    Rgba under = background;
+    for (const QQuickItem *item : ancestors) {
+        if (!item->inherits("QQuickRectangle"))
+            continue;
+        Rgba fill = rgba(item->property("color").value<QColor>());
+        fill.a *= drawnOpacity(item);
+        under = over(fill, under);
+    }
+    Rgba shown = rgba(text->property("color").value<QColor>());
+    shown.a *= drawnOpacity(text);
+    return {over(shown, under), under};
+}
+
+// The texts a scene shows.
+QList<QQuickItem *> shownTexts(QQuickItem *scene)
+{
+    QList<QQuickItem *> texts;
+    for (QQuickItem *item : descendantItems(scene)) {
+        const bool text = item->inherits("QQuickText") || item->inherits("QQuickTextInput")
+                          || item->inherits("QQuickTextEdit");
+        if (text && item->isVisible() && drawnOpacity(item) > 0 && !item->property("text").toString().isEmpty())
+            texts << item;
+    }
+    return texts;
 }
 
 double luminance(const Rgba &c)
@@ -78,6 +125,52 @@ QtObject {
 )";
 
 enum class State { Open, Completed, Deleted };
+
+// The states a task's texts are drawn in; each scene shows those it knows.
+enum class Shown { Open, Overdue, StartReached, Completed, Deleted, Editing, HoveredPill };
+
+// The views whose task nodes draw texts.
+enum class Scene { ListRow, MindMapNode, WorkBreakdownNode, EditionNode };
+
+// Every value a task shows a text for, in the given state.
+QVariantMap taskValues(Shown state)
+{
+    const bool late = state == Shown::Overdue;
+    return {{"itemProjectName", "Home"},
+            {"itemReviewDTS", "29/12/2026 09:00"},
+            {"itemReviewDTSIsOverdue", late},
+            {"itemStartDTS", "27/12/2026"},
+            {"itemStartDTSIsOverdue", state == Shown::StartReached},
+            {"itemEndDTS", "30/12/2026"},
+            {"itemEndDTSIsOverdue", late},
+            {"itemDuration", "45m"},
+            {"itemProgress", 40},
+            {"itemAIDType", 1},
+            {"itemProjectType", 1},
+            {"itemRepeatReviewDTS", "Every week"},
+            {"itemRepeatReviewIcon", 2},
+            {"itemNotePreview", "Bring the old passport and two photos."},
+            {"itemCompleted", state == Shown::Completed},
+            {"itemCompletedDTS", state == Shown::Completed ? "28/12/2026" : ""},
+            {"itemDeleted", state == Shown::Deleted}};
+}
+
+// The colours a view shows its nodes over: the background styles' for the
+// main window's views; for the edition, its map's translucent dark fill over
+// a light and a dark desktop.
+QList<QPair<QString, Rgba>> backgroundsOf(Scene scene)
+{
+    QList<QPair<QString, Rgba>> backgrounds;
+    if (scene == Scene::EditionNode) {
+        const Rgba fill = rgba(QColor(QStringLiteral("#f0303030")));
+        backgrounds << qMakePair(QStringLiteral("the edition's map on white"), over(fill, rgba(Qt::white)))
+                    << qMakePair(QStringLiteral("the edition's map on black"), over(fill, rgba(Qt::black)));
+        return backgrounds;
+    }
+    for (int style = 0; style <= BackgroundStyleCount; ++style)
+        backgrounds << qMakePair(QStringLiteral("background style %1").arg(style), rgba(backgroundStyle(style).color));
+    return backgrounds;
+}
 
 } // namespace
 
@@ -136,9 +229,9 @@ private slots:
                 const auto onRow = [&](const QString &text, const QList<Rgba> &parts) {
                     QList<Rgba> layers{body};
                     layers << parts;
-                    const Rgba under = over(group(layers, opacity), background);
+                    const Rgba under = drawn(layers, opacity, background);
                     layers << colour(text);
-                    check(where + QLatin1String(", ") + text, over(group(layers, opacity), background), under);
+                    check(where + QLatin1String(", ") + text, drawn(layers, opacity, background), under);
                 };
                 for (const char *text : {"title", "detailText"})
                     onRow(QString::fromLatin1(text), {});
@@ -153,7 +246,7 @@ private slots:
                      {"lockedPillHover", "overdueReviewPillHover", "overdueStartPillHover", "unlockedPillHover"})
                     onRow(QStringLiteral("pillActionLabel"), {colour(hovered)});
                 // Over the row while it is dragged.
-                const Rgba marked = over(colour("dragMarker"), over(group({body}, opacity), background));
+                const Rgba marked = over(colour("dragMarker"), drawn({body}, opacity, background));
                 check(where + QLatin1String(", drag marker"), over(colour("dragMarkerText"), marked), marked);
             }
         }
@@ -167,6 +260,91 @@ private slots:
             const Rgba under = over(colour(box), background);
             check(QString::fromLatin1(box), over(colour("headerLabel"), under), under);
         }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    // Every text that a list row, a mind map or work breakdown node or an
+    // edition node shows, as the scene draws it (each item blended alone at
+    // its drawn opacity over the rectangles beneath it), over every
+    // background of its view, with every colour marker and for header rows:
+    // a contrast of 4.5 at least.
+    void everyShownTextReads_data()
+    {
+        QTest::addColumn<int>("scene");
+        QTest::addColumn<int>("state");
+        const QList<QPair<const char *, Scene>> scenes{{"list row", Scene::ListRow},
+                                                       {"mind map node", Scene::MindMapNode},
+                                                       {"work breakdown node", Scene::WorkBreakdownNode},
+                                                       {"edition node", Scene::EditionNode}};
+        const QList<QPair<const char *, Shown>> states{
+            {"open", Shown::Open},           {"overdue", Shown::Overdue},   {"start reached", Shown::StartReached},
+            {"completed", Shown::Completed}, {"deleted", Shown::Deleted},   {"editing", Shown::Editing},
+            {"hovered pill", Shown::HoveredPill}};
+        for (const auto &scene : scenes) {
+            for (const auto &state : states)
+                QTest::addRow("%s, %s", scene.first, state.first) << int(scene.second) << int(state.second);
+        }
+    }
+    void everyShownTextReads()
+    {
+        QFETCH(int, scene);
+        QFETCH(int, state);
+        const auto view = Scene(scene);
+        const auto shown = Shown(state);
+        QStringList failures;
+        // The looks a view's nodes take: the node and marker style of each background.
+        QMap<QPair<int, int>, QList<QPair<QString, Rgba>>> looks;
+        const QList<QPair<QString, Rgba>> backgrounds = backgroundsOf(view);
+        for (int style = 0; style < backgrounds.size(); ++style) {
+            const BackgroundStyle look = backgroundStyle(style);
+            const QPair<int, int> key = view == Scene::EditionNode ? qMakePair(0, 0)
+                                                                  : qMakePair(look.nodeStyle, look.markerStyle);
+            looks[key] << backgrounds.at(style);
+        }
+        // All nodes of the row at once, in one window each: their texts are
+        // read once the windows have laid them out.
+        TaskRowHost rows;
+        MapNodeHost maps;
+        QList<QPair<QQuickItem *, QList<QPair<QString, Rgba>>>> nodes;
+        for (auto look = looks.cbegin(); look != looks.cend(); ++look) {
+            // -1: a header row or node, of a project.
+            for (int marker = -1; marker <= 7; ++marker) {
+                // Map nodes show some texts only collapsed, others only expanded.
+                for (bool expanded : {true, false}) {
+                    if (!expanded && view != Scene::MindMapNode && view != Scene::WorkBreakdownNode)
+                        continue;
+                    QQuickItem *node =
+                        makeNode(view, marker, look.key().first, look.key().second, expanded, rows, maps);
+                    QVERIFY2(node, "no node");
+                    nodes << qMakePair(node, look.value());
+                }
+            }
+        }
+        showState(view, shown, nodes, rows, maps);
+        for (const auto &node : nodes) {
+            // The pointer rests on one pill at a time; pills show in the rows' window.
+            auto *pill = qobject_cast<QQuickItem *>(node.first->property("hoveredPill_").value<QObject *>());
+            if (shown == Shown::HoveredPill && pill)
+                rows.hover(pill);
+            const QList<QQuickItem *> texts = shownTexts(node.first);
+            QVERIFY2(!texts.isEmpty(), "no text shows");
+            const int marker = node.first->property("itemType").toString().isEmpty()
+                                   ? node.first->property("itemBackgroundColor").toInt()
+                                   : -1;
+            for (QQuickItem *text : texts) {
+                for (const auto &background : node.second) {
+                    const QPair<Rgba, Rgba> drawn = drawnText(text, background.second);
+                    const double ratio = contrast(drawn.first, drawn.second);
+                    if (ratio < 4.5)
+                        failures << QStringLiteral("%1, marker %2: \"%3\" %4 on %5 is %6")
+                                        .arg(background.first)
+                                        .arg(marker)
+                                        .arg(text->property("text").toString(), name(drawn.first), name(drawn.second))
+                                        .arg(ratio, 0, 'f', 2);
+                }
+            }
+        }
+        failures.removeDuplicates();
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }
 
@@ -239,6 +417,108 @@ private slots:
     }
 
 private:
+    // A task node of the view in the state, with every text it can show;
+    // marker -1 makes a header row (a project's).
+    static QQuickItem *makeNode(Scene view, int marker, int nodeStyle, int markerStyle, bool expanded,
+                                TaskRowHost &rows, MapNodeHost &maps)
+    {
+        QVariantMap values = taskValues(Shown::Open);
+        values.insert(QStringLiteral("itemBackgroundColor"), qMax(0, marker));
+        const QString type = marker < 0 ? QStringLiteral("P") : QString();
+        QQuickItem *node = nullptr;
+        QQuickItem *hovered = nullptr;
+        switch (view) {
+        case Scene::ListRow: {
+            rows.globals.setPlatformName(QStringLiteral("windows"));
+            node = rows.createRow(QStringLiteral("T1"), type, nullptr, true, 2);
+            if (!node)
+                return nullptr;
+            TaskRowHost::call(node, "setMapStyle", {2});
+            TaskRowHost::call(node, "setNodeStyle", {nodeStyle});
+            TaskRowHost::call(node, "setColorMarkerStyle", {markerStyle});
+            TaskRowHost::call(node, "setTitle", {QStringLiteral("Renew passport")});
+            if (QQuickItem *contexts = TaskRowHost::part(node, "contextPillRect")) {
+                QQuickItem *pill = rows.createPill(contexts);
+                pill->setProperty("pillSubject", QStringLiteral("Errands"));
+                pill->setProperty("pillType", QStringLiteral("R"));
+                values.insert(QStringLiteral("contextPillCount"), 1);
+                hovered = pill;
+            }
+            break;
+        }
+        case Scene::MindMapNode:
+        case Scene::WorkBreakdownNode: {
+            MapNodeSetup setup;
+            setup.type = type;
+            setup.previewLines = expanded ? 2 : 0;
+            setup.nodeStyle = nodeStyle;
+            setup.title = QStringLiteral("Renew passport");
+            node = maps.create(setup);
+            if (!node)
+                return nullptr;
+            MapNodeHost::call(node, "setMapStyle", {view == Scene::MindMapNode ? 0 : 1});
+            break;
+        }
+        case Scene::EditionNode: {
+            auto *context = new QQmlContext(rows.engine.rootContext());
+            EditionTaskNodes::shareValues(context, 1.0);
+            context->setContextProperty(QStringLiteral("QtHandler"), &rows.handler);
+            QQmlComponent component(&rows.engine,
+                                    QUrl(QStringLiteral("qrc:///Zan/Zanwick/Container/Map/ItemViewZan.qml")));
+            node = qobject_cast<QQuickItem *>(component.create(context));
+            if (!node) {
+                qWarning().noquote() << component.errorString();
+                delete context;
+                return nullptr;
+            }
+            context->setParent(node);
+            node->setParentItem(rows.window.contentItem());
+            node->setSize(QSizeF(600, 49));
+            node->setY(60 * (marker + 1));
+            node->setProperty("itemType", type);
+            node->setProperty("version", 2);
+            node->setProperty("itemTitle", QStringLiteral("Renew passport"));
+            TaskRowHost::call(node, "setMapStyle", {2});
+            TaskRowHost::call(node, "setNodeStyle", {0});
+            TaskRowHost::call(node, "setColorMarkerStyle", {1});
+            QQmlComponent pills(&rows.engine,
+                                QUrl(QStringLiteral("qrc:///Zan/Zanwick/Container/Map/ItemContextPill.qml")));
+            auto *pill = qobject_cast<QQuickItem *>(pills.create(qmlContext(node)));
+            if (QQuickItem *row = node->findChild<QQuickItem *>(QStringLiteral("itemContextPills")); pill && row) {
+                pill->setParent(row);
+                pill->setParentItem(row);
+                pill->setProperty("pillSubject", QStringLiteral("Errands"));
+                pill->setProperty("pillType", QStringLiteral("R"));
+                hovered = pill;
+            }
+            break;
+        }
+        }
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            node->setProperty(qPrintable(it.key()), it.value());
+        node->setProperty("hoveredPill_", QVariant::fromValue<QObject *>(hovered));
+        return node;
+    }
+
+    // The nodes in the state, and laid out.
+    static void showState(Scene view, Shown state, const QList<QPair<QQuickItem *, QList<QPair<QString, Rgba>>>> &nodes,
+                          TaskRowHost &rows, MapNodeHost &maps)
+    {
+        const QVariantMap values = taskValues(state);
+        for (const auto &node : nodes) {
+            for (auto it = values.cbegin(); it != values.cend(); ++it)
+                node.first->setProperty(qPrintable(it.key()), it.value());
+        }
+        if (view == Scene::MindMapNode || view == Scene::WorkBreakdownNode)
+            maps.show();
+        rows.settle();
+        if (state == Shown::Editing) {
+            for (const auto &node : nodes)
+                TaskRowHost::call(node.first, "startEdit");
+            rows.settle();
+        }
+    }
+
     QVariant call(const char *function, const QVariantList &arguments) const
     {
         return TaskRowHost::call(m_table.get(), function, arguments);

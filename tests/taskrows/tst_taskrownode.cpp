@@ -46,6 +46,22 @@ double contrastRatio(const QColor &first, const QColor &second)
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+// An item's rectangle in the row, and what of it shows: the lines that clip it cut it.
+QRectF inRow(const QQuickItem *item, const QQuickItem *row)
+{
+    return item->mapRectToItem(row, QRectF(0, 0, item->width(), item->height()));
+}
+
+QRectF shownInRow(const QQuickItem *item, const QQuickItem *row)
+{
+    QRectF shown = inRow(item, row);
+    for (const QQuickItem *line = item->parentItem(); line && line != row; line = line->parentItem()) {
+        if (line->clip())
+            shown &= inRow(line, row);
+    }
+    return shown;
+}
+
 QString previewText(QQuickItem *row)
 {
     QQuickItem *editor = TaskRowHost::part(row, "itemTitleInput");
@@ -556,12 +572,12 @@ private slots:
         QTest::addColumn<QString>("color");
         QTest::addColumn<QString>("hover");
 
-        QTest::newRow("review due") << "reviewDatePillRect" << "itemReview" << true << "#30b52d30" << "#b52d30";
-        QTest::newRow("review ahead") << "reviewDatePillRect" << "itemReview" << false << "#d0e3e3e6" << "#474b52";
-        QTest::newRow("start reached") << "startDatePillRect" << "itemStart" << true << "#306fc666" << "#1d5c22";
-        QTest::newRow("start ahead") << "startDatePillRect" << "itemStart" << false << "#d0e3e3e6" << "#474b52";
-        QTest::newRow("due passed") << "dueDatePillRect" << "itemEnd" << true << "#30b52d30" << "#b52d30";
-        QTest::newRow("due ahead") << "dueDatePillRect" << "itemEnd" << false << "#d0e3e3e6" << "#474b52";
+        QTest::newRow("review due") << "reviewDatePillRect" << "itemReview" << true << "#30b52d30" << "#8a1f22";
+        QTest::newRow("review ahead") << "reviewDatePillRect" << "itemReview" << false << "#d0e3e3e6" << "#35383d";
+        QTest::newRow("start reached") << "startDatePillRect" << "itemStart" << true << "#306fc666" << "#17491b";
+        QTest::newRow("start ahead") << "startDatePillRect" << "itemStart" << false << "#d0e3e3e6" << "#35383d";
+        QTest::newRow("due passed") << "dueDatePillRect" << "itemEnd" << true << "#30b52d30" << "#8a1f22";
+        QTest::newRow("due ahead") << "dueDatePillRect" << "itemEnd" << false << "#d0e3e3e6" << "#35383d";
     }
     void datePills()
     {
@@ -672,9 +688,10 @@ private slots:
         QTRY_COMPARE(pillRow->childItems().size(), 1);
         fill({});
         QVERIFY(!pillRow->isVisible());
-        // The row is cut short of the tags and the flag, never wrapped.
-        QVERIFY(pillRow->clip());
-        QCOMPARE(pillRow->x() + pillRow->width(), TaskRowHost::part(row, "displayAsTaskBackground")->width() - 72);
+        // The line is cut short of the tags and the flag, never wrapped.
+        QQuickItem *line = TaskRowHost::part(row, "contextPillLine");
+        QVERIFY(line->clip());
+        QCOMPARE(line->x() + line->width(), TaskRowHost::part(row, "displayAsTaskBackground")->width() - 72);
     }
 
     void userTextIsPlain()
@@ -789,8 +806,9 @@ private slots:
         QTest::addColumn<bool>("shown");
         QTest::addColumn<bool>("whole");
         QTest::newRow("wide row") << 700 << false << true << true;
-        QTest::newRow("narrow row") << 300 << false << true << false;
-        QTest::newRow("narrow row with contexts") << 300 << true << false << false;
+        // The two pills take 253 of the row, the caption wants 274.
+        QTest::newRow("narrow row") << 420 << false << true << false;
+        QTest::newRow("narrow row with contexts") << 420 << true << false << false;
     }
     void repeatCaptionKeepsClearOfThePills()
     {
@@ -859,13 +877,9 @@ private slots:
         row->setProperty("contextPillCount", contextPills);
         QQuickItem *fixedPills = TaskRowHost::part(row, "infoPillRow");
         const QList<QQuickItem *> pills = fixedPills->childItems() + pillRow->childItems();
-        // What each pill shows of itself, in row coordinates: its clipping row cuts it.
+        // What each pill shows of itself, in row coordinates.
         const auto shownPart = [row](QQuickItem *pill) {
-            QRectF shown = pill->mapRectToItem(row, QRectF(0, 0, pill->width(), pill->height()));
-            QQuickItem *line = pill->parentItem();
-            if (line->clip())
-                shown &= line->mapRectToItem(row, QRectF(0, 0, line->width(), line->height()));
-            return pill->isVisible() ? shown : QRectF();
+            return pill->isVisible() ? shownInRow(pill, row) : QRectF();
         };
         const auto rightmost = [&] {
             qreal right = 0;
@@ -891,6 +905,103 @@ private slots:
         TaskRowHost::call(row, "deselect");
         QCOMPARE(rightmost(), unselected);
         QVERIFY(unselected > strips.left());
+    }
+
+    // A selected row, as wide as the list is in a window of 800 x 600,
+    // 1100 x 650 and 1600 x 1000, with none to four pills: every pill shows
+    // whole inside the row and none lies under a strip or over the title,
+    // which shows whole; the row grows only as far as its pills need, and
+    // deselected it is as high as before.
+    void selectedRowShowsEveryPill_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("pills");
+        const QList<QPair<const char *, int>> windows{{"800 x 600", 282}, {"1100 x 650", 321}, {"1600 x 1000", 821}};
+        for (const auto &window : windows) {
+            for (int pills = 0; pills <= 4; ++pills)
+                QTest::addRow("%s, %d pills", window.first, pills) << 1.0 << window.second << pills;
+        }
+        QTest::newRow("1100 x 650, 4 pills, scale 2") << 2.0 << 321 << 4;
+    }
+    void selectedRowShowsEveryPill()
+    {
+        QFETCH(double, scale);
+        QFETCH(int, width);
+        QFETCH(int, pills);
+        QQuickItem *row = m_host->createRow();
+        row->setProperty("pixelScaleFactor", scale);
+        row->setWidth(width * scale);
+        TaskRowHost::call(row, "setMapStyle", {2});
+        TaskRowHost::call(row, "setNodeStyle", {0});
+        TaskRowHost::call(row, "setTitle", {QStringLiteral("Task 130 call")});
+        const QList<QPair<const char *, QString>> values{{"itemProjectName", QStringLiteral("Project 2")},
+                                                          {"itemReviewDTS", QStringLiteral("2 Jan 2027 09:00:00")},
+                                                          {"itemEndDTS", QStringLiteral("13 Jan 2027")}};
+        for (int i = 0; i < qMin(pills, 3); ++i)
+            row->setProperty(values.at(i).first, values.at(i).second);
+        QQuickItem *contextPills = TaskRowHost::part(row, "contextPillRect");
+        if (pills == 4) {
+            // As the controller makes it.
+            QQuickItem *pill = m_host->createPill(contextPills);
+            pill->setProperty("pixelScaleFactor", scale);
+            pill->setProperty("pillSubject", QStringLiteral("Evening"));
+            row->setProperty("contextPillCount", 1);
+        }
+        m_host->settle();
+        const double unselectedHeight = row->height();
+
+        TaskRowHost::call(row, "select", {false});
+        QQuickItem *contexts = TaskRowHost::part(row, "contextAndRACIPicker");
+        QQuickItem *times = TaskRowHost::part(row, "timeAndRepeatPicker");
+        QQuickItem *title = TaskRowHost::part(row, "itemTitleInput");
+        QVERIFY(contexts->isVisible() && times->isVisible());
+        const auto problems = [&] {
+            const auto inRow = [row](const QQuickItem *item) { return ::inRow(item, row); };
+            const auto shownPart = [row](const QQuickItem *item) { return shownInRow(item, row); };
+            QStringList found;
+            const QRectF whole(0, 0, row->width(), row->height());
+            const QList<QRectF> strips{inRow(contexts), inRow(times)};
+            QList<QQuickItem *> shownPills;
+            for (QQuickItem *pill : TaskRowHost::part(row, "infoPillRow")->childItems() + contextPills->childItems()) {
+                if (pill->isVisible())
+                    shownPills << pill;
+            }
+            if (shownPills.size() != pills)
+                found << QStringLiteral("%1 pills show").arg(shownPills.size());
+            for (const QRectF &strip : strips) {
+                if (!whole.contains(strip))
+                    found << QStringLiteral("a strip outside the row");
+            }
+            // The title as it shows: its text's line.
+            QQuickItem *titleText = TaskRowHost::part(title, "textPreview");
+            const QRectF titleBox = titleText ? inRow(titleText) : QRectF();
+            for (QQuickItem *pill : shownPills) {
+                const QString name = pill->objectName().isEmpty() ? QStringLiteral("context pill") : pill->objectName();
+                if (shownPart(pill) != inRow(pill) || !whole.contains(inRow(pill)))
+                    found << name + QStringLiteral(" is cut");
+                for (const QRectF &strip : strips) {
+                    if (inRow(pill).intersects(strip))
+                        found << name + QStringLiteral(" under a strip");
+                }
+                if (inRow(pill).intersects(titleBox))
+                    found << name + QStringLiteral(" over the title");
+            }
+            for (const QRectF &strip : strips) {
+                if (titleBox.intersects(strip))
+                    found << QStringLiteral("the title under a strip");
+            }
+            if (!titleText || !titleText->isVisible() || titleText->property("implicitWidth").toReal() > titleBox.width())
+                found << QStringLiteral("the title cut");
+            return found.join(QStringLiteral(", "));
+        };
+        QTRY_COMPARE(problems(), QString());
+        // A row that holds its pills on one line keeps its height.
+        if (width == 821)
+            QCOMPARE(row->height(), unselectedHeight);
+
+        TaskRowHost::call(row, "deselect");
+        QTRY_COMPARE(row->height(), unselectedHeight);
     }
 
     void caret_data()

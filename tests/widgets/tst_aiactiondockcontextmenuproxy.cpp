@@ -316,8 +316,9 @@ private slots:
         QFETCH(QString, slot);
         QFETCH(int, argument);
         QFETCH(QString, stored);
-        showList(OwnProject);
+        // Stored before the list reads it: a value changed behind the list is not written over.
         QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("update aiitems set task_type=1 where uid='T2'")));
+        showList(OwnProject);
         openMenu(QStringLiteral("T1"), {"T1", "T2"});
         if (argument < 0)
             QVERIFY(QMetaObject::invokeMethod(m_proxy.get(), slot.toLatin1()));

@@ -74,8 +74,12 @@ Rectangle {
         renderType: menuFocusItemView.fontRenderType
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
+        // A narrow library shows a long name whole: on two lines, smaller
+        // where they need it.
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 10 * menuFocusItemView.pixelScaleFactor
+        wrapMode: Text.WordWrap
         clip: true
-        wrapMode: TextEdit.NoWrap
     }
 
     Rectangle {

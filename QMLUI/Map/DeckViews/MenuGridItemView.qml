@@ -292,6 +292,9 @@ Rectangle {
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.NoWrap
+            // A narrow library shows a long name whole in a smaller size.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10 * pixelScaleFactor
             elide: Text.ElideRight
             clip: true
         }

@@ -17,30 +17,100 @@ Item {
     readonly property alias checkbox: itemCompletedImage
     readonly property alias flagArea: itemFlaggedActionArea
 
+    // The strips lie on the pill line unless a note preview lies between.
+    readonly property bool stripsBesidePills_: contextStrip.visible
+                                               && !(row.layoutExpanded && row.itemNotePreview !== "")
+    readonly property real stripsLeft_: stripsBesidePills_ ? mapFromItem(row, contextStrip.x, 0).x : width
     // The repeat caption's distance from the right edge: left of
-    // the selected row's picker strips while they show.
-    readonly property real repeatCaptionRightInset_: contextStrip.visible
-        ? width - mapFromItem(row, contextStrip.x, 0).x + 4 * row.pixelScaleFactor
-        : 4 * row.pixelScaleFactor
-    // The pill line ends short of the tags and the flag, and of
-    // the picker strips while they show: they never cover a pill.
-    readonly property real pillLineRightInset_: contextStrip.visible
-        ? Math.max(72 * row.pixelScaleFactor, repeatCaptionRightInset_)
-        : 72 * row.pixelScaleFactor
+    // the selected row's picker strips while they show beside it.
+    readonly property real repeatCaptionRightInset_: width - stripsLeft_ + 4 * row.pixelScaleFactor
+    readonly property bool repeatMarkShown_: row.itemRepeatReviewDTS !== ""
+                                             && RowParts.repeatIconSource(row.itemRepeatReviewIcon, "") !== ""
+    // Where the pills end: short of the tags and the flag, and of the
+    // picker strips and the repeat mark left of them while the strips show
+    // beside the pills: they never cover a pill.
+    readonly property real pillsEnd_: stripsBesidePills_
+        ? stripsLeft_ - pillSpacing_ - (repeatMarkShown_ ? 18 * row.pixelScaleFactor : 0)
+        : width - 72 * row.pixelScaleFactor
+    readonly property real pillSpacing_: 4 * row.pixelScaleFactor
+    readonly property real pillHeight_: 13 * row.pixelScaleFactor
+    // A selected list row whose pills do not all fit before its strips
+    // shows them on lines as wide as the row allows, the context pills on
+    // lines of their own; the row grows by those lines, and by one more for
+    // the strips when the last line reaches under them: every pill shows
+    // whole. A row of another style, which keeps its height, cuts them.
+    readonly property bool pillsWrap_: stripsBesidePills_ && row.mapStyle === 2
+                                       && pillsInOneLine_() > pillsEnd_ - infoPillRow.x
+    readonly property real wrappedLineWidth_: width - 72 * row.pixelScaleFactor - infoPillRow.x
+    readonly property bool infoPillsShown_: projectPillRect.visible || reviewDatePillRect.visible
+                                            || startDatePillRect.visible || dueDatePillRect.visible
+    readonly property bool contextPillsShown_: contextPillRect.visible && contextPillRect.children.length > 0
+    // Where the pills on the strips' line end (their start when none lies there).
+    readonly property real bottomLinePillsEnd_: {
+        if (!pillsWrap_)
+            return infoPillRow.x + infoPillRow.width
+        var last = lastLineEnd_(contextPillsShown_ ? contextPillRect : infoPillRow)
+        return last > pillsEnd_ ? infoPillRow.x : last
+    }
+    // What the row grows by below its title.
+    readonly property real extraPillHeight: {
+        if (!pillsWrap_)
+            return 0
+        var block = (infoPillsShown_ ? infoPillRow.height : 0)
+                    + (contextPillsShown_ ? (infoPillsShown_ ? pillSpacing_ : 0) + contextPillRect.height : 0)
+        var stripsLine = lastLineEnd_(contextPillsShown_ ? contextPillRect : infoPillRow) > pillsEnd_
+        return Math.max(0, block - pillHeight_) + (stripsLine ? pillHeight_ + pillSpacing_ : 0)
+    }
 
-    // Room under the title for the pill line.
+    // Room under the title for the pill line, where the strips of a
+    // selected row lie too.
     readonly property real titleBottomMargin_: {
         var allowance = row.isTouchPlatform_ ? 2 : 0
-        if (projectPillRect.visible || reviewDatePillRect.visible || startDatePillRect.visible
-                || dueDatePillRect.visible)
-            return projectPillRect.height + (allowance + 2) * row.pixelScaleFactor
-        if (contextPillRect.visible)
-            return contextPillRect.height + (allowance + 2) * row.pixelScaleFactor
+        if (infoPillsShown_ || contextPillRect.visible || stripsBesidePills_)
+            return pillHeight_ + (allowance + 2) * row.pixelScaleFactor
         return 2 * row.pixelScaleFactor
     }
 
+    // The pills of a container side by side on one line: their width.
+    function lineOf_(container) {
+        var sum = 0
+        var shown = 0
+        for (var i = 0; i < container.children.length; ++i) {
+            var pill = container.children[i]
+            if (pill.visible) {
+                sum += pill.width
+                ++shown
+            }
+        }
+        return sum + Math.max(0, shown - 1) * pillSpacing_
+    }
+
+    function pillsInOneLine_() {
+        var info = lineOf_(infoPillRow)
+        var contexts = contextPillsShown_ ? lineOf_(contextPillRect) : 0
+        return info + (info > 0 && contexts > 0 ? pillSpacing_ : 0) + contexts
+    }
+
+    // Where the last line of a container's wrapped pills ends, in the body.
+    function lastLineEnd_(container) {
+        var end = 0
+        var top = -1
+        for (var i = 0; i < container.children.length; ++i) {
+            var pill = container.children[i]
+            if (!pill.visible)
+                continue
+            if (pill.y > top) {
+                top = pill.y
+                end = 0
+            }
+            end = Math.max(end, pill.x + pill.width)
+        }
+        return container.mapToItem(displayAsTaskBackground, end, 0).x
+    }
+
     anchors.fill: parent
-    anchors.bottomMargin: row.layoutExpanded ? row.height - row.titleHeight : 0
+    // The pills' extra lines lie below the body, which keeps the title's height.
+    anchors.bottomMargin: (row.layoutExpanded ? row.height - row.titleHeight : 0) + extraPillHeight
     visible: row.itemType === ""
 
     XACheckboxButton {
@@ -113,15 +183,16 @@ Item {
         Text {
             id: itemRepeatReviewLabel
 
+            // On the strips' line, below the body when the pills wrap.
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 3 * row.pixelScaleFactor
+            anchors.bottomMargin: 3 * row.pixelScaleFactor - displayAsTaskBackground.extraPillHeight
             anchors.right: parent.right
             anchors.rightMargin: displayAsTaskBackground.repeatCaptionRightInset_
-            // At most the room right of the project and date pills, less
-            // 20: a narrow row cuts the line short instead of letting it
-            // run over the pills and out of the row.
+            // At most the room right of the pills on its line, less 20:
+            // a narrow row cuts the line short instead of letting it run
+            // over the pills and out of the row.
             width: Math.max(0, Math.min(implicitWidth, parent.width - anchors.rightMargin
-                                        - infoPillRow.x - infoPillRow.width
+                                        - displayAsTaskBackground.bottomLinePillsEnd_
                                         - 20 * row.pixelScaleFactor))
             horizontalAlignment: Text.AlignRight
             elide: Text.ElideRight
@@ -131,8 +202,9 @@ Item {
             font: row.layoutTimeFont
             renderType: row._globalFontRenderType
             // Hidden when it would come closer than 20 to the context pills.
-            visible: text !== "" && width > 0 && (!contextPillRect.visible
-                                                  || contextPillRect.x + contextPillRect.implicitWidth
+            visible: text !== "" && width > 0 && (displayAsTaskBackground.pillsWrap_
+                                                  || !contextPillRect.visible
+                                                  || contextPillLine.x + contextPillRect.width
                                                      <= x - 20 * row.pixelScaleFactor)
         }
 
@@ -140,7 +212,7 @@ Item {
             id: itemRepeatReviewIcon
 
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 1 * row.pixelScaleFactor
+            anchors.bottomMargin: 1 * row.pixelScaleFactor - displayAsTaskBackground.extraPillHeight
             anchors.right: itemRepeatReviewLabel.visible ? itemRepeatReviewLabel.left : parent.right
             anchors.rightMargin: itemRepeatReviewLabel.visible
                                  ? 2 * row.pixelScaleFactor
@@ -185,21 +257,23 @@ Item {
         onFocusLost: row.endEdit(true)
     }
 
-    Row {
+    Flow {
         id: infoPillRow
 
         anchors.top: itemTitleInput.bottom
         anchors.topMargin: -1 * row.pixelScaleFactor
         anchors.left: itemPriorityButton.right
         anchors.leftMargin: 7 * row.pixelScaleFactor
-        // Cut where the strips begin, on a row too narrow for its pills.
-        width: contextStrip.visible
-               ? Math.max(0, Math.min(implicitWidth, parent.width - x
-                                      - displayAsTaskBackground.pillLineRightInset_))
-               : implicitWidth
-        height: 13 * row.pixelScaleFactor
-        spacing: 4 * row.pixelScaleFactor
-        clip: width < implicitWidth
+        // One line, cut where the strips begin, unless the row wraps its pills.
+        width: displayAsTaskBackground.pillsWrap_
+               ? displayAsTaskBackground.wrappedLineWidth_
+               : displayAsTaskBackground.stripsBesidePills_
+                 ? Math.max(0, Math.min(displayAsTaskBackground.lineOf_(infoPillRow),
+                                        displayAsTaskBackground.pillsEnd_ - x))
+                 : displayAsTaskBackground.lineOf_(infoPillRow)
+        height: displayAsTaskBackground.pillsWrap_ ? implicitHeight : displayAsTaskBackground.pillHeight_
+        spacing: displayAsTaskBackground.pillSpacing_
+        clip: !displayAsTaskBackground.pillsWrap_ && width < displayAsTaskBackground.lineOf_(infoPillRow)
 
         Rectangle {
             id: projectPillRect
@@ -264,21 +338,32 @@ Item {
         }
     }
 
-    // Filled with context pills by the controller.
-    Row {
-        id: contextPillRect
+    // The context pills after the others, cut where the row's room ends;
+    // on lines of their own below them when the row wraps its pills.
+    Item {
+        id: contextPillLine
 
-        objectName: "contextPillRect"
-        anchors.top: itemTitleInput.bottom
-        anchors.topMargin: -1 * row.pixelScaleFactor
-        anchors.left: infoPillRow.right
-        anchors.leftMargin: 4 * row.pixelScaleFactor
-        anchors.right: parent.right
-        anchors.rightMargin: displayAsTaskBackground.pillLineRightInset_
-        height: 13 * row.pixelScaleFactor
-        spacing: 4 * row.pixelScaleFactor
-        clip: true
-        visible: row.contextPillCount > 0
+        objectName: "contextPillLine"
+        x: displayAsTaskBackground.pillsWrap_
+           ? infoPillRow.x
+           : infoPillRow.x + infoPillRow.width + (infoPillRow.width > 0 ? displayAsTaskBackground.pillSpacing_ : 0)
+        y: displayAsTaskBackground.pillsWrap_ && displayAsTaskBackground.infoPillsShown_
+           ? infoPillRow.y + infoPillRow.height + displayAsTaskBackground.pillSpacing_
+           : infoPillRow.y
+        width: displayAsTaskBackground.pillsWrap_ ? displayAsTaskBackground.wrappedLineWidth_
+                                                  : Math.max(0, displayAsTaskBackground.pillsEnd_ - x)
+        height: contextPillRect.height
+        clip: !displayAsTaskBackground.pillsWrap_
+
+        // Filled with context pills by the controller.
+        Flow {
+            id: contextPillRect
+
+            objectName: "contextPillRect"
+            width: displayAsTaskBackground.pillsWrap_ ? parent.width : displayAsTaskBackground.lineOf_(contextPillRect)
+            spacing: displayAsTaskBackground.pillSpacing_
+            visible: row.contextPillCount > 0
+        }
     }
 
     Item {

@@ -58,6 +58,10 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
             font: taskInspector.labelFont
+            // The creation date stays whole in a narrow inspector.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 8 * taskInspector.pixelScaleFactor
+            elide: Text.ElideRight
             color: taskInspector.deactivatedTextColor
             renderType: taskInspector._globalFontRenderType
             text: taskInspector.itemCreatedDTS.length > 0

@@ -18,6 +18,9 @@ Rectangle {
     property int decorationHeight: 0
     // The cloud login form shows: the map's own keys are off.
     property bool loginShown: false
+    // How much of the bar's left end the desktop's drop target covers, on
+    // top of all windows: the deck button moves right of it.
+    property real leftEdgeInset: 0
     readonly property alias translation: game_translate_
     readonly property alias mapContainer: mapContainer_
     readonly property alias menuBar: menu_bar_
@@ -92,6 +95,7 @@ Rectangle {
 
                 objectName: "menu_button_"
                 anchors.left: title_bar_center_.left
+                anchors.leftMargin: normal_view_.leftEdgeInset
                 anchors.top: title_bar_center_.top
                 anchors.bottom: title_bar_center_.bottom
                 width: normal_view_.window ? normal_view_.window.titlebarButtonWidth : 0

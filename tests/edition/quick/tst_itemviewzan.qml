@@ -368,9 +368,9 @@ TestCase {
             {tag: "review date on version 1", setting: "0", version: 1, completed: false, overdue: false,
              text: review, hidden: true},
             {tag: "overdue while the start shows", setting: "1", version: 2, completed: false, overdue: true,
-             text: start, color: "#b32a31"},
+             text: start, color: "#ffa8ab"},
             {tag: "completed", setting: "1", version: 1, completed: true, overdue: true, text: "",
-             color: "#80ffffff"}
+             color: "#ececec"}
         ]
     }
 
@@ -564,7 +564,7 @@ TestCase {
         startTyping(node, "Rake")
         compare(part(node, "itemTitleInput").text, "Rake")
         keyClick(Qt.Key_Escape)
-        compare(editionCalls.take(), [])
+        compare(editionCalls.take(), ["keysEscapePressed()"])
         compare(part(node, "itemTitleInput").text, "Water the plants")
         verify(node.isSelected)
         verify(node.isModified)
@@ -572,6 +572,10 @@ TestCase {
         node.endEdit(true, true)
         verify(!node.isEditing)
         verify(!part(node, "itemTitleInput").isActive)
+        // Bound to another row, the node shows that row's title.
+        node.setTitle("Feed the cat")
+        compare(part(node, "itemTitleInput").text, "Feed the cat")
+        compare(part(node, "textPreview").text, "Feed the cat")
     }
 
     function test_startEditSelectsAnUnselectedNode() {

@@ -58,7 +58,8 @@ TestCase {
         verify(!layer.visible)
         compare(layer.currentOverlay, "")
         compare(editionCalls.take(), [])
-        verify(part("mapLayoutItem").activeFocus)
+        // The keys reach the map's own handlers again.
+        verify(part("mapContainer").activeFocus)
     }
 
     function test_changedReminderIsSent() {

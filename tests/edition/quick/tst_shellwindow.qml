@@ -62,7 +62,8 @@ TestCase {
     function test_layers(data) {
         openShell("windows")
         var layer = part(data.layer)
-        var map = part("mapLayoutItem")
+        // The nodes' container, below the map's own key handlers.
+        var map = part("mapContainer")
         verify(!layer.visible)
         editionCalls.take()
         shell[data.show]()

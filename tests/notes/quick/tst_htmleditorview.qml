@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import QtTest 1.2
+import "typedformats.js" as TypedFormats
 
 // The edition's note editor over its real document handler: the size and
 // outdent choices, the alignments, the toolbar's states, the placeholder, links, the
@@ -137,6 +138,84 @@ Item {
             textArea.cursorPosition = 0
             select(0, 0)
             verify(action.checked)
+        }
+
+        // Presses of Bold, Italic and Underline in a new note, clicked where
+        // the buttons were when the note opened, and the words typed between:
+        // each press toggles its format for the text typed next, and the
+        // button shows what the next typed text gets.
+        function test_pressesBeforeTyping_data() {
+            return TypedFormats.pressSequences
+        }
+
+        function test_pressesBeforeTyping(data) {
+            textArea.forceActiveFocus()
+            var buttons = {"B": "boldButton", "I": "italicButton", "U": "underlineButton"}
+            var places = {}
+            for (var press in buttons) {
+                var button = part(buttons[press])
+                places[press] = button.mapToItem(view, button.width / 2, button.height / 2)
+            }
+            var on = {"B": false, "I": false, "U": false}
+            for (var i = 0; i < data.steps.length; ++i) {
+                var step = data.steps[i]
+                if (places[step] !== undefined) {
+                    mouseClick(view, places[step].x, places[step].y)
+                    on[step] = !on[step]
+                    compare(part(buttons[step]).checked, on[step], step)
+                } else {
+                    for (var c = 0; c < step.length; ++c)
+                        keyClick(step.charAt(c))
+                }
+            }
+            compare(textArea.getText(0, textArea.length), data.steps.filter(function(s) { return !places[s] }).join(""))
+            for (var run in data.runs)
+                compare(TypedFormats.runFormats(view.text, run), data.runs[run], run + " in " + view.text)
+        }
+
+        // However narrow the editor, every button of the toolbar shows whole
+        // inside it (a row that does not fit goes on below), and the text
+        // begins below the toolbar.
+        function test_toolbarShowsEveryButton_data() {
+            return [{tag: "wide", width: 900}, {tag: "the edition's window", width: 380}, {tag: "narrow", width: 260}]
+        }
+
+        function test_toolbarShowsEveryButton(data) {
+            var holder = Qt.createQmlObject("import QtQuick 2.7; Item { height: 500 }", host)
+            holder.width = data.width
+            view.parent = holder
+            waitForRendering(view)
+            var names = ["copyButton", "cutButton", "pasteButton", "boldButton", "italicButton", "underlineButton",
+                         "alignLeftButton", "alignCenterButton", "alignRightButton", "alignJustifyButton",
+                         "bulletlistButton", "numberedlistButton", "indentButton", "outdentButton",
+                         "fontFamilyComboBox", "fontSizeComboBox", "colorButton", "dateButton", "linkButton"]
+            var bar = part("ribbonBar")
+            for (var i = 0; i < names.length; ++i) {
+                var item = part(names[i])
+                verify(item.visible, names[i])
+                var place = item.mapToItem(view, 0, 0)
+                verify(item.width > 0 && place.x >= 0 && place.x + item.width <= data.width,
+                       names[i] + " at " + place.x + ", " + item.width + " wide")
+                verify(place.y >= 0 && place.y + item.height <= bar.height, names[i] + " below the toolbar")
+            }
+            compare(part("borderFrame").y, bar.height)
+            if (data.width === 900)
+                compare(bar.height, 65)
+            view.parent = host
+            holder.destroy()
+        }
+
+        // Moved before typing, the cursor leaves the chosen format behind.
+        function test_pressedFormatStaysWhereItWasChosen() {
+            load("<p>call Bob today</p>")
+            textArea.forceActiveFocus()
+            textArea.cursorPosition = 5
+            mouseClick(part("boldButton"))
+            verify(part("boldAction").checked)
+            textArea.cursorPosition = 14
+            verify(!part("boldAction").checked)
+            keyClick("x")
+            verify(!/font-weight:[6-9]00/.test(view.text), view.text)
         }
 
         function test_boldButtonBoldsTheSelection() {

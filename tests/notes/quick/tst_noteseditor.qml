@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import QtTest 1.2
+import "typedformats.js" as TypedFormats
 
 // The notes ribbon's heights, label fitting and signals; the rich-text editor
 // over the real command handler: formatting, quick styles, loading, links,
@@ -293,6 +294,70 @@ Item {
             editor.text = "<p>stored note</p>"
             editor._isLoading = false
             verify(!/font-weight:[6-9]00/.test(editor.text), editor.text)
+        }
+
+        // Presses of Bold, Italic and Underline in a new note, clicked where
+        // the buttons were when the note opened, and the words typed between:
+        // each press toggles its format for the text typed next.
+        function test_pressesBeforeTyping_data() {
+            return TypedFormats.pressSequences
+        }
+
+        function test_pressesBeforeTyping(data) {
+            var editor = createEditor()
+            var area = textAreaOf(editor)
+            var ribbon = ribbonOf(editor)
+            // As the note window wires them: the ribbon follows every command.
+            QtCommentHandler.formatChanged.connect(editor.updateRibbonUIForSelection)
+            editor.setupInputForEmptyComment()
+            area.forceActiveFocus()
+            mouseClick(named(ribbon, "ribbonButtonTextTab"))
+            waitForRendering(ribbon)
+            var buttons = {"B": "ribbonButtonBold", "I": "ribbonButtonItalic", "U": "ribbonButtonUnderlined"}
+            var places = {}
+            for (var press in buttons) {
+                var button = named(ribbon, buttons[press])
+                places[press] = button.mapToItem(editor, button.width / 2, button.height / 2)
+            }
+            for (var i = 0; i < data.steps.length; ++i) {
+                var step = data.steps[i]
+                if (places[step] !== undefined) {
+                    mouseClick(editor, places[step].x, places[step].y)
+                } else {
+                    for (var c = 0; c < step.length; ++c)
+                        keyClick(step.charAt(c))
+                }
+                waitForRendering(ribbon)
+            }
+            QtCommentHandler.formatChanged.disconnect(editor.updateRibbonUIForSelection)
+            compare(area.getText(0, area.length), data.steps.filter(function(s) { return !places[s] }).join(""))
+            for (var run in data.runs)
+                compare(TypedFormats.runFormats(editor.text, run), data.runs[run], run + " in " + editor.text)
+        }
+
+        // The TEXT tab's buttons stay where they are whatever the font at the
+        // cursor: its family and size show in boxes of their own width.
+        function test_textTabButtonsKeepTheirPlaces() {
+            var editor = createEditor()
+            var area = textAreaOf(editor)
+            var ribbon = ribbonOf(editor)
+            ribbon.selectedTab = 4
+            editor.text = "<p>plain <span style=\"font-family:'DejaVu Serif'; font-size:28pt;\">large serif</span></p>"
+            area.forceActiveFocus()
+            area.cursorPosition = 2
+            editor.updateRibbonUIForSelection()
+            waitForRendering(ribbon)
+            var names = ["ribbonButtonFontSize", "ribbonButtonBold", "ribbonButtonItalic", "ribbonButtonUnderlined",
+                         "ribbonButtonAlignLeft", "ribbonButtonIndent"]
+            var before = names.map(function(name) { return named(ribbon, name).mapToItem(ribbon, 0, 0).x })
+            var family = ribbon.selectionFontFamily
+            area.cursorPosition = 12
+            editor.updateRibbonUIForSelection()
+            waitForRendering(ribbon)
+            verify(ribbon.selectionFontFamily !== family, family)
+            compare(ribbon.selectionFontSize, "28")
+            for (var i = 0; i < names.length; ++i)
+                compare(named(ribbon, names[i]).mapToItem(ribbon, 0, 0).x, before[i], names[i])
         }
 
         function test_quickStyles_data() {

@@ -1,6 +1,7 @@
 #include "syncrows.h"
 #include "cloudtestsupport.h"
 
+#include "actionmodel.h"
 #include "preferencestore.h"
 #include "sqlrunner.h"
 #include "testcloudserver.h"
@@ -55,5 +56,14 @@ QVariantMap parseJson(const QByteArray &body)
 qint64 lastSyncId()
 {
     return PreferenceStore::value(QStringLiteral("prefPrivateCloudLastSyncID"), 0).toLongLong();
+}
+
+std::unique_ptr<ActionModel> inboxModel(SyncDispatcher *cloud)
+{
+    auto model = std::make_unique<ActionModel>(TestDatabase::master(), QStringLiteral("GLOBAL INBOX"), 0, QString(),
+                                               QDateTime(), QDateTime(), 7, 1, 0, QString(), QString(), 0, 3, 0, 7,
+                                               -1, -1, 0, true, nullptr, ActionModel::LoadTime::Later);
+    model->setSyncController(cloud);
+    return model;
 }
 } // namespace CloudTest

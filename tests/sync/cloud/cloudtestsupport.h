@@ -7,6 +7,11 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <memory>
+
+class ActionModel;
+class SyncDispatcher;
+
 class TestCloudServer;
 
 // The online state a test sets.
@@ -31,4 +36,7 @@ QList<QStringList> dispatchRows();
 QVariantMap parseJson(const QByteArray &body);
 // Reads the stored last sync id as a number.
 qint64 lastSyncId();
+// The model of the Inbox on "MASTER", its rows not read, whose changes reach
+// the cloud client: the program's task writes by uid.
+std::unique_ptr<ActionModel> inboxModel(SyncDispatcher *cloud);
 } // namespace CloudTest

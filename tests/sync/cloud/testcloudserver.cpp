@@ -169,6 +169,16 @@ QList<TestCloudServer::Request> TestCloudServer::requestsTo(const QString &scrip
     return found;
 }
 
+QList<TestCloudServer::Request> TestCloudServer::pushRequests() const
+{
+    QList<Request> found;
+    for (const Request &request : m_requests) {
+        if (pushScripts().contains(request.path))
+            found << request;
+    }
+    return found;
+}
+
 void TestCloudServer::clearRequests()
 {
     m_requests.clear();

@@ -104,6 +104,8 @@ public:
 
     QList<Request> requests() const { return m_requests; }
     QList<Request> requestsTo(const QString &scriptPath) const;
+    // The requests that sent a record or a deletion, in order.
+    QList<Request> pushRequests() const;
     // The paths of the requests, in order, for a failure's report.
     QStringList requestPaths() const
     {

@@ -193,8 +193,10 @@ void TestCloudConnection::requestFrameOfEachScript()
         QVERIFY(QMetaObject::invokeMethod(controller.get(), operation.toLatin1().constData()));
     }
 
-    QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 1, 5000);
-    const TestCloudServer::Request request = server.requests().first();
+    // A push follows the update check of its pass.
+    const bool push = operation == QLatin1String("dispatchSyncRequest");
+    QTRY_COMPARE_WITH_TIMEOUT((push ? server.pushRequests() : server.requests()).size(), 1, 5000);
+    const TestCloudServer::Request request = (push ? server.pushRequests() : server.requests()).first();
     QCOMPARE(request.path, QStringLiteral("/skarnel4") + script);
     QCOMPARE(QString::fromLatin1(request.rawQuery), query);
     QCOMPARE(request.contentType, QByteArray("application/x-www-form-urlencoded"));
@@ -247,9 +249,16 @@ void TestCloudConnection::logNeverHoldsTokenOrQuery()
     QSignalSpy failed(controller.get(), &XAPrivateCloudSyncController::cloudSyncFailed);
     controller->checkCloudForUpdates();
     QTRY_VERIFY_WITH_TIMEOUT(!server.requestsTo(QStringLiteral("/updatecheck.php")).isEmpty(), 5000);
+    if (failure >= 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(failed.count() >= 1, 5000);
+        // The push's own pass asks again: its check is answered, the push fails.
+        server.clearFailures();
+        server.failScript(QStringLiteral("/task/create.php"), TestCloudServer::Failure(failure));
+    }
     controller->dispatchSyncRequest(QStringLiteral("INSERT"), QStringLiteral("aiitems"), QStringLiteral("t-1"));
     if (failure >= 0)
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(failed.count() >= 2 && !server.requestsTo(QStringLiteral("/task/create.php")).isEmpty(),
+                                 5000);
     else
         QTRY_VERIFY_WITH_TIMEOUT(CloudTest::dispatchRows().isEmpty(), 5000);
 

@@ -1,3 +1,4 @@
+#include "actionmodel.h"
 #include "cloudtestsupport.h"
 #include "dbhandler.h"
 #include "preferencestore.h"
@@ -8,6 +9,8 @@
 
 #include <QSettings>
 
+#include <algorithm>
+
 namespace {
 // One device: its database and its identity towards the cloud.
 struct Client
@@ -17,7 +20,62 @@ struct Client
     QString accessUID;
     qint64 lastSyncId = 0;
 };
+
+// What a user does to the shared task on one device, through the task model.
+enum class Edit { Complete, Rename, Note, DueDate, Trash };
+
+const QString TaskUID = QStringLiteral("t-shared");
+// The columns the edits write, compared on both devices and the server.
+const QStringList EditedColumns = {QStringLiteral("name"), QStringLiteral("completed_dt"), QStringLiteral("comment"),
+                                   QStringLiteral("end_dt"), QStringLiteral("deleted_flag")};
+
+// The column an edit writes and the value it leaves there on that device.
+QPair<QString, QString> expectedOf(Edit edit, const QString &device)
+{
+    switch (edit) {
+    case Edit::Complete:
+        return {QStringLiteral("completed_dt"), device == QLatin1String("A") ? QStringLiteral("2024-06-01 09:00:00 +0000")
+                                                                          : QStringLiteral("2024-06-02 10:00:00 +0000")};
+    case Edit::Rename:
+        return {QStringLiteral("name"), QStringLiteral("Renamed on ") + device};
+    case Edit::Note:
+        return {QStringLiteral("comment"), QStringLiteral("Note from ") + device};
+    case Edit::DueDate:
+        return {QStringLiteral("end_dt"), device == QLatin1String("A") ? QStringLiteral("2024-07-01 17:00:00 +0000")
+                                                                      : QStringLiteral("2024-07-02 17:00:00 +0000")};
+    case Edit::Trash:
+        return {QStringLiteral("deleted_flag"), QStringLiteral("1")};
+    }
+    return {};
+}
+
+bool applyEdit(ActionModel *model, Edit edit, const QString &device)
+{
+    const QString value = expectedOf(edit, device).second;
+    switch (edit) {
+    case Edit::Complete:
+        model->completeItem(TaskUID, value);
+        return true;
+    case Edit::Rename:
+        return model->setValueForUID(TaskUID, QStringLiteral("name"), value);
+    case Edit::Note:
+        return model->setCommentForUID(TaskUID, value);
+    case Edit::DueDate:
+        return model->setEndDateForUID(value, TaskUID);
+    case Edit::Trash:
+        model->checkAndMarkAsDeleted(TaskUID);
+        return true;
+    }
+    return false;
+}
+
+// A stored value as text: dates in their stored form, numbers as digits.
+QString textOf(const QVariant &value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
 } // namespace
+Q_DECLARE_METATYPE(Edit)
 
 class TestCloudConvergence : public QObject
 {
@@ -28,11 +86,18 @@ private slots:
     void cleanup();
     void twoClientsConverge_data();
     void twoClientsConverge();
+    void fieldsChangedOnTwoDevicesBothStay_data();
+    void fieldsChangedOnTwoDevicesBothStay();
 
 private:
+    // A fresh cloud that knows the devices' accounts.
+    bool startServerFor(const QList<const Client *> &clients);
     // The program has one "MASTER" connection: the clients take turns.
     bool switchTo(Client *client, const QString &backend);
     void leave(Client *client);
+    // Passes until the backlog is sent and nothing of the other devices is left to pull.
+    bool syncUntilSettled(const Client &client);
+    QStringList storedEditedColumns();
 
     std::unique_ptr<TestCloudServer> m_server;
     std::unique_ptr<XAPrivateCloudSyncController> m_controller;
@@ -49,6 +114,15 @@ void TestCloudConvergence::cleanup()
     m_controller.reset();
     m_server.reset();
     TestDatabase::closeMaster();
+}
+
+bool TestCloudConvergence::startServerFor(const QList<const Client *> &clients)
+{
+    QSettings().clear();
+    m_server = std::make_unique<TestCloudServer>(true);
+    for (const Client *client : clients)
+        m_server->addAccount(client->token, client->accessUID);
+    return m_server->start();
 }
 
 bool TestCloudConvergence::switchTo(Client *client, const QString &backend)
@@ -87,13 +161,9 @@ void TestCloudConvergence::twoClientsConverge()
 {
     QFETCH(QString, backend);
     QUORVANE_REQUIRE_BACKEND(backend);
-    QSettings().clear();
-    m_server = std::make_unique<TestCloudServer>(true);
-    QVERIFY(m_server->start());
     Client a{QString(), QStringLiteral("token-a"), QStringLiteral("DESKTOP/a"), 0};
     Client b{QString(), QStringLiteral("token-b"), QStringLiteral("DESKTOP/b"), 0};
-    m_server->addAccount(a.token, a.accessUID);
-    m_server->addAccount(b.token, b.accessUID);
+    QVERIFY(startServerFor({&a, &b}));
 
     // A creates a project with a task and pushes them.
     QVERIFY(switchTo(&a, backend));
@@ -137,6 +207,119 @@ void TestCloudConvergence::twoClientsConverge()
     QCOMPARE(inB.at(1).toString(), QStringLiteral("2024-05-01 07:30:00 +0000"));
     QCOMPARE(inB.at(2).toInt(), inA.at(2).toInt());
     leave(&b);
+}
+
+bool TestCloudConvergence::syncUntilSettled(const Client &client)
+{
+    const auto settled = [this, &client] {
+        if (!CloudTest::dispatchRows().isEmpty())
+            return false;
+        const qint64 lastSyncId = CloudTest::lastSyncId();
+        const QList<TestCloudServer::Change> changes = m_server->changes();
+        return std::none_of(changes.cbegin(), changes.cend(), [&](const TestCloudServer::Change &change) {
+            return change.id > lastSyncId && change.syncpartner != client.accessUID;
+        });
+    };
+    return QTest::qWaitFor(settled, 10000);
+}
+
+QStringList TestCloudConvergence::storedEditedColumns()
+{
+    QStringList values;
+    for (const QString &column : EditedColumns)
+        values << textOf(CloudTest::columnValue(QStringLiteral("aiitems"), TaskUID, column));
+    return values;
+}
+
+void TestCloudConvergence::fieldsChangedOnTwoDevicesBothStay_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<Edit>("onA");
+    QTest::addColumn<Edit>("onB");
+    QTest::addColumn<bool>("aSendsFirst");
+    const QList<std::tuple<const char *, Edit, Edit>> pairs = {
+        {"completion x name", Edit::Complete, Edit::Rename},
+        {"name x note", Edit::Rename, Edit::Note},
+        {"completion x due date", Edit::Complete, Edit::DueDate},
+        {"name x name", Edit::Rename, Edit::Rename},
+        {"deletion x rename", Edit::Trash, Edit::Rename},
+    };
+    const QString sqlite = QString::fromLatin1(TestDatabase::SQLite);
+    for (const auto &pair : pairs) {
+        for (const bool aFirst : {true, false}) {
+            QTest::addRow("%s, %s sends first", std::get<0>(pair), aFirst ? "A" : "B")
+                << sqlite << std::get<1>(pair) << std::get<2>(pair) << aFirst;
+        }
+    }
+    // The changed columns are kept in the database: once on the server too.
+    QTest::newRow("postgresql: completion x name, B sends first")
+        << QString::fromLatin1(TestDatabase::PostgreSQL) << Edit::Complete << Edit::Rename << false;
+}
+
+// A made a task that B has pulled. Each changes one field while offline,
+// then each syncs in turn: the field one device did not change never
+// resets the other's, on both devices and on the server. The same field
+// changed on both ends keeps the change that reached the cloud last.
+void TestCloudConvergence::fieldsChangedOnTwoDevicesBothStay()
+{
+    QFETCH(QString, backend);
+    QFETCH(Edit, onA);
+    QFETCH(Edit, onB);
+    QFETCH(bool, aSendsFirst);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    Client a{QString(), QStringLiteral("token-a"), QStringLiteral("DESKTOP/a"), 0};
+    Client b{QString(), QStringLiteral("token-b"), QStringLiteral("DESKTOP/b"), 0};
+    QVERIFY(startServerFor({&a, &b}));
+
+    // Both hold the task as the cloud has it: A made it, B pulled it.
+    const QVariantMap task{{"uid", TaskUID}, {"name", "Water the plants"}, {"aiprojects_uid", "GLOBAL INBOX"},
+                           {"priority", 1}};
+    a.lastSyncId = b.lastSyncId = m_server->addChange("aiitems", TaskUID, "INSERT", a.accessUID, task);
+
+    // Each edits while it cannot reach the cloud.
+    m_online = false;
+    for (Client *device : {&a, &b}) {
+        QVERIFY(switchTo(device, backend));
+        QVERIFY(CloudTest::insertRow("aiitems", task));
+        const auto model = CloudTest::inboxModel(m_controller.get());
+        QVERIFY(applyEdit(model.get(), device == &a ? onA : onB, device == &a ? "A" : "B"));
+        QVERIFY(!CloudTest::dispatchRows().isEmpty());
+        leave(device);
+    }
+    m_online = true;
+
+    // Then each syncs in turn; the second ends with both changes, and so does
+    // the first after it has pulled them.
+    Client *first = aSendsFirst ? &a : &b;
+    Client *second = aSendsFirst ? &b : &a;
+    QHash<Client *, QStringList> devices;
+    for (Client *device : {first, second, first}) {
+        QVERIFY(switchTo(device, backend));
+        QVERIFY2(syncUntilSettled(*device), qPrintable(m_server->requestPaths().join(QStringLiteral(", "))));
+        devices.insert(device, storedEditedColumns());
+        leave(device);
+    }
+
+    // What each field must hold: each device's own change, the one sent last
+    // where both changed the same field.
+    QHash<QString, QString> expected;
+    const QPair<QString, QString> firstChange = expectedOf(aSendsFirst ? onA : onB, aSendsFirst ? "A" : "B");
+    const QPair<QString, QString> secondChange = expectedOf(aSendsFirst ? onB : onA, aSendsFirst ? "B" : "A");
+    expected.insert(firstChange.first, firstChange.second);
+    expected.insert(secondChange.first, secondChange.second);
+
+    const QVariantMap record = m_server->record(QStringLiteral("aiitems"), TaskUID);
+    QStringList onServer;
+    for (const QString &column : EditedColumns)
+        onServer << textOf(record.value(column));
+    for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {
+        const int column = EditedColumns.indexOf(it.key());
+        QCOMPARE(devices.value(&a).at(column), it.value());
+        QCOMPARE(devices.value(&b).at(column), it.value());
+        QCOMPARE(onServer.at(column), it.value());
+    }
+    QCOMPARE(devices.value(&b), devices.value(&a));
+    QCOMPARE(onServer, devices.value(&a));
 }
 
 QUORVANE_TEST_MAIN(TestCloudConvergence)

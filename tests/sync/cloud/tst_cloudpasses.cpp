@@ -36,7 +36,7 @@ private slots:
     void cleanup();
 
     void tickDuringPushBails();
-    void backlogIsPushedBeforeUpdateCheck();
+    void cloudChangesComeInBeforeTheBacklogGoesOut();
     void updateCheckAnswerStartsPull_data();
     void updateCheckAnswerStartsPull();
     void firstSuccessfulCheckSchedulesOnePushStep();
@@ -99,30 +99,35 @@ void TestCloudPasses::tickDuringPushBails()
     startClient();
     m_server->setReplyDelay(800);
     m_controller->dispatchSyncRequest("UPDATE", "aiitems", "t-1");
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->pushRequests().size(), 1, 5000);
+    const int checks = m_server->requestsTo("/updatecheck.php").size();
 
     LogCapture log;
     m_controller->checkCloudForUpdates();
     QVERIFY(log.text().contains(QStringLiteral("update or check ongoing - bailing out.")));
     QTRY_VERIFY_WITH_TIMEOUT(CloudTest::dispatchRows().isEmpty(), 5000);
-    QCOMPARE(m_server->requests().size(), 1);
+    QCOMPARE(m_server->pushRequests().size(), 1);
+    QCOMPARE(m_server->requestsTo("/updatecheck.php").size(), checks);
 }
 
-void TestCloudPasses::backlogIsPushedBeforeUpdateCheck()
+// What the cloud holds for this device is merged in before the backlog goes
+// out, so that the records sent carry it.
+void TestCloudPasses::cloudChangesComeInBeforeTheBacklogGoesOut()
 {
     startClient();
-    QSignalSpy completed(m_controller.get(), &XAPrivateCloudSyncController::cloudSyncCompleted);
+    m_server->addChange("aiitems", "t-remote", "INSERT", Other, {{"uid", "t-remote"}, {"name", "Remote"}, {"priority", 1}});
     for (const char *uid : {"t-1", "t-2", "t-3"})
         m_controller->dispatchSyncRequest("UPDATE", "aiitems", uid);
     m_controller->checkCloudForUpdates();
 
-    QTRY_VERIFY_WITH_TIMEOUT(completed.count() >= 1, 5000);
-    QVERIFY(CloudTest::dispatchRows().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(CloudTest::dispatchRows().isEmpty(), 5000);
     QCOMPARE(m_server->requestsTo("/task/update.php").size(), 3);
-    QVERIFY(m_server->requestsTo("/updatecheck.php").isEmpty());
-
-    m_controller->checkCloudForUpdates();
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->requestsTo("/updatecheck.php").size(), 1, 5000);
+    QCOMPARE(CloudTest::columnValue("aiitems", "t-remote", "name").toString(), QStringLiteral("Remote"));
+    const QStringList paths = m_server->requestPaths();
+    const int pulled = paths.indexOf(QStringLiteral("/skarnel4/readupdate.php"));
+    QVERIFY2(paths.indexOf(QStringLiteral("/skarnel4/updatecheck.php")) == 0 && pulled > 0
+                 && pulled < paths.indexOf(QStringLiteral("/skarnel4/task/update.php")),
+             qPrintable(paths.join(QStringLiteral(", "))));
 }
 
 void TestCloudPasses::updateCheckAnswerStartsPull_data()
@@ -202,9 +207,10 @@ void TestCloudPasses::refusedRowHoldsUpNeitherLaterRowsNorPull()
     m_controller->dispatchSyncRequest("UPDATE", "aiitems", "t-2");
     m_controller->enableAutoUpdate(150);
 
-    QTRY_VERIFY_WITH_TIMEOUT(CloudTest::columnValue("aiitems", "t-remote", "name").isValid(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(CloudTest::columnValue("aiitems", "t-remote", "name").isValid()
+                                 && m_server->hasRecord("aiitems", "t-2") && CloudTest::dispatchRows().size() == 1,
+                             10000);
     m_controller->disableAutoUpdate();
-    QVERIFY(m_server->hasRecord("aiitems", "t-2"));
     QCOMPARE(CloudTest::dispatchRows(), QList<QStringList>({{"UPDATE", "aiitems", "t-1"}}));
     // The refused row was tried a bounded number of times before the next row went out.
     int refusedBeforeNext = 0;

@@ -96,7 +96,7 @@ void TestCloudPush::threeUpdatesGiveOneRequest()
 
     QTRY_VERIFY_WITH_TIMEOUT(completed.count() >= 1, 5000);
     QVERIFY(CloudTest::dispatchRows().isEmpty());
-    QCOMPARE(m_server->requests().size(), 1);
+    QCOMPARE(m_server->pushRequests().size(), 1);
     const QVariantMap body = CloudTest::parseJson(m_server->requestsTo(QStringLiteral("/task/update.php")).value(0).body);
     QCOMPARE(body.value(QStringLiteral("name")).toString(), QStringLiteral("O'Brien's task"));
     QCOMPARE(body.value(QStringLiteral("priority")).toInt(), 2);
@@ -146,7 +146,7 @@ void TestCloudPush::rowsGoToTheirScript()
 
     QTRY_VERIFY_WITH_TIMEOUT(completed.count() >= 1, 5000);
     QVERIFY(CloudTest::dispatchRows().isEmpty());
-    const QList<TestCloudServer::Request> requests = m_server->requests();
+    const QList<TestCloudServer::Request> requests = m_server->pushRequests();
     QCOMPARE(requests.size(), script.isEmpty() ? 1 : (script == "/sorting/create.php" ? 1 : 2));
     if (script.isEmpty())
         return;
@@ -197,10 +197,10 @@ void TestCloudPush::everyCloudTableReachesItsScripts()
     QTRY_VERIFY_WITH_TIMEOUT(completed.count() >= 1, 5000);
     QVERIFY(CloudTest::dispatchRows().isEmpty());
     if (script.isEmpty()) {
-        QVERIFY(m_server->requests().isEmpty());
+        QVERIFY(m_server->pushRequests().isEmpty());
         return;
     }
-    QCOMPARE(m_server->requests().size(), 1);
+    QCOMPARE(m_server->pushRequests().size(), 1);
     QCOMPARE(m_server->requestsTo(QLatin1Char('/') + script).size(), 1);
     QVERIFY(action == QLatin1String("DELETE") || m_server->hasRecord(table, QStringLiteral("r-1")));
 }
@@ -222,9 +222,9 @@ void TestCloudPush::dateColumnsGoOutInUtc()
                                                              {"end_dt", ""}}));
     startClient(false);
     m_controller->dispatchSyncRequest(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), QStringLiteral("t-1"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->pushRequests().size(), 1, 5000);
 
-    const QVariantMap body = CloudTest::parseJson(m_server->requests().first().body);
+    const QVariantMap body = CloudTest::parseJson(m_server->pushRequests().first().body);
     QCOMPARE(body.value(QStringLiteral("start_dt")).toString(), QStringLiteral("2024-03-01 10:15:00 +0000"));
     QCOMPARE(body.value(QStringLiteral("review_dt")).toString(), QStringLiteral("2024-03-02 08:00:00 +0000"));
     QVERIFY(body.contains(QStringLiteral("end_dt")));
@@ -288,7 +288,7 @@ void TestCloudPush::successFlagDecidesConfirmation()
                                                         "\"uid\": \"t-1\"}");
     m_controller->dispatchSyncRequest(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), QStringLiteral("t-1"));
 
-    QTRY_VERIFY_WITH_TIMEOUT(!m_server->requests().isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_server->pushRequests().isEmpty(), 5000);
     QTest::qWait(300);
     QCOMPARE(CloudTest::dispatchRows().isEmpty(), confirmed);
 }
@@ -310,7 +310,7 @@ void TestCloudPush::readErrorKeepsRow()
     m_controller->dispatchSyncRequest(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), QStringLiteral("t-1"));
     QTRY_COMPARE_WITH_TIMEOUT(step.count(), 1, 5000);
     QTest::qWait(300);
-    QVERIFY(m_server->requests().isEmpty());
+    QVERIFY(m_server->pushRequests().isEmpty());
     QCOMPARE(CloudTest::dispatchRows(), QList<QStringList>({{"UPDATE", "aiitems", "t-1"}}));
 
     QVERIFY(SqlRunner::exec(TestDatabase::master(), SqlStatement(QStringLiteral("alter table aiitems_away rename to aiitems"))));
@@ -326,13 +326,13 @@ void TestCloudPush::changeQueuedDuringPushWaits()
     startClient();
     m_server->setReplyDelay(600);
     m_controller->dispatchSyncRequest(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), QStringLiteral("t-1"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->pushRequests().size(), 1, 5000);
     m_controller->dispatchSyncRequest(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), QStringLiteral("t-2"));
     QTest::qWait(300); // the queued step finds the first row still under way
-    QCOMPARE(m_server->requests().size(), 1);
+    QCOMPARE(m_server->pushRequests().size(), 1);
 
     QTRY_VERIFY_WITH_TIMEOUT(CloudTest::dispatchRows().isEmpty(), 5000);
-    const QList<TestCloudServer::Request> requests = m_server->requests();
+    const QList<TestCloudServer::Request> requests = m_server->pushRequests();
     QCOMPARE(requests.size(), 2);
     QCOMPARE(CloudTest::parseJson(requests.at(1).body).value(QStringLiteral("uid")).toString(), QStringLiteral("t-2"));
 }
@@ -345,7 +345,7 @@ void TestCloudPush::changeOfTheRecordDuringItsPushIsSentAfterIt()
     startClient();
     m_server->setReplyDelay(600);
     m_controller->dispatchSyncRequest(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), QStringLiteral("t-1"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->pushRequests().size(), 1, 5000);
     QVERIFY(SqlRunner::exec(TestDatabase::master(),
                             SqlStatement(QStringLiteral("update aiitems set name = ? where uid = ?"),
                                          {QStringLiteral("Renamed"), QStringLiteral("t-1")})));

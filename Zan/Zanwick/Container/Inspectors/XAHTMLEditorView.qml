@@ -1,7 +1,6 @@
 import QtQuick 2.7
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
-import QtQuick.Layouts 1.1
 import QtQuick.Dialogs 1.2
 import com.zanderwick.XATextEditorHandler 1.0
 
@@ -233,6 +232,13 @@ Rectangle {
         ListElement { text: "52"; fontSize: 52 }
     }
 
+    // A box of the second row, centred in a cell of the row's height.
+    component BoxCell: Item {
+        implicitHeight: 32
+    }
+
+    // The two rows of the toolbar; a row whose buttons do not fit the
+    // editor's width goes on in a row below, so that every button shows.
     Rectangle {
         id: ribbonBar
 
@@ -242,7 +248,7 @@ Rectangle {
         anchors.right: xaHTMLEditorRectangle.right
         anchors.leftMargin: -4
         anchors.rightMargin: -4
-        height: 65
+        height: mainToolBar.height + secondaryToolBar.height + 1
         color: "#aaffffff"
         border.color: "#e6e6e6"
         border.width: 1
@@ -255,86 +261,74 @@ Rectangle {
             color: "#e6e6e6"
         }
 
-        ToolBar {
+        Flow {
             id: mainToolBar
 
             objectName: "mainToolBar"
             anchors.top: ribbonBar.top
             anchors.topMargin: 1
             width: ribbonBar.width
-            height: 32
-            clip: true
+            leftPadding: 8
+            rightPadding: 8
             visible: xaHTMLEditorRectangle.toolbarVisible
-            style: editorToolBarStyle
 
-            RowLayout {
-                anchors.fill: parent
-                spacing: 0
+            XAToolbarButton { objectName: "copyButton"; action: copyAction }
+            XAToolbarButton { objectName: "cutButton"; action: cutAction }
+            XAToolbarButton { objectName: "pasteButton"; action: pasteAction }
+            XAToolbarSeparator {}
+            XAToolbarButton { objectName: "boldButton"; action: boldAction }
+            XAToolbarButton { objectName: "italicButton"; action: italicAction }
+            XAToolbarButton { objectName: "underlineButton"; action: underlineAction }
+            XAToolbarSeparator {}
+            // A button for each paragraph alignment, checked while the
+            // paragraph at the cursor has it.
+            Repeater {
+                model: xaHTMLEditorRectangle._alignments
 
-                ToolButton { objectName: "copyButton"; action: copyAction; style: XAToolbarButtonStyle {} }
-                ToolButton { objectName: "cutButton"; action: cutAction; style: XAToolbarButtonStyle {} }
-                ToolButton { objectName: "pasteButton"; action: pasteAction; style: XAToolbarButtonStyle {} }
-                XAToolbarSeparator {}
-                ToolButton { objectName: "boldButton"; action: boldAction; style: XAToolbarButtonStyle {} }
-                ToolButton { objectName: "italicButton"; action: italicAction; style: XAToolbarButtonStyle {} }
-                ToolButton { objectName: "underlineButton"; action: underlineAction; style: XAToolbarButtonStyle {} }
-                XAToolbarSeparator {}
-                // A button for each paragraph alignment, checked while the
-                // paragraph at the cursor has it.
-                Repeater {
-                    model: xaHTMLEditorRectangle._alignments
+                XAToolbarButton {
+                    objectName: modelData.name + "Button"
+                    action: alignmentAction
 
-                    ToolButton {
-                        objectName: modelData.name + "Button"
-                        action: alignmentAction
-                        style: XAToolbarButtonStyle {}
+                    Action {
+                        id: alignmentAction
 
-                        Action {
-                            id: alignmentAction
-
-                            objectName: modelData.name + "Action"
-                            text: modelData.text
-                            iconSource: "qrc:/IC/icons/Formatting2/" + modelData.icon + ".png"
-                            iconName: modelData.iconName
-                            checkable: true
-                            // HTML's left and right come as absolute alignments.
-                            checked: (document.alignment & ~Qt.AlignAbsolute) == modelData.alignment
-                            enabled: xaHTMLEditorRectangle.toolbarVisible
-                            onTriggered: document.alignment = modelData.alignment
-                        }
+                        objectName: modelData.name + "Action"
+                        text: modelData.text
+                        iconSource: "qrc:/IC/icons/Formatting2/" + modelData.icon + ".png"
+                        iconName: modelData.iconName
+                        checkable: true
+                        // HTML's left and right come as absolute alignments.
+                        checked: (document.alignment & ~Qt.AlignAbsolute) == modelData.alignment
+                        enabled: xaHTMLEditorRectangle.toolbarVisible
+                        onTriggered: document.alignment = modelData.alignment
                     }
                 }
-                XAToolbarSeparator {}
-                ToolButton { objectName: "bulletlistButton"; action: bulletlistAction; style: XAToolbarButtonStyle {} }
-                ToolButton { objectName: "numberedlistButton"; action: numberedlistAction; style: XAToolbarButtonStyle {} }
-                ToolButton { objectName: "indentButton"; action: indentAction; style: XAToolbarButtonStyle {} }
-                ToolButton { objectName: "outdentButton"; action: outdentAction; style: XAToolbarButtonStyle {} }
-
-                Item {
-                    Layout.fillWidth: true
-                }
             }
+            XAToolbarSeparator {}
+            XAToolbarButton { objectName: "bulletlistButton"; action: bulletlistAction }
+            XAToolbarButton { objectName: "numberedlistButton"; action: numberedlistAction }
+            XAToolbarButton { objectName: "indentButton"; action: indentAction }
+            XAToolbarButton { objectName: "outdentButton"; action: outdentAction }
         }
 
-        ToolBar {
+        Flow {
             id: secondaryToolBar
 
             objectName: "secondaryToolBar"
             anchors.top: mainToolBar.bottom
             width: ribbonBar.width
-            height: 32
-            clip: true
+            leftPadding: 8
+            rightPadding: 8
             visible: xaHTMLEditorRectangle.toolbarVisible
-            style: editorToolBarStyle
 
-            RowLayout {
-                anchors.fill: parent
-                spacing: 0
+            BoxCell {
+                implicitWidth: fontFamilyComboBox.implicitWidth
 
                 ComboBox {
                     id: fontFamilyComboBox
 
                     objectName: "fontFamilyComboBox"
+                    anchors.verticalCenter: parent.verticalCenter
                     implicitWidth: 180
                     implicitHeight: 24
                     model: document.fontFamilies()
@@ -343,11 +337,16 @@ Rectangle {
                     onActivated: document.fontFamily = index === 0 ? document.settingsDefaultFontFamily()
                                                                    : fontFamilyComboBox.textAt(index)
                 }
+            }
+
+            BoxCell {
+                implicitWidth: fontSizeComboBox.implicitWidth
 
                 ComboBox {
                     id: fontSizeComboBox
 
                     objectName: "fontSizeComboBox"
+                    anchors.verticalCenter: parent.verticalCenter
                     implicitWidth: 84
                     implicitHeight: 24
                     model: fontSizeModel
@@ -357,13 +356,18 @@ Rectangle {
                         document.fontSize = size === -1 ? document.settingsDefaultFontSize() : size
                     }
                 }
+            }
 
-                XAToolbarSeparator {}
+            XAToolbarSeparator {}
+
+            BoxCell {
+                implicitWidth: colorButton.implicitWidth
 
                 ToolButton {
                     id: colorButton
 
                     objectName: "colorButton"
+                    anchors.verticalCenter: parent.verticalCenter
                     implicitHeight: 24
                     onClicked: {
                         colorDialog.color = document.textColor
@@ -380,33 +384,12 @@ Rectangle {
                         border.color: Qt.darker(colorRect.color, 2)
                     }
                 }
-
-                XAToolbarSeparator {}
-
-                ToolButton { objectName: "dateButton"; action: dateAction; style: XAToolbarButtonStyle {} }
-                ToolButton { objectName: "linkButton"; action: linkAction; style: XAToolbarButtonStyle {} }
-
-                Item {
-                    Layout.fillWidth: true
-                }
             }
-        }
 
-        Component {
-            id: editorToolBarStyle
+            XAToolbarSeparator {}
 
-            ToolBarStyle {
-                padding.left: 8
-                padding.right: 8
-                padding.top: 0
-                padding.bottom: 0
-                background: Rectangle {
-                    implicitWidth: 100
-                    implicitHeight: 32
-                    color: "transparent"
-                    border.width: 0
-                }
-            }
+            XAToolbarButton { objectName: "dateButton"; action: dateAction }
+            XAToolbarButton { objectName: "linkButton"; action: linkAction }
         }
     }
 
@@ -416,7 +399,7 @@ Rectangle {
         objectName: "borderFrame"
         width: xaHTMLEditorRectangle.width
         anchors.top: xaHTMLEditorRectangle.top
-        anchors.topMargin: xaHTMLEditorRectangle.toolbarVisible ? 65 : 0
+        anchors.topMargin: xaHTMLEditorRectangle.toolbarVisible ? ribbonBar.height : 0
         anchors.bottom: xaHTMLEditorRectangle.bottom
         color: "transparent"
         border.width: xaHTMLEditorRectangle.showBorderFrame ? 1 : 0

@@ -1,10 +1,12 @@
 import QtQuick 2.7
 import "../../Shell"
+import "ItemViewZan.js" as NodeLogic
 
 // The small label a task node shows for each assignment of its task: a
 // context, or a person in one of the RACI roles (the role letter first). A
 // click asks the controller to remove the assignment; the pill itself
-// changes nothing until the controller retires it. Drawn in fixed pixels.
+// changes nothing until the controller retires it. Hovered, it shows only
+// the mark of that removal. Drawn in fixed pixels.
 Rectangle {
     id: pill
 
@@ -21,7 +23,7 @@ Rectangle {
 
     height: 13
     width: pillText.paintedWidth + (pillType === "" ? 14 : 21)
-    color: area_.containsMouse ? "#a4bdec" : "#99a4bdec"
+    color: area_.containsMouse ? NodeLogic.nodeColors.pillHover : NodeLogic.nodeColors.pill
     radius: 7
     clip: true
 
@@ -32,12 +34,13 @@ Rectangle {
         anchors.leftMargin: 5
         anchors.verticalCenter: pill.verticalCenter
         width: 7
-        color: "#6d95e2"
+        color: NodeLogic.nodeColors.pillRole
         font.family: "Open Sans"
         font.bold: false
         font.pixelSize: 10
         textFormat: Text.PlainText
         text: pill.pillType
+        visible: !area_.containsMouse
     }
 
     // Black at rest, also after the pointer has left the pill.
@@ -48,12 +51,13 @@ Rectangle {
         anchors.left: pill.left
         anchors.leftMargin: pill.pillType === "" ? 7 : 14
         anchors.verticalCenter: pill.verticalCenter
-        color: area_.containsMouse ? "#44444444" : "black"
+        color: NodeLogic.nodeColors.pillText
         font.family: "Open Sans"
         font.bold: false
         font.pixelSize: 10
         textFormat: Text.PlainText
         text: pill.pillSubject
+        visible: !area_.containsMouse
     }
 
     Text {
@@ -61,7 +65,7 @@ Rectangle {
 
         objectName: "deleteText"
         anchors.centerIn: pill
-        color: "#7f98c7"
+        color: NodeLogic.nodeColors.pillRemove
         font.family: "Open Sans"
         font.bold: true
         font.pixelSize: 14

@@ -41,8 +41,27 @@ function dateShown(completed, setting, startDTS, endDTS, reviewDTS, version) {
     return reviewDTS !== "" && version > 1
 }
 
+// The colours of a task node's texts and of the parts they lie on: each
+// text keeps a contrast of 4.5 to what lies under it on the node's dark
+// body, also on a completed node, which is drawn dimmed (the contrast test
+// computes it).
+var nodeColors = {
+    title: "white",
+    date: "white",
+    overdueDate: "#ffa8ab",
+    completedDate: "#ececec",
+    // Behind the title while it is edited.
+    editingField: "#20ffffff",
+    // The assignment pills; hovered, a pill shows its remove mark alone.
+    pill: "#a4bdec",
+    pillHover: "#8fabe0",
+    pillText: "black",
+    pillRole: "#0b1f45",
+    pillRemove: "#102c52"
+}
+
 // A completed task's label is dimmed; an overdue review date is red,
 // whichever date the label shows.
 function dateColor(completed, reviewIsOverdue) {
-    return completed ? "#80ffffff" : reviewIsOverdue ? "#b32a31" : "white"
+    return completed ? nodeColors.completedDate : reviewIsOverdue ? nodeColors.overdueDate : nodeColors.date
 }

@@ -234,7 +234,9 @@ Item {
         if (success)
             sendChangedTitle_()
         else
-            itemTitleInput.text = itemTitleInput.defaultText
+            // The saved title, followed again as the controller gives titles
+            // (a node bound to another row shows that row's).
+            itemTitleInput.text = Qt.binding(function() { return itemView.itemTitle })
         if (hideKeyboard === true) {
             itemTitleInput.deactivateControl(false)
             isEditing = false
@@ -614,12 +616,16 @@ Item {
                 visible: true
                 enabled: true
                 mouseAreaVisible: false
-                textColor: "white"
-                activatedColor: "#60ffffff"
+                textColor: NodeLogic.nodeColors.title
+                activatedColor: NodeLogic.nodeColors.editingField
 
                 onInputTextChanged: itemView.isModified = true
                 onIsActiveChanged: itemView.titleActive_ = isActive
-                onEscapePressed: itemView.endEdit(false)
+                // The controller ends the edit: the row stays selected.
+                onEscapePressed: {
+                    itemView.endEdit(false)
+                    QtHandler.keysEscapePressed()
+                }
                 onReturnPressed: {
                     itemView.endEdit(true)
                     QtHandler.deselectAll()

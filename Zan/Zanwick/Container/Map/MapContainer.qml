@@ -27,6 +27,13 @@ Item {
 
     objectName: "mapLayoutItem"
 
+    // The keyboard given to the container (a sheet or a panel closing)
+    // goes on to the nodes' container, below the map's own keys.
+    onActiveFocusChanged: {
+        if (activeFocus)
+            mapContainer.forceActiveFocus()
+    }
+
     Rectangle {
         id: mapBackground
 

@@ -1,0 +1,242 @@
+#include "aiactiondockwidget.h"
+#include "dashboardtiles.h"
+#include "reserveduids.h"
+#include "runningcontroller.h"
+#include "testenvironment.h"
+#include "../taskmodel/taskfixture.h"
+
+#include <QPointer>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+const QString Inbox = QString(ReservedUID::Inbox);
+const QString Project = QStringLiteral("P-STALE");
+const QString OtherProject = QStringLiteral("P-OTHER");
+const QString Renamed = QStringLiteral("Renamed after the change");
+// More rows than a window shows, in each list: a scroll to the end gives
+// the first rows' scenes to others.
+constexpr int TasksPerList = 150;
+constexpr int LoadTimeoutMs = 30000;
+
+enum class Change { ListSwitched, KeptListFreed, ReloadBySync, SceneRecycled };
+
+QString taskUID(const QString &list, int i)
+{
+    return QStringLiteral("%1-%2").arg(list == Inbox ? QStringLiteral("IN") : QStringLiteral("PR")).arg(i, 3, 10,
+                                                                                                    QLatin1Char('0'));
+}
+
+bool fill(QSqlDatabase db)
+{
+    using namespace TaskFixture;
+    bool ok = db.transaction() && insertProject(db, Project, QStringLiteral("Stale rows"))
+        && insertProject(db, OtherProject, QStringLiteral("Elsewhere"));
+    for (const QString &list : {Inbox, Project}) {
+        for (int i = 0; i < TasksPerList; ++i) {
+            Task row;
+            row.uid = taskUID(list, i);
+            row.project = list;
+            row.name = QStringLiteral("Search task %1").arg(i);
+            // Today's and the next steps' lists show them all.
+            row.review = at(0, 9);
+            ok = ok && insertTask(db, row);
+        }
+    }
+    ok = ok && insertTask(db, task("OTHER-1", "P-OTHER", "", "Somewhere else"));
+    return ok && db.commit();
+}
+
+// The stored name, completion, flag and deletion of a task.
+QString storedState(const QString &uid)
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("select name, coalesce(completed_dt, ''), coalesce(flagged, 0), "
+                                 "coalesce(deleted_flag, 0) from aiitems where uid=?"));
+    query.addBindValue(uid);
+    if (!query.exec() || !query.next())
+        return QStringLiteral("(no row)");
+    return QStringLiteral("%1|%2|%3|%4")
+        .arg(query.value(0).toString(), query.value(1).toString().isEmpty() ? QStringLiteral("open")
+                                                                             : QStringLiteral("completed"))
+        .arg(query.value(2).toInt())
+        .arg(query.value(3).toInt());
+}
+
+int changeLogRows()
+{
+    QSqlQuery query(TestDatabase::master());
+    return query.exec(QStringLiteral("select count(*) from aisynclog")) && query.next() ? query.value(0).toInt() : -1;
+}
+
+QModelIndex heldIndex(const QVariant &held)
+{
+    return held.value<QModelIndex>();
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+// What a task row's calls do when the list behind the row changed after the
+// row took its index (another list shown, a kept list freed, the list read
+// again by a sync, the row's scene given to another task): each acts on the
+// task the scene shows when it calls, or is refused and stores nothing; none
+// reads a row that is gone.
+class TestStaleRowCalls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+        QVERIFY(fill(TestDatabase::master()));
+        DashboardTiles::store({Inbox});
+        QVERIFY(m_app.start());
+        QVERIFY(m_app.showAtDesktopSize());
+    }
+
+    // Every row as the fixture wrote it: a row before may have changed the tasks its scene showed.
+    void init()
+    {
+        QSqlQuery query(TestDatabase::master());
+        QVERIFY(query.exec(QStringLiteral("update aiitems set name='Search task ' || cast(substr(uid, 4) as integer), "
+                                          "completed_dt=null, flagged=0, deleted_flag=0, deleted_dt=null "
+                                          "where uid like 'IN-%' or uid like 'PR-%'")));
+    }
+
+    void callsAfterTheListChanged_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<Change>("change");
+        const QList<QPair<const char *, QPair<QString, QString>>> lists = {
+            {"Inbox", {Inbox, QString()}},
+            {"a project", {Project, QString()}},
+            {"Next Steps", {QString(ReservedUID::ReviewNextSteps), QString()}},
+            {"Today", {QString(ReservedUID::ReviewToday), QString()}},
+            {"the dashboard", {QString(ReservedUID::ProjectDashboard), QString()}},
+            {"a search", {Inbox, QStringLiteral("Search task")}},
+        };
+        const QList<QPair<const char *, Change>> changes = {
+            {"list switched", Change::ListSwitched},
+            {"kept list freed", Change::KeptListFreed},
+            {"reload by a sync", Change::ReloadBySync},
+            {"scene recycled", Change::SceneRecycled},
+        };
+        for (const auto &list : lists) {
+            for (const auto &change : changes)
+                QTest::addRow("%s, %s", list.first, change.first)
+                    << list.second.first << list.second.second << change.second;
+        }
+    }
+    void callsAfterTheListChanged()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, search);
+        QFETCH(Change, change);
+        QVERIFY(show(list, search));
+        AIActionMapWidget *view = m_app.taskView();
+        const QString first = list == Project ? taskUID(Project, 0) : taskUID(Inbox, 0);
+        QPointer<QQuickItem> scene;
+        // The dashboard makes its panels a moment after its list is shown.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                scene = list == QLatin1String(ReservedUID::ProjectDashboard) ? view->nodeForUID(first)
+                                                                             : view->showNodeForUID(first);
+                return !scene.isNull();
+            },
+            LoadTimeoutMs));
+        // What a scene that outlives the change (the inspector, a row still
+        // being edited) keeps of the row.
+        const QVariant held = scene->property("itemModelIndex");
+        QVERIFY(heldIndex(held).isValid());
+        const QString before = storedState(first);
+
+        switch (change) {
+        case Change::ListSwitched:
+            m_app.showList(OtherProject);
+            break;
+        case Change::KeptListFreed:
+            m_app.showList(OtherProject);
+            m_app.controller->dock()->changeDB(TestDatabase::master());
+            break;
+        case Change::ReloadBySync:
+            // The row's own list (a dashboard panel's, or the one on show) is read again.
+            qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(heldIndex(held).model()))->reloadItems();
+            break;
+        case Change::SceneRecycled:
+            if (list == QLatin1String(ReservedUID::ProjectDashboard)) {
+                // The panels' rows are made anew with their lists.
+                view->reloadDashboard();
+                QVERIFY(QTest::qWaitFor([view] { return !view->rowsPending(); }, LoadTimeoutMs));
+            } else {
+                const RowRecords &records = view->rowRecords();
+                QVERIFY(view->showNodeForUID(records.at(records.size() - 1).uid));
+                QVERIFY(QTest::qWaitFor([view] { return !view->rowsPending(); }, LoadTimeoutMs));
+            }
+            break;
+        }
+        // What was let go is gone now, as after the next turn of the event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        const QList<QPair<const char *, std::function<void(const QModelIndex &)>>> calls = {
+            {"drag", [view](const QModelIndex &index) { view->changeSelectionByIndex(QString(), index, 0); }},
+            {"rename", [view](const QModelIndex &index) {
+                 view->dataChangedByIndex(index, QString(), QStringLiteral("name"), Renamed);
+             }},
+            {"flag", [view](const QModelIndex &index) { view->setFlaggedForItem(index, true); }},
+            {"date", [view, &scene](const QModelIndex &index) {
+                 view->displayDatePickerAt(QStringLiteral("review_dt"), 10, 10, scene, false, index);
+                 view->closeAllPickers();
+             }},
+            {"complete", [view](const QModelIndex &index) { view->toggleCompletedForIndex(index); }},
+            {"delete", [view](const QModelIndex &index) { view->deleteItemAtIndex(index); }},
+        };
+        for (const auto &call : calls) {
+            // A recycled scene calls with what it holds now; the others with what they kept.
+            const bool recycled = change == Change::SceneRecycled;
+            const QModelIndex index = recycled ? (scene ? heldIndex(scene->property("itemModelIndex")) : QModelIndex())
+                                               : heldIndex(held);
+            // The task the scene shows on screen; a parked scene shows none.
+            const QString shown = recycled && scene && scene->isVisible() ? scene->property("itemUID").toString()
+                                                                          : QString();
+            const QString shownBefore = shown.isEmpty() ? QString() : storedState(shown);
+            const int logged = changeLogRows();
+            call.second(index);
+            if (shown.isEmpty()) {
+                QVERIFY2(changeLogRows() == logged, call.first);
+                QCOMPARE(storedState(first), before);
+            } else if (qstrcmp(call.first, "drag") == 0) {
+                QCOMPARE(view->currentUID(), shown);
+            } else if (qstrcmp(call.first, "date") != 0) {
+                QVERIFY2(storedState(shown) != shownBefore, call.first);
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QTest::qWait(20);
+    }
+
+private:
+    // The list on show with its rows bound, searched when asked.
+    bool show(const QString &list, const QString &search)
+    {
+        AIActionMapWidget *view = m_app.taskView();
+        view->setSearchText(QString());
+        m_app.showList(list);
+        if (!search.isEmpty()) {
+            view->setSearchText(search);
+            const ActionModel *before = view->model();
+            m_app.controller->dock()->startSearch();
+            if (!QTest::qWaitFor([&] { return view->model() != before; }, LoadTimeoutMs))
+                return false;
+        }
+        return QTest::qWaitFor(
+            [view] { return view->model() && !view->model()->isLoading() && !view->rowsPending(); }, LoadTimeoutMs);
+    }
+
+    RunningController m_app;
+};
+
+QUORVANE_TEST_MAIN(TestStaleRowCalls)
+#include "tst_stalerowcalls.moc"
