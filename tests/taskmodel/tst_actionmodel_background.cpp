@@ -182,6 +182,8 @@ private slots:
     void rowsHoldWhatTheDriverGivesForThem();
     void theProjectsNamesComeWithTheRows_data();
     void theProjectsNamesComeWithTheRows();
+    void theInboxsFirstRowsAreReadInTheirOrder_data();
+    void theInboxsFirstRowsAreReadInTheirOrder();
 };
 
 void TestActionModelBackground::listsWhatALoadNowLists_data()
@@ -650,6 +652,77 @@ void TestActionModelBackground::rowsHoldWhatTheDriverGivesForThem()
     QVERIFY(read.filter(QStringLiteral("T-VARIED")).size() == 1);
     reloadEachRow(*model);
     QCOMPARE(typedValues(*model), read);
+}
+
+void TestActionModelBackground::theInboxsFirstRowsAreReadInTheirOrder_data()
+{
+    QTest::addColumn<QString>("backend");
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL})
+        QTest::newRow(backend) << QString::fromLatin1(backend);
+}
+
+// The Inbox of a long-time user holds thousands of tasks: its first rows
+// are read along an index in the list's order, which gives the first 40
+// top-level tasks without sorting them all. What is sorted is the rows
+// picked (the first 40 and the subtasks below them), once.
+void TestActionModelBackground::theInboxsFirstRowsAreReadInTheirOrder()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    constexpr int Tasks = 4000;
+    bool ok = db.transaction();
+    for (int i = 0; i < Tasks && ok; ++i) {
+        const QByteArray uid = "IN" + QByteArray::number(i);
+        // Every fourth task below the one before it.
+        const QByteArray above = i % 4 == 3 ? "IN" + QByteArray::number(i - 1) : QByteArray();
+        Task each = task(uid.constData(), ReservedUID::Inbox.data(), above.constData());
+        each.priority = i % 3;
+        each.flagged = i % 7 == 0 ? 1 : 0;
+        if (i % 5 == 0)
+            each.completed = at(-(i % 30), 10);
+        if (i % 2 == 0)
+            each.review = at(i % 40, 9);
+        ok = insertTask(db, each);
+    }
+    QVERIFY(ok && db.commit());
+    const bool postgres = backend == QLatin1String(TestDatabase::PostgreSQL);
+    if (postgres) {
+        QSqlQuery analyze(db);
+        QVERIFY2(analyze.exec(QStringLiteral("analyze aiitems")), qPrintable(analyze.lastError().text()));
+    }
+
+    for (const int completed : {1, 0}) {
+        ViewCase inbox;
+        inbox.uid = QString(ReservedUID::Inbox);
+        inbox.completedflag = completed;
+        const auto model = inbox.build(db, ActionModel::LoadTime::Later);
+        const ActionModelQuery::Level level = model->topLevel();
+        const SqlStatement first =
+            model->queryComposer().firstTaskRowsSQL(level, ActionModelQuery::loadsSubtasks(level), 40);
+        QVERIFY(!first.text.isEmpty());
+        // PostgreSQL prepares no "explain": the values go into its text.
+        QString text = first.text;
+        for (const QVariant &value : first.values) {
+            const int mark = text.indexOf(QLatin1Char('?'));
+            QVERIFY(mark >= 0);
+            const QString literal = value.type() == QVariant::String
+                ? QLatin1Char('\'') + value.toString().replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'')
+                : value.toString();
+            text.replace(mark, 1, literal);
+        }
+        QSqlQuery query(db);
+        QVERIFY2(query.exec((postgres ? QStringLiteral("explain ") : QStringLiteral("explain query plan ")) + text),
+                 qPrintable(query.lastError().text()));
+        QStringList plan;
+        while (query.next())
+            plan << query.value(postgres ? 0 : 3).toString();
+        const QString shown = plan.join(QLatin1Char('\n'));
+        const QString sort = postgres ? QStringLiteral("Sort  (") : QStringLiteral("TEMP B-TREE FOR ORDER BY");
+        QVERIFY2(shown.contains(QStringLiteral("aiitems_list_order")), qPrintable(shown));
+        QVERIFY2(shown.count(sort) <= 1, qPrintable(shown));
+    }
 }
 
 QUORVANE_TEST_MAIN(TestActionModelBackground)
