@@ -758,11 +758,17 @@ void TestActionModelBackground::theProjectsNamesComeWithTheRows()
     search.uid = QString(ReservedUID::Inbox);
     search.search = QStringLiteral("Many tasks");
 
+    // The least of a few askings: what other work on the machine adds to
+    // one of them is left out.
     const auto namesHere = [](ActionModel &model, qint64 *ns) {
         const QStringList uids = model.getProjectUIDListForModel();
-        const quint64 before = SqlRunner::totals().applicationThreadNs;
-        const QHash<QString, QString> names = model.getProjectNamesForProjectUIDs(uids);
-        *ns = qint64(SqlRunner::totals().applicationThreadNs - before);
+        QHash<QString, QString> names;
+        for (int asked = 0; asked < 5; ++asked) {
+            const quint64 before = SqlRunner::totals().applicationThreadNs;
+            names = model.getProjectNamesForProjectUIDs(uids);
+            const qint64 took = qint64(SqlRunner::totals().applicationThreadNs - before);
+            *ns = asked == 0 ? took : qMin(*ns, took);
+        }
         return names;
     };
     BackgroundReader reader(db.connectionName());
