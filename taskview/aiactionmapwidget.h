@@ -1215,7 +1215,8 @@ private:
     // Scene objects.
     QPointer<QObject> _mainSceneRoot;
     QPointer<QQuickItem> _sceneRoot;
-    InputDuringSwitch _inputDuringSwitch{[this] { return sceneItem(QStringLiteral("mapScrollView")); }};
+    InputDuringSwitch _inputDuringSwitch{[this] { return sceneItem(QStringLiteral("mapScrollView")); },
+                                         [this] { return rowsPending(); }};
     QPointer<QQmlEngine> _engine;
     NamedObjectLookup _sceneLookup;
     NamedObjectLookup _mainSceneLookup;

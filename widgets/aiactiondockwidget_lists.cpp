@@ -458,6 +458,8 @@ void AIActionDockWidget::scheduleSegmentReload()
 {
     if (_segmentReload.isActive())
         return;
+    // The list switches once the segment is read: a click meanwhile is for that list.
+    _mapWidget->holdInputForSwitch();
     const qint64 sinceLast = _lastSegmentReload.isValid() ? _lastSegmentReload.elapsed() : SegmentReloadDelayMs;
     _segmentReload.start(int(std::max<qint64>(0, SegmentReloadDelayMs - sinceLast)));
 }
