@@ -53,7 +53,6 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSqlQuery>
 #include <QTimer>
 #include <QtTest>
 
@@ -70,7 +69,6 @@ constexpr double TurnTargetMs = 50;
 constexpr double FirstContentTargetMs = 150;
 constexpr double FirstStartTarget = 1.2;
 constexpr double MemoryTarget = 1.3;
-const LongTimeUser::Library RealisticLibrary{1000, 200};
 // Next Steps opens on its Upcoming segment (today and the next two weeks).
 constexpr int UpcomingSegment = 4;
 const QString SearchedText = QStringLiteral("Repeating 1");
@@ -406,14 +404,9 @@ int generateLibrary(const QString &path, int tasks)
 {
     if (!QFile(path).open(QIODevice::WriteOnly))
         return 1;
-    bool generated = TestDatabase::openMaster(QString::fromLatin1(TestDatabase::SQLite), path)
-        && LongTimeUser::generate(TestDatabase::master(), tasks, RealisticLibrary);
-    if (generated) {
-        QSqlQuery move(TestDatabase::master());
-        generated = move.prepare(QStringLiteral("update aiitems set aiprojects_uid=? where aiprojects_uid like 'P%' "
-                                                "and cast(substr(aiprojects_uid, 2) as integer) % 2 = 0"))
-            && (move.addBindValue(QString(ReservedUID::Inbox)), move.exec());
-    }
+    const bool generated = TestDatabase::openMaster(QString::fromLatin1(TestDatabase::SQLite), path)
+        && LongTimeUser::generate(TestDatabase::master(), tasks, LongTimeUser::RealisticLibrary)
+        && LongTimeUser::moveEverySecondProjectIntoTheInbox(TestDatabase::master(), QString(ReservedUID::Inbox));
     TestDatabase::closeMaster();
     if (!generated)
         return 1;
