@@ -381,6 +381,8 @@ public slots:
     void toggleShowActionsAsWBSWithPreview();
     void toggleCalendarDock();
     void toggleProjectDock();
+    // The check marks of "Show Calendar" and "Show Library": the docks on screen.
+    void updateSidePanelChecks();
     void togglePerspective();
     void toggleRibbonUI();
     void setCalendarDockWidth(int width);

@@ -644,7 +644,7 @@ void MainWindowQMLIntegrated::toggleCalendarDock()
         return;
     const bool visible = _dock->mapWidget()->calendarDockIsVisible();
     _dock->setCalendarDockVisible(!visible);
-    menuAction(ActionShowCalendar)->setChecked(!visible);
+    updateSidePanelChecks();
 }
 
 void MainWindowQMLIntegrated::toggleProjectDock()
@@ -653,7 +653,17 @@ void MainWindowQMLIntegrated::toggleProjectDock()
         return;
     const bool visible = _dock->mapWidget()->projectDockIsVisible();
     _dock->setLibraryVisible(!visible);
-    menuAction(ActionShowLibrary)->setChecked(!visible);
+    updateSidePanelChecks();
+}
+
+void MainWindowQMLIntegrated::updateSidePanelChecks()
+{
+    if (!_dock)
+        return;
+    // A dock that gave way for the task list is not on screen: no check mark.
+    const AIActionMapWidget *taskView = _dock->mapWidget();
+    menuAction(ActionShowCalendar)->setChecked(taskView->calendarDockIsShown());
+    menuAction(ActionShowLibrary)->setChecked(taskView->projectDockIsShown());
 }
 
 void MainWindowQMLIntegrated::togglePerspective()

@@ -2,6 +2,7 @@
 // proxy, the private-cloud status and the reloads after a sync or a reset.
 #include "mainwindowqmlintegrated.h"
 
+#include "actionmodel.h"
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
 #include "aialertviewer.h"
@@ -232,7 +233,14 @@ void MainWindowQMLIntegrated::reloadAfterSync()
     AIActionMapWidget *taskView = _dock->mapWidget();
     // The focus list holds the joined projects a pull may have brought.
     taskView->reloadLibrary();
-    _dock->reloadWithFilterApplied(true, false);
+    // A project the sync took away (a removal from its share, a logout's
+    // clean-up of the joined projects) gives way to the Inbox: its list would
+    // show a header without a name.
+    ActionModel *model = _dock->actionModel();
+    if (model && model->loadflag() != ActionModel::LoadByContextUID && !model->projectExists(_dock->currentListUID()))
+        goToInbox();
+    else
+        _dock->reloadWithFilterApplied(true, false);
     // Tasks from a phone, the cloud or an import may come past the change log.
     reloadReminders();
     if (_myDayHandler && _myDayHandler->isWindowVisible()) {

@@ -103,13 +103,12 @@ void MainWindowQMLIntegrated::readSidebarSettings()
         const bool visible = PreferenceStore::value(ProjectDockKey, true).toBool();
         taskView->loadProjectDockWidth(taskView->getProjectDockWidthFromSettings());
         _dock->setLibraryVisible(visible);
-        menuAction(ActionShowLibrary)->setChecked(visible);
     }
     const bool calendarVisible = PreferenceStore::value(CalendarDockKey, true).toBool();
     if (PreferenceStore::contains(CalendarDockKey))
         taskView->loadCalendarDockWidth(taskView->getCalendarDockWidthFromSettings());
     _dock->setCalendarDockVisible(calendarVisible);
-    menuAction(ActionShowCalendar)->setChecked(calendarVisible);
+    updateSidePanelChecks();
 }
 
 void MainWindowQMLIntegrated::closeAllPickers()

@@ -102,6 +102,7 @@ const Connection UIConnections[] = {
     {Party::TaskView, SIGNAL(actionListDisplayTypeChanged()), Party::Controller, SLOT(showActionsAsDidChange())},
     {Party::TaskView, SIGNAL(toggleProjectDashboardRequested(int)), Party::Controller, SLOT(toggleProjectDashboard(int))},
     {Party::TaskView, SIGNAL(toggleViewCalendar()), Party::Controller, SLOT(toggleCalendarDock())},
+    {Party::TaskView, SIGNAL(sidePanelsShownChanged()), Party::Controller, SLOT(updateSidePanelChecks())},
     {Party::TaskView, SIGNAL(toggleViewLibrary()), Party::Controller, SLOT(toggleProjectDock())},
     {Party::TaskView, SIGNAL(reloadAfterImportRequested()), Party::Controller, SLOT(reloadAfterSync())},
     {Party::TaskView, SIGNAL(projectSortOrderChanged(int)), Party::Controller, SLOT(setProjectsSortOrder(int))},

@@ -263,7 +263,7 @@ bool ProgramStart::start(const QStringList &parameters)
     m_keptLinks = std::make_unique<HandedOverLinks>(HandedOverLinks::defaultFolder());
     m_instance->setMessageHandler([this](const QString &message) { return takeHandedOverMessage(message); });
 
-    QLocale::setDefault(localeForLanguage(activeLanguageCode(), QLocale::system()));
+    QLocale::setDefault(localeForLanguage(activeLanguageCode(), QLocale::system(), systemDateLanguage()));
     chooseDefaultFontFamily();
     // Before the splash, the first window of Qt Quick.
     chooseSceneGraphBackend();

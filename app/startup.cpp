@@ -135,12 +135,13 @@ void installTranslators(const QString &code)
     }
 }
 
-QLocale localeForLanguage(const QString &code, const QLocale &system)
+QLocale localeForLanguage(const QString &code, const QLocale &system, QLocale::Language systemDateLanguage)
 {
     if (code.isEmpty())
         return system;
     const QLocale language(code);
-    return system.language() == language.language() ? system : language;
+    const bool systemSpeaksIt = system.language() == language.language() && systemDateLanguage == language.language();
+    return systemSpeaksIt ? system : language;
 }
 
 QObject *mainWindowRootObject()

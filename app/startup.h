@@ -38,9 +38,9 @@ QString languageCodeForSetting(int appLanguage, QLocale::Language systemLanguage
 // Loads and installs the scene translations, then the program's.
 void installTranslators(const QString &code);
 // The locale whose dates, clock and weeks the program shows for its
-// language: the system's when it speaks that language (keeping its country),
-// else the language's own; the system's for English.
-QLocale localeForLanguage(const QString &code, const QLocale &system);
+// language: the system's when it speaks that language and writes its dates in
+// it (keeping its country), else the language's own; the system's for English.
+QLocale localeForLanguage(const QString &code, const QLocale &system, QLocale::Language systemDateLanguage);
 
 // The root item of the main window scene. Setting it lets the scene answer
 // the program's questions; until then (and once it is gone) widget dialogs do.

@@ -4,10 +4,12 @@
 #include "namedcalls.h"
 #include "startup.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 const char *const MessageHandler = "messageDialogHandler";
@@ -254,10 +256,22 @@ void XAQMLHelper::setAppImportPath(QQmlEngine *engine)
     qCDebug(lcApp) << "plugin paths" << engine->pluginPathList();
 }
 
+namespace {
+// A window of widgets the user works in (the Options dialog): a question in
+// the main window's scene would raise the main window over it.
+QWidget *activeWidgetWindow()
+{
+    QWidget *window = QApplication::activeWindow();
+    return window && window->isVisible() ? window : nullptr;
+}
+} // namespace
+
 int XAQMLDialogPresenter::execDialog(const QString &title, const QString &heading, const QString &text,
                                      const QString &fourthText, const QString &infoButton,
                                      const QString &cancelButton, const QString &confirmButton)
 {
+    if (QWidget *window = activeWidgetWindow())
+        return execDialogOver(window, title, heading, text, fourthText, infoButton, cancelButton, confirmButton);
     XAQMLHelper helper;
     return helper.execDialogForApplication(title, heading, text, fourthText, infoButton, cancelButton,
                                            confirmButton);
@@ -266,6 +280,10 @@ int XAQMLDialogPresenter::execDialog(const QString &title, const QString &headin
 void XAQMLDialogPresenter::showMessage(const QString &heading, const QString &informativeText,
                                        const QString &confirmButton)
 {
+    if (QWidget *window = activeWidgetWindow()) {
+        showMessageOver(window, heading, informativeText, confirmButton);
+        return;
+    }
     XAQMLHelper helper;
     helper.execDialogForApplication(heading, heading, informativeText, QString(), QString(), QString(),
                                     confirmButton);

@@ -119,7 +119,15 @@ int WidgetDialogPresenter::execDialog(const QString &title, const QString &headi
                                       const QString &fourthText, const QString &infoButton,
                                       const QString &cancelButton, const QString &confirmButton)
 {
-    XAMessageBox box(QApplication::activeWindow());
+    return execDialogOver(QApplication::activeWindow(), title, heading, text, fourthText, infoButton, cancelButton,
+                          confirmButton);
+}
+
+int DialogPresenter::execDialogOver(QWidget *window, const QString &title, const QString &heading,
+                                    const QString &text, const QString &fourthText, const QString &infoButton,
+                                    const QString &cancelButton, const QString &confirmButton)
+{
+    XAMessageBox box(window);
     box.setWindowTitle(title);
     box.setText(heading);
     box.setInformativeText(fourthText.isEmpty() ? text : text + QLatin1Char('\n') + fourthText);

@@ -37,6 +37,10 @@ public:
     // on top of that window, whatever presenter is installed.
     virtual void showMessageOver(QWidget *window, const QString &heading, const QString &informativeText,
                                  const QString &confirmButton);
+    // The question of execDialog over such a window, for the same reason.
+    virtual int execDialogOver(QWidget *window, const QString &title, const QString &heading, const QString &text,
+                               const QString &fourthText, const QString &infoButton, const QString &cancelButton,
+                               const QString &confirmButton);
     // What the user left in the rating form.
     struct RatingAnswer
     {

@@ -9,6 +9,9 @@
 #include <QRandomGenerator>
 #include <QVector>
 
+#include <future>
+#include <vector>
+
 namespace LevelPasswords {
 
 namespace {
@@ -84,25 +87,49 @@ bool hasPassword(int level)
     return PreferenceStore::contains(key(level));
 }
 
+namespace {
+// Whether the verdict lets the password in; a right password for an old
+// digest is stored anew, salted.
+bool letsIn(int level, const QString &password, Verdict verdict)
+{
+    if (verdict == Verdict::MatchOfOldDigest && !setPassword(level, password))
+        qCWarning(lcData) << "the password of level" << level << "could not be stored in its salted form";
+    return verdict != Verdict::NoMatch;
+}
+} // namespace
+
 bool matches(int level, const QString &password)
 {
     if (password.isEmpty() || !hasPassword(level))
         return false;
-    const Verdict verdict = verify(PreferenceStore::value(key(level)), password);
-    if (verdict == Verdict::MatchOfOldDigest && !setPassword(level, password))
-        qCWarning(lcData) << "the password of level" << level << "could not be stored in its salted form";
-    return verdict != Verdict::NoMatch;
+    return letsIn(level, password, verify(PreferenceStore::value(key(level)), password));
 }
 
 int levelFor(const QString &password)
 {
     if (password.isEmpty())
         return NoLevel;
+    // Each level's key is derived on a thread of its own: a typed password
+    // waits for the slowest level, not for every level in turn on the
+    // window's thread. The settings are read here, where they belong.
+    struct Trial
+    {
+        int level;
+        std::future<Verdict> verdict;
+    };
+    std::vector<Trial> trials;
     for (int level : LevelsByPrecedence) {
-        if (matches(level, password))
-            return level;
+        if (hasPassword(level))
+            trials.push_back({level, std::async(std::launch::async, verify, PreferenceStore::value(key(level)),
+                                                password)});
     }
-    return NoLevel;
+    int unlocked = NoLevel;
+    for (Trial &trial : trials) {
+        const Verdict verdict = trial.verdict.get();
+        if (unlocked == NoLevel && letsIn(trial.level, password, verdict))
+            unlocked = trial.level;
+    }
+    return unlocked;
 }
 
 bool setPassword(int level, const QString &password)

@@ -19,7 +19,8 @@ bool matches(int level, const QString &password);
 
 constexpr int NoLevel = -1;
 // The level a typed password unlocks: the first of 99, 5, 4, 3, 2, 1, 0
-// whose password it is; NoLevel when it is none's, or empty.
+// whose password it is; NoLevel when it is none's, or empty. The levels are
+// tried side by side on threads of their own; the caller waits for them.
 int levelFor(const QString &password);
 // An empty password removes the level's password. False when the settings
 // file could not be written.

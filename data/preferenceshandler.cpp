@@ -60,6 +60,11 @@ void PreferencesHandler::store(const QString &key, const QVariant &value)
         return;
     // The running program keeps the value; the next start would not have it.
     qCWarning(lcData) << "setting not stored:" << key;
+    if (PreferenceStore::isSecretKey(key) && PreferenceStore::isHeldForThisRun(key)) {
+        DialogPresenter::current()->showMessage(tr("Setting Not Saved"), PreferenceStore::heldForThisRunText(key),
+                                                tr("Close"));
+        return;
+    }
     DialogPresenter::current()->showMessage(
         tr("Setting Not Saved"),
         tr("Quorvane could not write the setting to its settings file. The choice holds until Quorvane ends and is "

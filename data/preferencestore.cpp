@@ -4,6 +4,8 @@
 #include "logging.h"
 #include "secretstore.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QSettings>
 
 #include <memory>
@@ -48,6 +50,58 @@ QString clearNoticeKey(const QString &key)
 QString presenceKey(const QString &key)
 {
     return QStringLiteral("secretStored/") + key;
+}
+
+// Secrets no secret service took, held for this run only, by key. The
+// settings name the keys held, so that a cleared settings file holds none.
+QString heldKey(const QString &key)
+{
+    return QStringLiteral("secretHeldForThisRun/") + key;
+}
+
+struct HeldSecrets
+{
+    QMutex mutex;
+    QHash<QString, QString> values;
+};
+
+HeldSecrets &heldSecrets()
+{
+    static HeldSecrets held;
+    return held;
+}
+
+bool heldValue(const QString &key, QString *value)
+{
+    HeldSecrets &held = heldSecrets();
+    {
+        QMutexLocker lock(&held.mutex);
+        const auto found = held.values.constFind(key);
+        if (found == held.values.constEnd())
+            return false;
+        *value = *found;
+    }
+    return settingsFile().contains(heldKey(key));
+}
+
+void hold(const QString &key, const QString &value)
+{
+    HeldSecrets &held = heldSecrets();
+    {
+        QMutexLocker lock(&held.mutex);
+        held.values.insert(key, value);
+    }
+    settingsFile().setValue(heldKey(key), true);
+}
+
+void forgetHeld(QSettings &settings, const QString &key)
+{
+    HeldSecrets &held = heldSecrets();
+    {
+        QMutexLocker lock(&held.mutex);
+        held.values.remove(key);
+    }
+    settings.remove(heldKey(key));
 }
 
 // The secret settings, with what each is as the user knows it.
@@ -136,17 +190,20 @@ bool PreferenceStore::isSecretKey(const QString &key)
 bool PreferenceStore::contains(const QString &key)
 {
     if (isSecretKey(key) && migrateLegacySecret(key))
-        return settingsFile().contains(presenceKey(key));
+        return settingsFile().contains(presenceKey(key)) || isHeldForThisRun(key);
     return settingsFile().contains(key);
 }
 
 QVariant PreferenceStore::value(const QString &key, const QVariant &defaultValue)
 {
     if (isSecretKey(key) && migrateLegacySecret(key)) {
+        QString secret;
+        if (heldValue(key, &secret))
+            return secret;
         if (!settingsFile().contains(presenceKey(key)))
             return defaultValue;
         bool ok = false;
-        const QString secret = SecretStore::current()->readSecret(key, &ok);
+        secret = SecretStore::current()->readSecret(key, &ok);
         return ok ? QVariant(secret) : defaultValue;
     }
     // Also a secret that has to stay where an older version left it.
@@ -170,10 +227,15 @@ bool PreferenceStore::setValue(const QString &key, const QVariant &value)
     if (isSecretKey(key)) {
         settings.remove(key);
         stored = SecretStore::current()->writeSecret(key, value.toString());
-        if (stored)
+        if (stored) {
             settings.setValue(presenceKey(key), true);
-        else
-            qCWarning(lcData) << "Could not store secret" << key;
+            forgetHeld(settings, key);
+        } else {
+            // Used until the program ends, never written where it is unprotected.
+            qCWarning(lcData) << "Could not store secret, held for this run:" << key;
+            settings.remove(presenceKey(key));
+            hold(key, value.toString());
+        }
     } else {
         settings.setValue(key, value);
     }
@@ -187,9 +249,23 @@ bool PreferenceStore::remove(const QString &key)
     if (isSecretKey(key)) {
         SecretStore::current()->removeSecret(key);
         settings.remove(presenceKey(key));
+        forgetHeld(settings, key);
     }
     settings.remove(key);
     return flush(settings);
+}
+
+bool PreferenceStore::isHeldForThisRun(const QString &key)
+{
+    QString value;
+    return heldValue(key, &value);
+}
+
+QString PreferenceStore::heldForThisRunText(const QString &key)
+{
+    return tr("No secret service (such as GNOME Keyring or KWallet) is running to keep %1. It is used until "
+              "Quorvane ends, and has to be entered again after the next start.")
+        .arg(describedSecret(key));
 }
 
 void PreferenceStore::protectLegacySecrets()

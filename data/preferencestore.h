@@ -22,9 +22,15 @@ public:
     static QString stringValue(const QString &key, const QString &defaultValue = QString());
 
     // Written and flushed at once; false when the settings file or the
-    // secret store could not take it.
+    // secret store could not take it. A secret that no secret service takes
+    // is held in memory and used until the program ends (see heldForThisRun).
     static bool setValue(const QString &key, const QVariant &value);
     static bool remove(const QString &key);
+
+    // A secret that is only held in memory: no secret service took it.
+    static bool isHeldForThisRun(const QString &key);
+    // What the user is told of such a secret, naming it ("the proxy password").
+    static QString heldForThisRunText(const QString &key);
 
     // Moves every secret found in the settings file (an administrator's, or
     // one an older version left) to the secret store, without asking.

@@ -73,6 +73,12 @@ inline bool takesNoNewTasks(const QString &listUID)
     return listUID.startsWith(InternalPrefix) || listUID == Deleted || listUID == Completed;
 }
 
+// Where a task added while listUID is shown is stored.
+inline QString homeOfNewTasks(const QString &listUID)
+{
+    return takesNoNewTasks(listUID) ? QString(Inbox) : listUID;
+}
+
 // A row that a task list makes up rather than loads.
 inline bool isMadeUpRow(const QString &uid)
 {

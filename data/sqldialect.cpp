@@ -25,7 +25,12 @@ QString SqlDialect::driverPackage(Kind kind)
 
 QString SqlDialect::connectOptions(Kind kind)
 {
-    return kind == SQLite ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs) : QString();
+    if (kind == SQLite)
+        return QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs);
+    return QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=10;keepalives_interval=2;"
+                          "keepalives_count=3;tcp_user_timeout=%2")
+        .arg(ServerConnectTimeoutSeconds)
+        .arg(ServerUnacknowledgedMs);
 }
 
 bool SqlDialect::beginWriteTransaction(QSqlDatabase db, QSqlError *error)

@@ -24,6 +24,13 @@ public:
     // How long a statement waits for another program's lock on an SQLite
     // file before it fails: a backup or sync tool holds one for a moment.
     static constexpr int BusyTimeoutMs = 5000;
+    // A server that does not answer holds whoever waits on it: a connection
+    // that is not made within this many seconds is given up (a reconnect
+    // while the server is away tries again later), and one whose data stays
+    // unacknowledged this long, or that stops answering the probes of an
+    // idle connection, is closed (the host is gone), so that a write is kept.
+    static constexpr int ServerConnectTimeoutSeconds = 3;
+    static constexpr int ServerUnacknowledgedMs = 5000;
     // The options every connection of that kind opens with.
     static QString connectOptions(Kind kind);
     // Begins a transaction that is going to write. On SQLite it takes the

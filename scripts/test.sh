@@ -37,7 +37,9 @@ export QUORVANE_REQUIRE_PG=1
 cd "$BUILD_DIR"
 
 # Benchmarks run once (one round each) on small sizes so that they keep
-# working; their figures are printed, not judged. They run before the tests so
+# working, each large enough that a ratio is of the work it is about (My Day's
+# rebuild against a plain read of its rows: 500 rows due today); their figures
+# are printed, not judged. They run before the tests so
 # the test summary ends the output. They run side by side, as many as there
 # are cores, each in a HOME of its own; each one's output is printed whole, in
 # the order of this list.
@@ -57,7 +59,7 @@ BENCHMARKS=(
   "tests/app/bench_dock_add 20 20"
   "tests/app/bench_startup 1000"
   "tests/app/bench_program 20"
-  "tests/app/bench_myday 500 50 100"
+  "tests/app/bench_myday 10000 500 100"
   "tests/containerbars/bench_scopebar 300 300"
   "tests/backstage/bench_backstage"
   "tests/edition/bench_edition_map 20 200"

@@ -107,6 +107,11 @@ void AICloudLoginInspectorHandler::loginFinished(CloudAccountLogin::Result resul
 
 void AICloudLoginInspectorHandler::signupButtonPressed(const QString &email, const QString &password)
 {
+    const QString refusal = CloudAccountLogin::signUpRefusal();
+    if (!refusal.isEmpty()) {
+        setBaseLoginMessage(refusal);
+        return;
+    }
     _lastSignupEmail = email;
     sendAccountRequest(QStringLiteral("/skarnel4/createuser.php"),
                        {{QStringLiteral("EMAIL"), email}, {QStringLiteral("PASSWORD"), password}},

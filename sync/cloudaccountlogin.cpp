@@ -36,6 +36,16 @@ void CloudAccountLogin::start(const QString &configuredServer, const QString &em
                                                 {{QStringLiteral("EMAIL"), email}, {QStringLiteral("PASSWORD"), password}}));
 }
 
+QString CloudAccountLogin::signUpRefusal()
+{
+    bool answers = false;
+    SecretStore::current()->readSecret(TokenKey, &answers);
+    if (answers)
+        return QString();
+    return tr("No account was made: no secret service (such as GNOME Keyring or KWallet) is running to keep the "
+              "access token of its login.");
+}
+
 void CloudAccountLogin::replyFinished(QNetworkReply *reply)
 {
     reply->deleteLater();

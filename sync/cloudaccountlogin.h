@@ -29,6 +29,9 @@ public:
     // configuredServer: as the user set it; empty for the account host.
     void start(const QString &configuredServer, const QString &email, const QString &password);
     bool isRunning() const { return m_reply || m_asking; }
+    // Why a sign-up must not make an account here: no secret service answers
+    // to keep the token its login brings. Empty while one answers.
+    static QString signUpRefusal();
 
 signals:
     // The cloud took the login; the question about the local data comes next.

@@ -76,6 +76,10 @@ public:
     // false when no pass can start (no connection, the machine offline).
     // waitingChangesSent() or waitingChangesNotSent() tells how it ended.
     bool sendWaitingChanges();
+    // Whether the server answered the last request that went out: one that
+    // could not reach it (refused, timed out, no route, the proxy) makes it
+    // unreachable until the next answer.
+    bool cloudIsReachable() const { return _cloudReachable; }
 
     // Push of the backlog.
     void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override;
@@ -105,6 +109,7 @@ signals:
     void cloudSyncStarted();
     void cloudSyncStatusUpdate(int pull, int push);
     void cloudSyncFailed(int errorCode);
+    void cloudReachabilityChanged(bool reachable);
     void cloudSyncCompleted();
     void reloadAfterSyncCompleted();
     void invitationListUpdated(QByteArray json);
@@ -175,6 +180,7 @@ private:
     static bool replySucceeded(const QVariantMap &reply);
     static void rejectSslErrors(QNetworkReply *pReply, const QList<QSslError> &errors);
     static void finishReply(QNetworkReply *pReply);
+    void noteCloudReached(bool reached);
 
     // Script table.
     static QString pushScriptFor(const QString &table, const QString &action);
@@ -251,6 +257,7 @@ private:
     bool _pullOngoing = false;
     bool _pushAfterCheckScheduled = false;
     bool _sendingWaitingChanges = false;
+    bool _cloudReachable = true;
 
     // The backlog row under way, rows the server refused and how often, and
     // refused rows set aside until the next update check.

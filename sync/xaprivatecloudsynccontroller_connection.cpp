@@ -206,6 +206,9 @@ void XAPrivateCloudSyncController::networkReplyCleanUp(QNetworkReply *pReply)
         return;
     qCDebug(lcSync).noquote() << "NETWORK ACCESS ERROR " << pReply->error() << errorTextWithoutQuery(pReply);
     const int code = pReply->error();
+    // The connection and proxy errors come before the content, protocol and
+    // server errors, which are answers of a server that was reached.
+    noteCloudReached(code >= QNetworkReply::ContentAccessDenied);
     finishReply(pReply);
     emit cloudSyncFailed(code);
     endSendingWaitingChanges(false);
@@ -213,10 +216,21 @@ void XAPrivateCloudSyncController::networkReplyCleanUp(QNetworkReply *pReply)
 
 bool XAPrivateCloudSyncController::endedWithNetworkError(QNetworkReply *pReply)
 {
-    if (pReply->error() == QNetworkReply::NoError)
+    if (pReply->error() == QNetworkReply::NoError) {
+        noteCloudReached(true);
         return false;
+    }
     networkReplyCleanUp(pReply);
     return true;
+}
+
+void XAPrivateCloudSyncController::noteCloudReached(bool reached)
+{
+    if (reached == _cloudReachable)
+        return;
+    _cloudReachable = reached;
+    qCDebug(lcSync) << "cloud server reachable:" << reached;
+    emit cloudReachabilityChanged(reached);
 }
 
 QVariantMap XAPrivateCloudSyncController::decodeReply(QNetworkReply *pReply)

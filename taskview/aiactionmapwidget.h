@@ -320,6 +320,10 @@ public:
     QString rootItemSectionProjectUID() const;
     bool calendarDockIsVisible() const;
     bool projectDockIsVisible() const;
+    // Whether the dock is on screen: asked for, and not given way for the
+    // task list in a narrow window.
+    bool calendarDockIsShown() const;
+    bool projectDockIsShown() const;
     int getProjectDockWidthFromSettings() const;
     int getCalendarDockWidthFromSettings() const;
     Q_INVOKABLE int qmlPerspectiveButtonState() const;
@@ -593,6 +597,8 @@ public slots:
     void privateCloudSyncStarted();
     void privateCloudSyncCompleted();
     void privateCloudSyncStatusUpdated(int pull, int push);
+    // The action bar marks the cloud button while the server cannot be reached.
+    void privateCloudReachabilityChanged(bool reachable);
     void _privateCloudSyncStatusUpdate();
     void setCloudStatus(int status);
     void loadBarSyncStatus(int status);
@@ -815,6 +821,8 @@ public slots:
     void updateRibbonTaskStyleIcon();
     // -1 derives the perspective from the sidebars shown.
     void updateQMLPerspectiveButtonState(int perspective = -1);
+    // The scene's call when a dock gave way for the task list or came back.
+    void sidePanelRoomChanged();
     void showCalendarPreferences();
     void showPreferences(int page = 0);
     void _showPreferences();
@@ -829,6 +837,8 @@ public slots:
     void showProjectInspectorToolTip(int x, int y, const QString &text);
     void showHeaderToolTip(int x, int y, const QString &text);
     void showBarToolTip(int x, int y, const QString &text);
+    // At a point of the window's scene.
+    void showSceneToolTip(int x, int y, const QString &text);
     void hideToolTip();
     // The cloud handlers' pickers and account requests (aiactionmapwidget_cloudstatus.cpp).
     void cloudLoginPickerShowPage(const QString &page);
@@ -984,6 +994,8 @@ signals:
     void closeActionBarPickerRequested();
     void toggleViewLibrary();
     void toggleViewCalendar();
+    // A dock went off or came back on screen (calendarDockIsShown, projectDockIsShown).
+    void sidePanelsShownChanged();
     void requestShowCalendarPreferences();
     void requestShowPreferences(int page);
     void uistylePickerRequested();

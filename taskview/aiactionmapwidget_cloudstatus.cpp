@@ -75,6 +75,12 @@ void AIActionMapWidget::privateCloudSyncStatusUpdated(int pull, int push)
     loadBarSyncBacklog(push, pull);
 }
 
+void AIActionMapWidget::privateCloudReachabilityChanged(bool reachable)
+{
+    if (QQuickItem *actionBar = sceneItem(QStringLiteral("mapExtActionBar")))
+        actionBar->setProperty("cloudUnreachable", !reachable);
+}
+
 void AIActionMapWidget::privateCloudSyncCompleted()
 {
     if (_syncAnimationTimer)

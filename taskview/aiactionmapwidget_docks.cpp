@@ -35,6 +35,22 @@ bool AIActionMapWidget::calendarDockIsVisible() const
     return _sceneRoot ? _sceneRoot->property("calendarDockVisible").toBool() : _calendarDockVisible;
 }
 
+bool AIActionMapWidget::projectDockIsShown() const
+{
+    return _sceneRoot ? _sceneRoot->property("projectDockShown_").toBool() : _projectDockVisible;
+}
+
+bool AIActionMapWidget::calendarDockIsShown() const
+{
+    return _sceneRoot ? _sceneRoot->property("calendarDockShown_").toBool() : _calendarDockVisible;
+}
+
+void AIActionMapWidget::sidePanelRoomChanged()
+{
+    updateQMLPerspectiveButtonState();
+    emit sidePanelsShownChanged();
+}
+
 void AIActionMapWidget::setProjectDockVisible(bool visible)
 {
     qCDebug(lcTaskView) << "setProjectDockVisible" << visible;

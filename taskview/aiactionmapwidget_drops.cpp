@@ -303,6 +303,10 @@ void AIActionMapWidget::dropNodeAt(QQuickItem *node, int x, int y)
         emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::KindParent, sourceUID, SuperUIDField,
                                                         oldParent, targetUID, this,
                                                         projectChange(oldProject, targetProject)));
+    if (oldProject != targetProject) {
+        emit itemCountInListChanged(QString(), oldProject);
+        emit itemCountInListChanged(QString(), targetProject);
+    }
     QTimer::singleShot(MapDropReloadDelayMs, this, [this] { reload(); });
 }
 

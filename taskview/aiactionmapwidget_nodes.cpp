@@ -104,6 +104,16 @@ void setDateParts(RowFields::Values &values, RowFields::Field year, const QStrin
     values.set(RowFields::Field(year + 1), date.month() - 1);
     values.set(RowFields::Field(year + 2), date.day());
 }
+
+// A review at the day's beginning stands for its day (a repeat's occurrence
+// without a clock time is stored at it): overdue once that day is over, not
+// from its first minute.
+int reviewDateState(const QString &review, const QDate &day, const QTime &time, const QDate &today)
+{
+    if (day.isValid() && time == QTime(0, 0))
+        return day < today ? 1 : 0;
+    return XAHelper::dateStateForSQLDates(review, QString());
+}
 } // namespace
 
 AIActionMapWidget::ProjectFacts AIActionMapWidget::projectFacts(const QString &projectUID)
@@ -468,8 +478,8 @@ RowFields::Values AIActionMapWidget::taskValues(QQuickItem *node, const QModelIn
     values.set(F::ReviewSQLDTS, review);
     QDate reviewDay;
     QTime reviewTime;
+    const QDate today = _bindingRow && _buildToday.isValid() ? _buildToday : QDate::currentDate();
     if (!review.isEmpty() && XAHelper::localDateAndTimeFromSQLString(review, &reviewDay, &reviewTime)) {
-        const QDate today = _bindingRow && _buildToday.isValid() ? _buildToday : QDate::currentDate();
         values.set(F::ReviewDayIndex, RowFields::blank(F::ReviewDayIndex).toInt() + int(today.daysTo(reviewDay)));
         values.set(F::ReviewHourIndex, reviewTime.hour());
         values.set(F::ReviewMinuteIndex, reviewTime.minute());
@@ -479,7 +489,7 @@ RowFields::Values AIActionMapWidget::taskValues(QQuickItem *node, const QModelIn
         values.set(F::ReviewHour, reviewTime.hour());
         values.set(F::ReviewMinutes, reviewTime.minute());
     }
-    values.set(F::ReviewDTSIsOverdue, XAHelper::dateStateForSQLDates(review, QString()));
+    values.set(F::ReviewDTSIsOverdue, reviewDateState(review, reviewDay, reviewTime, today));
 
     const QString start = cellText(index, Start);
     values.set(F::StartDTS, XAHelper::localeStringFromSQLString(start, false, true));

@@ -197,10 +197,10 @@ void AIActionMapWidget::updateQMLPerspectiveButtonState(int perspective)
     QObject *ribbon = sceneObject(QStringLiteral("mapExtRibbonBar"));
     if (!ribbon)
         return;
-    const bool calendar = _sceneRoot->property("calendarDockVisible").toBool();
     if (perspective == DerivedPerspective)
-        perspective = calendar && _sceneRoot->property("projectDockVisible").toBool() ? SidebarsShown : SidebarsHidden;
-    ribbon->setProperty("calendarSidebarVisible", calendar);
+        perspective = calendarDockIsVisible() && projectDockIsVisible() ? SidebarsShown : SidebarsHidden;
+    // The button shows what is on screen: a calendar that gave way is off.
+    ribbon->setProperty("calendarSidebarVisible", calendarDockIsShown());
     ribbon->setProperty("currentPerspective", perspective);
     qCDebug(lcTaskView) << "set perspective to " << perspective;
 }

@@ -53,6 +53,11 @@ void AIActionMapWidget::showBarToolTip(int x, int y, const QString &text)
     showToolTipAtScenePoint(QPoint(leftMapInset() + x, actionBarTop() + y), text, false);
 }
 
+void AIActionMapWidget::showSceneToolTip(int x, int y, const QString &text)
+{
+    showToolTipAtScenePoint(QPoint(x, y), text, true);
+}
+
 void AIActionMapWidget::hideToolTip()
 {
     QToolTip::hideText();

@@ -186,7 +186,10 @@ void AIActionDockWidget::setCloudSyncController(XAPrivateCloudSyncController *co
                 &AIActionMapWidget::reloadCloudSyncStatus);
         connect(controller, &XAPrivateCloudSyncController::cloudSyncStatusUpdate, _mapWidget,
                 &AIActionMapWidget::privateCloudSyncStatusUpdated);
+        connect(controller, &XAPrivateCloudSyncController::cloudReachabilityChanged, _mapWidget,
+                &AIActionMapWidget::privateCloudReachabilityChanged);
     }
+    _mapWidget->privateCloudReachabilityChanged(!controller || controller->cloudIsReachable());
     if (_model)
         _model->setSyncController(controller);
 }

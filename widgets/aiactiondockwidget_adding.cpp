@@ -100,8 +100,10 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
         // This list always opens the new task for editing.
         autoEdit = true;
     } else if (levelRuleApplies(model, current)) {
+        // A task the user asked for: a refusal is said (a read-only share, a
+        // protected task), as the checkbox and F2 say it.
         const QString selectedUID = uidOfRow(current);
-        if (!AIActionMapWidget::taskAllowsChanges(model, selectedUID))
+        if (!_mapWidget->userMayChangeTask(selectedUID))
             return QString();
         const int level =
             addAtLevel < 0 ? PreferenceStore::value(QStringLiteral("displayTaskListAddTaskBehaviour"), 0).toInt()
@@ -114,7 +116,7 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
             uid = model->appendRowAsSibling(-1, model->sectionHeaderForIndex(current), aidType, QString(), QString(),
                                             QString(), QString(), true);
     } else {
-        if (!acceptsNewTasksIn(list))
+        if (XAHelper::isProjectReadOnly(model, true, list))
             return QString();
         const QModelIndex reference =
             model->loadflag() == ActionModel::LoadByContextUID ? model->sectionHeaderForIndex(current) : QModelIndex();

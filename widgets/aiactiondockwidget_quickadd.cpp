@@ -59,11 +59,10 @@ struct ListTarget
 
 ListTarget targetOfList(const ActionModel *model, const QString &listUID)
 {
-    if (ReservedUID::takesNoNewTasks(listUID))
-        return {ReservedUID::Inbox, QString()};
-    if (model->loadflag() == ActionModel::LoadByContextUID && listUID == model->selectedProjectUID())
+    if (!ReservedUID::takesNoNewTasks(listUID) && model->loadflag() == ActionModel::LoadByContextUID
+        && listUID == model->selectedProjectUID())
         return {ReservedUID::Inbox, listUID};
-    return {listUID, QString()};
+    return {ReservedUID::homeOfNewTasks(listUID), QString()};
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "contextmodel.h"
 #include "dialogpresenter.h"
 #include "pixelscale.h"
+#include "reserveduids.h"
 #include "scenefonts.h"
 #include "taskvalues.h"
 #include "widgetslogging.h"
@@ -188,8 +189,11 @@ void AIQuickAddInspector::showForProject(const QString &projectuid, bool activat
     _asPopover = asPopover;
     _loading = true;
     emit loadItemStarting();
+    // The form names where the task is stored: a list that keeps no tasks of
+    // its own (the Trash, a review list) hands them to the Inbox.
     if (_taskModel)
-        callForm("setProjectTitle", {_taskModel->getProjectNameForProjectUID(projectuid, true)});
+        callForm("setProjectTitle",
+                 {_taskModel->getProjectNameForProjectUID(ReservedUID::homeOfNewTasks(projectuid), true)});
     _projectUID = projectuid;
     _loading = false;
 

@@ -227,8 +227,15 @@ void CloudPage::loginFinished(CloudAccountLogin::Result result, const QString &m
 
 void CloudPage::privateSignUpPressed()
 {
-    if (formIsValid())
-        sendAccountRequest(QStringLiteral("createuser.php"), _signUpNetwork);
+    if (!formIsValid())
+        return;
+    // The sign-up logs in at once: an account whose login cannot be kept is not made.
+    const QString refusal = CloudAccountLogin::signUpRefusal();
+    if (!refusal.isEmpty()) {
+        showStatus(refusal, true);
+        return;
+    }
+    sendAccountRequest(QStringLiteral("createuser.php"), _signUpNetwork);
 }
 
 void CloudPage::replyPrivateSignUpRequestFinished(QNetworkReply *reply)

@@ -138,7 +138,10 @@ void NetworkPage::updateProxyUserSettings()
     qCDebug(lcWidgets) << "updateProxyUserSettings";
     PreferenceStore::setValue(NetworkUserKey, _user->text());
     if (!PreferenceStore::setValue(NetworkPasswordKey, _password->text()))
-        showResult(tr("The password could not be stored in the secret store."), "color: red");
+        showResult(PreferenceStore::isHeldForThisRun(NetworkPasswordKey)
+                       ? PreferenceStore::heldForThisRunText(NetworkPasswordKey)
+                       : tr("The password could not be stored in the secret store."),
+                   "color: red");
     validateProxySettings();
     emit networkSettingsChanged();
 }

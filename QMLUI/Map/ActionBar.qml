@@ -21,6 +21,8 @@ Item {
     property int cloudSyncStatus: -1
     property int cloudSyncPushBacklog: 0
     property int cloudSyncPullBacklog: 0
+    // The cloud server did not answer the last request: the cloud button says so.
+    property bool cloudUnreachable: false
     property int leftInset: 12 * pixelScaleFactor
     property int buttonSpacing: 12 * pixelScaleFactor
     property bool showAddButton: true
@@ -306,7 +308,9 @@ Item {
                 height: barLayoutItem.buttonHeight
                 pixelScaleFactor: barLayoutItem.pixelScaleFactor
                 image: barLayoutItem.iconSetImage("769-male")
-                title: qsTr("Zanderwick SKARNEL4")
+                title: unreachableMark_.visible
+                       ? qsTr("Zanderwick SKARNEL4 cannot be reached. Your changes wait until it answers.")
+                       : qsTr("Zanderwick SKARNEL4")
 
                 onButtonPressed: {
                     barLayoutItem.cloudLoginOpenerCentre = Qt.binding(function() {
@@ -316,6 +320,28 @@ Item {
                 }
                 onShowToolTip: barLayoutItem.showButtonToolTip(privateCloudButton, privateCloudButtonRow.x)
                 onHideToolTip: QtHandler.hideToolTip()
+
+                Rectangle {
+                    id: unreachableMark_
+
+                    objectName: "cloudUnreachableMark"
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.topMargin: 2 * barLayoutItem.pixelScaleFactor
+                    width: 10 * barLayoutItem.pixelScaleFactor
+                    height: width
+                    radius: width / 2
+                    color: "#c62828"
+                    visible: barLayoutItem.cloudUnreachable && privateCloudButtonRow.connected
+
+                    Text {
+                        anchors.centerIn: parent
+                        font.pixelSize: 8 * barLayoutItem.pixelScaleFactor
+                        font.bold: true
+                        color: "white"
+                        text: "!"
+                    }
+                }
             }
         }
 

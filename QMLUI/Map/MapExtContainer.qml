@@ -141,6 +141,11 @@ Item {
         return QtHandler ? QtHandler.thinFont(pixelSize) : XAGlobalsHandler.thinFont(pixelSize)
     }
 
+    function sidePanelRoomChanged_() {
+        if (QtHandler)
+            QtHandler.sidePanelRoomChanged()
+    }
+
     // The colour with its alpha replaced by the translucent panel alpha.
     function translucent_(color) {
         return XAGlobalsHandler.addAlphaToColor(color, inspectorBackgroundSemiTransparentAlpha_)
@@ -545,6 +550,9 @@ Item {
         updateWindowTitleBarRequested()
     }
     onProjectDockVisibleChanged: log_.trace("onProjectDockVisibleChanged to " + projectDockVisible)
+    // The controller's buttons and menu marks follow the docks on screen.
+    onProjectDockShown_Changed: sidePanelRoomChanged_()
+    onCalendarDockShown_Changed: sidePanelRoomChanged_()
     onInspectorBackgroundBaseColor_Changed: log_.trace("MapExtContainer onInspectorBackgroundBaseColor_Changed")
     Component.onCompleted: {
         log_.trace("MapExtContainer onCompleted")

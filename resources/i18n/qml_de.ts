@@ -1073,6 +1073,10 @@
         <source>Change UI Theme</source>
         <translation>Design ändern</translation>
     </message>
+    <message>
+        <source>Zanderwick SKARNEL4 cannot be reached. Your changes wait until it answers.</source>
+        <translation>Zanderwick SKARNEL4 ist nicht erreichbar. Ihre Änderungen warten, bis es antwortet.</translation>
+    </message>
 </context>
 <context>
     <name>AlertViewer</name>
@@ -2723,6 +2727,10 @@
     <message>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>ARCHIVES takes no drops: it holds COMPLETED and TRASH.</source>
+        <translation>ARCHIV nimmt nichts auf: Es enthält ERLEDIGT und PAPIERKORB.</translation>
     </message>
 </context>
 <context>

@@ -1073,6 +1073,10 @@
         <source>Change UI Theme</source>
         <translation>Changer de thème</translation>
     </message>
+    <message>
+        <source>Zanderwick SKARNEL4 cannot be reached. Your changes wait until it answers.</source>
+        <translation>Zanderwick SKARNEL4 est injoignable. Vos modifications attendent sa réponse.</translation>
+    </message>
 </context>
 <context>
     <name>AlertViewer</name>
@@ -2723,6 +2727,10 @@
     <message>
         <source>Edit</source>
         <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>ARCHIVES takes no drops: it holds COMPLETED and TRASH.</source>
+        <translation>ARCHIVES n’accepte aucun dépôt : il contient TERMINÉ et CORBEILLE.</translation>
     </message>
 </context>
 <context>

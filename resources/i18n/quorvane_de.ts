@@ -1386,6 +1386,10 @@
         <source>Merge</source>
         <translation>Zusammenführen</translation>
     </message>
+    <message>
+        <source>No account was made: no secret service (such as GNOME Keyring or KWallet) is running to keep the access token of its login.</source>
+        <translation>Es wurde kein Konto angelegt: Es läuft kein Schlüsseldienst (etwa GNOME Keyring oder KWallet), der das Zugangstoken seiner Anmeldung aufbewahren könnte.</translation>
+    </message>
 </context>
 <context>
     <name>CloudLogout</name>
@@ -4043,6 +4047,10 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
     <message>
         <source>the Google Tasks sign-in</source>
         <translation>die Anmeldung bei Google Tasks</translation>
+    </message>
+    <message>
+        <source>No secret service (such as GNOME Keyring or KWallet) is running to keep %1. It is used until Quorvane ends, and has to be entered again after the next start.</source>
+        <translation>Es läuft kein Schlüsseldienst (etwa GNOME Keyring oder KWallet), der %1 aufbewahren könnte. Es wird verwendet, bis Quorvane endet, und muss nach dem nächsten Start neu eingegeben werden.</translation>
     </message>
 </context>
 <context>

@@ -1386,6 +1386,10 @@
         <source>Merge</source>
         <translation>Fusionner</translation>
     </message>
+    <message>
+        <source>No account was made: no secret service (such as GNOME Keyring or KWallet) is running to keep the access token of its login.</source>
+        <translation>Aucun compte n’a été créé : aucun service de secrets (comme GNOME Keyring ou KWallet) n’est lancé pour conserver le jeton d’accès de sa connexion.</translation>
+    </message>
 </context>
 <context>
     <name>CloudLogout</name>
@@ -4043,6 +4047,10 @@ Toutes les sous-tâches seront automatiquement déplacées dans le nouveau proje
     <message>
         <source>the Google Tasks sign-in</source>
         <translation>la connexion à Google Tasks</translation>
+    </message>
+    <message>
+        <source>No secret service (such as GNOME Keyring or KWallet) is running to keep %1. It is used until Quorvane ends, and has to be entered again after the next start.</source>
+        <translation>Aucun service de secrets (comme GNOME Keyring ou KWallet) n’est lancé pour conserver %1. Il est utilisé jusqu’à la fin de Quorvane et devra être saisi à nouveau après le prochain démarrage.</translation>
     </message>
 </context>
 <context>

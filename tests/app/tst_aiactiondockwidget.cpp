@@ -931,6 +931,12 @@ private slots:
         QCOMPARE(actionBar->property("cloudSyncPushBacklog").toInt(), 4);
         emit cloud.cloudSyncCompleted();
         QCOMPARE(actionBar->property("cloudSyncPushBacklog").toInt(), 0);
+        // The bar marks the cloud while its server cannot be reached.
+        QVERIFY(!actionBar->property("cloudUnreachable").toBool());
+        emit cloud.cloudReachabilityChanged(false);
+        QVERIFY(actionBar->property("cloudUnreachable").toBool());
+        emit cloud.cloudReachabilityChanged(true);
+        QVERIFY(!actionBar->property("cloudUnreachable").toBool());
 
         dock()->setCloudSyncController(nullptr);
         const int marker = 42;

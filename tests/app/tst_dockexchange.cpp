@@ -282,6 +282,33 @@ private slots:
         QCOMPARE(row.superUID, parent);
     }
 
+    // "+" in a project shared with this user to read only adds nothing and
+    // says why, with or without a task of it selected.
+    void addInAReadOnlyShareSaysWhy_data()
+    {
+        QTest::addColumn<bool>("taskSelected");
+        QTest::newRow("nothing selected") << false;
+        QTest::newRow("a task of it selected") << true;
+    }
+    void addInAReadOnlyShareSaysWhy()
+    {
+        QFETCH(bool, taskSelected);
+        QSqlDatabase db = TestDatabase::master();
+        QVERIFY(TaskFixture::exec(db, QStringLiteral("insert or replace into aiprojects (uid, name, informonprogress, "
+                                                     "publish_flag, type) values ('P-READ', 'Read only', 'owner', "
+                                                     "'0', 'P')")));
+        QVERIFY(TaskFixture::insertTask(db, TaskFixture::task("R1", "P-READ", "", "Agenda")));
+        m_app.showList(QStringLiteral("P-READ"));
+        QVERIFY(nodeFor(QStringLiteral("R1")));
+        if (taskSelected)
+            m_app.select({QStringLiteral("R1")});
+        const int before = taskCount();
+        FakeDialogPresenter dialogs;
+        QCOMPARE(dock()->addNewItem(-1, -1, false), QString());
+        QCOMPARE(dialogs.askedTitles + dialogs.messageHeadings, QStringList{QStringLiteral("Read Only Access")});
+        QCOMPARE(taskCount(), before);
+    }
+
     // Showing the list again in the style it has keeps its rows and the
     // task the user has just picked, as a list chosen anew does.
     void sameStyleKeepsTheRowsAndThePick()

@@ -85,6 +85,16 @@ private slots:
     {
         QCOMPARE(MainScene::names(), QStringList({"edition", "generic", "winrt", "osx"}));
     }
+
+    // The manual page names every scene the option takes, each in bold on a line of its own.
+    void theManualPageNamesEveryScene()
+    {
+        QFile page(QStringLiteral(MANUAL_PAGE_SOURCE));
+        QVERIFY2(page.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(page.fileName()));
+        const QStringList lines = QString::fromUtf8(page.readAll()).split(QLatin1Char('\n'));
+        for (const QString &name : MainScene::names())
+            QVERIFY2(lines.contains(QStringLiteral(".B ") + name), qPrintable(name));
+    }
 };
 
 QUORVANE_TEST_MAIN(TestMainScene)

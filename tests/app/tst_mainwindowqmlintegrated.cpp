@@ -196,6 +196,35 @@ private slots:
         QCOMPARE(m_controller->dock()->currentListUID(), shown);
     }
 
+    // A joined project the sync took away while it was on show (its owner
+    // removed this user, a logout cleared the joined projects) gives way to
+    // the Inbox: the header names the list shown.
+    void aProjectGoneWithASyncLeavesTheInboxOnShow_data()
+    {
+        QTest::addColumn<bool>("logout");
+        QTest::newRow("removed from its share") << false;
+        QTest::newRow("logged out") << true;
+    }
+    void aProjectGoneWithASyncLeavesTheInboxOnShow()
+    {
+        QFETCH(bool, logout);
+        QSqlQuery query(TestDatabase::master());
+        QVERIFY(query.exec(QStringLiteral("insert or replace into aiprojects (uid, name, informonprogress, "
+                                          "publish_flag, type) values ('P-JOINED', 'Club board', 'owner', '1', 'P')")));
+        m_controller->goToProject(QStringLiteral("P-JOINED"));
+        QCOMPARE(m_controller->dock()->currentListUID(), QStringLiteral("P-JOINED"));
+        QTRY_COMPARE(m_controller->mapWidget()->currentTitle(), QStringLiteral("Club board"));
+        if (logout) {
+            m_controller->reloadPrivateSyncConnectionRequested(-1);
+        } else {
+            QVERIFY(query.exec(QStringLiteral("delete from aiprojects where uid = 'P-JOINED'")));
+            m_controller->reloadAfterSync();
+        }
+        QTRY_COMPARE(m_controller->dock()->currentListUID(), QStringLiteral("GLOBAL INBOX"));
+        QTRY_COMPARE(m_controller->mapWidget()->currentTitle(), QStringLiteral("Inbox"));
+        QCOMPARE(m_controller->mapWidget()->selectedLibraryUID(), QStringLiteral("GLOBAL INBOX"));
+    }
+
     void firstRunOverlayDismissedFromEitherSide_data()
     {
         QTest::addColumn<bool>("fromDock");

@@ -219,6 +219,37 @@ private slots:
         QVERIFY(!m_controller->validateToolbarItemMenu(QStringLiteral("QtMainTBIdentifierSortMenu")));
     }
 
+    // "Show Calendar", "Show Library" and the ribbon's calendar button are
+    // marked while their dock is on screen: one that gave way for the task
+    // list in a narrow window is not, and comes back marked as it widens.
+    void sidePanelMarksFollowTheScreen_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("calendar");
+        QTest::addColumn<bool>("library");
+        QTest::newRow("wide") << 1400 << true << true;
+        QTest::newRow("the calendar gave way") << 700 << false << true;
+        QTest::newRow("both gave way") << 400 << false << false;
+        QTest::newRow("wide again") << 1400 << true << true;
+    }
+    void sidePanelMarksFollowTheScreen()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, calendar);
+        QFETCH(bool, library);
+        AIActionMapWidget *taskView = m_controller->mapWidget();
+        taskView->setCalendarDockVisible(true);
+        taskView->setProjectDockVisible(true);
+        QObject *ribbon = m_fixture.root()->findChild<QObject *>(QStringLiteral("mapExtRibbonBar"));
+        QVERIFY(ribbon);
+        m_fixture.root()->setProperty("width", width);
+        QTRY_COMPARE(m_controller->menuAction(Controller::ActionShowCalendar)->isChecked(), calendar);
+        QTRY_COMPARE(m_controller->menuAction(Controller::ActionShowLibrary)->isChecked(), library);
+        QCOMPARE(ribbon->property("calendarSidebarVisible").toBool(), calendar);
+        // Both are still asked for: a wider window shows them again.
+        QVERIFY(taskView->calendarDockIsVisible() && taskView->projectDockIsVisible());
+    }
+
     void viewStyleCommandsShowTheirStyle_data()
     {
         QTest::addColumn<int>("style");

@@ -41,6 +41,32 @@ private slots:
         QCOMPARE(languageCodeForSetting(0, QLocale::English), QString());
     }
 
+    // A desktop may show its texts in one language and write its dates in
+    // another: the system's locale is kept where it does both in the
+    // program's language.
+    void localeOfTheLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<int>("dateLanguage");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("German desktop keeps its country") << "de" << "de_AT" << int(QLocale::German) << "de_AT";
+        QTest::newRow("German texts, C dates") << "de" << "de_AT" << int(QLocale::C) << "de_DE";
+        QTest::newRow("German texts, English dates") << "de" << "de_DE" << int(QLocale::English) << "de_DE";
+        QTest::newRow("French texts, English dates") << "fr" << "fr_CA" << int(QLocale::English) << "fr_FR";
+        QTest::newRow("French desktop keeps its country") << "fr" << "fr_CA" << int(QLocale::French) << "fr_CA";
+        QTest::newRow("French setting on a German desktop") << "fr" << "de_DE" << int(QLocale::German) << "fr_FR";
+        QTest::newRow("English keeps the system") << "" << "en_GB" << int(QLocale::German) << "en_GB";
+    }
+    void localeOfTheLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, system);
+        QFETCH(int, dateLanguage);
+        QFETCH(QString, locale);
+        QCOMPARE(localeForLanguage(code, QLocale(system), QLocale::Language(dateLanguage)).name(), locale);
+    }
+
     void frenchTranslatorsTranslate()
     {
         const QString source = QStringLiteral("Loading Resources...");

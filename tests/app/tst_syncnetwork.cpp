@@ -13,6 +13,7 @@
 #include "testdatabase.h"
 #include "xaprivatecloudsynccontroller.h"
 #include "testenvironment.h"
+#include "unavailablesecretstore.h"
 
 #include <QApplication>
 #include <QHostInfo>
@@ -207,6 +208,24 @@ private slots:
         }
         // The password lives in the secret store, never in the settings file.
         QVERIFY(!QSettings().contains(QStringLiteral("networkManualProxyConnectionPassword")));
+    }
+
+    // A proxy password no secret service took is held for this run: the
+    // proxy in force gets it.
+    void proxyPasswordHeldForThisRunReachesTheProxy()
+    {
+        UnavailableSecretStore noService;
+        const QString key = QStringLiteral("networkManualProxyConnectionPassword");
+        PreferenceStore::setValue(QStringLiteral("networkUseSystemProxy"), 2);
+        PreferenceStore::setValue(QStringLiteral("networkManualProxyConnectionType"), 0);
+        PreferenceStore::setValue(QStringLiteral("networkManualProxyConnectionAddress"), QStringLiteral("proxy.example"));
+        PreferenceStore::setValue(QStringLiteral("networkManualProxyConnectionPort"), QStringLiteral("3128"));
+        PreferenceStore::setValue(QStringLiteral("networkManualProxyConnectionNeedsAuthentication"), 1);
+        QVERIFY(!PreferenceStore::setValue(key, QStringLiteral("held-only")));
+        m_controller->reloadNetworkSettings();
+        QCOMPARE(QNetworkProxy::applicationProxy().password(), QStringLiteral("held-only"));
+        QVERIFY(!QSettings().contains(key));
+        PreferenceStore::remove(key);
     }
 
     void socksProxyAndUnknownMode()

@@ -150,8 +150,10 @@ private slots:
         QCOMPARE(storedTaskValue(m_app.taskView()->selectedItemUIDs().constFirst(), QStringLiteral("aiprojects_uid")), Project);
     }
 
+    // Each refusal is said.
     void noTaskIntoAReadOnlyShare()
     {
+        FakeDialogPresenter dialogs;
         m_app.showList(QStringLiteral("P-READONLY"), 3, 4);
         m_app.select({QStringLiteral("R1")});
         m_app.controller->addNewItemAsAction(0);
@@ -159,6 +161,7 @@ private slots:
         m_app.taskView()->clearSelection();
         m_app.controller->addNewItemAsDefault();
         QVERIFY(newTasks().isEmpty());
+        QCOMPARE(dialogs.askedTitles, QStringList({"Read Only Access", "Read Only Access", "Read Only Access"}));
     }
 
     void deselecting()

@@ -2,8 +2,11 @@
 #include "startup.h"
 #include "testenvironment.h"
 #include "wiringfaults.h"
+#include "xamessagebox.h"
 #include "xaqmlhelper.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -135,6 +138,47 @@ private slots:
                  int(DialogPresenter::Confirm));
         QCOMPARE(m_scene->property("preparedTitles").toStringList(),
                  QStringList(QStringLiteral("Database Not Accessible")));
+    }
+
+    // A question or notice that comes while a window of widgets is the one
+    // in use (the Options dialog, whose cloud login asks what to do with the
+    // local data) shows over that window: the main window's scene would
+    // raise the main window over it.
+    void questionsWhileAWidgetWindowIsActiveShowOverIt_data()
+    {
+        QTest::addColumn<bool>("question");
+        QTest::newRow("question") << true;
+        QTest::newRow("notice") << false;
+    }
+    void questionsWhileAWidgetWindowIsActiveShowOverIt()
+    {
+        QFETCH(bool, question);
+        QDialog options;
+        options.show();
+        QApplication::setActiveWindow(&options);
+        QTRY_COMPARE(QApplication::activeWindow(), &options);
+        QStringList asked;
+        QTimer::singleShot(20, &options, [&] {
+            auto *box = qobject_cast<XAMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            asked << box->windowTitle() + (box->parentWidget() == &options ? " over Options" : " elsewhere");
+            box->accept();
+        });
+        // Should the scene be asked after all, its dialog is answered too.
+        pressLater(m_scene.get(), 1, 500);
+        if (question) {
+            QCOMPARE(DialogPresenter::current()->execDialog(QStringLiteral("Cloud Login Successful"), QString(),
+                                                             QStringLiteral("What do you want to do?"), QString(),
+                                                             QStringLiteral("Replace"), QStringLiteral("Cancel"),
+                                                             QStringLiteral("Merge")),
+                     int(DialogPresenter::Confirm));
+        } else {
+            DialogPresenter::current()->showMessage(QStringLiteral("Cloud Login Successful"), QString(),
+                                                    QStringLiteral("Close"));
+        }
+        QCOMPARE(asked, QStringList{QStringLiteral("Cloud Login Successful over Options")});
+        QCOMPARE(m_scene->property("preparedTitles").toStringList(), QStringList());
     }
 
     void reflectedPreview()

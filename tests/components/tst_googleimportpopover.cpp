@@ -461,7 +461,10 @@ void TestGoogleImportPopOver::refreshTokenNeedsTheSecretStore()
     const QString refreshToken = m_google->issuedRefreshTokens().value(0);
     QVERIFY(!refreshToken.isEmpty());
     QVERIFY(!settingsFileBytes().contains(refreshToken.toUtf8()));
-    QCOMPARE(session()->refreshToken(), QString());
+    // Held for this run only, as the alert says.
+    QCOMPARE(session()->refreshToken(), refreshToken);
+    QVERIFY(PreferenceStore::isHeldForThisRun(QStringLiteral("googleTasksRefreshToken")));
+    PreferenceStore::remove(QStringLiteral("googleTasksRefreshToken"));
 }
 
 void TestGoogleImportPopOver::noSecretInTracesSettingsOrResources()

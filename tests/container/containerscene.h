@@ -158,6 +158,8 @@ public:
 
     // Document, pointer and focus.
     Q_INVOKABLE void mapSizeChanged() { m_log->add(QStringLiteral("mapSizeChanged")); }
+    // Each resize may call it; the layout tests look at the docks themselves.
+    Q_INVOKABLE void sidePanelRoomChanged() {}
     Q_INVOKABLE void closeAllPickers() { m_log->add(QStringLiteral("closeAllPickers")); }
     Q_INVOKABLE void deselectAll() { m_log->add(QStringLiteral("deselectAll")); }
     // The scope bar's search field.

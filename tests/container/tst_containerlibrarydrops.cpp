@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QQmlComponent>
 #include <QSignalSpy>
+#include <QToolTip>
 
 using namespace LibraryFixture;
 
@@ -46,6 +47,19 @@ bool addJoinedProject()
            && addTask({"tj", "pj"}) && run("delete from aisynclog");
 }
 
+// The tool tip that says why a drop on the archives' heading went nowhere.
+// The offscreen platform says it cannot raise the tip's window; any other
+// warning stays for the test's end.
+bool refusalShown()
+{
+    QStringList warnings = SceneWarnings::take();
+    warnings.removeAll(QStringLiteral("This plugin does not support raise()"));
+    for (const QString &warning : qAsConst(warnings))
+        SceneWarnings::add(warning);
+    return QToolTip::isVisible()
+           && QToolTip::text() == QLatin1String("ARCHIVES takes no drops: it holds COMPLETED and TRASH.");
+}
+
 QString projectOf(const QString &task)
 {
     return value(QStringLiteral("select aiprojects_uid from aiitems where uid=?"), {task}).toString();
@@ -80,6 +94,7 @@ private slots:
 
     void cleanup()
     {
+        QToolTip::hideText();
         m_controller->resetSceneView();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_scene.reset();
@@ -235,6 +250,7 @@ private slots:
 
         QCOMPARE(action.toInt() != Qt::IgnoreAction, taken);
         QCOMPARE(cell->property("showDragOverMarker").toBool(), false);
+        QCOMPARE(refusalShown(), target == QLatin1String("ARCHIVES"));
         // Dropped on its own project it stays where it was, and in view.
         QCOMPARE(task->isVisible(), !taken || project == QLatin1String("pa"));
         QTRY_COMPARE(projectOf("t1"), project);
@@ -312,6 +328,7 @@ private slots:
 
         QCOMPARE(drop.isAccepted(), taken);
         QCOMPARE(cell->property("showDragOverMarker").toBool(), false);
+        QCOMPARE(refusalShown(), target == QLatin1String("ARCHIVES"));
         if (taken) {
             QTRY_COMPARE(*m_filed, QStringList{filedUnder});
         } else {

@@ -304,6 +304,34 @@ private slots:
         QVERIFY(!bar.item("addButton")->isVisible());
     }
 
+    // A logged-in bar marks its cloud button while the server cannot be
+    // reached, and its tool tip says what that means; logged out, no mark.
+    void cloudButtonMarksAnUnreachableServer_data()
+    {
+        QTest::addColumn<int>("cloudStatus");
+        QTest::addColumn<bool>("unreachable");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("logged in, reached") << 0 << false << false;
+        QTest::newRow("logged in, unreachable") << 0 << true << true;
+        QTest::newRow("syncing, unreachable") << 2 << true << true;
+        QTest::newRow("logged out, unreachable") << -1 << true << false;
+    }
+    void cloudButtonMarksAnUnreachableServer()
+    {
+        QFETCH(int, cloudStatus);
+        QFETCH(bool, unreachable);
+        QFETCH(bool, marked);
+        LooseScene bar(*m_container, "ActionBar.qml");
+        QVERIFY(bar.root);
+        bar.root->setSize(QSizeF(600, ActionBarHeight));
+        bar.root->setProperty("cloudSyncStatus", cloudStatus);
+        bar.root->setProperty("cloudUnreachable", unreachable);
+        QCOMPARE(bar.item("cloudUnreachableMark")->isVisible(), marked);
+        QCOMPARE(bar.item("privateCloudButton")->property("title").toString(),
+                 marked ? QStringLiteral("Zanderwick SKARNEL4 cannot be reached. Your changes wait until it answers.")
+                        : QStringLiteral("Zanderwick SKARNEL4"));
+    }
+
     // The swatch shows each style's colour or thumbnail; a number that names
     // no style keeps the picture before it.
     void swatchShowsTheStyle_data()

@@ -13,11 +13,18 @@
 #include "xadbhelper.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QHostAddress>
 #include <QProcess>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTcpServer>
 #include <QTemporaryDir>
+
+#include <future>
+#include <memory>
+#include <thread>
 
 namespace {
 QByteArray fileDigest(const QString &path)
@@ -93,6 +100,7 @@ private slots:
     void unknownSelectionAsksUntilAFileIsSelected();
     void cancelledFileDialogAsksAgain();
     void wrongServerPasswordIsRefused();
+    void aServerThatNeverAnswersIsGivenUpWithinSeconds();
     void passwordNeverReachesSettingsOrLog();
     void openMovesClearSecretsToTheSecretService();
     void clearServerPasswordStillOpensWithoutSecretService();
@@ -367,6 +375,39 @@ void TestDBHandler::wrongServerPasswordIsRefused()
 
     QVERIFY(!DBHandler().createAndOpenMasterDBConnection(nullptr));
     QCOMPARE(dialogs.askedTitles.size(), 1);
+}
+
+// A server that takes the connection and never answers (a machine that
+// froze, a port that swallows everything) is given up within seconds, not
+// waited for: the open of the start asks what to do, a reconnect of kept
+// writes tries again later. The open waits on a thread of its own here, so
+// that one that never ends fails the test instead of holding it.
+void TestDBHandler::aServerThatNeverAnswersIsGivenUpWithinSeconds()
+{
+    QTcpServer blackHole;
+    QVERIFY(blackHole.listen(QHostAddress::LocalHost));
+    const quint16 port = blackHole.serverPort();
+    auto result = std::make_shared<std::promise<bool>>();
+    std::future<bool> opened = result->get_future();
+    QElapsedTimer clock;
+    clock.start();
+    std::thread([result, port] {
+        const QString name = QStringLiteral("black hole");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(SqlDialect::driverName(SqlDialect::PostgreSQL), name);
+            db.setHostName(QStringLiteral("127.0.0.1"));
+            db.setPort(port);
+            db.setDatabaseName(QStringLiteral("nothing"));
+            db.setUserName(QStringLiteral("nobody"));
+            db.setConnectOptions(SqlDialect::connectOptions(SqlDialect::PostgreSQL));
+            result->set_value(db.open());
+        }
+        QSqlDatabase::removeDatabase(name);
+    }).detach();
+    QVERIFY2(opened.wait_for(std::chrono::seconds(20)) == std::future_status::ready, "still waiting after 20 s");
+    QVERIFY(!opened.get());
+    qInfo("given up after %lld ms", clock.elapsed());
+    QVERIFY(clock.elapsed() < 2 * SqlDialect::ServerConnectTimeoutSeconds * 1000);
 }
 
 void TestDBHandler::missingServerDriverNamesItsPackage()

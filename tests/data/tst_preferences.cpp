@@ -12,6 +12,7 @@
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaMethod>
@@ -22,6 +23,7 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -102,6 +104,7 @@ private slots:
     void clearSecretIsUsedUntilASecretServiceTakesIt();
     void clearSecretsAreToldOfOnce();
     void aSecretPutInTheSettingsFileMovesWithoutAQuestion();
+    void aSecretNoServiceTakesIsHeldForThisRun();
     void levelPasswordReadsAsMarker();
     void traceHoldsNoValue();
 
@@ -115,6 +118,8 @@ private slots:
     void newPasswordsAreStoredSaltedAndSlow();
     void aStoredTextOutOfShapeNeverMatches_data();
     void aStoredTextOutOfShapeNeverMatches();
+    void aPasswordIsTriedAgainstEveryLevelOffTheWindowsThread_data();
+    void aPasswordIsTriedAgainstEveryLevelOffTheWindowsThread();
 
     void signalsInDeclarationOrder();
     void relaySlotEmitsItsSignal_data();
@@ -386,6 +391,36 @@ void TestPreferences::aSecretPutInTheSettingsFileMovesWithoutAQuestion()
     QVERIFY(dialogs.messageHeadings.isEmpty());
 }
 
+// Without a secret service a secret typed in the settings is held in memory
+// and used until the program ends: the user is told why, in those words,
+// and the settings file never gets it; a cleared settings file holds none.
+void TestPreferences::aSecretNoServiceTakesIsHeldForThisRun()
+{
+    const QString key = QStringLiteral("networkManualProxyConnectionPassword");
+    UnavailableSecretStore noService;
+    FakeDialogPresenter dialogs;
+    PreferencesHandler handler;
+    handler.setStringForSettings(key, QStringLiteral("Geh31m!"));
+    QCOMPARE(dialogs.messageHeadings, QStringList{QStringLiteral("Setting Not Saved")});
+    QCOMPARE(dialogs.messageTexts,
+             QStringList{QStringLiteral("No secret service (such as GNOME Keyring or KWallet) is running to keep the "
+                                        "proxy password. It is used until Quorvane ends, and has to be entered "
+                                        "again after the next start.")});
+    QVERIFY(PreferenceStore::isHeldForThisRun(key));
+    QCOMPARE(PreferenceStore::stringValue(key), QStringLiteral("Geh31m!"));
+    QVERIFY(PreferenceStore::contains(key));
+    QVERIFY(handler.hasProxyPassword());
+    QVERIFY(!settingsFileBytes().contains("Geh31m"));
+
+    QVERIFY(PreferenceStore::remove(key));
+    QVERIFY(!PreferenceStore::isHeldForThisRun(key));
+    QCOMPARE(PreferenceStore::stringValue(key), QString());
+    handler.setStringForSettings(key, QStringLiteral("again"));
+    QSettings().clear();
+    QCOMPARE(PreferenceStore::stringValue(key), QString());
+    QVERIFY(!PreferenceStore::contains(key));
+}
+
 void TestPreferences::levelPasswordReadsAsMarker()
 {
     PreferencesHandler handler;
@@ -483,6 +518,43 @@ void TestPreferences::levelWithoutPasswordNeverAuthenticates()
     PreferencesHandler handler;
     QVERIFY(!handler.authenticatePasswordForLevel(QString(), 0));
     QVERIFY(!handler.authenticatePasswordForLevel(QStringLiteral("anything"), 5));
+}
+
+void TestPreferences::aPasswordIsTriedAgainstEveryLevelOffTheWindowsThread_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("level");
+    QTest::newRow("no level's") << "wrong one" << int(LevelPasswords::NoLevel);
+    QTest::newRow("the lowest level's") << "level 0" << 0;
+    QTest::newRow("a middle level's") << "level 3" << 3;
+    QTest::newRow("the universal one") << "level 99" << 99;
+}
+
+// With every level's password set, a typed password waits for the slowest
+// level's key, derived on a thread of its own: the window's thread spends
+// less on the whole check than on deriving one level's key itself.
+void TestPreferences::aPasswordIsTriedAgainstEveryLevelOffTheWindowsThread()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, level);
+    for (int each : {99, 5, 4, 3, 2, 1, 0})
+        QVERIFY(LevelPasswords::setPassword(each, QStringLiteral("level %1").arg(each)));
+    const auto threadCpuNs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    };
+    qint64 start = threadCpuNs();
+    QVERIFY(!LevelPasswords::matches(5, QStringLiteral("wrong one")));
+    const qint64 oneLevelNs = threadCpuNs() - start;
+    QElapsedTimer clock;
+    clock.start();
+    start = threadCpuNs();
+    QCOMPARE(LevelPasswords::levelFor(typed), level);
+    const qint64 checkNs = threadCpuNs() - start;
+    qInfo("every level tried: %.1f ms of the window's thread, %lld ms waited; one level's key there: %.1f ms",
+          checkNs / 1e6, clock.elapsed(), oneLevelNs / 1e6);
+    QVERIFY2(checkNs < oneLevelNs, qPrintable(QStringLiteral("%1 ns against %2 ns").arg(checkNs).arg(oneLevelNs)));
 }
 
 void TestPreferences::storedDigestMustMatchWhole_data()

@@ -42,6 +42,8 @@ private slots:
     void applicationAndCalendarIcons();
     void includedTemplates_data();
     void includedTemplates();
+    void tutorialPicturesLeaveTheTextBandEmpty_data();
+    void tutorialPicturesLeaveTheTextBandEmpty();
 };
 
 void TestIncludedResources::cleanup()
@@ -110,6 +112,28 @@ void TestIncludedResources::applicationAndCalendarIcons()
         }
     }
     QVERIFY(drawn);
+}
+
+void TestIncludedResources::tutorialPicturesLeaveTheTextBandEmpty_data()
+{
+    QTest::addColumn<QString>("picture");
+    for (const char *name : {"desktop-welcome", "desktop-doubletap", "desktop-singletap", "desktop-drag", "welcome",
+                             "pinch", "squeeze", "doubletap", "drag", "singletap"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// The edition's tutorial shows its page text over the lowest fifth of the
+// picture: a picture draws nothing there (a word drawn there was English in
+// every language, and covered the text).
+void TestIncludedResources::tutorialPicturesLeaveTheTextBandEmpty()
+{
+    QFETCH(QString, picture);
+    const QImage image(QStringLiteral(":/Zan/Zanwick/Container/Inspectors/intro/%1.png").arg(picture));
+    QCOMPARE(image.size(), QSize(600, 600));
+    for (int y = image.height() * 4 / 5; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            QVERIFY2(image.pixelColor(x, y).alpha() == 0, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    }
 }
 
 void TestIncludedResources::includedTemplates_data()

@@ -161,6 +161,16 @@ private slots:
         QCOMPARE(XAHelper::monthNameForIndex(2), expected(QStringLiteral("März"), QStringLiteral("mars")));
     }
 
+    // The weekday and month names the scenes and dates take from the locale
+    // (My Day's weekday, long dates) speak the program's language even where
+    // the desktop writes its dates in another (CMakeLists.txt runs it so).
+    void localeNames()
+    {
+        const QLocale locale;
+        QCOMPARE(locale.dayName(Qt::Tuesday), expected(QStringLiteral("Dienstag"), QStringLiteral("mardi")));
+        QCOMPARE(locale.monthName(3), expected(QStringLiteral("März"), QStringLiteral("mars")));
+    }
+
     void widgetTexts()
     {
         PreferencesDialog preferences;

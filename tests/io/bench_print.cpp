@@ -2,8 +2,8 @@
 // notes, contexts and attachments) painted into a PDF file by the print
 // manager as a checklist and as a task sheet, each printed as a ratio to
 // painting the same titles and notes as lines of plain text onto the same
-// printer; and the statements one print runs, which must not grow with the
-// rows.
+// printer; and the statements one print runs, a few for the whole list
+// however many rows it has.
 //
 //   bench_print [tasks]
 //
@@ -131,12 +131,14 @@ int main(int argc, char *argv[])
     std::printf("statements of one print: checklist %d, task sheet %d\n", checklistStatements, sheetStatements);
     BenchFigures::printAgainstTarget(QStringLiteral("Checklist to PDF, to plain text"), checklist, TimeTarget);
     BenchFigures::printAgainstTarget(QStringLiteral("Task sheet to PDF, to plain text"), sheet, TimeTarget);
-    // A few statements for the whole list, read in chunks of many tasks.
-    const double perRowTarget = 0.01;
-    BenchFigures::printAgainstTarget(QStringLiteral("Checklist statements per printed row"),
-                                     {double(checklistStatements) / tasks}, perRowTarget, "");
-    BenchFigures::printAgainstTarget(QStringLiteral("Task sheet statements per printed row"),
-                                     {double(sheetStatements) / tasks}, perRowTarget, "");
+    // A few statements for the whole list (its tasks' context links, their
+    // attachments and their projects' names), however many rows it prints:
+    // a statement of each row's own would show at any size.
+    const double perPrintTarget = 5;
+    BenchFigures::printAgainstTarget(QStringLiteral("Checklist statements per print"), {double(checklistStatements)},
+                                     perPrintTarget, "");
+    BenchFigures::printAgainstTarget(QStringLiteral("Task sheet statements per print"), {double(sheetStatements)},
+                                     perPrintTarget, "");
     BenchFigures::printMachineLoad("end");
     TestDatabase::closeMaster();
     return 0;

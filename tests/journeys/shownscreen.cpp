@@ -67,6 +67,16 @@ bool tickShown(QQuickItem *checkbox)
     return false;
 }
 
+// Whether the item lies in a pill of the row (a context's, a person's, a date's).
+bool insidePill(const QQuickItem *item, const QQuickItem *row)
+{
+    for (const QQuickItem *above = item; above && above != row; above = above->parentItem()) {
+        if (isOfComponentType(above, "ItemContextPill"))
+            return true;
+    }
+    return false;
+}
+
 QQuickItem *firstOfType(QQuickItem *below, const char *type)
 {
     for (QQuickItem *item : visibleItemsBelow(below)) {
@@ -145,9 +155,10 @@ QList<ShownTask> ShownScreen::tasks() const
         if (task.priorityButton)
             task.priority = task.priorityButton->property("priority").toInt();
         for (QQuickItem *item : visibleItemsBelow(node)) {
-            // The letter inside the round mark.
+            // The letter inside the round mark (a person's pill shows a role letter too).
             if (inherits(item, "QQuickText") && AIDLetters.contains(item->property("text").toString())
-                && item->parentItem() && item->parentItem()->property("radius").toReal() > 0) {
+                && item->parentItem() && item->parentItem()->property("radius").toReal() > 0
+                && !insidePill(item, node)) {
                 task.aidMark = item->parentItem();
                 task.aid = item->property("text").toString();
                 break;

@@ -8,10 +8,12 @@
 #include "reserveduids.h"
 #include "sceneitems.h"
 #include "storedrows.h"
+#include "unavailablesecretstore.h"
 #include "xadbhelper.h"
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -263,6 +266,49 @@ private slots:
         QCOMPARE(proxy.port(), quint16(3128));
         QVERIFY(!QNetworkProxyFactory::usesSystemConfiguration());
         QVERIFY(m_journey->allWell());
+    }
+
+    // A proxy password typed on the Network page where no secret service
+    // runs: the message says so and that the password is used until the
+    // program ends; the field keeps it, the proxy in force has it, and the
+    // settings file never gets it.
+    void networkPageHoldsAProxyPasswordForThisRunWithoutASecretService()
+    {
+        Journey::markReturningUser();
+        for (const auto &setting : {std::make_pair("networkUseSystemProxy", QVariant(2)),
+                                    std::make_pair("networkManualProxyConnectionAddress", QVariant("127.0.0.1")),
+                                    std::make_pair("networkManualProxyConnectionPort", QVariant("3128")),
+                                    std::make_pair("networkManualProxyConnectionNeedsAuthentication", QVariant(1)),
+                                    std::make_pair("networkManualProxyConnectionUser", QVariant("alice"))})
+            PreferenceStore::setValue(QString::fromLatin1(setting.first), setting.second);
+        UnavailableSecretStore noService;
+        STEP(m_journey->start());
+        ON_WINDOW(m_journey->input().resize(m_journey->window()->winId(), QSize(1200, 900)));
+        SEEN(m_journey->window()->height() == 900);
+        THEN(openTheSettingsPage(NetworkSection));
+        QQuickItem *password = textFieldOf("SettingsOptionNetworkProxyConfigLoginPassword");
+        SEEN(isShown(password));
+        const QString reason = QStringLiteral("No secret service (such as GNOME Keyring or KWallet) is running to keep "
+                                              "the proxy password. It is used until Quorvane ends, and has to be "
+                                              "entered again after the next start.");
+        QTimer answer;
+        QStringList answered;
+        answerDialog(answer, reason, QStringLiteral("Close"), &answered);
+        // The window is tall enough to show the field: the panel's rows take the wheel.
+        SEEN(password->mapRectToScene(QRectF(0, 0, password->width(), password->height())).bottom()
+             <= m_journey->window()->height());
+        STEP(m_journey->click(password));
+        THEN(m_journey->type(QStringLiteral("Geh31m!")));
+        THEN(m_journey->press(QStringLiteral("Return")));
+        SEEN(answered == QStringList{reason + QStringLiteral(": Close")});
+        // The field shows that a password is set, and the proxy uses it.
+        SEEN(password->property("text").toString() == QLatin1String("********"));
+        SEEN(QNetworkProxy::applicationProxy().password() == QLatin1String("Geh31m!"));
+        QCOMPARE(QNetworkProxy::applicationProxy().user(), QStringLiteral("alice"));
+        QSettings().sync();
+        QFile settings(QSettings().fileName());
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QVERIFY(!settings.readAll().contains("Geh31m"));
     }
 
     // Storage: Create... makes a new empty database and shows it, with a

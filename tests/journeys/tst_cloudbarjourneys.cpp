@@ -101,6 +101,31 @@ private slots:
                  m_journey->rows().task(uid).completed);
     }
 
+    // While the cloud's server is down, the change the user makes waits and
+    // the bar's cloud button is marked, its tool tip saying why.
+    void aCloudServerThatIsDownIsMarkedInTheBar()
+    {
+        m_server = std::make_unique<TestCloudServer>(true);
+        QVERIFY(m_server->start());
+        m_server->addAccount(Token, Member);
+        Journey::markReturningUser();
+        CloudTest::configureClient(*m_server, Token, Member);
+        STEP(m_journey->start());
+        QQuickItem *mark = barItem("cloudUnreachableMark");
+        QVERIFY(mark);
+        QVERIFY2(!mark->isVisible(), qPrintable(report()));
+
+        m_server.reset();
+        const QString title = QStringLiteral("Water the plants");
+        THEN(addTaskWithButton(title));
+        SEEN(mark->isVisible());
+        QCOMPARE(barItem("privateCloudButton")->property("title").toString(),
+                 QStringLiteral("Zanderwick SKARNEL4 cannot be reached. Your changes wait until it answers."));
+        // The change waits to go.
+        QVERIFY(!SyncRows::dispatch().isEmpty());
+        m_journey->picture(QStringLiteral("cloud-unreachable"));
+    }
+
 private:
     InMemorySecretStore m_secrets;
     std::unique_ptr<TestCloudServer> m_server;

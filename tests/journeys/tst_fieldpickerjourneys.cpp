@@ -13,6 +13,7 @@
 #include <QQuickWindow>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTimer>
 
 namespace {
 const QString StoredFieldsConnection = QStringLiteral("field picker journeys");
@@ -213,6 +214,33 @@ private slots:
         QCOMPARE(storedField(uid, "progresspercent"), QString());
         QCOMPARE(m_journey->rows().task(uid).priority, QStringLiteral("0"));
         QCOMPARE(m_journey->rows().task(uid).projectUID, project);
+    }
+
+    // "+" in a project shared with this user to read only adds nothing and
+    // says why, as its checkbox and F2 do.
+    void addButtonInAReadOnlyShareSaysWhy()
+    {
+        const QString title = QStringLiteral("Shared agenda");
+        STEP(m_journey->start());
+        const QString project = keptProject(QStringLiteral("Club board"));
+        QVERIFY(!sharedReadOnly(project, title).isEmpty());
+        STEP(m_journey->press(QStringLiteral("ctrl+5")));
+        SEEN(m_journey->screen().list().uid == project);
+        SEEN(m_journey->screen().task(title).isShown());
+        const int changes = m_journey->rows().changesLoggedOn(QStringLiteral("aiitems"));
+        // The question's window shows the reason; its title bar says "Read Only Access".
+        const QString reason = QStringLiteral("This is a Shared Project. The Project Owner has allowed you to read, "
+                                              "but not update tasks directly. For task updates contact the Project "
+                                              "Owner.");
+        QTimer answer;
+        QStringList answered;
+        answerDialog(answer, reason, QStringLiteral("Close"), &answered);
+        STEP(m_journey->click(m_journey->screen().addButton()));
+        SEEN(answered == QStringList{reason + QStringLiteral(": Close")});
+        SEEN(!m_journey->windowShowing(reason));
+        QCOMPARE(m_journey->screen().titles(), QStringList{title});
+        QVERIFY(!m_journey->screen().focusedTextField());
+        QCOMPARE(m_journey->rows().changesLoggedOn(QStringLiteral("aiitems")), changes);
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "preferencestore.h"
 #include "projectlistmodel.h"
 #include "reserveduids.h"
+#include "sceneitems.h"
 #include "testdatabase.h"
 #include "xahelper.h"
 
@@ -51,7 +52,7 @@ bool storeTasks(const QString &project, int count, const QString &uidPrefix = QS
 // Tasks that differ in every mark a row shows, in the Inbox and in a folder
 // project (whose rows show the AID mark) reviewed today: each has its own
 // review, start and due dates, and every few an AID type, a flag, a note,
-// an attachment, a colour or a repeat rule.
+// an attachment, a colour, a repeat rule, a context or a person in a role.
 constexpr int MarkedTasks = 28;
 const QString MarkedWord = QStringLiteral("Marked");
 const QString WeekdaysRule = QStringLiteral("w01:0111110");
@@ -73,7 +74,13 @@ struct MarkedTask
     QDateTime review;
     QDateTime start;
     QDateTime end;
+    // Each: the context's uid, the role letter (none for a plain context) and its subject.
+    QList<QStringList> contexts;
 };
+
+// Four plain contexts and three people the tasks are linked to.
+constexpr int Errands = 4;
+constexpr int People = 3;
 
 MarkedTask markedTask(bool inFolder, int i)
 {
@@ -103,6 +110,13 @@ MarkedTask markedTask(bool inFolder, int i)
         task.start = QDateTime(today.addDays(-40 - i), QTime(8, 0));
     if (i % 4 == 0)
         task.end = QDateTime(today.addDays(40 + i), QTime(17, 0));
+    if (i % 3 == 2)
+        task.contexts << QStringList{QStringLiteral("C-ERRAND-%1").arg(i % Errands), QString(),
+                                     QStringLiteral("Errand %1").arg(i % Errands)};
+    if (i % 5 == 1 || i % 5 == 3)
+        task.contexts << QStringList{QStringLiteral("C-PERSON-%1").arg(i % People),
+                                     i % 5 == 1 ? QStringLiteral("R") : QStringLiteral("A"),
+                                     QStringLiteral("Person %1").arg(i % People)};
     return task;
 }
 
@@ -124,8 +138,20 @@ QString sqlDate(const QDateTime &at)
 bool storeMarkedTasks(const QString &folder)
 {
     QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName));
+    // The journeys of one test function share the database: the rows of an
+    // earlier one go first.
     bool ok = db.transaction()
         && TaskFixture::exec(db, QStringLiteral("update aiprojects set category=1 where uid=?"), {folder});
+    for (const char *earlier : {"delete from aiitems where uid like 'INBOX-%' or uid like 'FOLDER-%'",
+                                "delete from aiattachments where itemuid like 'INBOX-%' or itemuid like 'FOLDER-%'",
+                                "delete from aiitemcontext where itemuid like 'INBOX-%' or itemuid like 'FOLDER-%'",
+                                "delete from aicontexts where uid like 'C-ERRAND-%' or uid like 'C-PERSON-%'"})
+        ok = ok && TaskFixture::exec(db, QString::fromLatin1(earlier));
+    for (int i = 0; i < Errands; ++i)
+        ok = ok && TaskFixture::insertContext(db, QStringLiteral("C-ERRAND-%1").arg(i), QStringLiteral("Errand %1").arg(i));
+    for (int i = 0; i < People; ++i)
+        ok = ok && TaskFixture::exec(db, QStringLiteral("insert into aicontexts (uid, subject, type) values (?, ?, '1')"),
+                                     {QStringLiteral("C-PERSON-%1").arg(i), QStringLiteral("Person %1").arg(i)});
     for (const MarkedTask &marked : markedTasks()) {
         TaskFixture::Task task;
         task.uid = marked.uid;
@@ -144,6 +170,8 @@ bool storeMarkedTasks(const QString &folder)
         if (ok && marked.attachment)
             ok = TaskFixture::exec(db, QStringLiteral("insert into aiattachments (uid, itemuid, link) values (?, ?, ?)"),
                                    {marked.uid + QStringLiteral("-A"), marked.uid, QStringLiteral("https://example.org/")});
+        for (const QStringList &context : marked.contexts)
+            ok = ok && TaskFixture::linkContext(db, marked.uid, context.at(0), context.at(1));
     }
     return ok && db.commit();
 }
@@ -246,6 +274,29 @@ QStringList rowMarks(const ShownTask &row)
     return marks;
 }
 
+// The context and people pills a row shows, "role subject" each, in order.
+QStringList contextPills(const ShownTask &row)
+{
+    QStringList pills;
+    const QQuickItem *container = descendantNamed(row.node, QStringLiteral("contextPillRect"));
+    for (const QQuickItem *pill : container ? container->childItems() : QList<QQuickItem *>()) {
+        if (pill->isVisible())
+            pills << (pill->property("pillType").toString() + QLatin1Char(' ') + pill->property("pillSubject").toString())
+                         .trimmed();
+    }
+    pills.sort();
+    return pills;
+}
+
+QStringList ownPills(const MarkedTask &task)
+{
+    QStringList pills;
+    for (const QStringList &context : task.contexts)
+        pills << (context.at(1) + QLatin1Char(' ') + context.at(2)).trimmed();
+    pills.sort();
+    return pills;
+}
+
 // The marks a row of the task must show and those it may show, in the
 // form rowMarks gives; empty when the row shows them, else what is wrong.
 QString wrongMarks(const ShownTask &row, const MarkedTask &task, const QStringList &foreignTexts, bool listRow)
@@ -283,6 +334,10 @@ QString wrongMarks(const ShownTask &row, const MarkedTask &task, const QStringLi
             if (task.repeat.isEmpty())
                 expect(text, true);
         }
+        // Its own contexts and people, none of another task's.
+        if (contextPills(row) != ownPills(task))
+            problems << QStringLiteral("pills %1 instead of %2")
+                            .arg(contextPills(row).join(QStringLiteral(", ")), ownPills(task).join(QStringLiteral(", ")));
     }
     expect(QStringLiteral("note"), task.note);
     expect(QStringLiteral("attachment"), task.attachment);

@@ -43,10 +43,16 @@ public:
         messageTexts << text;
         runMeanwhile();
     }
-    // Recorded like any other notice.
+    // Recorded like any other notice and question.
     void showMessageOver(QWidget *, const QString &heading, const QString &text, const QString &button) override
     {
         showMessage(heading, text, button);
+    }
+    int execDialogOver(QWidget *, const QString &title, const QString &heading, const QString &text,
+                       const QString &fourthText, const QString &infoButton, const QString &cancelButton,
+                       const QString &confirmButton) override
+    {
+        return execDialog(title, heading, text, fourthText, infoButton, cancelButton, confirmButton);
     }
 
     // Texts typed into input questions, each confirmed; none left is a cancel.

@@ -4,7 +4,9 @@
 // is configured, and prints, for a project view, the Next Steps review and a
 // search, the load time as a ratio to a plain scan of the same statement's
 // rows through the same driver, the SQL statements per load and the memory
-// used; and the server's load time against the file's.
+// used; and what the model adds to reading the rows on the server against
+// what it adds on the file (each load over its own plain scan), so that the
+// server's own speed, which the program does not make, is not counted.
 //
 // The data is a long-time user's (longtimeuser.h): daily, weekly and monthly
 // repeats started years ago, each with its history of done occurrences.
@@ -36,7 +38,8 @@ namespace {
 constexpr int Rounds = 3;
 constexpr int Repeats = 5;
 constexpr double NextStepsTarget = 3.0;
-// A view loads on the server within this much of its time on the file.
+// Over its plain scan, a view loads on the server within this much of its
+// load over its plain scan on the file.
 constexpr double ServerTarget = 1.5;
 
 // Kilobytes of a /proc/self/status field (VmRSS, VmHWM).
@@ -167,7 +170,6 @@ void measure(QSqlDatabase db, int tasks, const Measure &m)
                 scannedRows, modelRows, scan, load, load / qMax(scan, 1e-6), statementCount, modelKilobytes,
                 statusKilobytes("VmHWM:"));
     std::printf("ratio-%s %.4f\n", m.key, load / qMax(scan, 1e-6));
-    std::printf("load-%s %.3f\n", m.key, load);
     std::fflush(stdout);
 }
 
@@ -235,7 +237,7 @@ int main(int argc, char *argv[])
                     env.insert(QStringLiteral("TZ"), QString::fromLatin1(zone.tz));
                 else
                     env.remove(QStringLiteral("TZ"));
-                QHash<QString, double> fileLoads;
+                QHash<QString, double> fileRatios;
                 // The backends take turns within a round, so that both meet the same load.
                 for (const QString &backend : backends) {
                     const QByteArray output = BenchFigures::runOwnProcess(
@@ -243,18 +245,17 @@ int main(int argc, char *argv[])
                     if (output.isEmpty())
                         return 1;
                     for (const QByteArray &line : output.split('\n')) {
-                        if (!line.startsWith("ratio-") && !line.startsWith("load-") && !line.isEmpty())
+                        if (!line.startsWith("ratio-") && !line.isEmpty())
                             std::printf("%s\n", line.constData());
                     }
                     for (const Measure &m : views()) {
                         const QString key = QString::fromLatin1(zone.name) + QLatin1Char('/') + QLatin1String(m.key);
-                        ratios[backend + QLatin1Char('/') + key]
-                            << BenchFigures::valuesOfLine(output, QByteArray("ratio-") + m.key).value(0);
-                        const double load = BenchFigures::valuesOfLine(output, QByteArray("load-") + m.key).value(0);
+                        const double ratio = BenchFigures::valuesOfLine(output, QByteArray("ratio-") + m.key).value(0);
+                        ratios[backend + QLatin1Char('/') + key] << ratio;
                         if (backend == QLatin1String(TestDatabase::SQLite))
-                            fileLoads.insert(key, load);
+                            fileRatios.insert(key, ratio);
                         else
-                            serverAgainstFile[key] << load / qMax(fileLoads.value(key), 1e-3);
+                            serverAgainstFile[key] << ratio / qMax(fileRatios.value(key), 1e-3);
                     }
                 }
             }
@@ -272,7 +273,9 @@ int main(int argc, char *argv[])
             }
         }
         if (backends.size() > 1) {
-            std::printf("%d tasks, load on the server against the file, median of %d rounds:\n", tasks, Rounds);
+            std::printf("%d tasks, load over plain scan on the server against the same on the file, median of %d "
+                        "rounds:\n",
+                        tasks, Rounds);
             for (const Zone &zone : Zones) {
                 for (const Measure &m : views()) {
                     BenchFigures::printAgainstTarget(

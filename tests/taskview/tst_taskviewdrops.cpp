@@ -132,6 +132,23 @@ private slots:
         QCOMPARE(stored(QStringLiteral("W3"), "super_uid"), QStringLiteral("W2"));
     }
 
+    // A node dropped on a node of another project moves there with its
+    // subtasks, and the library counts both projects again.
+    void mapNodeDropAcrossProjectsCountsBothProjects()
+    {
+        QVERIFY(TaskFixture::linkContext(TestDatabase::master(), QStringLiteral("O1"), QStringLiteral("C-HOME")));
+        showList(*m_scene, home());
+        m_scene->controller.setMapStyle(AIActionMapWidget::XA_MapStyleMindMap);
+        m_scene->controller.reload(false);
+        QQuickItem *dragged = node(*m_scene, QStringLiteral("O1"));
+        QQuickItem *target = node(*m_scene, QStringLiteral("W2"));
+        QVERIFY(dragged && target);
+        m_scene->controller.dropNodeAt(dragged, int(target->x() - dragged->x()) + 5,
+                                       int(target->y() - dragged->y()) + 5);
+        QVERIFY(tree().contains("O1 W2 P-WORK"));
+        QCOMPARE(countedProjects(*m_counts), (QStringList{"P-OTHER", "P-WORK"}));
+    }
+
     // Where a drop on W1 puts W3, and the manual order written for it.
     void dropOnRowWritesParentAndOrder_data()
     {

@@ -164,8 +164,11 @@ private:
             break;
         case WritePath::NoteClearing:
             taskView.clearCommentForItem(QStringLiteral("L2"));
-            // The clearing runs one event later.
+            // The clearing runs a millisecond later. A wait can end without
+            // a turn of the loop after its timer is due (a loaded machine
+            // oversleeps the wait's last pause): one more turn runs it.
             QTest::qWait(20);
+            QCoreApplication::processEvents();
             break;
         case WritePath::AttachmentRemoval:
             taskView.removeAttachment(QStringLiteral("ATT-L2"));

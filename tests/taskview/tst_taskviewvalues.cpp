@@ -23,12 +23,27 @@ bool buildValueFixture(QSqlDatabase db)
     rule.uid = QStringLiteral("V-RULE");
     rule.name = QStringLiteral("Rule");
     rule.repeat = QStringLiteral("d01");
+    // Occurrences of a repeat without a clock time, stored at the day's beginning.
+    Task todaysOccurrence = none;
+    todaysOccurrence.uid = QStringLiteral("V-TODAY-0000");
+    todaysOccurrence.name = QStringLiteral("Today's occurrence");
+    todaysOccurrence.review = at(0, 0);
+    todaysOccurrence.repeatSuperUID = QStringLiteral("V-MASTER");
+    Task yesterdaysOccurrence = todaysOccurrence;
+    yesterdaysOccurrence.uid = QStringLiteral("V-YESTERDAY-0000");
+    yesterdaysOccurrence.name = QStringLiteral("Yesterday's occurrence");
+    yesterdaysOccurrence.review = at(-1, 0);
+    Task yesterdayMorning = none;
+    yesterdayMorning.uid = QStringLiteral("V-YESTERDAY-0830");
+    yesterdayMorning.name = QStringLiteral("Yesterday morning");
+    yesterdayMorning.review = at(-1, 8, 30);
     Task trashed = none;
     trashed.uid = QStringLiteral("V-TRASHED");
     trashed.name = QStringLiteral("Trashed");
     trashed.deleted = 1;
     return insertProject(db, QStringLiteral("P-VALUES"), QStringLiteral("Values")) && insertTask(db, none)
         && insertTask(db, dated) && insertTask(db, rule) && insertTask(db, trashed)
+        && insertTask(db, todaysOccurrence) && insertTask(db, yesterdaysOccurrence) && insertTask(db, yesterdayMorning)
         && exec(db, QStringLiteral("insert into aicontexts (uid, subject, type) values ('C-PEOPLE', 'People', '1')"))
         && exec(db, QStringLiteral("insert into aiattachments (uid, itemuid, link, att_type) values "
                                    "('A-1', 'V-DATED', 'https://a.example', 'URL'), "
@@ -114,6 +129,12 @@ private slots:
         row("created", "V-DATED", "itemCreatedDTS",
             XAHelper::localeStringFromSQLString(QStringLiteral("2024-03-01 09:15:00 +0000")), project);
         row("never created", "V-NONE", "itemCreatedDTS", QString(), project);
+
+        // The review pill's overdue colour: a review at 00:00 counts by its day.
+        row("today 00:00: not overdue", "V-TODAY-0000", "itemReviewDTSIsOverdue", 0, project);
+        row("yesterday 00:00: overdue", "V-YESTERDAY-0000", "itemReviewDTSIsOverdue", 1, project);
+        row("yesterday 08:30: overdue", "V-YESTERDAY-0830", "itemReviewDTSIsOverdue", 1, project);
+        row("tomorrow 08:30: not overdue", "V-DATED", "itemReviewDTSIsOverdue", 0, project);
 
         row("rule: icon", "V-RULE", "itemRepeatReviewIcon", 2, project);
         row("rule: text", "V-RULE", "itemRepeatReviewDTS", XAHelper::repeatPatternText(QStringLiteral("d01")), project);

@@ -2,7 +2,8 @@
 // list of families: from handing the window its list to the first frame
 // drawn, against drawing the same window's frame again with nothing
 // changed. Two sizes on the command line (default 500 2000), taken in
-// interleaved rounds; prints the figures with their spread, and fails only
+// interleaved rounds of many openings each (the average opening is shown);
+// prints the figures with their spread, and fails only
 // when the window does not open or shows a wrong number of rows.
 #include "ailistpopovers.h"
 #include "benchfigures.h"
@@ -19,6 +20,7 @@
 
 namespace {
 constexpr int WaitForFrameMs = 30000;
+constexpr int OpeningsPerRound = 20;
 
 // Families named as installed ones are, each a different text.
 QStringList families(int count)
@@ -93,16 +95,27 @@ int main(int argc, char *argv[])
         return 1;
     }
     for (int round = 0; round < BenchFigures::rounds(5); ++round) {
-        const double a = openMs(window, smallList);
-        const double r = redrawMs(window);
-        const double b = openMs(window, largeList);
-        if (a < 0 || b < 0 || r < 0) {
-            std::fprintf(stderr, "the pop-over did not open with all its rows\n");
-            return 1;
+        // An opening takes a few milliseconds, of the order of a pause the
+        // machine makes: a round opens each list many times, interleaved,
+        // so that the ratio is of the openings' work, not of a pause.
+        double a = 0;
+        double b = 0;
+        double r = 0;
+        for (int opening = 0; opening < OpeningsPerRound; ++opening) {
+            const double smallOpen = openMs(window, smallList);
+            const double redraw = redrawMs(window);
+            const double largeOpen = openMs(window, largeList);
+            if (smallOpen < 0 || largeOpen < 0 || redraw < 0) {
+                std::fprintf(stderr, "the pop-over did not open with all its rows\n");
+                return 1;
+            }
+            a += smallOpen;
+            b += largeOpen;
+            r += redraw;
         }
-        smallMs << a;
-        largeMs << b;
-        redraws << r;
+        smallMs << a / OpeningsPerRound;
+        largeMs << b / OpeningsPerRound;
+        redraws << r / OpeningsPerRound;
         ratios << b / a;
     }
     std::printf("redraw of the open pop-over: %s\n", qPrintable(BenchFigures::spreadText(redraws, " ms")));

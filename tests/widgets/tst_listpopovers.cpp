@@ -17,6 +17,7 @@
 #include <QTextOption>
 #include <QRasterWindow>
 #include <QSignalSpy>
+#include <QtMath>
 #include <QtTest>
 #include <algorithm>
 #include <functional>
@@ -412,8 +413,16 @@ private slots:
             QVERIFY(window.isVisible());
             return;
         }
-        // Rows are made for what the list shows, not for all of it.
-        QVERIFY(rowsOf(window).size() <= qMin(count, 20));
+        // Rows are made for what the list shows, not for all of it: the
+        // rows in view and, made while the program is idle, those of the
+        // view's cache buffer on either side.
+        // How soon the buffer's rows come depends on the machine's load;
+        // once they are made the list holds no more.
+        const qreal rowHeight = 24 * window.rootObject()->property("pixelScaleFactor").toReal();
+        const int cacheBuffer = list->property("cacheBuffer").toInt();
+        QVERIFY(rowsOf(window).size() <= qMin(count, qCeil((list->height() + cacheBuffer) / rowHeight)));
+        QTRY_COMPARE(rowsOf(window).size(), qMin(count, qCeil((list->height() + cacheBuffer) / rowHeight)));
+        QVERIFY(rowsOf(window).size() < count || count == 1);
         // The last row, scrolled into view, is reported with its index.
         QQuickItem *last = scrollTo(window, count - 1);
         QVERIFY(last);

@@ -129,6 +129,27 @@ private slots:
         QCOMPARE(field->echoMode(), QLineEdit::Password);
     }
 
+    // Without a secret service the typed password is used for this run and
+    // the page says why; the settings file never gets it.
+    void proxyPasswordWithoutASecretServiceIsHeldForThisRun()
+    {
+        UnavailableSecretStore noService;
+        const QString key = QStringLiteral("networkManualProxyConnectionPassword");
+        PreferenceStore::setValue(QStringLiteral("networkUseSystemProxy"), 2);
+        PreferenceStore::setValue(QStringLiteral("networkManualProxyConnectionNeedsAuthentication"), 1);
+        {
+            NetworkPage page;
+            QTest::keyClicks(page.findChild<QLineEdit *>(key), QStringLiteral("Geh31m!"));
+            QCOMPARE(page.resultText(), PreferenceStore::heldForThisRunText(key));
+            QVERIFY(page.resultText().contains(QLatin1String("no secret service"), Qt::CaseInsensitive));
+        }
+        QCOMPARE(PreferenceStore::stringValue(key), QStringLiteral("Geh31m!"));
+        QVERIFY(!settingsFileBytes().contains("Geh31m"));
+        NetworkPage again;
+        QCOMPARE(again.findChild<QLineEdit *>(key)->text(), QStringLiteral("Geh31m!"));
+        PreferenceStore::remove(key);
+    }
+
     void connectionTest_data()
     {
         QTest::addColumn<bool>("answers");
@@ -396,6 +417,29 @@ private slots:
             QTRY_COMPARE(page.statusText(), status);
             QCOMPARE(cloud.requestsTo(QStringLiteral("/loginuser.php")).size(), 0);
         }
+    }
+
+    // Without a secret service the token of the sign-up's login could not be
+    // kept: the page and the pop-over make no account and say why.
+    void signUpWithoutASecretServiceMakesNoAccount()
+    {
+        TestCloudServer cloud(false);
+        QVERIFY(cloud.start());
+        cloud.answerScript(QStringLiteral("/createuser.php"), R"({"success": true, "message": "ok"})");
+        PreferenceStore::setValue(QStringLiteral("prefPrivateCloudUseSSL"), 0);
+        PreferenceStore::setValue(QStringLiteral("prefPrivateCloudServer"), cloud.address());
+        UnavailableSecretStore store;
+        const QString refusal = QStringLiteral("No account was made: no secret service (such as GNOME Keyring or "
+                                               "KWallet) is running to keep the access token of its login.");
+        CloudPage page;
+        fillCloudForm(page, cloud.address(), QStringLiteral("ann@example.org"), QStringLiteral("secret1"));
+        page.privateSignUpPressed();
+        QCOMPARE(page.statusText(), refusal);
+        AICloudLoginInspectorHandler handler;
+        handler.signupButtonPressed(QStringLiteral("ann@example.org"), QStringLiteral("secret1"));
+        QCOMPARE(handler.baseLoginMessage(), refusal);
+        QTest::qWait(200);
+        QCOMPARE(cloud.requestsTo(QStringLiteral("/createuser.php")).size(), 0);
     }
 
     void forgotOpensTheResetPage_data()

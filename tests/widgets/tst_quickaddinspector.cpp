@@ -4,6 +4,7 @@
 #include "aiquickaddinspector.h"
 #include "contextmodel.h"
 #include "fakedialogs.h"
+#include "projectlistmodel.h"
 #include "reserveduids.h"
 #include "scenewarnings.h"
 #include "taskviewscenetypes.h"
@@ -74,6 +75,10 @@ private slots:
         ContextModel contexts(TestDatabase::master(), QString(), QString());
         for (const char *subject : {"Errands", "Home", "Office", "O'Brien's desk"})
             QVERIFY(!contexts.appendContext(QString::fromUtf8(subject)).isEmpty());
+        ProjectListModel projects(TestDatabase::master(), QString(), QString(), 0, 0,
+                                  ProjectListModel::ProjectPickerModelType);
+        m_garden = projects.appendProject(QStringLiteral("Garden"));
+        QVERIFY(!m_garden.isEmpty());
         m_model = std::make_unique<ActionModel>(TestDatabase::master(), QString(), 0, QString(), QDateTime(),
                                                 QDateTime(), 7, 0, 1, QString(), QString(), 0, 0, 0, 0, 0, 0, 0,
                                                 false);
@@ -136,6 +141,28 @@ private slots:
         QCOMPARE(m_window->projectUID(), QString(ReservedUID::Inbox));
         QCOMPARE(formText("buttonText"), QStringLiteral("Add to: Inbox"));
         QVERIFY(!m_window->isVisible());
+    }
+
+    // The form names the list the task is stored in: the Trash, the completed
+    // list and the review lists hand new tasks to the Inbox.
+    void theFormNamesWhereTheTaskGoes_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a project") << QString() << "Add to: Garden";
+        QTest::newRow("the Trash") << QString(ReservedUID::Deleted) << "Add to: Inbox";
+        QTest::newRow("the completed list") << QString(ReservedUID::Completed) << "Add to: Inbox";
+        QTest::newRow("Today") << QString(ReservedUID::ReviewToday) << "Add to: Inbox";
+        QTest::newRow("Flagged") << QString(ReservedUID::ReviewFlagged) << "Add to: Inbox";
+    }
+    void theFormNamesWhereTheTaskGoes()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, named);
+        const QString list = shown.isEmpty() ? m_garden : shown;
+        m_window->showForProject(list, false, 0, 0, false);
+        QCOMPARE(formText("buttonText"), named);
+        QCOMPARE(m_window->projectUID(), list);
     }
 
     void emptyTitleShowsTheDialogAndAddsNothing()
@@ -370,6 +397,7 @@ private:
 
     XAGlobalsHandler m_globals;
     std::unique_ptr<ActionModel> m_model;
+    QString m_garden;
     std::unique_ptr<AIQuickAddInspector> m_window;
 };
 

@@ -833,6 +833,8 @@ MenuGridFrame {
                 onDropped: {
                     log_.trace("MenuGridView gridItemDropArea_ onDropped", name, drop.keys)
                     clearFeedback_()
+                    // A row moved by the drop may leave its delegate without its model.
+                    var archives = uid === RowDrops.ArchivesUID
                     var isProject = drop.keys.indexOf(RowDrops.ProjectRowKey) >= 0
                     if (drop.keys.indexOf(RowDrops.TaskFormat) >= 0)
                         dropTask_(drop)
@@ -840,6 +842,12 @@ MenuGridFrame {
                         dropRow_(drop, isProject)
                     else
                         dropLink_(drop)
+                    // The archives' heading takes nothing: where the drop ends, it says so.
+                    if (archives && !drop.accepted) {
+                        var at = gridItemDropArea_.mapToItem(null, drop.x, drop.y)
+                        QtHandler.showSceneToolTip(at.x, at.y,
+                                                   qsTr("ARCHIVES takes no drops: it holds COMPLETED and TRASH."))
+                    }
                 }
             }
         }

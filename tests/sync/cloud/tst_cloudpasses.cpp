@@ -41,6 +41,7 @@ private slots:
     void updateCheckAnswerStartsPull();
     void firstSuccessfulCheckSchedulesOnePushStep();
     void offlineTicksSendNothing();
+    void theClientSaysWhetherTheServerCanBeReached();
     void refusedRowHoldsUpNeitherLaterRowsNorPull_data();
     void refusedRowHoldsUpNeitherLaterRowsNorPull();
     void fullPushQueuesRecordsInTableOrder_data();
@@ -188,6 +189,37 @@ void TestCloudPasses::offlineTicksSendNothing()
     m_controller->disableAutoUpdate();
     QVERIFY(m_server->requests().isEmpty());
     QVERIFY(log.text().count(QStringLiteral("network not accessible - bailing out.")) >= 3);
+}
+
+// A server that is down makes the cloud unreachable until a server answers
+// again; the client says so each time it changes.
+void TestCloudPasses::theClientSaysWhetherTheServerCanBeReached()
+{
+    startClient();
+    QSignalSpy reachability(m_controller.get(), &XAPrivateCloudSyncController::cloudReachabilityChanged);
+    m_server->answerScript("/updatecheck.php", updateCheckAnswer(true, 0, 0));
+    m_controller->checkCloudForUpdates();
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requestsTo("/updatecheck.php").size(), 1, 5000);
+    QTest::qWait(200);
+    QVERIFY(m_controller->cloudIsReachable());
+    QCOMPARE(reachability.count(), 0);
+
+    m_server.reset();
+    m_controller->checkCloudForUpdates();
+    QTRY_COMPARE_WITH_TIMEOUT(reachability.count(), 1, 5000);
+    QCOMPARE(reachability.last().first().toBool(), false);
+    QVERIFY(!m_controller->cloudIsReachable());
+
+    m_server = std::make_unique<TestCloudServer>(true);
+    QVERIFY(m_server->start());
+    m_server->addAccount(Token, Member);
+    m_server->answerScript("/updatecheck.php", updateCheckAnswer(true, 0, 0));
+    CloudTest::configureClient(*m_server, Token, Member);
+    QVERIFY(m_controller->reloadSyncConnection());
+    m_controller->checkCloudForUpdates();
+    QTRY_COMPARE_WITH_TIMEOUT(reachability.count(), 2, 5000);
+    QCOMPARE(reachability.last().first().toBool(), true);
+    QVERIFY(m_controller->cloudIsReachable());
 }
 
 void TestCloudPasses::refusedRowHoldsUpNeitherLaterRowsNorPull_data()
