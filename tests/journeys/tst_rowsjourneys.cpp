@@ -482,23 +482,30 @@ private slots:
         const QPointF clicked = titleCentre(inboxTask);
         const TurnMeter::Watch turns = m_journey->turnMeter()->watch();
         STEP(m_journey->pressThenClick(QStringLiteral("ctrl+2"), inboxTask.titleItem));
-        SEEN(m_journey->screen().list().uid == ReservedUID::ReviewNextSteps && atRest());
-        SEEN(taskView->selectionCount() == 1);
+        // Looked for with what costs the GUI thread next to nothing: the
+        // journey's own reading of the screen would count as the program's work.
+        const auto answered = [&] {
+            return dock->currentListUID() == ReservedUID::ReviewNextSteps && taskView->model() == dock->actionModel()
+                && atRest() && taskView->selectionCount() == 1;
+        };
+        QVERIFY2(QTest::qWaitFor(answered, StepTimeoutMs), qPrintable(report()));
+        const TurnMeter::Turn longest = turns.longestOwn();
+        const qint64 longestCpuNs = turns.longestCpuNs();
+        const QString figures = QStringLiteral("%1 turns, the longest %2 ms of its own (%3 ms on the clock, %4 ms "
+                                               "on the CPU)")
+                                    .arg(turns.turns())
+                                    .arg(longest.ownNs() / 1e6)
+                                    .arg(turns.longest().wallNs / 1e6)
+                                    .arg(longestCpuNs / 1e6);
+        qInfo().noquote() << figures;
+        SEEN(m_journey->screen().list().uid == ReservedUID::ReviewNextSteps);
         const ShownTask under = taskAt(m_journey->screen().tasks(), clicked);
         QVERIFY(under.isShown());
         // The occurrences of a repeating task share its row's marks: the
         // task is selected, and the inspector shows it.
         SEEN(taskView->selectedItemUIDs() == QStringList{under.uid}
              && inspector()->property("itemTitle").toString() == under.title);
-        const TurnMeter::Turn longest = turns.longestOwn();
-        const QString figures = QStringLiteral("%1 turns, the longest %2 ms of its own (%3 ms on the clock, %4 ms "
-                                               "on the CPU)")
-                                    .arg(turns.turns())
-                                    .arg(longest.ownNs() / 1e6)
-                                    .arg(turns.longest().wallNs / 1e6)
-                                    .arg(turns.longestCpuNs() / 1e6);
-        qInfo().noquote() << figures;
-        QVERIFY2(turns.longestCpuNs() < TurnMeter::NoticedTurnNs, qPrintable(figures));
+        QVERIFY2(longestCpuNs < TurnMeter::NoticedTurnNs, qPrintable(figures));
     }
 
     // An Inbox of 5,000 tasks: the program starts on it with its first rows
