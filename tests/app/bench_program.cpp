@@ -106,18 +106,6 @@ qint64 monotonicNs()
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-long residentKB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
 // Runs the event loop for that long, as the program's own loop runs: no
 // sleeps between its turns that a turn meter would count.
 void runLoop(int ms)
@@ -362,7 +350,7 @@ private:
             return fail(QStringLiteral("%1: the program did not come to rest").arg(QLatin1String(name)));
         const TurnMeter::Turn longest = turns->longestOwn();
         std::printf("%s %.2f %.2f %.2f %.2f %ld\n", name, (frameNs - fromNs) / 1e6, longest.ownNs() / 1e6,
-                    turns->longest().wallNs / 1e6, turns->longestCpuNs() / 1e6, residentKB());
+                    turns->longest().wallNs / 1e6, turns->longestCpuNs() / 1e6, BenchFigures::residentKB());
         std::fflush(stdout);
         return true;
     }
