@@ -2,6 +2,7 @@
 
 #include "applogging.h"
 #include "preferencestore.h"
+#include "sqlitebusywait.h"
 
 #include <QJSEngine>
 #include <QMetaObject>
@@ -53,6 +54,11 @@ CloseRequests::~CloseRequests()
         std::signal(signalNumber, SIG_DFL);
     if (s_signalSockets[0] < 0)
         return;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+    }
+    m_closeBegun.notify_all();
     const unsigned char stop = StopWatching;
     if (::write(s_signalSockets[0], &stop, sizeof(stop)) == sizeof(stop) && m_watcher.joinable())
         m_watcher.join();
@@ -69,11 +75,19 @@ bool CloseRequests::closeBegun()
     if (m_ending)
         return false;
     m_begun = true;
-    // The close runs scene code of its own.
+    // The close runs scene code of its own, and waits for a lock as long as it may write.
     for (QJSEngine *engine : m_engines)
         engine->setInterrupted(false);
+    SqliteBusyWait::endWaitsBy(m_requested + std::chrono::milliseconds(WritesWithinMs));
     m_closeBegun.notify_all();
     return true;
+}
+
+QDeadlineTimer CloseRequests::writeDeadline() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto left = m_requested + std::chrono::milliseconds(WritesWithinMs) - Clock::now();
+    return QDeadlineTimer(std::max<qint64>(0, std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
 }
 
 void CloseRequests::watchEngine(QJSEngine *engine)
@@ -94,35 +108,42 @@ void CloseRequests::watchSignals()
         unsigned char number = StopWatching;
         if (::read(s_signalSockets[1], &number, sizeof(number)) != sizeof(number) || number == StopWatching)
             return;
+        const auto requested = Clock::now();
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_begun = false;
+            m_requested = requested;
         }
+        // A GUI thread waiting for another program's lock turns to the close.
+        SqliteBusyWait::endWaitsBy(requested);
         QMetaObject::invokeMethod(
             this, [this, number] {
                 qCInfo(lcApp) << "Close requested by signal" << number;
                 emit closeRequested(number);
             },
             Qt::QueuedConnection);
-        const auto requested = std::chrono::steady_clock::now();
-        const auto begun = [this] { return m_begun; };
+        const auto begun = [this] { return m_begun || m_stopping; };
         std::unique_lock<std::mutex> lock(m_mutex);
-        if (m_closeBegun.wait_until(lock, requested + std::chrono::milliseconds(InterruptScriptsAfterMs), begun))
-            continue;
-        for (QJSEngine *engine : m_engines)
-            engine->setInterrupted(true);
-        if (!m_closeBegun.wait_until(lock, requested + std::chrono::milliseconds(EndAfterMs), begun))
-            endWithoutTheGUIThread(lock);
+        if (!m_closeBegun.wait_until(lock, requested + std::chrono::milliseconds(InterruptScriptsAfterMs), begun)) {
+            for (QJSEngine *engine : m_engines)
+                engine->setInterrupted(true);
+            if (!m_closeBegun.wait_until(lock, requested + std::chrono::milliseconds(EndAfterMs), begun))
+                endWithoutTheGUIThread(lock, "The window did not answer the request to close in time");
+        }
+        if (!m_closeBegun.wait_until(lock, requested + std::chrono::milliseconds(EndWithinMs),
+                                     [this] { return m_stopping; }))
+            endWithoutTheGUIThread(lock, "The orderly close did not end in time");
+        if (m_stopping)
+            return;
     }
 }
 
-void CloseRequests::endWithoutTheGUIThread(std::unique_lock<std::mutex> &lock)
+void CloseRequests::endWithoutTheGUIThread(std::unique_lock<std::mutex> &lock, const char *why)
 {
     m_ending = true;
     const QVariantMap settings = m_settingsForAnEnd;
     lock.unlock();
-    qCWarning(lcApp) << "The window did not answer the request to close within" << EndAfterMs
-                     << "ms; ending without the orderly close";
+    qCWarning(lcApp).noquote() << QString::fromLatin1(why) + QStringLiteral("; ending without the orderly close");
     for (auto it = settings.constBegin(); it != settings.constEnd(); ++it)
         PreferenceStore::setValue(it.key(), it.value());
     ::_exit(0);

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QMap>
 #include <QModelIndex>
@@ -686,22 +687,29 @@ public:
     // The keeper of the writes the database refuses for a while.
     WriteKeeper *writeKeeper() const { return _writeKeeper.get(); }
     // Ends the program the way Quit does, asking nothing: the system's
-    // request to end (a logout, a shutdown, Ctrl+C in a terminal).
-    void closeOnRequestOfTheSystem();
+    // request to end (a logout, a shutdown, Ctrl+C in a terminal). Writes
+    // the database does not take are tried again until the deadline.
+    void closeOnRequestOfTheSystem(QDeadlineTimer writesUntil);
 
 private:
-    // The orderly end: window size, notes in progress, kept writes; false
+    // The orderly end: notes in progress, kept writes, window size; false
     // when the user chose to wait for the kept writes instead.
-    bool closeProgram(bool mayAsk);
+    bool closeProgram(bool mayAsk, QDeadlineTimer writesUntil = QDeadlineTimer());
+    // What the windows hold and have not written yet: the note being
+    // typed, in a note window or in the main window, and the task view's.
+    void writeOpenEdits();
     void watchKeptWrites();
     void tellWritesKept(const QStringList &changes, SqlDialect::Trouble why);
     void tellKeptWritesStored(int count, bool reconnected);
     // Before the end: true when nothing is kept any longer or the user
-    // chose to end without it.
-    bool storeKeptWritesBeforeClose(bool mayAsk);
+    // chose to end without it. Without asking, the writes are tried until
+    // the deadline, and those still kept then are logged.
+    bool storeKeptWritesBeforeClose(bool mayAsk, QDeadlineTimer writesUntil);
     static QString keptChangesText(const QStringList &changes);
     static QString troubleText(SqlDialect::Trouble trouble);
     std::unique_ptr<WriteKeeper> _writeKeeper;
+    // The program is ending: what the keeper reports is no longer shown.
+    bool _closing = false;
     // Writes that found their task changed elsewhere: told once a turn.
     void watchStaleWrites();
     void tellStaleWrites();

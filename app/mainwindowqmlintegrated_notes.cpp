@@ -190,6 +190,9 @@ bool MainWindowQMLIntegrated::saveInlineComment()
     QObject *editor = inlineCommentEditor();
     if (!editor || !_dock)
         return true;
+    // What is written is the whole note: a paste under way comes in whole first.
+    if (_commentHandler)
+        _commentHandler->finishPaste();
     const int itemType = editor->property("itemType").toInt();
     const QString uid = editor->property("itemUID").toString();
     if (editor->property("itemIsReadOnly").toBool())

@@ -12,6 +12,7 @@
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QThread>
 #include <QTimer>
 
 #include <utility>
@@ -19,6 +20,8 @@
 namespace {
 // A message names this many of the changes kept, and counts the rest.
 constexpr int NamedChanges = 3;
+// Between the tries of an end that asks nothing.
+constexpr int EndingRetryPauseMs = 100;
 
 QString withCapital(const QString &text)
 {
@@ -31,7 +34,9 @@ void MainWindowQMLIntegrated::watchKeptWrites()
     _writeKeeper = std::make_unique<WriteKeeper>(QString::fromLatin1(DBHandler::MasterConnectionName));
     connect(_writeKeeper.get(), &WriteKeeper::writesKept, this, &MainWindowQMLIntegrated::tellWritesKept);
     connect(_writeKeeper.get(), &WriteKeeper::keptWritesStored, this, &MainWindowQMLIntegrated::tellKeptWritesStored);
-    connect(_writeKeeper.get(), &WriteKeeper::keptWriteRefused, this, [](const QString &what, const QString &error) {
+    connect(_writeKeeper.get(), &WriteKeeper::keptWriteRefused, this, [this](const QString &what, const QString &error) {
+        if (_closing)
+            return;
         DialogPresenter::current()->showMessage(
             tr("Change Not Saved"),
             tr("%1 could not be saved: the database refuses it (%2). It is not kept any longer.")
@@ -127,6 +132,8 @@ QString MainWindowQMLIntegrated::troubleText(SqlDialect::Trouble trouble)
 void MainWindowQMLIntegrated::tellWritesKept(const QStringList &changes, SqlDialect::Trouble why)
 {
     qCWarning(lcApp) << "Changes kept until the database accepts them:" << changes.size();
+    if (_closing)
+        return;
     DialogPresenter::current()->showMessage(
         tr("Changes Not Saved Yet"),
         tr("%1: not saved, because %2.\nYour changes stay as they are and are saved as soon as the database "
@@ -138,6 +145,8 @@ void MainWindowQMLIntegrated::tellWritesKept(const QStringList &changes, SqlDial
 void MainWindowQMLIntegrated::tellKeptWritesStored(int count, bool reconnected)
 {
     qCInfo(lcApp) << "Kept changes stored:" << count << "reconnected:" << reconnected;
+    if (_closing)
+        return;
     // The lists on show kept their rows meanwhile; now they show the database.
     reloadAfterSync();
     if (count == 0)
@@ -155,14 +164,20 @@ void MainWindowQMLIntegrated::tellKeptWritesStored(int count, bool reconnected)
                                             tr("OK"));
 }
 
-bool MainWindowQMLIntegrated::storeKeptWritesBeforeClose(bool mayAsk)
+bool MainWindowQMLIntegrated::storeKeptWritesBeforeClose(bool mayAsk, QDeadlineTimer writesUntil)
 {
+    if (!mayAsk) {
+        while (_writeKeeper && !_writeKeeper->storeKeptWrites() && !writesUntil.hasExpired())
+            QThread::msleep(qMin<qint64>(EndingRetryPauseMs, writesUntil.remainingTime()));
+        if (_writeKeeper && _writeKeeper->isKeeping()) {
+            const QStringList changes = _writeKeeper->keptDescriptions();
+            qCWarning(lcApp).noquote() << QStringLiteral("Ended with %1 change(s) not saved:").arg(changes.size())
+                                       << changes.join(QStringLiteral("; "));
+        }
+        return true;
+    }
     while (_writeKeeper && !_writeKeeper->storeKeptWrites()) {
         const QStringList changes = _writeKeeper->keptDescriptions();
-        if (!mayAsk) {
-            qCWarning(lcApp) << "Ended with changes not saved:" << changes.size();
-            return true;
-        }
         // Asked in a window of its own: the main window may be closing.
         const int answer = WidgetDialogPresenter().execDialog(
             tr("Changes Not Saved"), tr("Changes Not Saved"),

@@ -4,6 +4,7 @@
 #include "actionmodel.h"
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
+#include "aicommentinspector.h"
 #include "aiquickaddinspector.h"
 #include "applogging.h"
 #include "handedoverlinks.h"
@@ -12,6 +13,7 @@
 #include "preferencesdialog.h"
 #include "preferencestore.h"
 #include "startup.h"
+#include "syncserver.h"
 #include "xadbhelper.h"
 #include "xaprivatecloudsynccontroller.h"
 
@@ -213,20 +215,25 @@ void MainWindowQMLIntegrated::closingAppWindow()
     closeProgram(true);
 }
 
-void MainWindowQMLIntegrated::closeOnRequestOfTheSystem()
+void MainWindowQMLIntegrated::closeOnRequestOfTheSystem(QDeadlineTimer writesUntil)
 {
     qCInfo(lcApp) << "Ending on the system's request";
-    closeProgram(false);
+    closeProgram(false, writesUntil);
 }
 
-bool MainWindowQMLIntegrated::closeProgram(bool mayAsk)
+bool MainWindowQMLIntegrated::closeProgram(bool mayAsk, QDeadlineTimer writesUntil)
 {
-    if (!storeKeptWritesBeforeClose(mayAsk))
+    // Nobody may be asked while the program ends without asking.
+    _closing = !mayAsk;
+    // Written first, so that what the database does not take yet waits with the rest.
+    writeOpenEdits();
+    if (!storeKeptWritesBeforeClose(mayAsk, writesUntil))
         return false;
+    _closing = true;
+    // A question of the sync server would show again as each window closes.
+    if (_syncServer)
+        _syncServer->stopPairing();
     _privateCloudSyncController->disableAutoUpdate();
-    if (_dock)
-        _dock->mapWidget()->saveCachedUpdate();
-    saveInlineComment();
     writeSettings();
     if (_quickAddInspector)
         _quickAddInspector->hide();
@@ -244,6 +251,15 @@ bool MainWindowQMLIntegrated::closeProgram(bool mayAsk)
     QApplication::closeAllWindows();
     endEventLoop();
     return true;
+}
+
+void MainWindowQMLIntegrated::writeOpenEdits()
+{
+    if (_dock)
+        _dock->mapWidget()->saveCachedUpdate();
+    saveInlineComment();
+    for (AICommentInspector *inspector : qAsConst(_commentInspectors))
+        inspector->saveCachedUpdate();
 }
 
 void MainWindowQMLIntegrated::close()

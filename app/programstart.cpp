@@ -209,7 +209,7 @@ void ProgramStart::endStartedProgram()
     if (m_edition)
         QCoreApplication::exit(0);
     else
-        m_controller->closeOnRequestOfTheSystem();
+        m_controller->closeOnRequestOfTheSystem(m_closeRequests->writeDeadline());
 }
 
 bool ProgramStart::endsOnRequest()

@@ -8,6 +8,7 @@
 #include "preferencestore.h"
 #include "reserveduids.h"
 #include "scenefonts.h"
+#include "typedname.h"
 #include "xahelper.h"
 
 #include <QLocale>
@@ -168,10 +169,13 @@ bool XAMyDayHandler::hasOpenSubtasks(const QString &uid)
     return _model->hasOpenSubtasks(uid);
 }
 
-void XAMyDayHandler::addTaskFromMyDay(const QString &task)
+void XAMyDayHandler::addTaskFromMyDay(const QString &typed)
 {
-    // A blank title adds nothing.
-    if (!_rootObject || task.trimmed().isEmpty())
+    if (!_rootObject)
+        return;
+    // A title that cannot be stored adds nothing, and the user is told why.
+    const QString task = TypedName::take(typed, TypedName::Use::NewEntry);
+    if (task.isEmpty())
         return;
     if (!_model)
         instantiateModel();

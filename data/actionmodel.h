@@ -116,7 +116,7 @@ public:
     // Item model.
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    bool setData(const QModelIndex &index, const QVariant &given, int role = Qt::EditRole) override;
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
     QHash<int, QByteArray> roleNames() const override;
 
@@ -218,7 +218,7 @@ public:
     bool setValueForUID(const QString &uid, const QString &field, const QVariant &value);
     // The same write without refreshing the loaded tree, for callers that
     // write many tasks and reload once.
-    bool storeValueForUID(const QString &uid, const QString &field, const QVariant &value);
+    bool storeValueForUID(const QString &uid, const QString &field, const QVariant &given);
 
     // Inserting tasks. Each returns the new uid, or the empty text when no
     // row was written.
@@ -653,6 +653,8 @@ private:
     bool writeProjectOfTask(const QString &uid, const QString &projectuid);
     bool removeManualSortingRows(const SqlStatement &select);
     QVariant boundValueForField(const QString &field, const QVariant &value) const;
+    // For the task's name: the value cleaned, and whether it may be stored.
+    static bool takesName(const QString &field, QVariant *value);
     QString nodeTextForValue(const QVariant &value) const;
 
     // Reads by uid.

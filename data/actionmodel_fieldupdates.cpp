@@ -1,6 +1,7 @@
 #include "actionmodel.h"
 
 #include "dbschema.h"
+#include "itemname.h"
 #include "logging.h"
 #include "reserveduids.h"
 #include "sqlrunner.h"
@@ -25,9 +26,10 @@ QVariant numberValue(int number)
     return QString::number(number, 10);
 }
 
-bool isBlank(const QString &title)
+// A new name that is blank (a cancel) or too long keeps the old one.
+bool refusesName(const QString &name)
 {
-    return title.trimmed().isEmpty();
+    return !ItemName::clean(name).isUsable();
 }
 } // namespace
 
@@ -160,8 +162,9 @@ bool ActionModel::setInformOnProgressForUID(const QString &informOnProgress, con
 bool ActionModel::setProjectNameForProjectUID(const QString &uid, const QString &name)
 {
     qCDebug(lcData) << "bool ActionModel::setProjectNameForProjectUID(QString uid, QString name)" << uid;
-    // The built-in lists keep their names; a blank name is a cancel.
-    if (uid.isEmpty() || ReservedUID::isReserved(uid) || isBlank(name))
+    // The built-in lists keep their names; a blank name is a cancel. The
+    // write stores the name cleaned.
+    if (uid.isEmpty() || ReservedUID::isReserved(uid) || refusesName(name))
         return false;
     return updateFieldForUID(Projects, QStringLiteral("name"), name, uid);
 }
@@ -170,7 +173,7 @@ bool ActionModel::setProjectTitleForProjectUID(const QString &title, const QStri
 {
     qCDebug(lcData) << "bool ActionModel::setProjectTitleForProjectUID(QString title, QString projectuid, bool invalidatesModel)"
                     << projectuid << invalidatesModel;
-    if (isBlank(title) || !updateFieldForUID(Projects, QStringLiteral("name"), title, projectuid))
+    if (refusesName(title) || !updateFieldForUID(Projects, QStringLiteral("name"), title, projectuid))
         return false;
     reloadItems();
     if (invalidatesModel) {
@@ -279,7 +282,7 @@ bool ActionModel::setContextNameForContextUID(const QString &uid, const QString 
     static const QStringList keys = {QStringLiteral("id"), QStringLiteral("uid")};
     if (!DBSchema::isKnownColumn(Contexts, field) || keys.contains(field, Qt::CaseInsensitive))
         return false;
-    if (field.compare(QLatin1String("subject"), Qt::CaseInsensitive) == 0 && isBlank(name))
+    if (field.compare(QLatin1String("subject"), Qt::CaseInsensitive) == 0 && refusesName(name))
         return false;
     return updateFieldForUID(Contexts, field, name, uid);
 }

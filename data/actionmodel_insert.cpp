@@ -1,5 +1,6 @@
 #include "actionmodel.h"
 
+#include "itemname.h"
 #include "logging.h"
 #include "reserveduids.h"
 #include "sqlrunner.h"
@@ -145,7 +146,7 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
     // The placement rules below decide the position, not the row asked for.
     Q_UNUSED(row)
     NewTaskRow task;
-    task.name = tag;
+    task.name = ItemName::clean(tag).text();
     task.url = url;
     task.review = nextReview;
     QString firstProject;
@@ -216,7 +217,7 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
     qCDebug(lcData) << "QString ActionModel::appendRowAsSibling (int insertBeforeRow, const QModelIndex &index, int aidType, QString tag, QString url, QString nextReview, QString addToProject, bool addToCurrentView)"
                     << insertBeforeRow << aidType << addToProject << addToCurrentView;
     NewTaskRow task;
-    task.name = tag;
+    task.name = ItemName::clean(tag).text();
     task.url = url;
     task.review = nextReview;
     QString firstProject;

@@ -1,6 +1,7 @@
 #include "actionmodel.h"
 
 #include "dbschema.h"
+#include "itemname.h"
 #include "logging.h"
 #include "stalewrites.h"
 #include "sqlrunner.h"
@@ -153,6 +154,17 @@ void ActionModel::undeleteItem(const QString &uid)
                       taskUpdate(uid, TrashFields), ChangeLog::Unchanged::Logged);
 }
 
+// A new title is stored, and shown, cleaned; a blank or too long one is
+// refused: a blank new title is a cancel that keeps the old one.
+bool ActionModel::takesName(const QString &field, QVariant *value)
+{
+    if (!ItemName::isNameColumn(Tasks, field))
+        return true;
+    const ItemName name = ItemName::clean(value->toString());
+    *value = name.text();
+    return name.isUsable();
+}
+
 QVariant ActionModel::boundValueForField(const QString &field, const QVariant &value) const
 {
     QVariant stored;
@@ -176,17 +188,18 @@ QString ActionModel::nodeTextForValue(const QVariant &value) const
     return value.toString();
 }
 
-bool ActionModel::setData(const QModelIndex &index, const QVariant &value, int role)
+bool ActionModel::setData(const QModelIndex &index, const QVariant &given, int role)
 {
     Q_UNUSED(role) // every role writes the field
     qCDebug(lcData) << "bool ActionModel::setData(const QModelIndex &index, const QVariant &value, int role)";
-    if (!value.isValid() || !index.isValid())
+    if (!given.isValid() || !index.isValid())
         return false;
     ActionItem *node = itemForIndex(index);
     const QString uid = node->data(UIDColumn).toString();
     qCDebug(lcData) << "ActionModel::setData for uid: " << uid;
     const QString field = fieldNameForColumn(index.column());
-    if (field.isEmpty())
+    QVariant value = given;
+    if (field.isEmpty() || !takesName(field, &value))
         return false;
     // Over the value this row shows: one another program stored since stays.
     const GuardedWrite::Outcome outcome = writeTaskFieldsOver(uid, node, {{field, value}});
@@ -219,10 +232,11 @@ bool ActionModel::setValueForUID(const QString &uid, const QString &field, const
     return true;
 }
 
-bool ActionModel::storeValueForUID(const QString &uid, const QString &field, const QVariant &value)
+bool ActionModel::storeValueForUID(const QString &uid, const QString &field, const QVariant &given)
 {
     // The field name reaches the statement text: only columns of aiitems pass.
-    if (!DBSchema::isKnownColumn(Tasks, field))
+    QVariant value = given;
+    if (!DBSchema::isKnownColumn(Tasks, field) || !takesName(field, &value))
         return false;
     return writeTaskFieldsByUID(uid, {{field, value}});
 }

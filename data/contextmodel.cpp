@@ -2,6 +2,7 @@
 
 #include "changelog.h"
 #include "contextkinds.h"
+#include "itemname.h"
 #include "logging.h"
 #include "pixelscale.h"
 #include "sqldialect.h"
@@ -357,11 +358,17 @@ QString ContextModel::appendContext(const QString &tag, const QString &super_uid
 {
     if (readOnly)
         return QString();
+    // A name typed into the picker: one that cannot be stored is reported.
+    const ItemName name = ItemName::clean(tag);
+    if (!name.isUsable()) {
+        emit nameRefused(name.refusalText());
+        return QString();
+    }
     const QString uid = XAHelper::createUID(QString());
     // A name typed into a people role is a person.
     const QVariant kind = contextType.isEmpty() ? QVariant(QVariant::String) : QVariant(QString(ContextKind::People));
     const SqlStatement insert(QStringLiteral("insert into aicontexts (uid, subject, super_uid, type) values (?, ?, ?, ?)"),
-                              {uid, tag, super_uid.isEmpty() ? QVariant(QVariant::String) : QVariant(super_uid), kind});
+                              {uid, name.text(), super_uid.isEmpty() ? QVariant(QVariant::String) : QVariant(super_uid), kind});
     // A failed insert made no context: the uid would name nothing.
     return changeLog().write(insert, {QStringLiteral("INSERT"), QStringLiteral("aicontexts"), uid}) ? uid : QString();
 }
@@ -404,15 +411,17 @@ bool ContextModel::setData(const QModelIndex &index, const QVariant &value, int 
         return false;
     ModelTreeItem *node = itemForIndex(index);
     qCDebug(lcData) << "ContextModel::setData:" << " oldValue:" << node->data(TagColumn);
-    // A blank name is a cancelled rename: the old name stays.
-    if (value.toString().trimmed().isEmpty())
+    // A new name is stored, and shown, cleaned; a blank one is a cancelled
+    // rename, and the old name stays, as it does for one too long.
+    const ItemName name = ItemName::clean(value.toString());
+    if (!name.isUsable())
         return false;
     const QString uid = node->data(UIDColumn).toString();
     if (!changeLog().write(SqlStatement(QStringLiteral("update aicontexts set subject=? where uid=?"),
-                                        {value.toString(), uid}),
+                                        {name.text(), uid}),
                            {QStringLiteral("UPDATE"), QStringLiteral("aicontexts"), uid, {QStringLiteral("subject")}}))
         return false;
-    node->setData(index.column(), value);
+    node->setData(index.column(), name.text());
     emit dataChanged(index, index);
     return true;
 }

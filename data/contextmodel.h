@@ -62,6 +62,8 @@ public:
     void setReadOnly(bool refused);
     void setCloudSyncController(SyncDispatcher *controller);
 
+    // A new context of that name; none (and nameRefused) when the name is
+    // blank or too long once cleaned.
     Q_INVOKABLE QString appendContext(const QString &tag = tr("untitled"), const QString &super_uid = QString());
     Q_INVOKABLE void assignContextToSelectedTask(const QString &contextuid);
     void removeQuickAddTemps();
@@ -70,6 +72,10 @@ public:
     // One change-log row, then the push request of the sync client when there
     // is one. False when the log row could not be written.
     bool addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &UID);
+
+signals:
+    // A new context's name was refused: why, as a sentence for the user.
+    void nameRefused(const QString &reason);
 
 public slots:
     void switchSelectionOnItem(int numIndex);

@@ -5,6 +5,7 @@
 #include "logging.h"
 #include "preferencestore.h"
 #include "sqldialect.h"
+#include "sqlitebusywait.h"
 #include "sqlitefilecheck.h"
 #include "sqlrunner.h"
 #include "storagenames.h"
@@ -42,6 +43,16 @@ void writeConnectionDefaults(const QString &defaultPath)
         if (!PreferenceStore::contains(entry.first))
             PreferenceStore::setValue(entry.first, entry.second);
     }
+}
+
+// An SQLite file's statements wait for another program's lock as
+// SqliteBusyWait lets them, so that a request to end cuts the wait short.
+bool openConnection(QSqlDatabase &db)
+{
+    if (!db.open())
+        return false;
+    SqliteBusyWait::set(db, SqlDialect::BusyTimeoutMs);
+    return true;
 }
 
 // Closes and forgets an earlier "MASTER" so the new one replaces it cleanly.
@@ -285,7 +296,7 @@ DBHandler::OpenResult DBHandler::openMasterConnection(const QString &adoptedData
                                                                      : SqliteFileCheck::Verdict::Missing;
     if (file == SqliteFileCheck::Verdict::Truncated)
         result.state = DatabaseState::Damaged;
-    else if (db.open() && isUsableDatabase(db))
+    else if (openConnection(db) && isUsableDatabase(db))
         result.state = prepareSchema(db, &result, adoptedDatabase == db.databaseName());
     // A refusal that another program's lock, a broken file or a full disk
     // caused says so, whatever step met it. A file of another kind is no

@@ -1,6 +1,7 @@
 #include "dbhandler.h"
 
 #include "dbschema.h"
+#include "itemname.h"
 #include "logging.h"
 #include "sqldialect.h"
 #include "sqlrunner.h"
@@ -215,6 +216,28 @@ bool addIndexesAddedToTheCurrentVersion(QSqlDatabase db)
     }
     return true;
 }
+// Names were once at most 255 characters long; a name may now be as long
+// as ItemName allows. A server enforces the declared length: its name
+// columns of the current version get the schema's on their next opening.
+bool widenNameColumns(QSqlDatabase db)
+{
+    if (!SqlDialect::enforcesTextLength(SqlDialect::of(db)))
+        return true;
+    for (const DBTable &table : DBSchema::tables()) {
+        for (const DBColumn &column : table.columns) {
+            if (!ItemName::isNameColumn(table.name, column.name))
+                continue;
+            const QVariant length =
+                SqlRunner::value(db, SqlDialect::textColumnLengthQuery(table.name, column.name));
+            if (length.isNull() || length.toInt() >= ItemName::MaxLength)
+                continue;
+            qCInfo(lcData) << "Widening" << table.name << column.name << "from" << length.toInt() << "characters";
+            if (!run(db, SqlDialect::changeColumnTypeStatement(table.name, column.name, column.declaration)))
+                return false;
+        }
+    }
+    return true;
+}
 } // namespace
 
 bool DBHandler::fixupDB(QSqlDatabase db)
@@ -264,7 +287,7 @@ DBHandler::DatabaseState DBHandler::upgradeSchema(QSqlDatabase db, QStringList *
             *missingParts = missing;
         return DatabaseState::Incomplete;
     }
-    if (!addIndexesAddedToTheCurrentVersion(db))
+    if (!addIndexesAddedToTheCurrentVersion(db) || !widenNameColumns(db))
         return DatabaseState::NotAccessible;
     return transaction.commit() ? DatabaseState::Usable : DatabaseState::NotAccessible;
 }

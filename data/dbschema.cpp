@@ -1,6 +1,7 @@
 #include "dbschema.h"
 
 #include "actionmodelquery.h"
+#include "itemname.h"
 
 #include <algorithm>
 
@@ -13,6 +14,8 @@ constexpr int NotSynchronised = DBSync::NotSynchronised;
 QList<DBTable> buildTables()
 {
     const QString id = QStringLiteral("integer not null primary key autoincrement");
+    // Room for the longest name a task, project or context may have.
+    const QString name = QStringLiteral("varchar(%1)").arg(ItemName::MaxLength);
     return {
         {QStringLiteral("aiconfig"), QStringLiteral("create table aiconfig ("),
          {{QStringLiteral("id"), id},
@@ -22,7 +25,7 @@ QList<DBTable> buildTables()
         {QStringLiteral("aiprojects"), QStringLiteral("create table if not exists aiprojects ("),
          {{QStringLiteral("id"), id},
           {QStringLiteral("uid"), QStringLiteral("varchar(200)")},
-          {QStringLiteral("name"), QStringLiteral("varchar(255)")},
+          {QStringLiteral("name"), name},
           {QStringLiteral("super_uid"), QStringLiteral("varchar(200)"), EmptyMeansNull},
           {QStringLiteral("type"), QStringLiteral("character(1)")},
           {QStringLiteral("colorder"), QStringLiteral("integer")},
@@ -73,7 +76,7 @@ QList<DBTable> buildTables()
          {{QStringLiteral("id"), id},
           {QStringLiteral("uid"), QStringLiteral("varchar(200)")},
           {QStringLiteral("super_uid"), QStringLiteral("varchar(200)"), EmptyMeansNull},
-          {QStringLiteral("subject"), QStringLiteral("varchar(255)")},
+          {QStringLiteral("subject"), name},
           {QStringLiteral("type"), QStringLiteral("character(1)")},
           {QStringLiteral("custom_icon_id"), QStringLiteral("integer default null")},
           {QStringLiteral("viewsettings"), QStringLiteral("varchar(80)")},
@@ -127,7 +130,7 @@ QList<DBTable> buildTables()
          {{QStringLiteral("id"), id},
           {QStringLiteral("uid"), QStringLiteral("varchar(200)")},
           {QStringLiteral("aiprojects_uid"), QStringLiteral("varchar(200)")},
-          {QStringLiteral("name"), QStringLiteral("varchar(255)")},
+          {QStringLiteral("name"), name},
           {QStringLiteral("priority"), QStringLiteral("integer not null default 1")},
           {QStringLiteral("kanban_uid"), QStringLiteral("varchar(200) default null")},
           {QStringLiteral("start_dt"), QStringLiteral("datetime default null"), EmptyMeansNull},

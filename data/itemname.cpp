@@ -7,16 +7,21 @@
 namespace {
 bool becomesSpace(ushort c)
 {
-    return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    return c == '\t' || c == '\n' || c == '\r';
 }
 
+// Controls (C0, DEL, C1), the bidirectional embeddings, overrides and
+// isolates, which can make a name read backwards, and the zero-width space
+// and byte-order mark, which hide a name's difference from another. The
+// joiners and the directional marks stay: scripts and emoji need them.
 bool isRemoved(ushort c)
 {
-    return c < 0x20 || c == 0x7f || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069)
+        || c == 0x200b || c == 0xfeff;
 }
 
-// Spaces and characters of no width (zero-width space and joiners, the
-// byte-order mark) show nothing on their own.
+// Spaces and characters of no width (the joiners, the directional marks)
+// show nothing on their own.
 bool showsNothing(QChar c)
 {
     return c.isSpace() || c.category() == QChar::Other_Format;

@@ -3,13 +3,15 @@
 #include <QCoreApplication>
 #include <QString>
 
-// The name of a task, project or context that comes from outside the
-// program (an add link, an import, a sync peer), made fit to show and
-// store: line breaks and tabs become spaces; other control characters, DEL
-// and the bidirectional overrides and isolates (which can make a name read
-// backwards) are removed; the ends are trimmed. A name with nothing visible
-// left is blank; one longer than MaxLength is too long. Each source decides
-// what a blank or too long name means for it.
+// The name of a task, project or context, made fit to show and store,
+// whichever way it comes in (typed, pasted, an add link, an import, a sync
+// peer): tabs and line breaks (CR, LF) become spaces; the other control
+// characters (C0, DEL, C1), the bidirectional embeddings, overrides and
+// isolates, the zero-width space and the byte-order mark are removed, each
+// without cutting what follows it; the joiners and directional marks that
+// scripts and emoji need stay; the ends are trimmed. A name with nothing
+// visible left is blank; one longer than MaxLength is too long. Each way in
+// decides what a blank or too long name means for it.
 class ItemName
 {
     Q_DECLARE_TR_FUNCTIONS(ItemName)

@@ -266,6 +266,8 @@ public slots:
 
 signals:
     void projectListDidReload();
+    // A new entry's name was refused: why, as a sentence for the user.
+    void nameRefused(const QString &reason);
 
 private:
     struct SectionRows;

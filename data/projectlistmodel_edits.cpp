@@ -1,6 +1,7 @@
 #include "projectlistmodel.h"
 
 #include "dbschema.h"
+#include "itemname.h"
 #include "logging.h"
 #include "reserveduids.h"
 #include "sqlinlist.h"
@@ -49,21 +50,27 @@ bool ProjectListModel::writeEachLogged(const QStringList &uids, const QString &s
 QString ProjectListModel::insertRow(const QString &type, const QString &name, const QString &parentUID,
                                     const QVariant &category)
 {
+    // A name typed into a picker or the library: one that cannot be stored is reported.
+    const ItemName cleaned = ItemName::clean(name);
+    if (!cleaned.isUsable()) {
+        emit nameRefused(cleaned.refusalText());
+        return QString();
+    }
     const QString uid = XAHelper::createUID(QString());
     SqlStatement insert;
     QString table;
     if (type == QLatin1String("P") && category.isValid()) {
         table = Projects;
         insert = SqlStatement(QStringLiteral("insert into aiprojects (uid, name, super_uid, category) values (?, ?, ?, ?)"),
-                              {uid, name, parentValue(parentUID), category});
+                              {uid, cleaned.text(), parentValue(parentUID), category});
     } else if (type == QLatin1String("P")) {
         table = Projects;
         insert = SqlStatement(QStringLiteral("insert into aiprojects (uid, name, super_uid) values (?, ?, ?)"),
-                              {uid, name, parentValue(parentUID)});
+                              {uid, cleaned.text(), parentValue(parentUID)});
     } else if (type == QLatin1String("C")) {
         table = Contexts;
         insert = SqlStatement(QStringLiteral("insert into aicontexts (uid, subject, super_uid) values (?, ?, ?)"),
-                              {uid, name, parentValue(parentUID)});
+                              {uid, cleaned.text(), parentValue(parentUID)});
     } else {
         return QString();
     }
@@ -90,9 +97,11 @@ void ProjectListModel::appendNode(ProjectItem *parentNode, const QModelIndex &pa
     endInsertRows();
 }
 
-QString ProjectListModel::appendRowAsChildReturningUID(const QModelIndex &parent, const QString &name,
+QString ProjectListModel::appendRowAsChildReturningUID(const QModelIndex &parent, const QString &given,
                                                        const QString &type, int category)
 {
+    // Shown as the write stores it.
+    const QString name = ItemName::clean(given).text();
     ProjectItem *parentNode = rootItem;
     QModelIndex parentIndex;
     QString parentUID;
@@ -128,9 +137,11 @@ QString ProjectListModel::appendRowAsChildReturningUID(const QModelIndex &parent
     return uid;
 }
 
-bool ProjectListModel::appendRowAsSibling(const QModelIndex &sibling, const QString &name, const QString &type,
+bool ProjectListModel::appendRowAsSibling(const QModelIndex &sibling, const QString &given, const QString &type,
                                           int category)
 {
+    // Shown as the write stores it.
+    const QString name = ItemName::clean(given).text();
     ProjectItem *parentNode = rootItem;
     QModelIndex parentIndex;
     QString parentUID;
@@ -422,15 +433,21 @@ bool ProjectListModel::setData(const QModelIndex &index, const QVariant &value, 
     // Columns without a database field (the count, level and state columns) are not written.
     if (!DBSchema::isKnownColumn(table, field))
         return false;
-    // A blank name is a cancelled rename: the old name stays.
-    if ((field == QLatin1String("name") || field == QLatin1String("subject")) && value.toString().trimmed().isEmpty())
-        return false;
+    QVariant stored = value;
+    // A new name is stored, and shown, cleaned; a blank one is a cancelled
+    // rename, and the old name stays, as it does for one too long.
+    if (ItemName::isNameColumn(table, field)) {
+        const ItemName name = ItemName::clean(value.toString());
+        if (!name.isUsable())
+            return false;
+        stored = name.text();
+    }
     if (!changeLog().write(SqlStatement(QStringLiteral("update ") + table + QStringLiteral(" set ") + field
                                             + QStringLiteral("=? where uid=?"),
-                                        {value.toString(), uid}),
+                                        {stored.toString(), uid}),
                            {QStringLiteral("UPDATE"), table, uid, {field}}))
         return false;
-    node->setData(index.column(), value);
+    node->setData(index.column(), stored);
     // A renamed row may take another place in a rebuild's order.
     readOrder.clear();
     emit dataChanged(index, index);

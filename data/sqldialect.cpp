@@ -228,6 +228,20 @@ SqlStatement SqlDialect::columnNamesQuery(Kind kind, const QString &table)
     return SqlStatement(QStringLiteral("select name from pragma_table_info(?)"), {table});
 }
 
+SqlStatement SqlDialect::textColumnLengthQuery(const QString &table, const QString &column)
+{
+    return SqlStatement(QStringLiteral("select character_maximum_length from information_schema.columns "
+                                       "where table_schema = current_schema() and table_name = ? and column_name = ?"),
+                        {table.toLower(), column.toLower()});
+}
+
+QString SqlDialect::changeColumnTypeStatement(const QString &table, const QString &column,
+                                              const QString &sqliteDeclaration)
+{
+    return QStringLiteral("alter table %1 alter column %2 type %3")
+        .arg(table, column, columnDeclaration(PostgreSQL, sqliteDeclaration));
+}
+
 bool SqlDialect::sameColumnName(Kind kind, const QString &stored, const QString &wanted)
 {
     // PostgreSQL folds unquoted names to lower case.

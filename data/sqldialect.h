@@ -76,6 +76,13 @@ public:
     static SqlStatement tableCountQuery(Kind kind, const QString &table);
     static SqlStatement allTablesCountQuery(Kind kind);
     static SqlStatement columnNamesQuery(Kind kind, const QString &table);
+    // A text column's longest text, where the database enforces one (only
+    // PostgreSQL does: SQLite's declared lengths bind nothing), and the
+    // statements that give a stored column the declaration of the schema.
+    static bool enforcesTextLength(Kind kind) { return kind == PostgreSQL; }
+    static SqlStatement textColumnLengthQuery(const QString &table, const QString &column);
+    static QString changeColumnTypeStatement(const QString &table, const QString &column,
+                                             const QString &sqliteDeclaration);
     static bool sameColumnName(Kind kind, const QString &stored, const QString &wanted);
 
     // After rows with explicit ids, so that generated ids continue above them.

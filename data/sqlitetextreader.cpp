@@ -1,23 +1,14 @@
 #include "sqlitetextreader.h"
 
+#include "sqlitehandle.h"
+
 #include <QString>
-#include <QSqlDriver>
 
 #include <sqlite3.h>
 
 #include <memory>
 
 namespace {
-sqlite3 *handleOf(const QSqlDatabase &db)
-{
-    if (!db.isOpen() || !db.driver())
-        return nullptr;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
-
 bool bindsAsDriver(const QVariant &value)
 {
     if (value.isNull())
@@ -169,7 +160,7 @@ struct Finalizer
 
 bool SQLiteTextReader::canRead(const QSqlDatabase &db, const SqlStatement &statement)
 {
-    if (!handleOf(db))
+    if (!sqliteHandleOf(db))
         return false;
     for (const QVariant &value : statement.values) {
         if (!bindsAsDriver(value))
@@ -181,7 +172,7 @@ bool SQLiteTextReader::canRead(const QSqlDatabase &db, const SqlStatement &state
 bool SQLiteTextReader::read(const QSqlDatabase &db, const SqlStatement &statement, const RowReader &eachRow,
                             QSqlError *error)
 {
-    sqlite3 *handle = handleOf(db);
+    sqlite3 *handle = sqliteHandleOf(db);
     const QByteArray text = statement.text.toUtf8();
     sqlite3_stmt *prepared = nullptr;
     const char *tail = nullptr;

@@ -1,7 +1,7 @@
 #include "sqlrunner.h"
 
 #include "logging.h"
-#include "nullnamecheck.h"
+#include "namecheck.h"
 #include "preparedstatements.h"
 #include "sqldialect.h"
 #include "sqlitetextreader.h"
@@ -157,11 +157,19 @@ bool SqlRunner::readEach(QSqlDatabase db, const SqlStatement &statement, const R
     return run(db, statement, nullptr, &eachRow) != Outcome::Failed;
 }
 
-SqlRunner::Outcome SqlRunner::run(QSqlDatabase db, const SqlStatement &statement, SqlRows *result,
+SqlRunner::Outcome SqlRunner::run(QSqlDatabase db, const SqlStatement &given, SqlRows *result,
                                   const RowReader *eachRow)
 {
     const ApplicationThreadTime time;
-    const bool write = !isReadOnlyStatement(statement.text);
+    const bool write = !isReadOnlyStatement(given.text);
+    // A write runs with the names it binds cleaned; a read as it is given.
+    SqlStatement cleaned;
+    NameCheck::Verdict names = NameCheck::Verdict::Writable;
+    if (write) {
+        cleaned = given;
+        names = NameCheck::cleanNames(cleaned);
+    }
+    const SqlStatement &statement = write ? cleaned : given;
     if (ForeignWriteBarrier::isRaised(db) && write) {
         qCWarning(lcData) << "Write refused while a long write is open; it is retried later";
         if (result)
@@ -169,10 +177,14 @@ SqlRunner::Outcome SqlRunner::run(QSqlDatabase db, const SqlStatement &statement
                                                 QString(), QSqlError::TransactionError));
         return Outcome::Failed;
     }
-    if (write && NullNameCheck::storesNullName(statement)) {
-        qCWarning(lcData).noquote() << "SQL REFUSED, it stores a record without a name:" << statement.text;
-        const QSqlError refusal(QStringLiteral("A task, project or context needs a name"), QString(),
-                                QSqlError::StatementError);
+    if (names != NameCheck::Verdict::Writable) {
+        const bool null = names == NameCheck::Verdict::NullName;
+        qCWarning(lcData).noquote() << (null ? "SQL REFUSED, it stores a record without a name:"
+                                             : "SQL REFUSED, it stores a name longer than a name may be:")
+                                    << statement.text;
+        const QSqlError refusal(null ? QStringLiteral("A task, project or context needs a name")
+                                     : QStringLiteral("A name of a task, project or context is too long"),
+                                QString(), QSqlError::StatementError);
         noteFailure(db, refusal);
         if (result)
             *result = SqlRows::failed(refusal);

@@ -22,7 +22,8 @@ class WriteKeeper;
 // thread that opened it; what is kept per connection is kept per thread. A
 // write that the database refuses for a passing reason is kept by the
 // connection's WriteKeeper, when it has one, and counts as done. A write
-// that would leave a record without a name is refused (see NullNameCheck).
+// stores names as they are cleaned, and one that would leave a record
+// without a name, or with one too long, is refused (see NameCheck).
 class SqlRunner
 {
 public:
@@ -71,7 +72,7 @@ private:
     friend class ScopedTransaction;
     friend class WriteKeeper;
     enum class Outcome { Failed, Ran, Kept };
-    static Outcome run(QSqlDatabase db, const SqlStatement &statement, SqlRows *result,
+    static Outcome run(QSqlDatabase db, const SqlStatement &given, SqlRows *result,
                        const RowReader *eachRow = nullptr);
     static bool readTexts(QSqlDatabase db, const SqlStatement &statement, const RowReader &eachRow,
                           QSqlError *error);

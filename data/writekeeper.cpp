@@ -1,6 +1,7 @@
 #include "writekeeper.h"
 
 #include "logging.h"
+#include "sqlitebusywait.h"
 #include "sqlrunner.h"
 
 #include <QHash>
@@ -34,12 +35,6 @@ bool runDirectly(QSqlDatabase db, const SqlStatement &statement, QSqlError *erro
     if (!ok && error)
         *error = query.lastError();
     return ok;
-}
-
-void setBusyTimeout(QSqlDatabase db, int milliseconds)
-{
-    if (SqlDialect::of(db) == SqlDialect::SQLite)
-        runDirectly(db, SqlStatement(QStringLiteral("PRAGMA busy_timeout = %1").arg(milliseconds)), nullptr);
 }
 } // namespace
 
@@ -292,7 +287,7 @@ bool WriteKeeper::storeKeptWrites()
     QSqlDatabase db = database();
     const bool storing = reachable && isKeeping();
     if (storing)
-        setBusyTimeout(db, StoringBusyTimeoutMs);
+        SqliteBusyWait::set(db, StoringBusyTimeoutMs);
     while (reachable && isKeeping()) {
         QSqlError error;
         if (storeUnit(m_kept.constFirst(), &error)) {
@@ -308,7 +303,7 @@ bool WriteKeeper::storeKeptWrites()
         QTimer::singleShot(0, this, [this, what, text = error.text()] { emit keptWriteRefused(what, text); });
     }
     if (storing)
-        setBusyTimeout(db, SqlDialect::BusyTimeoutMs);
+        SqliteBusyWait::set(db, SqlDialect::BusyTimeoutMs);
     m_storing = false;
 
     if (!isKeeping() && !m_connectionLost && (m_told || m_reconnected)) {

@@ -10,6 +10,7 @@
 #include "aiactionmapwidget.h"
 #include "editionlogging.h"
 #include "namedcalls.h"
+#include "typedname.h"
 #include "undoredoobject.h"
 
 #include <QQuickItem>
@@ -77,13 +78,13 @@ void EditionController::dataChanged(const QString &type, const QString &uid, con
         return;
     }
     const QString stored = taskCell(uid, ActionModel::NameColumn);
-    const bool blank = value.trimmed().isEmpty();
+    const QString title = TypedName::take(value, TypedName::Use::Rename);
     // The node holds the title as saved before the write: a node that ends
     // its edit while the write is told (another row was picked meanwhile)
     // has nothing left to send.
-    if (!blank)
-        invokeSceneFunction(m_taskList.nodeOf(m_taskList.recordOfTask(uid)), "setTitle", {value});
-    const bool kept = !blank && writeTaskCell(uid, ActionModel::NameColumn, value);
+    if (!title.isEmpty())
+        invokeSceneFunction(m_taskList.nodeOf(m_taskList.recordOfTask(uid)), "setTitle", {title});
+    const bool kept = !title.isEmpty() && writeTaskCell(uid, ActionModel::NameColumn, title);
     // A new task with its title stored is no longer taken away by Escape.
     if (kept && uid == m_newTaskUID)
         m_newTaskUID.clear();

@@ -3,6 +3,7 @@
 #include "xaimportmanager.h"
 
 #include <QIODevice>
+#include <QLocale>
 #include <QTextCodec>
 #include <QTextDecoder>
 
@@ -115,9 +116,24 @@ void CSVRecordReader::readAsWindows1252(QStringList *fields)
         }
         field = windows1252->toUnicode(bytes);
     }
-    if (m_windows1252.firstLines.size() < LinesNamed)
-        m_windows1252.firstLines << m_recordLine;
-    ++m_windows1252.count;
+    m_windows1252.add(m_recordLine);
+}
+
+void CSVRecordReader::RecordLines::add(qint64 line)
+{
+    if (firstLines.size() < LinesNamed)
+        firstLines << line;
+    ++count;
+}
+
+QString CSVRecordReader::RecordLines::text() const
+{
+    QStringList lines;
+    for (const qint64 line : firstLines)
+        lines << QLocale().toString(line);
+    if (count > firstLines.size())
+        lines << QStringLiteral("…");
+    return lines.join(QStringLiteral(", "));
 }
 
 QString CSVRecordReader::decodeUtf8(const QByteArray &piece, bool last)

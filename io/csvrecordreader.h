@@ -39,14 +39,19 @@ public:
     // The line the last record began in, counted from 1.
     qint64 recordLine() const { return m_recordLine; }
 
-    // The records read as Windows-1252 so far: how many, and the lines
-    // where the first of them begin.
-    struct Windows1252Records
+    // Records of some kind: how many, and the lines where the first of them
+    // begin.
+    struct RecordLines
     {
         qint64 count = 0;
         QList<qint64> firstLines;
+
+        void add(qint64 line);
+        // The lines for the user: "3, 17, …".
+        QString text() const;
     };
-    const Windows1252Records &windows1252Records() const { return m_windows1252; }
+    // The records read as Windows-1252 so far.
+    const RecordLines &windows1252Records() const { return m_windows1252; }
     static constexpr int LinesNamed = 5;
 
     // Characters a record may span, so that an open quote or an endless line
@@ -73,5 +78,5 @@ private:
     qint64 m_bytesRead = 0;
     bool m_atEnd = false;
     ImportRefusal m_refusal;
-    Windows1252Records m_windows1252;
+    RecordLines m_windows1252;
 };

@@ -88,9 +88,16 @@ private:
     Ending importMapDocument(const QByteArray &xml, MapKind kind, ImportProgress &progress, QString *projectUID);
     // How the rows of an import ended: committed, or rolled back and why.
     static Ending committed(ImportRowWriter &rows);
+    // What an export's import tells the user besides its outcome.
+    struct CSVRecordNotes
+    {
+        CSVRecordReader::RecordLines windows1252;
+        // Actions whose task name is blank: left out, never a task without a name.
+        CSVRecordReader::RecordLines unnamed;
+    };
     Ending importOmniFocusExport(QFile &file, const QString &fileName, ImportProgress &progress,
-                                 QString *topProject, CSVRecordReader::Windows1252Records *windows1252);
-    static void reportWindows1252Records(const QString &fileName, const CSVRecordReader::Windows1252Records &records);
+                                 QString *topProject, CSVRecordNotes *notes);
+    static void reportCSVRecordNotes(const QString &fileName, const CSVRecordNotes &notes);
     QString processMindMapTree(const QDomElement &root, const QString &rootUID, const QString &projectUID,
                                ImportRowWriter &rows);
     QString processMindManagerMapTree(const QDomElement &root, const QString &rootUID, const QString &projectUID,

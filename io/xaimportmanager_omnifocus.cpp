@@ -57,6 +57,13 @@ QString field(const QStringList &record, Column column)
     return record.value(column);
 }
 
+// A task, project or context name of the record as it is stored (see
+// ItemName); empty when blank: a blank project or context is none.
+QString nameIn(const QStringList &record, Column column)
+{
+    return ItemName::clean(field(record, column)).text();
+}
+
 // Only actions become tasks.
 bool isAction(const QStringList &record)
 {
@@ -127,22 +134,23 @@ QVariant durationMinutesFromCSV(const QString &value)
 }
 } // namespace
 
-void XAImportManager::reportWindows1252Records(const QString &fileName,
-                                               const CSVRecordReader::Windows1252Records &records)
+void XAImportManager::reportCSVRecordNotes(const QString &fileName, const CSVRecordNotes &notes)
 {
-    QStringList lines;
-    for (const qint64 line : records.firstLines)
-        lines << QLocale().toString(line);
-    if (records.count > records.firstLines.size())
-        lines << QStringLiteral("…");
-    qCWarning(lcIo) << "CSV records not in UTF-8, read as Windows-1252:" << records.count;
-    DialogPresenter::current()->showMessage(
-        tr("Import Done"),
-        tr("The file \"%1\" was imported. Records that were not valid UTF-8 were read as Windows-1252 instead "
-           "(%n, lines: %2). Please check their letters.",
-           "", int(qMin<qint64>(records.count, INT_MAX)))
-            .arg(QFileInfo(fileName).fileName(), lines.join(QStringLiteral(", "))),
-        tr("OK"));
+    const QString file = QFileInfo(fileName).fileName();
+    const auto tell = [](const QString &text) { DialogPresenter::current()->showMessage(tr("Import Done"), text, tr("OK")); };
+    if (notes.windows1252.count > 0) {
+        qCWarning(lcIo) << "CSV records not in UTF-8, read as Windows-1252:" << notes.windows1252.count;
+        tell(tr("The file \"%1\" was imported. Records that were not valid UTF-8 were read as Windows-1252 instead "
+                "(%n, lines: %2). Please check their letters.",
+                "", int(qMin<qint64>(notes.windows1252.count, INT_MAX)))
+                 .arg(file, notes.windows1252.text()));
+    }
+    if (notes.unnamed.count > 0) {
+        qCWarning(lcIo) << "CSV actions without a task name left out:" << notes.unnamed.count;
+        tell(tr("The file \"%1\" was imported. Actions without a task name were left out (%n, lines: %2).", "",
+                int(qMin<qint64>(notes.unnamed.count, INT_MAX)))
+                 .arg(file, notes.unnamed.text()));
+    }
 }
 
 void XAImportManager::startOmniFocusImport()
@@ -253,16 +261,15 @@ QString XAImportManager::processOmniFocusCSVFile(const QString &fileName)
 
     QString topProject;
     Ending ending;
-    CSVRecordReader::Windows1252Records windows1252;
+    CSVRecordNotes notes;
     {
         ImportProgress progress(progressLabel(fileName));
-        ending = importOmniFocusExport(file, fileName, progress, &topProject, &windows1252);
+        ending = importOmniFocusExport(file, fileName, progress, &topProject, &notes);
     }
     const QString imported = reportOutcome(ending, topProject, fileName, tr("OmniFocus CSV export"));
     if (!imported.isEmpty())
         emit importCompleted();
-    if (windows1252.count > 0)
-        reportWindows1252Records(fileName, windows1252);
+    reportCSVRecordNotes(fileName, notes);
     return imported;
 }
 
@@ -335,7 +342,7 @@ QString insertTask(const QStringList &record, ImportRowWriter &rows, const QStri
     }
     const QString taskUID = rows.insertRow(QStringLiteral("aiitems"), columns);
 
-    const QString contextUID = contextUIDs.value(field(record, Context));
+    const QString contextUID = contextUIDs.value(nameIn(record, Context));
     if (!contextUID.isEmpty()) {
         rows.insertRow(QStringLiteral("aiitemcontext"),
                        {{QStringLiteral("itemuid"), taskUID}, {QStringLiteral("contextuid"), contextUID}});
@@ -351,7 +358,7 @@ QString insertTask(const QStringList &record, ImportRowWriter &rows, const QStri
 // Windows; those records are counted for the user.
 XAImportManager::Ending XAImportManager::importOmniFocusExport(QFile &file, const QString &fileName,
                                                                ImportProgress &progress, QString *topProject,
-                                                               CSVRecordReader::Windows1252Records *windows1252)
+                                                               CSVRecordNotes *notes)
 {
     using Reason = ImportRefusal::Reason;
     if (file.size() > MaxCSVFileBytes)
@@ -370,8 +377,8 @@ XAImportManager::Ending XAImportManager::importOmniFocusExport(QFile &file, cons
         while (reader.next(&record)) {
             if (++records > MaxCSVRecords)
                 return {Outcome::NotImportable, ImportRefusal(Reason::TooManyRecords, 0, MaxCSVRecords)};
-            const QString project = field(record, Project);
-            const QString context = field(record, Context);
+            const QString project = nameIn(record, Project);
+            const QString context = nameIn(record, Context);
             // Named with its line before anything is written.
             for (const Column column : {Task, Project, Context}) {
                 if (ItemName::clean(field(record, column)).verdict() == ItemName::Verdict::TooLong)
@@ -387,7 +394,7 @@ XAImportManager::Ending XAImportManager::importOmniFocusExport(QFile &file, cons
                 plan.contextNames << context;
             }
             if (isAction(record))
-                plan.expectedWrites += field(record, Context).isEmpty() ? 1 : 2;
+                plan.expectedWrites += context.isEmpty() ? 1 : 2;
             if (records % RecordsPerStep == 0 && !progress.reading(reader.bytesRead(), file.size()))
                 return {Outcome::Cancelled, {}};
         }
@@ -425,11 +432,14 @@ XAImportManager::Ending XAImportManager::importOmniFocusExport(QFile &file, cons
     QStringList record;
     if (!rows.hasFailed() && !readHeader(reader, &refusal))
         rows.refuse(refusal);
+    CSVRecordReader::RecordLines unnamed;
     while (!rows.hasFailed() && reader.next(&record)) {
         record = record.mid(0, ColumnCount); // only the columns of the export are kept
         QString taskUID;
-        if (isAction(record))
-            taskUID = insertTask(record, rows, projectUIDs.value(field(record, Project), top),
+        if (isAction(record) && nameIn(record, Task).isEmpty())
+            unnamed.add(reader.recordLine());
+        else if (isAction(record))
+            taskUID = insertTask(record, rows, projectUIDs.value(nameIn(record, Project), top),
                                  taskUIDForTaskID, contextUIDs);
         if (record.size() >= 3)
             taskUIDForTaskID.insert(field(record, TaskID), taskUID);
@@ -440,7 +450,8 @@ XAImportManager::Ending XAImportManager::importOmniFocusExport(QFile &file, cons
     const Ending ending = committed(rows);
     if (ending.outcome == Outcome::Imported) {
         *topProject = top;
-        *windows1252 = reader.windows1252Records();
+        notes->windows1252 = reader.windows1252Records();
+        notes->unnamed = unnamed;
     }
     return ending;
 }

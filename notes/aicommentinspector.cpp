@@ -80,6 +80,8 @@ bool AICommentInspector::hasCachedUpdate() const
 
 void AICommentInspector::takePendingEdit() const
 {
+    // What is read is the whole note: a paste under way comes in whole first.
+    _commentHandler->finishPaste();
     if (QQuickItem *page = rootObject())
         QMetaObject::invokeMethod(page, "reportPendingEdit");
 }

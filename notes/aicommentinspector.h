@@ -81,7 +81,8 @@ private:
     void createPropertiesView(QObject *globalsHandler);
     void load(const QString &uid, int itemType, bool activate);
     void cacheEdit(const QString &newValue);
-    // The page reports, at once, an edit it still holds back.
+    // The page reports, at once, an edit it still holds back, a paste under
+    // way once it is in whole.
     void takePendingEdit() const;
     void setWindowFlagsAndShow(Qt::WindowFlags flags, bool pinned);
     void windowActivationChanged();

@@ -80,6 +80,8 @@ public:
     // guardPastes the editor's own keys and drops of large data.
     Q_INVOKABLE void paste(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd);
     Q_INVOKABLE void guardPastes(QQuickTextDocument *qqtext);
+    // A paste still coming in goes in whole now: the note is about to be read.
+    void finishPaste() { _paste.finish(); }
     Q_INVOKABLE int formatAlignment(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd);
 
 public slots:

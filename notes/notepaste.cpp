@@ -4,6 +4,7 @@
 #include "notelimits.h"
 #include "noteslogging.h"
 
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QMimeData>
 #include <QTextDocument>
@@ -98,22 +99,41 @@ bool NotePaste::fitsInANote(const QTextDocument *document, int selectionStart, i
 
 void NotePaste::insertNextPiece()
 {
+    QElapsedTimer took;
+    took.start();
+    if (insertPiece(_pieceCharacters))
+        return;
+    // The next piece comes in within about PieceMs, as this one would have.
+    const qint64 ms = qMax<qint64>(1, took.elapsed());
+    _pieceCharacters = int(qBound<qint64>(SmallestPieceCharacters, _pieceCharacters * PieceMs / ms,
+                                          PlainPieceCharacters));
+    QTimer::singleShot(0, this, &NotePaste::insertNextPiece);
+}
+
+void NotePaste::finish()
+{
+    if (isInserting())
+        insertPiece(_text.size() - _done);
+}
+
+bool NotePaste::insertPiece(int characters)
+{
     if (!_document) {
         _text.clear();
         _done = 0;
-        return;
+        return true;
     }
-    int size = qMin(PlainPieceCharacters, _text.size() - _done);
+    int size = qMin(characters, _text.size() - _done);
     // A piece never ends between the two halves of a character.
     if (_done + size < _text.size() && _text.at(_done + size - 1).isHighSurrogate())
         --size;
     _cursor.insertText(_text.mid(_done, size));
     _done += size;
-    if (!isInserting()) {
-        _text.clear();
-        _done = 0;
-        emit inserted();
-        return;
-    }
-    QTimer::singleShot(0, this, &NotePaste::insertNextPiece);
+    if (isInserting())
+        return false;
+    _text.clear();
+    _done = 0;
+    _pieceCharacters = PlainPieceCharacters;
+    emit inserted();
+    return true;
 }

@@ -12,9 +12,10 @@ class QTextDocument;
 // Rich text comes in with its formatting while the editor takes it in about
 // a tenth of a second; larger rich text only as plain text, once the user
 // has agreed. Plain text comes in piece by piece, a piece a turn of the event
-// loop, so that the program keeps answering. No paste makes a note longer
-// than a note may be: such a paste is refused with a word to the user, and
-// the note stays as it was.
+// loop, so that the program keeps answering: a piece is smaller where the
+// note is long and each takes longer to come in. No paste makes a note
+// longer than a note may be: such a paste is refused with a word to the
+// user, and the note stays as it was.
 class NotePaste : public QObject
 {
     Q_OBJECT
@@ -24,6 +25,9 @@ public:
     // 80 ms to come in and show, and so does plain text of this many.
     static constexpr int MaxRichHtmlCharacters = 100000;
     static constexpr int PlainPieceCharacters = 8192;
+    // A piece takes about this long to come in, however long the note is.
+    static constexpr int PieceMs = 12;
+    static constexpr int SmallestPieceCharacters = 256;
 
     explicit NotePaste(QObject *parent = nullptr);
 
@@ -33,6 +37,9 @@ public:
     // or go.
     bool insert(QTextDocument *document, int selectionStart, int selectionEnd, const QMimeData *data);
     bool isInserting() const { return _done < _text.size(); }
+    // What is still to come goes in now, at once: the note is about to be
+    // read (its window closes, the program ends).
+    void finish();
 
 signals:
     // The last piece of a paste is in.
@@ -44,11 +51,14 @@ private:
     // False, with a word to the user, when the note would be too long.
     static bool fitsInANote(const QTextDocument *document, int selectionStart, int selectionEnd, int pasted);
     void insertNextPiece();
+    // Inserts up to that many characters; true when the paste is complete.
+    bool insertPiece(int characters);
 
     QPointer<QTextDocument> _document;
     // Moves with the text typed meanwhile, so the pieces stay together.
     QTextCursor _cursor;
     QString _text;
-    // How much of _text is in.
+    // How much of _text is in, and how much the next piece takes.
     int _done = 0;
+    int _pieceCharacters = PlainPieceCharacters;
 };

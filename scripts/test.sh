@@ -8,6 +8,17 @@ phase locales generate_test_locales
 phase configure configure -DQUORVANE_IO_ASAN=ON
 phase build build
 
+# A user's plain "cmake -S . -B build" gets Make, which does not make the
+# folders of a command's outputs as Ninja does: the scenes are compiled once
+# more, in a tree of that generator.
+check_default_generator() {
+  local tree="$BUILD_DIR/default-generator"
+  cmake -S "$ROOT" -B "$tree" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release >"$tree.log" 2>&1 \
+    && cmake --build "$tree" --parallel "$(nproc)" --target quorvane_compiled_scenes >>"$tree.log" 2>&1 \
+    || { cat "$tree.log"; return 1; }
+}
+phase makefiles check_default_generator
+
 PG_BIN="$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -1)"
 PG_DIR="$(mktemp -d /tmp/quorvane-pg.XXXXXX)"
 PG_PORT="${QUORVANE_TEST_PG_PORT:-55432}"

@@ -115,6 +115,10 @@ public slots:
     void readFortune();
     // The answer to the question on show.
     void answerPartnerApproval(bool allowed);
+    // The program ends: every question waiting is answered no, the pairings
+    // waiting are dropped, the alert window is told to hide, and nothing is
+    // asked or shown any more.
+    void stopPairing();
 
 protected:
     void incomingConnection(qintptr socketDescriptor) override;
@@ -215,6 +219,7 @@ private:
     QList<ApprovalQuestion> _approvalQuestions;
     quint64 _questionCount = 0;
     QString _promptShown;
+    bool _pairingStopped = false;
     // Approvals whose host could not be stored in the database.
     QHash<QString, QString> _unstoredBindings;
 };

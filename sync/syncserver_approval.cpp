@@ -47,6 +47,8 @@ void SyncServer::bindPartner(const QString &partner, const QString &host)
 // The question of the pairing whose code was on show comes first.
 void SyncServer::queueApprovalQuestion(ApprovalQuestion question)
 {
+    if (_pairingStopped)
+        return;
     const bool first = question.followsItsCode;
     question.order = ++_questionCount;
     const bool questionOnShow = _promptShown.startsWith(kQuestionPrompt);
@@ -82,6 +84,8 @@ void SyncServer::queueApprovalQuestion(ApprovalQuestion question)
 // not yet held for long, or its question open.
 void SyncServer::startPairing(Connection *connection)
 {
+    if (_pairingStopped)
+        return;
     const QString &host = connection->host;
     _waitingPairings.erase(std::remove_if(_waitingPairings.begin(), _waitingPairings.end(),
                                           [&host](const Connection *waiting) { return waiting->host == host; }),
@@ -110,6 +114,13 @@ bool SyncServer::pairingHoldsTheWindowAgainst(const QString &host) const
 
 void SyncServer::showPrompt()
 {
+    if (_pairingStopped) {
+        if (!_promptShown.isEmpty()) {
+            _promptShown.clear();
+            emit pairingAlertDismissed();
+        }
+        return;
+    }
     // A code held for long gives way to what waits.
     if (_codeOwner && !_codeHold.isActive() && !(_waitingPairings.isEmpty() && _approvalQuestions.isEmpty()))
         _codeOwner = nullptr;
@@ -162,5 +173,18 @@ void SyncServer::answerPartnerApproval(bool allowed)
     if (allowed)
         bindPartner(question.partner, question.host);
     _promptShown = kAnswered;
+    showPrompt();
+}
+
+void SyncServer::stopPairing()
+{
+    if (_pairingStopped)
+        return;
+    qCInfo(lcSync) << "SyncServer: ending; refused the partners still waiting for an answer:" << _approvalQuestions.size();
+    _pairingStopped = true;
+    _approvalQuestions.clear();
+    _waitingPairings.clear();
+    _codeOwner = nullptr;
+    _codeHold.stop();
     showPrompt();
 }

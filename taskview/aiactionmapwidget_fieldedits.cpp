@@ -8,6 +8,7 @@
 #include "preferencestore.h"
 #include "projectlistmodel.h"
 #include "taskviewlogging.h"
+#include "typedname.h"
 #include "xahelper.h"
 
 #include <QQuickItem>
@@ -47,20 +48,30 @@ void AIActionMapWidget::dataChangedByIndex(const QModelIndex &sceneIndex, const 
         showStoredTitle(index);
         return;
     }
-    if (itemType.isEmpty()) {
-        if (_projectIsReadOnly)
-            showStoredTitle(index);
-        else
-            writeTextIfChanged(index, field, newValue);
-        return;
-    }
     const QString projectUID = index.sibling(index.row(), ActionModel::UIDColumn).data(Qt::DisplayRole).toString();
-    if (itemType != RootItemType || projectUID.isEmpty() || XAHelper::isProjectReadOnly(_model, false, projectUID)) {
+    const bool taskField = itemType.isEmpty();
+    if (taskField ? _projectIsReadOnly
+                  : itemType != RootItemType || projectUID.isEmpty()
+                        || XAHelper::isProjectReadOnly(_model, false, projectUID)) {
         showStoredTitle(index);
         return;
     }
-    _model->setProjectTitleForProjectUID(newValue, projectUID, true);
-    emit projectInvalidated(projectUID);
+    // A title as typed or pasted is stored cleaned, and shown as stored.
+    const bool title = field == QLatin1String("name");
+    const QString value = title ? TypedName::take(newValue, TypedName::Use::Rename) : newValue;
+    if (title && value.isEmpty()) {
+        showStoredTitle(index);
+        return;
+    }
+    if (!taskField) {
+        // The list is read again with the new title.
+        _model->setProjectTitleForProjectUID(value, projectUID, true);
+        emit projectInvalidated(projectUID);
+        return;
+    }
+    writeTextIfChanged(index, field, value);
+    if (value != newValue)
+        showStoredTitle(index);
 }
 
 // An unchanged value is not written, so nothing is logged for sync.

@@ -8,6 +8,7 @@
 #include "contextmodel.h"
 #include "projectlistmodel.h"
 #include "taskviewlogging.h"
+#include "typedname.h"
 #include "xahelper.h"
 #include "xaprivatecloudsynccontroller.h"
 
@@ -61,6 +62,7 @@ void AIActionMapWidget::resetContextModelForSelector(const QString &selector, co
         return;
     }
     auto *model = new ContextModel(masterDatabase(), owner, contextType, picker, !displayForTask, filter);
+    connect(model, &ContextModel::nameRefused, this, &TypedName::tellRefusal);
     model->setDarkCheckBoxes(true);
     model->setReadOnly(readOnly);
     if (_model)
@@ -92,6 +94,7 @@ void AIActionMapWidget::resetProjectModelForSelector(const QString &selector, co
     }
     auto *model = new ProjectListModel(masterDatabase(), currentProjectUID(), filter, 0, 0,
                                        ProjectListModel::ProjectPickerModelType, picker);
+    connect(model, &ProjectListModel::nameRefused, this, &TypedName::tellRefusal);
     model->setCloudSyncController(_privateCloudSyncController);
     replaceSceneModel(picker, ProjectModelProperty, model);
 }

@@ -13,6 +13,7 @@
 #include "sceneproperties.h"
 #include "scenefonts.h"
 #include "taskviewlogging.h"
+#include "typedname.h"
 #include "wiringlogging.h"
 #include "actionmodel.h"
 #include "calendarbarlist.h"
@@ -105,6 +106,7 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
                                              _libraryReadsHeld ? ProjectListModel::Reading::OnRelease
                                                                : ProjectListModel::Reading::AtOnce);
         library->setCloudSyncController(_privateCloudSyncController);
+        connect(library, &ProjectListModel::nameRefused, this, &TypedName::tellRefusal);
         if (_libraryCountsHeld) {
             if (!_libraryCounter) {
                 _libraryCounter = new LibraryCounter(QString::fromLatin1(DBHandler::MasterConnectionName), this);

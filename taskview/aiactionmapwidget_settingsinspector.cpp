@@ -7,6 +7,7 @@
 #include "dialogpresenter.h"
 #include "notepreview.h"
 #include "taskviewlogging.h"
+#include "typedname.h"
 #include "xahelper.h"
 
 #include <QQuickItem>
@@ -220,15 +221,21 @@ void AIActionMapWidget::editProjectDefaults(const QString &uid, const std::funct
         reloadValuesForProjectSettingsInspector();
 }
 
-void AIActionMapWidget::setNameForProject(const QString &projectuid, const QString &name)
+void AIActionMapWidget::setNameForProject(const QString &projectuid, const QString &typed)
 {
-    if (editProject(projectuid, [&] { return _model->setProjectNameForProjectUID(projectuid, name); }))
+    if (editProject(projectuid, [&] {
+            const QString name = TypedName::take(typed, TypedName::Use::Rename);
+            return !name.isEmpty() && _model->setProjectNameForProjectUID(projectuid, name);
+        }))
         showNewListName();
 }
 
-bool AIActionMapWidget::setNameForContext(const QString &contextuid, const QString &name)
+bool AIActionMapWidget::setNameForContext(const QString &contextuid, const QString &typed)
 {
-    if (!editContext(contextuid, [&] { return _model->setContextNameForContextUID(contextuid, name); }))
+    if (!editContext(contextuid, [&] {
+            const QString name = TypedName::take(typed, TypedName::Use::Rename);
+            return !name.isEmpty() && _model->setContextNameForContextUID(contextuid, name);
+        }))
         return false;
     showNewListName();
     return true;

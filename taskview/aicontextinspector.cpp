@@ -4,6 +4,7 @@
 #include "contextmodel.h"
 #include "pixelscale.h"
 #include "taskviewlogging.h"
+#include "typedname.h"
 
 #include <QQuickItem>
 #include <QSqlDatabase>
@@ -78,6 +79,7 @@ void AIContextInspector::setContextModelNeedsRefreshWithType(const QString &cont
     } else {
         auto model = std::make_unique<ContextModel>(QSqlDatabase::database(QStringLiteral("MASTER")), _uid,
                                                     contextType, nullptr, !_forTask, filter);
+        connect(model.get(), &ContextModel::nameRefused, this, &TypedName::tellRefusal);
         setContextValue("contextModel", QVariant::fromValue<QObject *>(model.get()));
         model->setNeedsRefresh();
         // The form has the new model now; the old one may go.

@@ -5,6 +5,7 @@
 #include "projectlistmodel.h"
 #include "scenefonts.h"
 #include "taskviewlogging.h"
+#include "typedname.h"
 
 #include <QQuickItem>
 #include <QSqlDatabase>
@@ -71,6 +72,7 @@ void AIProjectInspector::setProjectModelNeedsRefresh(const QString &filter)
 {
     auto model = std::make_unique<ProjectListModel>(QSqlDatabase::database(QStringLiteral("MASTER")), _uid, filter,
                                                     0, 0, ProjectListModel::ProjectPickerModelType);
+    connect(model.get(), &ProjectListModel::nameRefused, this, &TypedName::tellRefusal);
     if (_taskModel)
         model->setCloudSyncController(_taskModel->cloudSyncController());
     setFormProperty("projectModel", QVariant::fromValue<QObject *>(model.get()));

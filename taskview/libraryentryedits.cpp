@@ -5,6 +5,7 @@
 #include "projectlistmodel.h"
 #include "reserveduids.h"
 #include "taskviewlogging.h"
+#include "typedname.h"
 
 bool LibraryEntryEdits::confirmed(const QString &title, const QString &question, const QString &consequence,
                                   const QString &confirm)
@@ -36,12 +37,13 @@ bool LibraryEntryEdits::isFixed(ProjectListModel *projects, const QString &uid)
 bool LibraryEntryEdits::rename(ProjectListModel &library, ProjectListModel *projects, const QString &uid,
                                const QString &title)
 {
-    if (title.trimmed().isEmpty() || isFixed(projects, uid)) {
+    if (isFixed(projects, uid)) {
         qCDebug(lcTaskView) << "rename refused" << uid;
         return false;
     }
+    const QString name = TypedName::take(title, TypedName::Use::Rename);
     const QModelIndex index = library.indexForUID(uid);
-    return index.isValid() && library.setData(index.sibling(index.row(), 0), title, Qt::EditRole);
+    return !name.isEmpty() && index.isValid() && library.setData(index.sibling(index.row(), 0), name, Qt::EditRole);
 }
 
 bool LibraryEntryEdits::deleteProject(ProjectListModel &projects, const QString &uid)

@@ -26,8 +26,8 @@ public:
     static QString newEntryTitle() { return tr("untitled"); }
     // Whether the entry is a built-in list or a project joined as a team member.
     static bool isFixed(ProjectListModel *projects, const QString &uid);
-    // Stores the title as typed; a blank title is a cancelled rename and keeps
-    // the old one. False when nothing was stored.
+    // Stores the title as typed, cleaned (see TypedName); a blank title is a
+    // cancelled rename and keeps the old one. False when nothing was stored.
     static bool rename(ProjectListModel &library, ProjectListModel *projects, const QString &uid, const QString &title);
     // Asks first when the project still holds tasks or sub-projects, then moves
     // it with its sub-projects and their tasks to the trash. False when nothing

@@ -5,10 +5,12 @@
 #include "aicontextinspector.h"
 #include "contextmodel.h"
 #include "dialogpresenter.h"
+#include "itemname.h"
 #include "pixelscale.h"
 #include "reserveduids.h"
 #include "scenefonts.h"
 #include "taskvalues.h"
+#include "typedname.h"
 #include "widgetslogging.h"
 #include "xahelper.h"
 
@@ -305,9 +307,9 @@ void AIQuickAddInspector::dateChanged(const QString &field, const QString &sqldt
                                        + QLatin1String(" / ") + summaryPart(_dueDate));
 }
 
-void AIQuickAddInspector::quickAddTaskRequested(const QString &title, const QString &comment)
+void AIQuickAddInspector::quickAddTaskRequested(const QString &typed, const QString &comment)
 {
-    if (title.isEmpty()) {
+    if (ItemName::clean(typed).verdict() == ItemName::Verdict::Blank) {
         const int result = DialogPresenter::current()->execDialog(
             tr("Empty Task Title"), tr("Empty Task Title"),
             tr("Please enter a task title. Quick Add will not create tasks with empty titles."), QString(), QString(),
@@ -315,6 +317,9 @@ void AIQuickAddInspector::quickAddTaskRequested(const QString &title, const QStr
         qCDebug(lcWidgets) << "DIALOG RETURN VALUE: " << result;
         return;
     }
+    const QString title = TypedName::take(typed, TypedName::Use::NewEntry);
+    if (title.isEmpty())
+        return;
     // The note editor always holds a rich-text document: one without any text is no note.
     const bool hasNote = !QTextDocumentFragment::fromHtml(comment).toPlainText().trimmed().isEmpty();
     emit quickAddTask(_projectUID, title, hasNote ? comment : QString(), _reviewDate, _startDate, _dueDate);

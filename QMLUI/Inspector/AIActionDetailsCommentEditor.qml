@@ -5,7 +5,9 @@ import "../Map"
 // under the names the note window and the settings inspectors use. Wheel
 // turns over the note never reach the view behind it. An edit is reported
 // (as the whole note in HTML) once typing rests, or at once when the host
-// asks with reportPendingEdit: a keystroke does not serialise the note.
+// asks with reportPendingEdit: a keystroke does not serialise the note. A
+// long note is reported only when the host asks: serialising it would hold
+// up the typing that goes on.
 Item {
     id: maincomponent
 
@@ -16,20 +18,25 @@ Item {
     property alias readOnly: commentField.readOnly
     property alias _isLoading: commentField._isLoading
     property bool isModified: false
-    readonly property bool hasPendingEdit: reportTimer.running
+    readonly property bool hasPendingEdit: pendingEdit_
+    // About a tenth of a millisecond a thousand characters to serialise.
+    readonly property int longNoteCharacters: 100000
+    property bool pendingEdit_: false
 
     signal updated(string newComment)
 
     function reportPendingEdit() {
-        if (!reportTimer.running)
+        if (!pendingEdit_)
             return
         reportTimer.stop()
+        pendingEdit_ = false
         updated(commentField.text)
     }
 
     // A note pushed in replaces whatever edit waited to be reported.
     function discardPendingEdit() {
         reportTimer.stop()
+        pendingEdit_ = false
     }
 
     function activateFocus() {
@@ -66,7 +73,10 @@ Item {
         id: reportTimer
 
         interval: 400
-        onTriggered: maincomponent.updated(commentField.text)
+        onTriggered: {
+            if (commentField.length <= maincomponent.longNoteCharacters)
+                maincomponent.reportPendingEdit()
+        }
     }
 
     Rectangle {
@@ -98,6 +108,7 @@ Item {
 
                 onEditorTextChanged: {
                     maincomponent.isModified = true
+                    maincomponent.pendingEdit_ = true
                     reportTimer.restart()
                 }
             }

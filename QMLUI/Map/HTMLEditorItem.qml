@@ -14,6 +14,7 @@ Rectangle {
     property real pixelScaleFactor: 1
     property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
     property alias text: textArea.text
+    readonly property alias length: textArea.length
     property alias placeholder: placeholder.text
     property bool toolbarVisible: true
     property bool ribbonBarVisible: true

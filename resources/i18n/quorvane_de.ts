@@ -4765,6 +4765,17 @@ Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben automatisch z
     </message>
 </context>
 <context>
+    <name>TypedName</name>
+    <message>
+        <source>Name Not Accepted</source>
+        <translation>Name nicht übernommen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePage</name>
     <message>
         <source>Auto Update</source>
@@ -5732,6 +5743,13 @@ Die verwendete Datenbank bleibt unverändert.</translation>
         <translation>
             <numerusform>Die Datei „%1“ wurde importiert. Datensätze, die kein gültiges UTF-8 waren, wurden stattdessen als Windows-1252 gelesen (%n, Zeilen: %2). Bitte prüfen Sie ihre Buchstaben.</numerusform>
             <numerusform>Die Datei „%1“ wurde importiert. Datensätze, die kein gültiges UTF-8 waren, wurden stattdessen als Windows-1252 gelesen (%n, Zeilen: %2). Bitte prüfen Sie ihre Buchstaben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file &quot;%1&quot; was imported. Actions without a task name were left out (%n, lines: %2).</source>
+        <translation>
+            <numerusform>Die Datei „%1“ wurde importiert. Eine Aktion ohne Aufgabennamen wurde ausgelassen (%n, Zeilen: %2).</numerusform>
+            <numerusform>Die Datei „%1“ wurde importiert. Aktionen ohne Aufgabennamen wurden ausgelassen (%n, Zeilen: %2).</numerusform>
         </translation>
     </message>
 </context>

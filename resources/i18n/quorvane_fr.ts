@@ -4765,6 +4765,17 @@ Cliquez sur « Tout supprimer » pour supprimer automatiquement toutes les sous-
     </message>
 </context>
 <context>
+    <name>TypedName</name>
+    <message>
+        <source>Name Not Accepted</source>
+        <translation>Nom non accepté</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePage</name>
     <message>
         <source>Auto Update</source>
@@ -5732,6 +5743,13 @@ La base de données utilisée reste inchangée.</translation>
         <translation>
             <numerusform>Le fichier « %1 » a été importé. Les enregistrements qui n&apos;étaient pas en UTF-8 valide ont été lus en Windows-1252 (%n, lignes : %2). Veuillez vérifier leurs lettres.</numerusform>
             <numerusform>Le fichier « %1 » a été importé. Les enregistrements qui n&apos;étaient pas en UTF-8 valide ont été lus en Windows-1252 (%n, lignes : %2). Veuillez vérifier leurs lettres.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file &quot;%1&quot; was imported. Actions without a task name were left out (%n, lines: %2).</source>
+        <translation>
+            <numerusform>Le fichier « %1 » a été importé. Une action sans nom de tâche a été ignorée (%n, lignes : %2).</numerusform>
+            <numerusform>Le fichier « %1 » a été importé. Des actions sans nom de tâche ont été ignorées (%n, lignes : %2).</numerusform>
         </translation>
     </message>
 </context>

@@ -1,5 +1,6 @@
 #include "actionmodel.h"
 #include "clock.h"
+#include "fakedialogs.h"
 #include "mainwindowqmlintegrated.h"
 #include "pixelscale.h"
 #include "preferencestore.h"
@@ -159,13 +160,16 @@ private slots:
         QVERIFY(shown->indexForUID(uid, QString()).isValid());
     }
 
+    // A title that shows nothing adds nothing, and the user is told why.
     void blankTitleAddsNothing()
     {
+        FakeDialogPresenter dialogs;
         QSignalSpy tasks(m_handler.get(), &XAMyDayHandler::invalidateTask);
         const int before = taskCount();
         m_handler->addTaskFromMyDay(QStringLiteral("   "));
         QCOMPARE(taskCount(), before);
         QCOMPARE(tasks.size(), 0);
+        QCOMPARE(dialogs.messageHeadings, QStringList{QStringLiteral("Name Not Accepted")});
     }
 
     void completing()

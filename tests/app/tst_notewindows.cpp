@@ -2,13 +2,16 @@
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
 #include "aicommentinspector.h"
+#include "aicommentinspectorhandler.h"
 #include "controllerfixture.h"
 #include "fakedialogs.h"
 #include "mainwindowqmlintegrated.h"
+#include "notepaste.h"
 #include "preferencestore.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickTextDocument>
@@ -238,6 +241,41 @@ private slots:
             m_controller->closeCommentInspector(uid);
         const QString stored = storedTaskColumn(uid, QStringLiteral("comment"));
         QVERIFY2(stored.contains(QStringLiteral("storedxyz")), qPrintable(stored));
+    }
+
+    // A long paste comes in piece by piece; the window closed, or the
+    // program ended, before the last piece came in writes the whole paste.
+    void closingDuringAPasteStoresAllOfIt_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::newRow("closing") << QStringLiteral("close");
+        QTest::newRow("ending, as on quitting") << QStringLiteral("closeAll");
+    }
+
+    void closingDuringAPasteStoresAllOfIt()
+    {
+        QFETCH(QString, event);
+        const QString uid = m_fixture.addInboxTask(QStringLiteral("Pasting"), QStringLiteral("<p>start</p>"));
+        m_controller->showCommentInspector(uid);
+        AICommentInspector *window = m_controller->commentInspectorForUID(uid);
+        auto *textArea = window->rootObject()->findChild<QQuickItem *>(QStringLiteral("textArea"));
+        QVERIFY(textArea && QTest::qWaitForWindowExposed(window));
+        const QString pasted = QString(20 * NotePaste::PlainPieceCharacters, QLatin1Char('p'));
+        QGuiApplication::clipboard()->setText(pasted);
+        const int end = textArea->property("length").toInt();
+        window->commentHandler()->paste(textArea->property("textDocument").value<QQuickTextDocument *>(), end, end);
+        // Some pieces are in, not all.
+        QTest::qWait(1);
+        QVERIFY(textArea->property("length").toInt() < end + pasted.size());
+
+        if (event == QLatin1String("closeAll"))
+            m_controller->closeAllCommentInspectors();
+        else
+            m_controller->closeCommentInspector(uid);
+        QTextDocument stored;
+        stored.setHtml(storedTaskColumn(uid, QStringLiteral("comment")));
+        QCOMPARE(stored.toPlainText().size(), 5 + pasted.size());
+        QCOMPARE(stored.toPlainText(), QStringLiteral("start") + pasted);
     }
 
     // Three windows across a replaced model: typing into each and closing

@@ -1,6 +1,7 @@
 #include "dbhandler.h"
 #include "dbschema.h"
 #include "injecteddiskfull.h"
+#include "itemname.h"
 #include "lockholder.h"
 #include "preferencestore.h"
 #include "readonlypath.h"
@@ -184,6 +185,7 @@ private slots:
     void eachDatabaseFileGetsItsAnswer();
     void eachServerDatabaseGetsItsAnswer_data();
     void eachServerDatabaseGetsItsAnswer();
+    void olderServerDatabaseTakesNamesAsLongAsAllowed();
 
 private:
     QString openVersionOneFixture();
@@ -558,6 +560,55 @@ void TestSchemaUpgrade::eachServerDatabaseGetsItsAnswer()
     if (!refusal.isEmpty()) {
         QVERIFY(TestDatabase::master().open());
         QCOMPARE(serverContent(TestDatabase::master()), before);
+    }
+}
+
+// A server database of the current version made when names were at most
+// 255 characters long: its next opening gives the name columns room for the
+// longest name allowed, and what it holds stays.
+void TestSchemaUpgrade::olderServerDatabaseTakesNamesAsLongAsAllowed()
+{
+    QUORVANE_REQUIRE_BACKEND(QString::fromLatin1(TestDatabase::PostgreSQL));
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::PostgreSQL)));
+    const QString older = QString(255, QLatin1Char('o'));
+    const QString longest = QString(ItemName::MaxLength, QLatin1Char('n'));
+    const QList<QPair<QString, QString>> nameColumns = {
+        {QStringLiteral("aiitems"), QStringLiteral("name")},
+        {QStringLiteral("aiprojects"), QStringLiteral("name")},
+        {QStringLiteral("aicontexts"), QStringLiteral("subject")}};
+    {
+        QSqlQuery query(TestDatabase::master());
+        for (const auto &column : nameColumns) {
+            QVERIFY2(query.exec(QStringLiteral("alter table %1 alter column %2 type varchar(255)")
+                                    .arg(column.first, column.second)),
+                     qPrintable(query.lastError().text()));
+        }
+        query.prepare(QStringLiteral("insert into aiitems (uid, name) values ('T1', ?)"));
+        query.addBindValue(older);
+        QVERIFY(query.exec());
+        // The fault the older declaration makes.
+        query.prepare(QStringLiteral("insert into aiitems (uid, name) values ('T2', ?)"));
+        query.addBindValue(longest);
+        QVERIFY(!query.exec());
+    }
+    TestDatabase::closeMaster();
+
+    QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
+    QSqlDatabase db = TestDatabase::master();
+    for (const auto &column : nameColumns) {
+        QCOMPARE(valueOf(db, QStringLiteral("select character_maximum_length from information_schema.columns where "
+                                            "table_schema = current_schema() and table_name = ? and column_name = ?"),
+                         {column.first, column.second}),
+                 QString::number(ItemName::MaxLength));
+    }
+    QCOMPARE(valueOf(db, QStringLiteral("select name from aiitems where uid = 'T1'")), older);
+    QCOMPARE(valueOf(db, QStringLiteral("select value from aiconfig where ckey = 'database.tables.version'")),
+             QStringLiteral("5"));
+    QSqlQuery query(db);
+    for (const auto &column : nameColumns) {
+        query.prepare(QStringLiteral("insert into %1 (uid, %2) values ('L1', ?)").arg(column.first, column.second));
+        query.addBindValue(longest);
+        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "itemname.h"
 #include "sqlinlist.h"
 #include "sqlrunner.h"
 #include "testdatabase.h"
@@ -12,6 +13,12 @@ const QStringList AwkwardUIDs = {
     QStringLiteral("a, b"),            QStringLiteral("%1 ?"),       QStringLiteral("Grüße 日本"),
     QStringLiteral("line\nbreak\ttab"), QStringLiteral("[\"x\"]"),
 };
+
+// The name of each task: stored as every name is, cleaned.
+QString nameFor(const QString &uid)
+{
+    return ItemName::clean(QStringLiteral("Task ") + uid).text();
+}
 
 bool insertTasks(QSqlDatabase db, const QStringList &uids)
 {
@@ -80,7 +87,7 @@ private slots:
         QHash<QString, QString> expected;
         for (const QString &uid : asked) {
             if (stored.contains(uid))
-                expected.insert(uid, QStringLiteral("Task ") + uid);
+                expected.insert(uid, nameFor(uid));
         }
         QCOMPARE(names, expected);
     }
@@ -105,7 +112,7 @@ private slots:
         const QHash<QString, QString> names = SqlInList::valuesByUID<QString>(
             db, QStringLiteral("select uid, name from aiitems where uid in (%1)"), AwkwardUIDs);
         for (const QString &uid : AwkwardUIDs)
-            QCOMPARE(names.value(uid), renamed.contains(uid) ? QStringLiteral("Renamed") : QStringLiteral("Task ") + uid);
+            QCOMPARE(names.value(uid), renamed.contains(uid) ? QStringLiteral("Renamed") : nameFor(uid));
     }
 
     void noUIDsNoStatement()

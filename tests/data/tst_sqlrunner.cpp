@@ -1,6 +1,7 @@
 // The statement runner on both backends: rows read whole, statements kept
 // prepared per connection and run again in one round trip, and what happens
 // to kept statements when the connection or the schema changes under them.
+#include "itemname.h"
 #include "lockholder.h"
 #include "preparedstatements.h"
 #include "sqldialect.h"
@@ -62,6 +63,8 @@ private slots:
     void schemaChangesRunUnprepared();
     void aWriteThatLeavesARecordWithoutANameIsRefused_data();
     void aWriteThatLeavesARecordWithoutANameIsRefused();
+    void aWriteStoresNamesCleanAndNoneTooLong_data();
+    void aWriteStoresNamesCleanAndNoneTooLong();
     void aKeptWriteRefusedForAWhileIsNotRunTwice();
     void aConnectionOfAnotherThreadKeepsNothingHere();
     void theDriversLostRowsWarningFailsATest();
@@ -432,6 +435,80 @@ void TestSqlRunner::aWriteThatLeavesARecordWithoutANameIsRefused()
              qPrintable(SqlRunner::lastFailure(db).text()));
     QCOMPARE(rows(), before);
     QCOMPARE(nameOf(db, 0), QStringLiteral("Task 0"));
+}
+
+void TestSqlRunner::aWriteStoresNamesCleanAndNoneTooLong_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("stored");
+    struct Case
+    {
+        const char *name;
+        const char *text;
+        QVariantList values;
+        QString read;
+        QString stored; // null: refused, nothing changed
+    };
+    const QString bound(ItemName::MaxLength, QLatin1Char('x'));
+    const QString taskName = QStringLiteral("select name from aiitems where uid = 'T9'");
+    const QList<Case> cases = {
+        {"new task", "insert into aiitems (uid, name) values (?, ?)", {"T9", QString("Pay\trent\n")},
+         taskName, QStringLiteral("Pay rent")},
+        {"the second of two rows", "insert into aiitems (uid, name) values (?, ?), (?, ?)",
+         {"T8", "Eight", "T9", QStringLiteral("Nine") + QChar(0x202e)}, taskName, QStringLiteral("Nine")},
+        {"renamed task", "update aiitems set comment = ?, name = ? where uid = ?",
+         {QString("a\tnote"), QStringLiteral("Re") + QChar(0x200b) + QStringLiteral("named"), "T0"},
+         QStringLiteral("select name || '|' || comment from aiitems where uid = 'T0'"), QStringLiteral("Renamed|a\tnote")},
+        {"new project", "insert into aiprojects (uid, name) values (?, ?)",
+         {"P9", QString(QChar(0xfeff)) + QStringLiteral("Plan") + QChar(0)},
+         QStringLiteral("select name from aiprojects where uid = 'P9'"), QStringLiteral("Plan")},
+        {"renamed context", "update aicontexts set subject = ? where uid = ?",
+         {QStringLiteral("Of") + QChar(0x85) + QStringLiteral("fice"), "C0"},
+         QStringLiteral("select subject from aicontexts where uid = 'C0'"), QStringLiteral("Office")},
+        {"a name at the bound", "insert into aiitems (uid, name) values (?, ?)", {"T9", bound + QChar(0x1b)},
+         taskName, bound},
+        {"a name beyond the bound", "insert into aiitems (uid, name) values (?, ?)", {"T9", bound + QLatin1Char('y')},
+         taskName, QString()},
+        {"a rename beyond the bound", "update aiitems set name = ? where uid = ?", {bound + QLatin1Char('y'), "T0"},
+         taskName, QString()},
+    };
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
+        for (const Case &c : cases)
+            QTest::addRow("%s, %s", backend, c.name) << QString::fromLatin1(backend) << QString::fromLatin1(c.text)
+                                                    << c.values << c.read << c.stored;
+    }
+}
+
+// However a writer got a name, it is stored as ItemName cleans it, and no
+// name longer than a name may be is stored at all.
+void TestSqlRunner::aWriteStoresNamesCleanAndNoneTooLong()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, text);
+    QFETCH(QVariantList, values);
+    QFETCH(QString, read);
+    QFETCH(QString, stored);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    QVERIFY(insertTasks(db, 1));
+    QVERIFY(SqlRunner::exec(db, SqlStatement(QStringLiteral("insert into aicontexts (uid, subject) values ('C0', 'Home')"))));
+
+    const bool refused = stored.isNull();
+    if (refused)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^SQL REFUSED, it stores a name longer")));
+    QCOMPARE(SqlRunner::exec(db, SqlStatement(text, values)), !refused);
+    if (refused) {
+        QVERIFY2(SqlRunner::lastFailure(db).text().contains(QStringLiteral("too long")),
+                 qPrintable(SqlRunner::lastFailure(db).text()));
+        QCOMPARE(SqlRunner::value(db, SqlStatement(read)).toString(), QString());
+        QCOMPARE(nameOf(db, 0), QStringLiteral("Task 0"));
+        return;
+    }
+    QCOMPARE(SqlRunner::value(db, SqlStatement(read)).toString(), stored);
 }
 
 void TestSqlRunner::aKeptWriteRefusedForAWhileIsNotRunTwice()

@@ -6,6 +6,8 @@
 #include "editioncontroller.h"
 #include "editionkeys.h"
 #include "editionwindow.h"
+#include "fakedialogs.h"
+#include "hostilenames.h"
 #include "namedcalls.h"
 #include "quorvanemain.h"
 #include "reserveduids.h"
@@ -346,6 +348,37 @@ private slots:
             QCOMPARE(node->property("itemIsFlagged").toString(), storedText(column, uid));
         if (column == QLatin1String("completed_dt"))
             QCOMPARE(node->property("itemCompleted").toBool(), !storedText(column, uid).isEmpty());
+    }
+
+    // A title typed or pasted into a node is stored as every name is,
+    // cleaned; a blank one keeps the old title, one too long keeps it too and
+    // says why. The node shows what is stored.
+    void typedTitlesAreStoredClean_data()
+    {
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("verdict");
+        for (const HostileName &name : hostileNames())
+            QTest::newRow(name.tag.constData()) << name.sent << name.stored << int(name.verdict);
+    }
+    void typedTitlesAreStoredClean()
+    {
+        QFETCH(QString, sent);
+        QFETCH(QString, stored);
+        QFETCH(int, verdict);
+        QVERIFY(openEdition(copyOf(m_short), Inbox));
+        const QString uid = taskUID(2);
+        const QString old = storedText(QStringLiteral("name"), uid);
+        FakeDialogPresenter dialogs;
+        m_edition->dataChanged(QString(), uid, QStringLiteral("name"), sent);
+        const bool usable = verdict == int(ItemName::Verdict::Usable);
+        QCOMPARE(storedText(QStringLiteral("name"), uid), usable ? stored : old);
+        QCOMPARE(dialogs.messageHeadings, verdict == int(ItemName::Verdict::TooLong)
+                                              ? QStringList{QStringLiteral("Name Not Accepted")}
+                                              : QStringList());
+        EditionTaskList &tasks = m_edition->taskList();
+        if (QQuickItem *node = tasks.nodeOf(tasks.recordOfTask(uid)))
+            QCOMPARE(node->property("itemTitle").toString(), storedText(QStringLiteral("name"), uid));
     }
 
     // A completed task is reopened by a second press of its checkbox.

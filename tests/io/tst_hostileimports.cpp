@@ -491,6 +491,8 @@ void TestHostileImports::hostileFilesAreRefused_data()
     QTest::addColumn<Format>("format");
     // The reason the message gives; empty for a file that is imported.
     QTest::addColumn<QString>("reason");
+    // An export's action without a name is left out, and the user told so.
+    QTest::addColumn<bool>("leftOut");
     const auto mindManager = Format::MindManager;
     const auto freeMind = Format::FreeMind;
     const auto omniFocus = Format::OmniFocus;
@@ -607,6 +609,8 @@ void TestHostileImports::hostileNamesAreCleaned_data()
     QTest::addColumn<QString>("stored");
     // The reason the message gives; empty for a file that is imported.
     QTest::addColumn<QString>("reason");
+    // An export's action without a name is left out, and the user told so.
+    QTest::addColumn<bool>("leftOut");
     const QString tooLong = QStringLiteral("a name is longer than %1 characters").arg(QLocale().toString(ItemName::MaxLength));
     for (const Format format : {Format::FreeMind, Format::MindManager, Format::OmniFocus}) {
         for (const HostileName &name : hostileNames()) {
@@ -618,7 +622,8 @@ void TestHostileImports::hostileNamesAreCleaned_data()
                                                            .arg(QLocale().toString(ItemName::MaxLength))
                                                      : tooLong;
             QTest::addRow("%s, %s", qPrintable(formatName(format)), name.tag.constData())
-                << format << name.sent << name.stored << reason;
+                << format << name.sent << name.stored << reason
+                << (format == Format::OmniFocus && name.verdict == ItemName::Verdict::Blank);
         }
     }
 }
@@ -629,6 +634,7 @@ void TestHostileImports::hostileNamesAreCleaned()
     QFETCH(QString, name);
     QFETCH(QString, stored);
     QFETCH(QString, reason);
+    QFETCH(bool, leftOut);
     QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
     XAImportManager manager;
     const QString path = fileWithTaskNamed(format, name);
@@ -637,7 +643,13 @@ void TestHostileImports::hostileNamesAreCleaned()
     FakeDialogPresenter dialogs;
 
     const QString uid = importFile(manager, format, path);
-    if (reason.isEmpty()) {
+    if (leftOut) {
+        QVERIFY(!uid.isEmpty());
+        QCOMPARE(dialogs.messageHeadings, QStringList(QStringLiteral("Import Done")));
+        QVERIFY2(dialogs.messageTexts.constFirst().contains(QStringLiteral("without a task name were left out (1, lines: 2)")),
+                 qPrintable(dialogs.messageTexts.constFirst()));
+        QCOMPARE(value(QStringLiteral("select count(*) from aiitems")).toInt(), 0);
+    } else if (reason.isEmpty()) {
         QVERIFY(!uid.isEmpty());
         QCOMPARE(dialogs.messageHeadings, QStringList());
         // The one task of the file.

@@ -147,7 +147,10 @@ void TestOmniFocusImport::exportBecomesProjectsContextsAndTasks()
 
     QVERIFY(!top.isEmpty());
     QCOMPARE(completed.count(), 1);
-    QCOMPARE(dialogs.messageHeadings, QStringList());
+    // The last action has no task name: left out, and the user told so.
+    QCOMPARE(dialogs.messageHeadings, QStringList({"Import Done"}));
+    QVERIFY2(dialogs.messageTexts.constFirst().contains(QStringLiteral("without a task name were left out (1, lines: 14)")),
+             qPrintable(dialogs.messageTexts.constFirst()));
 
     // One top project and context named after the file; sub-rows per name,
     // letter case counting.
@@ -165,7 +168,7 @@ void TestOmniFocusImport::exportBecomesProjectsContextsAndTasks()
     const QString lowerHome = value(QStringLiteral("select uid from aiprojects where name = 'home'")).toString();
 
     const QMap<QString, Task> tasks = tasksByName();
-    QCOMPARE(tasks.keys(), QStringList({"", "Call aunt", "Choose \"white\" paint", "Late parent",
+    QCOMPARE(tasks.keys(), QStringList({"Call aunt", "Choose \"white\" paint", "Late parent",
                                         "Orphan before parent", "Paint fence", "Sand boards", "Self A", "Self B"}));
     struct Expected
     {
@@ -190,7 +193,6 @@ void TestOmniFocusImport::exportBecomesProjectsContextsAndTasks()
         {"Late parent", top, "", "", "", "", QVariant(), 0, "", {}},
         {"Self A", top, "", "", "", "", QVariant(), 0, "", {}},
         {"Self B", top, "Self A", "", "", "", QVariant(), 0, "", {}},
-        {"", top, "", "", "", "", QVariant(), 0, "", {}},
     };
     for (const Expected &e : expected) {
         const Task task = tasks.value(e.name);
@@ -209,7 +211,7 @@ void TestOmniFocusImport::exportBecomesProjectsContextsAndTasks()
     }
     QCOMPARE(changeLog(), (QMap<QString, int>{{"INSERT aiprojects", 3},
                                               {"INSERT aicontexts", 3},
-                                              {"INSERT aiitems", 9},
+                                              {"INSERT aiitems", 8},
                                               {"INSERT aiitemcontext", 4}}));
 }
 
@@ -250,8 +252,8 @@ void TestOmniFocusImport::startSlotTakesOnlyCSVFiles()
 
     QCOMPARE(files.captions, QStringList({"Import"}));
     QCOMPARE(completed.count(), imported ? 1 : 0);
-    QCOMPARE(count(QStringLiteral("aiitems")), imported ? 9 : 0);
-    QCOMPARE(dialogs.messageHeadings, QStringList());
+    QCOMPARE(count(QStringLiteral("aiitems")), imported ? 8 : 0);
+    QCOMPARE(dialogs.messageHeadings, imported ? QStringList({"Import Done"}) : QStringList());
 }
 
 void TestOmniFocusImport::badFilesChangeNothing_data()

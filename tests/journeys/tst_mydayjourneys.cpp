@@ -5,6 +5,7 @@
 #include "xahelper.h"
 #include "xamydayhandler.h"
 
+#include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -154,6 +155,41 @@ private slots:
         STEP(m_journey->click(named(m_journey->window(), "mapExtTopBarPickerMyDay")));
         SEEN(myDayWindow());
         SEEN(myDayWindow()->isExposed());
+    }
+
+    // Names copied from elsewhere, with characters no name shows: pasted into
+    // My Day's add field and into a new task's title, each is stored and
+    // shown clean, whole after a NUL.
+    void pastedNamesAreStoredClean()
+    {
+        STEP(m_journey->start());
+        SEEN(myDayWindow());
+        QQuickWindow *myDay = myDayWindow();
+        STEP(m_journey->click(named(m_journey->window(), "mapExtTopBarPickerMyDay")));
+        SEEN(QGuiApplication::focusWindow() == myDay);
+
+        const QString roses = QStringLiteral("Water the roses");
+        QGuiApplication::clipboard()->setText(QStringLiteral("Water") + QChar(0) + QStringLiteral(" the")
+                                              + QChar(0x202e) + QStringLiteral("\troses\n"));
+        STEP(m_journey->click(named(myDay, "inputBox_")));
+        SEEN(named(myDay, "addInput_")->hasActiveFocus());
+        STEP(m_journey->press(QStringLiteral("ctrl+v")));
+        STEP(m_journey->press(QStringLiteral("Return")));
+        SEEN(m_journey->rows().tasksNamed(roses).size() == 1);
+        SEEN(myDayRow(myDay, roses));
+        SEEN(m_journey->screen().task(roses).isShown());
+
+        // A new task of the main window, its title pasted.
+        const QString cat = QStringLiteral("Feed the cat");
+        QGuiApplication::clipboard()->setText(QStringLiteral("Feed\nthe") + QChar(0x200b) + QStringLiteral(" cat")
+                                              + QChar(0x85));
+        ON_WINDOW(m_journey->input().activate(m_journey->window()->winId()));
+        STEP(m_journey->click(m_journey->screen().addButton()));
+        SEEN(m_journey->screen().focusedTextField());
+        STEP(m_journey->press(QStringLiteral("ctrl+v")));
+        STEP(m_journey->press(QStringLiteral("Return")));
+        SEEN(m_journey->rows().tasksNamed(cat).size() == 1);
+        SEEN(m_journey->screen().task(cat).isShown());
     }
 
     // At start My Day stands beside the main window or in front of it, inside

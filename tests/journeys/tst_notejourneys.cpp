@@ -1,3 +1,4 @@
+#include "actionmodel.h"
 #include "aiactionmapwidget.h"
 #include "aicommentinspector.h"
 #include "journeytest.h"
@@ -23,6 +24,26 @@ constexpr int AnswerPollMs = 100;
 constexpr qint64 MaxTurnCpuMs = 200;
 constexpr qint64 MaxTurnWallMs = 5000;
 constexpr int PasteWaitMs = 30000;
+// A note near the bound of NoteLimits, and what is pasted at its end.
+constexpr int NearTheBound = 1000000;
+constexpr int PastedCharacters = 40000;
+constexpr qint64 MaxNearBoundTurnCpuMs = 50;
+
+// The longest turn a watch of the program's turn meter saw: in the GUI
+// thread's own CPU time, which a machine busy with other work does not
+// lengthen, and on the clock, which catches a turn that waits without working.
+qint64 longestCpuMs(const TurnMeter::Watch &watch)
+{
+    return watch.longestCpuNs() / 1000000;
+}
+qint64 longestWallMs(const TurnMeter::Watch &watch)
+{
+    return watch.longest().wallNs / 1000000;
+}
+QString longestTurn(const TurnMeter::Watch &watch)
+{
+    return QStringLiteral("longest turn: %1 ms of CPU, %2 ms on the clock").arg(longestCpuMs(watch)).arg(longestWallMs(watch));
+}
 
 // The menu that pops up over the program's windows, when one shows.
 QWindow *shownMenu()
@@ -218,19 +239,73 @@ private slots:
         // No turn kept the GUI thread at work for more than 200 ms of its own
         // time (about 70 ms here), nor held it for more than 5 s on the clock:
         // a wait that does no work, far beyond what a loaded machine adds.
-        const qint64 longestCpuMs = watch.longestCpuNs() / 1000000;
-        const qint64 longestWallMs = watch.longest().wallNs / 1000000;
-        const QString turns =
-            QStringLiteral("longest turn: %1 ms of CPU, %2 ms on the clock").arg(longestCpuMs).arg(longestWallMs);
+        const QString turns = longestTurn(watch);
         qDebug().noquote() << turns;
-        QVERIFY2(longestCpuMs <= MaxTurnCpuMs, qPrintable(turns));
-        QVERIFY2(longestWallMs <= MaxTurnWallMs, qPrintable(turns));
+        QVERIFY2(longestCpuMs(watch) <= MaxTurnCpuMs, qPrintable(turns));
+        QVERIFY2(longestWallMs(watch) <= MaxTurnWallMs, qPrintable(turns));
 
         STEP(m_journey->click(notePart(window, "titlebarCloseImageMouseArea")));
         SEEN(!noteWindowOf(uid));
         QTextDocument stored;
         stored.setHtml(m_journey->rows().task(uid).note);
         QCOMPARE(stored.toPlainText(), QStringLiteral("Agenda: ") + plain);
+    }
+
+    // A note near the longest a note may be: keys typed at its end and a
+    // paste there each keep the program answering, every turn of its event
+    // loop within 50 ms of the GUI thread's own time.
+    void aNoteNearItsBoundAnswersEveryKeyAndPaste()
+    {
+        const QString title = QStringLiteral("Meeting minutes");
+        STEP(m_journey->start());
+        THEN(addAndSelect(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+        const QString paragraph = QStringLiteral("Minutes of the weekly meeting, item %1 of the list.");
+        QString html = QStringLiteral("<html><body>");
+        int characters = 0;
+        for (int item = 1; characters < NearTheBound; ++item) {
+            const QString text = paragraph.arg(item);
+            html += QStringLiteral("<p>") + text + QStringLiteral("</p>");
+            characters += text.size() + 1;
+        }
+        QCOMPARE(int(m_journey->controller()->mapWidget()->model()->writeNoteOver(
+                     QStringLiteral("aiitems"), uid, html + QStringLiteral("</body></html>"), QString())),
+                 int(GuardedWrite::Outcome::Written));
+        THEN(openNoteWindow(uid));
+        QQuickWindow *window = noteWindowOf(uid);
+        QQuickItem *textArea = notePart(window, "textArea");
+        SEEN(textArea->property("length").toInt() >= NearTheBound);
+        STEP(m_journey->click(textArea));
+        STEP(m_journey->press(QStringLiteral("ctrl+End")));
+        const int length = textArea->property("length").toInt();
+        SEEN(textArea->property("cursorPosition").toInt() == length);
+
+        const TurnMeter::Watch typing = m_journey->turnMeter()->watch();
+        const QString typed = QStringLiteral(" Agreed.");
+        STEP(m_journey->type(typed));
+        SEEN(textArea->property("length").toInt() == length + typed.size());
+        const QString typingTurns = QStringLiteral("typing, ") + longestTurn(typing);
+        qDebug().noquote() << typingTurns;
+
+        QString plain;
+        while (plain.size() < PastedCharacters)
+            plain += QStringLiteral("Action items follow the minutes.\n");
+        QGuiApplication::clipboard()->setText(plain);
+        const TurnMeter::Watch pasting = m_journey->turnMeter()->watch();
+        STEP(m_journey->press(QStringLiteral("ctrl+v")));
+        QVERIFY2(QTest::qWaitFor([&] { return textArea->property("length").toInt() == length + typed.size() + plain.size(); },
+                                 PasteWaitMs),
+                 qPrintable(report()));
+        const QString pastingTurns = QStringLiteral("pasting, ") + longestTurn(pasting);
+        qDebug().noquote() << pastingTurns;
+        QVERIFY2(longestCpuMs(typing) <= MaxNearBoundTurnCpuMs, qPrintable(typingTurns));
+        QVERIFY2(longestCpuMs(pasting) <= MaxNearBoundTurnCpuMs, qPrintable(pastingTurns));
+
+        STEP(m_journey->click(notePart(window, "titlebarCloseImageMouseArea")));
+        SEEN(!noteWindowOf(uid));
+        QTextDocument stored;
+        stored.setHtml(m_journey->rows().task(uid).note);
+        QVERIFY(stored.toPlainText().endsWith(typed + plain));
     }
 
     void boldWordInAProjectNote()

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QHostAddress>
+#include <QProcess>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSettings>
@@ -25,6 +26,8 @@ const QString DenyButton = QStringLiteral("Deny");
 constexpr int KnownPhoneExchangeMs = 2000;
 // How long a phone waits for the server to hang up.
 constexpr int HangUpMs = 1000;
+// What a session's end gives a program before it ends it by force.
+constexpr int EndWithinMs = 5000;
 
 // As the user left it on an earlier run: the program's settings file (under
 // the organisation and application names the start-up gives) says that the
@@ -162,6 +165,57 @@ private slots:
         for (const QString &code : {newPhoneCode, strangeCode, strangeAgainCode}) {
             const QStringList leaks = tracesNaming(code);
             QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(QLatin1Char('\n'))));
+        }
+    }
+
+    // The program, a process of its own, with phones of as many hosts asking
+    // to pair while their questions wait, one on show and the others behind
+    // it: closing the main window ends the program with 0 within five
+    // seconds.
+    void closingTheWindowWithPairingQuestionsWaitingEnds()
+    {
+        THEN(turnOnWiFiSync());
+        Journey::markReturningUser();
+        XInput &input = m_journey->input();
+        for (const int phones : {0, 2, 5}) {
+            QProcess program;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            // The trace that names the sync server's port.
+            environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvane.app.debug=true"));
+            program.setProcessEnvironment(environment);
+            program.start(QStringLiteral(QUORVANE_BINARY), QStringList());
+            QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+            const WId window = input.findWindow(program.processId(), QStringLiteral("Quorvane:Me"));
+            ON_WINDOW(window);
+            ON_WINDOW(!input.waitForStillPicture(window).isNull());
+            QByteArray log;
+            const QRegularExpression portLine(QStringLiteral("Bonjour Server started on Port\\s+(\\d+)"));
+            QVERIFY2(QTest::qWaitFor([&] {
+                         log += program.readAllStandardError();
+                         return portLine.match(QString::fromUtf8(log)).hasMatch();
+                     }, StepTimeoutMs),
+                     "the sync server does not listen");
+            const quint16 port = quint16(portLine.match(QString::fromUtf8(log)).captured(1).toUInt());
+            for (int phone = 0; phone < phones; ++phone) {
+                PhonePeer peer;
+                QVERIFY(peer.connectTo(port, QHostAddress(QStringLiteral("127.0.0.%1").arg(20 + phone))));
+                QVERIFY(!pairingCode(peer.firstSync()).isEmpty());
+                peer.sendLine(QStringLiteral("+GET SYNC WAITING-PHONE-%1").arg(phone));
+                QVERIFY2(peer.waitForDisconnected(HangUpMs), "the phone is kept waiting for the answer");
+            }
+
+            QElapsedTimer closing;
+            closing.start();
+            ON_WINDOW(input.pressCloseKey(window));
+            QVERIFY2(QTest::qWaitFor([&program] { return program.state() == QProcess::NotRunning; }, 3 * EndWithinMs),
+                     qPrintable(QStringLiteral("with %1 questions waiting the program did not end").arg(phones)));
+            QVERIFY2(closing.elapsed() < EndWithinMs,
+                     qPrintable(QStringLiteral("with %1 questions waiting the program took %2 ms to end")
+                                    .arg(phones)
+                                    .arg(closing.elapsed())));
+            QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(program.exitCode(), 0);
         }
     }
 

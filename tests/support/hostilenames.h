@@ -21,6 +21,10 @@ inline QVector<HostileName> hostileNames()
     const QChar nul(0);
     const QChar esc(0x1b);
     const QString zeroWidth(QChar(0x200b));
+    // A family of three: man, joiner, woman, joiner, girl.
+    const QString family = QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
+    // "I want" in Persian: mi, a zero-width non-joiner, khaham.
+    const QString persian = QString::fromUtf8("\xD9\x85\xDB\x8C\xE2\x80\x8C\xD8\xAE\xD9\x88\xD8\xA7\xD9\x87\xD9\x85");
     return {
         {"plain", QStringLiteral("Café ü"), QStringLiteral("Café ü"), V::Usable},
         {"NUL inside", QStringLiteral("Buy") + nul + QStringLiteral(" milk"), QStringLiteral("Buy milk"), V::Usable},
@@ -36,8 +40,25 @@ inline QVector<HostileName> hostileNames()
          V::Usable},
         {"line breaks and tabs", QStringLiteral("first\nsecond\r\nthird\tfourth"),
          QStringLiteral("first second  third fourth"), V::Usable},
-        {"zero-width inside", QStringLiteral("Pay") + zeroWidth + QStringLiteral("rent"),
-         QStringLiteral("Pay") + zeroWidth + QStringLiteral("rent"), V::Usable},
+        {"zero-width inside", QStringLiteral("Pay") + zeroWidth + QStringLiteral("rent"), QStringLiteral("Payrent"),
+         V::Usable},
+        {"NUL", QStringLiteral("Pay") + nul + QStringLiteral("rent"), QStringLiteral("Payrent"), V::Usable},
+        {"U+202E", QStringLiteral("Pay") + QChar(0x202e) + QStringLiteral("rent"), QStringLiteral("Payrent"), V::Usable},
+        {"U+2066", QStringLiteral("Pay") + QChar(0x2066) + QStringLiteral("rent"), QStringLiteral("Payrent"), V::Usable},
+        {"ESC", QStringLiteral("Pay") + esc + QStringLiteral("rent"), QStringLiteral("Payrent"), V::Usable},
+        {"TAB", QStringLiteral("Pay\trent"), QStringLiteral("Pay rent"), V::Usable},
+        {"LF", QStringLiteral("Pay\nrent"), QStringLiteral("Pay rent"), V::Usable},
+        {"U+FEFF", QChar(0xfeff) + QStringLiteral("Pay") + QChar(0xfeff) + QStringLiteral("rent"),
+         QStringLiteral("Payrent"), V::Usable},
+        {"U+0085", QStringLiteral("Pay") + QChar(0x85) + QStringLiteral("rent"), QStringLiteral("Payrent"), V::Usable},
+        {"C1 and vertical space", QStringLiteral("a") + QChar(0x80) + QChar(0x9f) + QChar(0x0b) + QChar(0x0c)
+                                      + QStringLiteral("b"),
+         QStringLiteral("ab"), V::Usable},
+        {"emoji ZWJ sequence", family, family, V::Usable},
+        {"Persian ZWNJ word", persian, persian, V::Usable},
+        {"directional marks", QStringLiteral("A") + QChar(0x200e) + QStringLiteral("B") + QChar(0x200f),
+         QStringLiteral("A") + QChar(0x200e) + QStringLiteral("B") + QChar(0x200f), V::Usable},
+        {"joiners only", QString(QChar(0x200d)) + QChar(0x200c) + QLatin1Char(' '), QString(), V::Blank},
         {"zero-width only", zeroWidth + zeroWidth + QChar(0xfeff), QString(), V::Blank},
         {"three spaces", QStringLiteral("   "), QString(), V::Blank},
         {"controls only", QString(nul) + esc + QChar(0x202e), QString(), V::Blank},

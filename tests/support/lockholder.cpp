@@ -33,7 +33,7 @@ void LockHolder::run()
         // A write of its own makes the lock real in every lock mode.
         query.exec(QStringLiteral("create table if not exists lockholder (id integer)"));
         m_locked.release();
-        msleep(m_holdMs);
+        m_letGo.tryAcquire(1, m_holdMs);
         query.exec(QStringLiteral("rollback"));
         query.finish();
         db.close();

@@ -16,6 +16,8 @@ public:
 
     // Returns once the lock is held.
     void hold();
+    // Ends the hold now, before its time is up.
+    void letGo() { m_letGo.release(); }
 
 protected:
     void run() override;
@@ -25,4 +27,5 @@ private:
     QString m_begin;
     int m_holdMs;
     QSemaphore m_locked;
+    QSemaphore m_letGo;
 };

@@ -512,26 +512,30 @@ private slots:
         QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("delete from aiitemcontext")));
     }
 
-    // Return stores a new context of the typed name, quotes and blanks
-    // intact, also beside one of the same name, links it and shows it ticked
-    // in the whole tree.
+    // Return stores a new context of the typed name, cleaned as every name
+    // is (a blank at the end goes, quotes stay), also beside one of the same
+    // name, links it and shows it ticked in the whole tree.
     void returnCreatesAndLinks_data()
     {
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("name");
-        QTest::newRow("a trailing blank") << "Garden ";
-        QTest::newRow("a quote") << "O'Brien's desk";
-        QTest::newRow("the name of an existing context") << "Home";
+        QTest::newRow("a trailing blank") << "Garden " << "Garden";
+        QTest::newRow("a quote") << "O'Brien's desk" << "O'Brien's desk";
+        QTest::newRow("the name of an existing context") << "Home" << "Home";
+        QTest::newRow("a tab and a right-to-left override")
+            << QStringLiteral("Back\tyard") + QChar(0x202e) << "Back yard";
     }
 
     void returnCreatesAndLinks()
     {
+        QFETCH(QString, typed);
         QFETCH(QString, name);
         selectTask(QStringLiteral("K1"));
         QQuickItem *picker = hostInScene(QString());
         QVERIFY(picker);
         invoke(picker, "resetFilterAndReload");
         const int before = countOf(QStringLiteral("select count(*) from aicontexts where subject=?"), {name});
-        QVERIFY(QMetaObject::invokeMethod(picker, "keyPressed", Q_ARG(QVariant, name)));
+        QVERIFY(QMetaObject::invokeMethod(picker, "keyPressed", Q_ARG(QVariant, typed)));
         invoke(picker, "keyReturnPressed");
 
         QCOMPARE(countOf(QStringLiteral("select count(*) from aicontexts where subject=?"), {name}), before + 1);

@@ -1,3 +1,4 @@
+#include "fakedialogs.h"
 #include "projectlistmodel.h"
 #include "statementcounter.h"
 #include "taskviewactions.h"
@@ -339,7 +340,6 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("a quote") << "Tom's garden";
         QTest::newRow("wildcards and a lone quote") << "50% _off' --";
-        QTest::newRow("a lone blank") << " ";
     }
 
     void returnCreatesAProject()
@@ -367,6 +367,29 @@ private slots:
         call("keyReturnPressed");
         QCOMPARE(rowCount("aiprojects"), projects);
         QCOMPARE(models.size(), 0);
+    }
+
+    // A name of blanks, or of characters that show nothing, makes no
+    // project: the user is told why, and the text stays for another try.
+    void aBlankNameCreatesNoProjectAndSaysWhy_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a lone blank") << " ";
+        QTest::newRow("zero-width space and a tab") << QString(QChar(0x200b)) + QLatin1Char('\t');
+    }
+
+    void aBlankNameCreatesNoProjectAndSaysWhy()
+    {
+        QFETCH(QString, name);
+        FakeDialogPresenter dialogs;
+        QVERIFY(load());
+        const int projects = rowCount("aiprojects");
+        setFilter(name);
+        call("keyReturnPressed");
+        QCOMPARE(rowCount("aiprojects"), projects);
+        QCOMPARE(dialogs.messageHeadings, QStringList{QStringLiteral("Name Not Accepted")});
+        QCOMPARE(dialogs.messageTexts, QStringList{QStringLiteral("The name is empty or shows no visible character.")});
+        QCOMPARE(m_picker->property("text").toString(), name);
     }
 
     // A creation the database refuses keeps the text for another try.

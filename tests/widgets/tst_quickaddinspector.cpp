@@ -175,10 +175,11 @@ private slots:
         QCOMPARE(dialogs.askedTexts,
                  QStringList{QStringLiteral(
                      "Please enter a task title. Quick Add will not create tasks with empty titles.")});
-        // A title of blanks is a title.
+        // Nor a title of blanks, or of characters that show nothing.
         m_window->quickAddTaskRequested(QStringLiteral("  "), QString());
-        QCOMPARE(adds.size(), 1);
-        QCOMPARE(dialogs.askedTitles.size(), 1);
+        m_window->quickAddTaskRequested(QString(QChar(0x200b)) + QChar(0x202e), QString());
+        QCOMPARE(adds.size(), 0);
+        QCOMPARE(dialogs.askedTitles.size(), 3);
     }
 
     void addSendsThePickedDatesAndClears()

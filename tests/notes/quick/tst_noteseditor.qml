@@ -493,6 +493,23 @@ Item {
             compare(named(wrapper, "ribbonBarForNotes").visible, false)
         }
 
+        // A long note is not serialised when typing rests, only when the host
+        // asks for it.
+        function test_wrapperHoldsALongNoteUntilAsked() {
+            var loader = createTemporaryObject(wrapperComponent, host)
+            var wrapper = loader.item
+            spy.target = wrapper
+            spy.signalName = "updated"
+            spy.clear()
+            wrapper.itemComment = "<p>" + "x".repeat(wrapper.longNoteCharacters + 1) + "</p>"
+            wait(600)
+            compare(spy.count, 0)
+            verify(wrapper.hasPendingEdit)
+            wrapper.reportPendingEdit()
+            compare(spy.count, 1)
+            verify(!wrapper.hasPendingEdit)
+        }
+
         // Keys typed in a row are one report, taken at once when the host
         // asks; nothing waits afterwards, and a pushed note drops a waiting
         // edit instead of reporting it.

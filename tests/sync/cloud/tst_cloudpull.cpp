@@ -170,19 +170,26 @@ void TestCloudPull::writesRecordsByUid()
 // left out, and the pull goes on past it.
 void TestCloudPull::pulledNamesAreCleaned_data()
 {
+    QTest::addColumn<QString>("backend");
     QTest::addColumn<QString>("sent");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<bool>("leftOut");
-    for (const HostileName &name : hostileNames())
-        QTest::newRow(name.tag.constData()) << name.sent << name.stored << (name.verdict == ItemName::Verdict::TooLong);
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
+        for (const HostileName &name : hostileNames())
+            QTest::addRow("%s, %s", backend, name.tag.constData())
+                << QString::fromLatin1(backend) << name.sent << name.stored
+                << (name.verdict == ItemName::Verdict::TooLong);
+    }
 }
 
 void TestCloudPull::pulledNamesAreCleaned()
 {
+    QFETCH(QString, backend);
     QFETCH(QString, sent);
     QFETCH(QString, stored);
     QFETCH(bool, leftOut);
-    startClient(QString::fromLatin1(TestDatabase::SQLite));
+    QUORVANE_REQUIRE_BACKEND(backend);
+    startClient(backend);
     m_server->addChange("aiitems", "t-1", "INSERT", Other, task("t-1", sent));
     m_server->addChange("aiitems", "t-2", "INSERT", Other, task("t-2", "After it"));
 

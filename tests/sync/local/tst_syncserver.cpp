@@ -143,6 +143,7 @@ private slots:
     void unknownPeerLeavesKnownPartnerServed();
     void questionsWaitTheirTurn();
     void oneHostAsksOneQuestionAtATime();
+    void stoppedPairingRefusesWhatWaitsAndAsksNoMore();
     void manyHostsNeverCrowdOutANewPhone_data();
     void manyHostsNeverCrowdOutANewPhone();
     void pairingsHeldOpenNeverHideANewPhone();
@@ -514,6 +515,34 @@ void TestSyncServer::oneHostAsksOneQuestionAtATime()
         m_server->answerPartnerApproval(true);
     QCOMPARE(asked.count(), askedBefore);
     QVERIFY(!servedOnNewConnection(m_server->serverPort(), QStringLiteral("NAME-0"), host(2)));
+}
+
+// The program ends: the question on show and those behind it are refused,
+// the window is told to hide once, and nothing is shown or asked any more.
+void TestSyncServer::stoppedPairingRefusesWhatWaitsAndAsksNoMore()
+{
+    QSignalSpy asked(m_server.get(), &SyncServer::partnerApprovalRequested);
+    QSignalSpy alerts(m_server.get(), &SyncServer::pairingAlertRequested);
+    QSignalSpy dismissed(m_server.get(), &SyncServer::pairingAlertDismissed);
+    const quint16 port = m_server->serverPort();
+    m_peer.reset();
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(!pairAndAsk(port, QStringLiteral("WAITING-%1").arg(i), host(2 + i)).isEmpty());
+    QCOMPARE(asked.count(), 1);
+
+    m_server->stopPairing();
+    QCOMPARE(dismissed.count(), 1);
+    m_server->answerPartnerApproval(true);
+    PhonePeer latecomer;
+    QVERIFY(latecomer.connectTo(port, host(9)));
+    latecomer.firstSync();
+    latecomer.sendLine(QStringLiteral("+GET SYNC LATECOMER"));
+    latecomer.waitForDisconnected(1000);
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(alerts.count(), 1);
+    QCOMPARE(dismissed.count(), 1);
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(!servedOnNewConnection(port, QStringLiteral("WAITING-%1").arg(i), host(2 + i)));
 }
 
 void TestSyncServer::manyHostsNeverCrowdOutANewPhone_data()

@@ -1,4 +1,4 @@
-#include "nullnamecheck.h"
+#include "namecheck.h"
 
 #include "itemname.h"
 
@@ -65,16 +65,59 @@ QVector<Token> tokensOf(const QString &text)
     return tokens;
 }
 
-// The value an expression of one token gives: NULL, a bound value, or
+// What a write gives a name column: NULL, a bound value (its index), or
 // anything else (an expression the statement works out itself).
-bool isNull(const Token *first, const Token *end, const QVariantList &values)
+struct NameValue
 {
+    bool null = false;
+    int valueIndex = -1;
+};
+
+NameValue nameValue(const Token *first, const Token *end, const QVariantList &values)
+{
+    NameValue value;
     if (end - first != 1)
-        return false;
-    if (first->isWord("null"))
-        return true;
-    return first->kind == Token::Placeholder && values.value(first->valueIndex).isNull();
+        return value;
+    if (first->isWord("null")) {
+        value.null = true;
+    } else if (first->kind == Token::Placeholder) {
+        value.null = values.value(first->valueIndex).isNull();
+        value.valueIndex = first->valueIndex;
+    }
+    return value;
 }
+
+// The bound names of a write, cleaned in place.
+class NameValues
+{
+public:
+    explicit NameValues(QVariantList &values)
+        : m_values(values)
+    {
+    }
+
+    void take(const NameValue &value)
+    {
+        if (value.null) {
+            m_verdict = NameCheck::Verdict::NullName;
+            return;
+        }
+        if (value.valueIndex < 0 || value.valueIndex >= m_values.size())
+            return;
+        const QString raw = m_values.at(value.valueIndex).toString();
+        const ItemName name = ItemName::clean(raw);
+        if (name.verdict() == ItemName::Verdict::TooLong && m_verdict == NameCheck::Verdict::Writable)
+            m_verdict = NameCheck::Verdict::TooLong;
+        if (name.text() != raw)
+            m_values[value.valueIndex] = name.text();
+    }
+
+    NameCheck::Verdict verdict() const { return m_verdict; }
+
+private:
+    QVariantList &m_values;
+    NameCheck::Verdict m_verdict = NameCheck::Verdict::Writable;
+};
 
 // The expressions of a list from `from` up to the end of the list: a
 // closing parenthesis or the word "where" outside any parentheses. Returns
@@ -102,17 +145,17 @@ const Token *readList(const Token *from, const Token *end, Parts *parts)
     return at;
 }
 
-bool insertStoresNullName(const QVector<Token> &tokens, const QVariantList &values)
+void checkInsert(const QVector<Token> &tokens, NameValues &names, const QVariantList &values)
 {
     const Token *at = tokens.cbegin() + 1;
     const Token *end = tokens.cend();
     if (at != end && at->isWord("or"))
         at += 2;
     if (at == end || !at->isWord("into") || ++at == end)
-        return false;
+        return;
     const QString table = at->text.toString();
     if (++at == end || at->kind != Token::Open)
-        return false;
+        return;
     Parts columns;
     at = readList(at + 1, end, &columns);
     int nameIndex = -1;
@@ -122,44 +165,45 @@ bool insertStoresNullName(const QVector<Token> &tokens, const QVariantList &valu
             nameIndex = column;
     }
     if (nameIndex < 0 || at == end || ++at == end || !at->isWord("values"))
-        return false;
+        return;
     // Each row of values in turn.
     for (++at; at != end && at->kind == Token::Open; ++at) {
         Parts row;
         at = readList(at + 1, end, &row);
-        if (nameIndex < row.size() && isNull(row.at(nameIndex).first, row.at(nameIndex).second, values))
-            return true;
+        if (nameIndex < row.size())
+            names.take(nameValue(row.at(nameIndex).first, row.at(nameIndex).second, values));
         if (at == end || ++at == end || at->kind != Token::Comma)
             break;
     }
-    return false;
 }
 
-bool updateStoresNullName(const QVector<Token> &tokens, const QVariantList &values)
+void checkUpdate(const QVector<Token> &tokens, NameValues &names, const QVariantList &values)
 {
     if (tokens.size() < 3 || !tokens.at(2).isWord("set"))
-        return false;
+        return;
     const QString table = tokens.at(1).text.toString();
     Parts assignments;
     readList(tokens.cbegin() + 3, tokens.cend(), &assignments);
     for (const Part &assignment : assignments) {
         const Token *column = assignment.first;
         if (assignment.second - column >= 2 && ItemName::isNameColumn(table, column->text.toString())
-            && (column + 1)->text == QLatin1String("=") && isNull(column + 2, assignment.second, values))
-            return true;
+            && (column + 1)->text == QLatin1String("="))
+            names.take(nameValue(column + 2, assignment.second, values));
     }
-    return false;
 }
 } // namespace
 
-bool NullNameCheck::storesNullName(const SqlStatement &statement)
+NameCheck::Verdict NameCheck::cleanNames(SqlStatement &statement)
 {
     const QVector<Token> tokens = tokensOf(statement.text);
     if (tokens.isEmpty())
-        return false;
+        return Verdict::Writable;
+    // Read from a copy: the tokens' values are taken before any is cleaned.
+    const QVariantList values = statement.values;
+    NameValues names(statement.values);
     if (tokens.constFirst().isWord("insert") || tokens.constFirst().isWord("replace"))
-        return insertStoresNullName(tokens, statement.values);
-    if (tokens.constFirst().isWord("update"))
-        return updateStoresNullName(tokens, statement.values);
-    return false;
+        checkInsert(tokens, names, values);
+    else if (tokens.constFirst().isWord("update"))
+        checkUpdate(tokens, names, values);
+    return names.verdict();
 }
