@@ -58,7 +58,8 @@ function prepInputDialog(dialog, windowTitle, text, informativeText, detailedTex
     dialog.inputValue = value
 }
 
-// The reply is emptied at each preparation; the review stays.
+// The reply is emptied at each preparation; the review stays. Every
+// opening starts from the host's rating, not from a click of an earlier one.
 function prepRatingInputDialog(dialog, windowTitle, text, informativeTextForLocalReview,
                                informativeTextForAppStoreReview, replyText, detailedText, reviewText, initialRating) {
     dialog.title = windowTitle
@@ -70,4 +71,5 @@ function prepRatingInputDialog(dialog, windowTitle, text, informativeTextForLoca
     dialog.detailedText = detailedText
     dialog.reviewText = reviewText
     dialog.initialRating = initialRating
+    dialog.resetRating()
 }

@@ -71,6 +71,13 @@ XAInplaceDialog {
         dialogReplyInput.enabled = !rateOnAppStore
     }
 
+    // Every opening starts from the host's rating, not from a click of an
+    // earlier opening.
+    function resetRating() {
+        currentRating = Logic.clampedRating(initialRating)
+        hoverRating = 0
+    }
+
     function zeroPad(num, places) {
         return DateCalendar.zeroPad(num, places)
     }

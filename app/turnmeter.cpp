@@ -150,7 +150,7 @@ void TurnMeter::turnBegins()
         return;
     m_inTurn = true;
     m_turnBeganNs = m_clock.nsecsElapsed();
-    m_turnCpuBeganNs = threadCpuNs();
+    m_turnCpuBeganNs = ThreadClock::nowNs();
     m_turnCpuWaitBeganNs = threadWaitForCpuNs();
 }
 
@@ -158,7 +158,7 @@ void TurnMeter::turnEnds()
 {
     if (!std::exchange(m_inTurn, false))
         return;
-    record({m_clock.nsecsElapsed() - m_turnBeganNs, threadCpuNs() - m_turnCpuBeganNs,
+    record({m_clock.nsecsElapsed() - m_turnBeganNs, ThreadClock::nowNs() - m_turnCpuBeganNs,
             threadWaitForCpuNs() - m_turnCpuWaitBeganNs});
 }
 
@@ -166,7 +166,7 @@ void TurnMeter::timerFired()
 {
     // How late it fired is how long a turn kept it waiting.
     const qint64 sinceLast = m_clock.nsecsElapsed() - m_turnBeganNs;
-    const qint64 cpu = threadCpuNs() - m_turnCpuBeganNs;
+    const qint64 cpu = ThreadClock::nowNs() - m_turnCpuBeganNs;
     const qint64 late = std::max<qint64>(0, sinceLast - LateTimerIntervalMs * 1000000LL);
     m_inTurn = false;
     record({late, cpu, std::min(late, threadWaitForCpuNs() - m_turnCpuWaitBeganNs)});

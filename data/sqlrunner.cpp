@@ -5,7 +5,7 @@
 #include "preparedstatements.h"
 #include "sqldialect.h"
 #include "sqlitetextreader.h"
-#include "threadtimes.h"
+#include "threadclock.h"
 #include "writekeeper.h"
 
 #include <QAtomicInteger>
@@ -32,12 +32,13 @@ std::atomic<quint64> s_statementsRun{0};
 std::atomic<quint64> s_statementsPrepared{0};
 std::atomic<quint64> s_applicationThreadNs{0};
 std::atomic<quint64> s_applicationThreadStatements{0};
+std::atomic<quint64> s_applicationThreadRows{0};
 // Writes and commits so far, on every connection of the process.
 QAtomicInteger<quint64> writesSoFar;
 
 // The application thread's own CPU time from construction to destruction,
-// added to its total (and the statement to its count) when made on that
-// thread. CPU time, not the clock's: the
+// added to its total (and the statement and the rows it read to their
+// counts) when made on that thread. CPU time, not the clock's: the
 // figure says how much work the statements gave that thread, whatever else
 // the machine is doing.
 class ApplicationThreadTime
@@ -48,19 +49,24 @@ public:
         const QCoreApplication *application = QCoreApplication::instance();
         m_counting = application && QThread::currentThread() == application->thread();
         if (m_counting)
-            m_startNs = threadCpuNs();
+            m_startNs = ThreadClock::nowNs();
     }
     ~ApplicationThreadTime()
     {
         if (!m_counting)
             return;
-        s_applicationThreadNs += threadCpuNs() - m_startNs;
+        s_applicationThreadNs += quint64(ThreadClock::nowNs() - m_startNs);
         ++s_applicationThreadStatements;
+        s_applicationThreadRows += m_rows;
     }
+
+    bool isCounting() const { return m_counting; }
+    void addRows(int rows) { m_rows += quint64(rows); }
 
 private:
     bool m_counting = false;
     qint64 m_startNs = 0;
+    quint64 m_rows = 0;
 };
 
 bool isReadOnlyStatement(const QString &text)
@@ -160,7 +166,7 @@ bool SqlRunner::readEach(QSqlDatabase db, const SqlStatement &statement, const R
 SqlRunner::Outcome SqlRunner::run(QSqlDatabase db, const SqlStatement &given, SqlRows *result,
                                   const RowReader *eachRow)
 {
-    const ApplicationThreadTime time;
+    ApplicationThreadTime time;
     const bool write = !isReadOnlyStatement(given.text);
     // A write runs with the names it binds cleaned; a read as it is given.
     SqlStatement cleaned;
@@ -211,7 +217,11 @@ SqlRunner::Outcome SqlRunner::run(QSqlDatabase db, const SqlStatement &given, Sq
     ++s_statementsRun;
     if (eachRow) {
         QSqlError error;
-        if (readTexts(db, statement, *eachRow, &error))
+        const RowReader countingRows = [&time, eachRow](SqlTextRow &row) {
+            time.addRows(1);
+            (*eachRow)(row);
+        };
+        if (readTexts(db, statement, time.isCounting() ? countingRows : *eachRow, &error))
             return Outcome::Ran;
         qCWarning(lcData).noquote() << "SQL FAILED:" << statement.text << ">>" << error.text();
         noteFailure(db, error);
@@ -225,8 +235,10 @@ SqlRunner::Outcome SqlRunner::run(QSqlDatabase db, const SqlStatement &given, Sq
         qCDebug(lcData).noquote() << "SQL:" << statement.text;
         if (write)
             ++writesSoFar;
-        if (result)
+        if (result) {
             *result = SqlRows::readAll(query);
+            time.addRows(result->size());
+        }
         // A kept statement rests between its runs: no rows pending, no lock held.
         query.finish();
         if (keeper && write)
@@ -307,7 +319,7 @@ void SqlRunner::forgetPreparedStatements(const QSqlDatabase &db)
 SqlRunner::Totals SqlRunner::totals()
 {
     return {s_statementsRun.load(), s_statementsPrepared.load(), s_applicationThreadNs.load(),
-            s_applicationThreadStatements.load()};
+            s_applicationThreadStatements.load(), s_applicationThreadRows.load()};
 }
 
 QVariant SqlRunner::value(QSqlDatabase db, const SqlStatement &statement)

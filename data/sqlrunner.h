@@ -58,13 +58,15 @@ public:
 
     // Statements run and statements prepared so far, on every connection,
     // and the CPU time the statements took on the application's thread (the
-    // one that draws the windows and takes the input) and how many ran there.
+    // one that draws the windows and takes the input), how many ran there and
+    // how many rows they read.
     struct Totals
     {
         quint64 statements = 0;
         quint64 prepares = 0;
         quint64 applicationThreadNs = 0;
         quint64 applicationThreadStatements = 0;
+        quint64 applicationThreadRows = 0;
     };
     static Totals totals();
 

@@ -1,20 +1,12 @@
 #pragma once
 
+#include "threadclock.h"
+
 #include <QtGlobal>
 
 #include <cstdlib>
-#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
-
-// The calling thread's own CPU time in nanoseconds: what work took on that
-// thread, however busy the rest of the machine is.
-inline qint64 threadCpuNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
 
 // How long the calling thread has waited for a CPU, ready to run, in
 // nanoseconds: the time other work on the machine took from it (0 where the

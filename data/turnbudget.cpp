@@ -5,43 +5,46 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
-// Counts the turns: the event loop's dispatcher announces each pass, before
-// it waits and when it passes without waiting.
-quint64 s_turn = 1;
-quint64 s_deadlineTurn = 0;
-QDeadlineTimer s_deadline;
-// When the deadline was given out: work that calls again much later, with
-// no turn of the loop between (a caller that runs without the loop), has a
-// turn of its own.
-QElapsedTimer s_given;
+// Where the turn running now began, in the GUI thread's own time: the event
+// loop's dispatcher announces each pass, before it waits and when it passes
+// without waiting.
+qint64 s_turnBeganNs = 0;
+// When that was on the clock: work that asks much later, with no turn of
+// the loop between (a caller that runs without the loop), has a turn of its own.
+QElapsedTimer s_turnBegan;
 constexpr qint64 TurnsAreShorterMs = 250;
 
-bool countTurns()
+void turnBegins()
+{
+    s_turnBeganNs = ThreadClock::nowNs();
+    s_turnBegan.start();
+}
+
+bool followTurns()
 {
     const QCoreApplication *application = QCoreApplication::instance();
     QAbstractEventDispatcher *dispatcher =
         application ? QAbstractEventDispatcher::instance(application->thread()) : nullptr;
     if (!dispatcher)
         return false;
-    const auto next = [] { ++s_turn; };
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, next, Qt::DirectConnection);
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher, next, Qt::DirectConnection);
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, turnBegins,
+                     Qt::DirectConnection);
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher, turnBegins, Qt::DirectConnection);
     return true;
 }
 } // namespace
 
-QDeadlineTimer TurnBudget::deadline(qint64 ms)
+ThreadWorkBudget TurnBudget::slice(qint64 ms)
 {
     // Work outside the event loop's thread, or before there is one, has a turn of its own each time.
     const QCoreApplication *application = QCoreApplication::instance();
-    static const bool counting = countTurns();
-    if (!counting || !application || QThread::currentThread() != application->thread())
-        return QDeadlineTimer(ms);
-    if (s_deadlineTurn != s_turn || !s_given.isValid() || s_given.elapsed() > TurnsAreShorterMs) {
-        s_deadlineTurn = s_turn;
-        s_deadline = QDeadlineTimer(ms);
-        s_given.start();
-    }
-    return s_deadline;
+    static const bool following = followTurns();
+    if (!following || !application || QThread::currentThread() != application->thread())
+        return ThreadWorkBudget(ms);
+    if (!s_turnBegan.isValid() || s_turnBegan.elapsed() > TurnsAreShorterMs)
+        turnBegins();
+    return ThreadWorkBudget::endingAt(std::min(ThreadClock::nowNs() + ms * 1000000, s_turnBeganNs + TurnWorkMs * 1000000));
 }

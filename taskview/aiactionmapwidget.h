@@ -22,8 +22,13 @@
 #include <optional>
 #include <vector>
 
+#include "contextmenus.h"
+#include "fieldpickers.h"
 #include "inputduringswitch.h"
+#include "mapdrops.h"
+#include "projectdashboard.h"
 #include "namedobjectlookup.h"
+#include "pendingnotes.h"
 #include "rowfields.h"
 #include "rows/rowsonshow.h"
 
@@ -42,7 +47,6 @@ class QDropEvent;
 class QItemSelectionModel;
 struct SelectionReads;
 class QMenu;
-class QMimeData;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QQmlComponent;
@@ -62,19 +66,27 @@ class AIProjectInspector;
 class AIProtectionLevelInspector;
 class AIRepeatInspector;
 class XACalendarModel;
-class XAWinHelper;
 class XAPrivateCloudSyncController;
 struct ViewStyleRow;
 
 // The controller behind the task view: builds the list, mind map, WBS and
 // dashboard scenes from the task model, keeps their geometry and styles, and
-// serves the library sidebar, pickers and commands. One class; its
-// implementation is split by concern over the aiactionmapwidget_*.cpp files.
+// serves the library sidebar, pickers and commands. One class holds every
+// call the scenes make; its implementation is split by concern over the
+// aiactionmapwidget_*.cpp files, and the groups that read on their own are
+// parts it owns, which those calls forward to: the rows on show (rows/),
+// the project dashboard (ProjectDashboard), drags and drops (MapDrops),
+// the pop-over pickers' windows (FieldPickers), the context menus
+// (ContextMenus) and the notes waiting for a commit point (PendingNotes).
 class AIActionMapWidget : public QObject
 {
     Q_OBJECT
     // The style table names the layout and sizing functions below.
     friend class ViewStyles;
+    // The parts this controller owns work on its scene and rows.
+    friend class FieldPickers;
+    friend class MapDrops;
+    friend class ProjectDashboard;
 
 public:
     enum XA_MapStyles { XA_MapStyleMindMap = 0, XA_MapStyleWBS = 1, XA_MapStyleList = 2, XA_MapStyleDashboard = 3 };
@@ -286,12 +298,12 @@ public:
     QMenu *createContextMenuForIndex(const QModelIndex &contextMenuTarget);
     // The menu waiting, open, or kept after it closed; null when there is none.
     QMenu *contextMenu() const;
-    QPoint contextMenuPosition() const { return QPoint(_contextMenuX, _contextMenuY); }
+    QPoint contextMenuPosition() const { return _menus.position(); }
 
     // Drops (aiactionmapwidget_drops.cpp): an ActionModel::DroppedOnNodeSegment value.
     Q_INVOKABLE int getDropSegmentForNode(QQuickItem *dropTargetNode, int x, int y) const;
 
-    // Drag sources, drop markers and drag scrolling (aiactionmapwidget_dragsources.cpp).
+    // Drag sources, drop markers and drag scrolling (aiactionmapwidget_drops.cpp, served by MapDrops).
     Q_INVOKABLE void prepareMultiSelectionDrag();
     Q_INVOKABLE void clearMultiSelectionDrag();
     Q_INVOKABLE QVariantMap multiSelectionDragData();
@@ -540,7 +552,7 @@ public slots:
     void _moveAIItemToAIProject();
     void reloadAfterDrag();
 
-    // Drops of outside data (aiactionmapwidget_outsidedrops.cpp).
+    // Drops of outside data (aiactionmapwidget_drops.cpp, served by MapDrops).
     void dropURLOnMap(int x, int y, const QString &uri, const QString &urlname = QString(),
                       const QString &projectUID = QString(), int modelType = 1, const QString &comment = QString());
     void dropPromisedFileOnMap(int x, int y, const QString &urlcount, const QString &contenttype,
@@ -555,7 +567,7 @@ public slots:
     void dropContextOnMap(int x, int y, const QString &uri);
     void dropProjectOnMap(int x, int y, const QString &uri);
 
-    // Drop markers and drag scrolling (aiactionmapwidget_dragsources.cpp).
+    // Drop markers and drag scrolling (aiactionmapwidget_drops.cpp, served by MapDrops).
     void initDropTargetMarker(int x, int y, QQuickItem *dragNode = nullptr);
     void updateDropTargetMarker(int x, int y, QQuickItem *dragNode = nullptr);
     void removeDropTargetMarker();
@@ -741,7 +753,8 @@ public slots:
     void showCommentInspectorForContext(const QString &uid);
     // End of the task inspector.
 
-    // Pop-over pickers of a task's fields (aiactionmapwidget_popovers.cpp).
+    // Pop-over pickers of a task's fields (aiactionmapwidget_popovers.cpp, served by
+    // FieldPickers); the values they report (aiactionmapwidget_pickervalues.cpp).
     void closeAllPickers(void *except = nullptr);
     bool isAnyPickerVisible(void *except = nullptr) const;
     void displayPriorityPickerAt(int x, int y, QQuickItem *item, const QModelIndex &index);
@@ -754,7 +767,7 @@ public slots:
     void repeatStringChanged(const QString &repeatString);
     // End of pop-over pickers.
 
-    // Field pickers: the other pop-over openers (aiactionmapwidget_pickeropeners.cpp),
+    // Field pickers: the other pop-over openers (aiactionmapwidget_popovers.cpp),
     // the dates and assignments picked (aiactionmapwidget_pickervalues.cpp), the
     // scene pickers' context and project lists (aiactionmapwidget_pickermodels.cpp)
     // and their tumbler lists (aiactionmapwidget_pickerlists.cpp).
@@ -1042,8 +1055,6 @@ private slots:
     // A model reset leaves every node's index stale until the rebuild.
     void markNodesStale();
     void modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
-    // Hands the pending drop to the dock.
-    void processLastDropEvent();
 
 private:
     void takeInboxCount(const LibraryCounts &counts);
@@ -1054,8 +1065,6 @@ private:
     void showCloudLoginState();
     void callCloudPicker(const QString &picker, const char *function, const QVariantList &arguments = {});
     void connectCloudHandlers();
-    // Whether a row's priority or AID picker may open; selects the row then.
-    bool prepareSelectingPicker(const QModelIndex &index);
     // Library structure (aiactionmapwidget_libraryedits.cpp).
     // The project a template import goes below; turns the library to its projects.
     QString templateImportParentUID();
@@ -1178,13 +1187,11 @@ private:
     // The task's own project allows changes: not a read-only share, not above the access level.
     bool taskAllowsChanges(const QString &uid) const;
     // Context menu (aiactionmapwidget_contextmenu.cpp).
-    void runContextMenuAt(const QPoint &globalPos);
     QObject *activeEditor() const;
     QObject *inspector() const;
     // Notes (aiactionmapwidget_notes.cpp).
+    // The kind is fixed when the note is cached: the list shown may change before the commit.
     void cacheListComment(const QString &uid, const QString &newValue, bool isContext);
-    void saveCachedTaskComment();
-    void writeTaskNote(const QString &uid, const QString &note);
     // Field edits (aiactionmapwidget_fieldedits.cpp).
     void writeTextIfChanged(const QModelIndex &index, const QString &field, const QString &newValue);
     void setProjectDate(const QString &field, const QString &sqldts);
@@ -1192,37 +1199,12 @@ private:
     // Completion (aiactionmapwidget_completion.cpp): the commands are _commands'.
     QString fieldText(const QModelIndex &index, const char *fieldName) const;
     void connectTaskCommands();
-    // Drops (aiactionmapwidget_drops*.cpp, aiactionmapwidget_library.cpp).
-    // A dragged uid names a task that exists, is not deleted, and whose
-    // project and protection level let this user change it.
-    bool draggedTaskIsUsable(const QString &uid) const;
+    // Drops (aiactionmapwidget_drops.cpp; MapDrops serves them).
     // A project that may receive tasks: a real, writable project within the access level.
     bool projectAcceptsDrops(const QString &projectUID) const;
-    bool isFlatList() const;
-    void saveManualOrderForDrop(const QString &itemUID, const QString &targetUID, const QString &newParent,
-                                const QString &targetProject, int segment);
-    // The rows follow a stored drop of a task onto targetUID (none: the
-    // list's background) in the model, without a read of the whole list: a
-    // drop that changed neither the task's parent or project (`moved`) nor
-    // its place in the order moves nothing. The task is the selected one after it.
-    void showDropInList(const QString &itemUID, const QString &targetUID, int segment, bool moved, bool reordered);
-    // The pending drop the dock receives 10 ms later; replaces the previous one.
-    void setPendingDrop(QMimeData *data, int x, int y, Qt::DropActions actions);
-    // The project and review overrides of a drop aimed at a library row or a filter bar.
-    // False when the row may not receive the drop. An empty row uid sets no override.
-    bool setLibraryRowOverride(const QString &projectUID, int modelType);
-    void setSidebarOverride(const QDateTime &start, const QDateTime &end, int duration, int durationEnd);
-    void dropMultiSelectionOnLibraryRow(const QStringList &uids, const QString &projectUID, int modelType);
-    // A task named after outside data, created on a library row; the empty uid when refused.
-    QString createTaskOnLibraryRow(const QString &name, const QString &url, const QString &rowUID, int modelType);
-    XAWinHelper *outlookHelper();
 
-    // Context menu: the one menu waiting or shown, where it opens, and who builds it.
-    QPointer<QMenu> _contextMenu;
-    int _contextMenuX = 0;
-    int _contextMenuY = 0;
-    QPointer<QObject> _contextMenuProxy;
-    QPointer<QObject> _libraryContextMenuProxy;
+    // The one context menu waiting or shown, where it opens, and who builds it.
+    ContextMenus _menus;
 
     // Scene objects.
     QPointer<QObject> _mainSceneRoot;
@@ -1319,13 +1301,7 @@ private:
     QString _goToReviewDate;
 
     // Notes waiting for the next commit point.
-    bool _cachedCommentPending = false;
-    QString _cachedCommentUID;
-    QString _cachedComment;
-    bool _cachedListCommentPending = false;
-    bool _cachedListCommentIsContext = false;
-    QString _cachedListCommentUID;
-    QString _cachedListComment;
+    PendingNotes _pendingNotes;
     double _scaleFactor = 1.0;
 
     // UI styles; the background styles are used only while the user setting is negative.
@@ -1335,8 +1311,6 @@ private:
     int _filterBarUiStyle = 0;
     int _filterBarUiBackgroundStyle = 0;
 
-    // Scene contents (owned).
-    QList<QQuickItem *> _dashboardPanelList;
     QStringList _collapsedItemKeys;
 
     // Models.
@@ -1393,41 +1367,12 @@ private:
     int _pendingRating = 0;
     QNetworkAccessManager *_ratingNetworkManager = nullptr;
 
-    // Drops: the pending hand-over to the dock (event and its data owned here).
-    std::shared_ptr<QDropEvent> _lastDropEvent;
-    std::shared_ptr<QMimeData> _lastDropData;
-    QString _lastDropOverrideProject;
-    QDateTime _lastDropOverrideReview;
-    int _lastDropOverrideDuration = 0;
-    bool _lastDropOnTopView = false;
-    QTimer _dropHandOverTimer;
-    // Project moves waiting for their delay, oldest first.
-    struct PendingProjectMove
-    {
-        QString taskUID;
-        QString projectUID;
-        QString oldProjectUID;
-    };
-    QList<PendingProjectMove> _pendingProjectMoves;
-    QPointer<XAWinHelper> _outlookHelper;
 
     // The task whose note the deferred request opens.
     QString _commentInspectorUID;
 
-    // Drag sources and the drop marker.
-    QStringList _multiSelectionDragKeys;
-    QVariantMap _multiSelectionDragData;
-    int _multiSelectionDragSupportedActions = 1;
-    int _multiSelectionDragPreferredAction = 1;
-    QPointer<QQuickItem> _dropTargetNode;
-    // The last drop of a task on the list was shown in place: the dragged
-    // row's reload request that ends its drag reads nothing.
-    bool _dropShownInPlace = false;
-    // A map node's drag that left the task area, waiting to go on as a task drag.
-    bool _mapDragHandOverPending = false;
-    bool mapDragLeavesTaskArea(QQuickItem *dragNode, const QPointF &point) const;
-    void handMapDragOver(QQuickItem *dragNode);
-    void dragTaskOutOfTheMap(const QString &uid, const QString &projectUID, const QString &title);
+    // Drags and drops, with the drop waiting for the dock.
+    std::unique_ptr<MapDrops> _drops = std::make_unique<MapDrops>(*this);
 
     // The pop-over pickers, each made on first use and then kept.
 public:
@@ -1442,21 +1387,8 @@ public:
     AIProjectInspector *projectPickerWindow();
 
 private:
-    QList<AIPickerPopOver *> pickerWindows() const;
-    void hidePicker(AIPickerPopOver *window);
     bool showsDashboard() const;
     bool shownProjectIsReadOnly() const;
-    // Where a picker opens for a button of the task inspector, of a task node
-    // or inspector, or of a project node or the project settings; no anchor
-    // when the inspector asked for is missing.
-    std::optional<QPoint> inspectorPickerAnchor(int x, int y) const;
-    std::optional<QPoint> taskPickerAnchor(int x, int y, QQuickItem *item, bool forInspector) const;
-    std::optional<QPoint> projectPickerAnchor(int x, int y, QQuickItem *item, bool forInspector) const;
-    void placePicker(AIPickerPopOver *window, const QPoint &anchor, int gapWhenAbove);
-    std::optional<QPoint> openingTaskPicker(AIPickerPopOver *window, int x, int y, QQuickItem *item, bool forInspector,
-                                            const QModelIndex &index);
-    // True when the open context picker was closed for good: asked again for its role.
-    bool toggleContextPicker(AIContextInspector *window, const QString &raciType);
     // The current task's uid once makeEditable allows writing it (a computed
     // occurrence has been stored then); empty otherwise.
     QString editableCurrentUID();
@@ -1465,22 +1397,10 @@ private:
     void writeShownProjectDate(const QString &field, const QDateTime &dateTime);
     // A picked local review date and time; one the clocks skip is refused.
     void writeReviewDate(const QDate &date, const QTime &time);
-    bool rowPickerRefused(const QModelIndex &index);
-    // Selects the row, closes the other pickers, then opens the window below
-    // the row's field or closes it when it is open.
-    void openRowPicker(AIPickerPopOver *window, int x, QQuickItem *item, const QModelIndex &index,
-                       const std::function<void()> &preset);
     void writeFieldOfCurrentTask(const QString &field, const QVariant &value);
 
-    std::unique_ptr<AIAIDInspector> _aidPickerWindow;
-    std::unique_ptr<AIPriorityInspector> _priorityPickerWindow;
-    std::unique_ptr<AIProtectionLevelInspector> _protectionLevelPickerWindow;
-    std::unique_ptr<AIRepeatInspector> _repeatPickerWindow;
-    std::unique_ptr<AIDurationInspector> _durationPickerWindow;
-    std::unique_ptr<AIProgressInspector> _progressPickerWindow;
-    std::unique_ptr<AICalendarInspector> _calendarPickerWindow;
-    std::unique_ptr<AIContextInspector> _contextPickerWindow;
-    std::unique_ptr<AIProjectInspector> _projectPickerWindow;
+    // The pop-over pickers' windows and their openers.
+    std::unique_ptr<FieldPickers> _pickers = std::make_unique<FieldPickers>(*this);
 
     // The rows on show (aiactionmapwidget_rows.cpp): a record for every row
     // of the shown list, a scene for those in view and its margin.
@@ -1606,78 +1526,6 @@ private:
     QTimer _staleRowsTimer;
     // The rows of a list shown in panels by reloadTaskmap, made at once.
     QList<QPointer<QQuickItem>> _panelRows;
-    // A task panel of the dashboard: its list, read in the background, and
-    // its rows, with scenes for those inside the panel only.
-    struct DashboardPanel
-    {
-        // Its list goes with it, and with the list a read still under way.
-        ~DashboardPanel();
-
-        // The tile it shows; its frame and content come after its list is asked for.
-        QString uid;
-        QPointer<QQuickItem> frame;
-        QPointer<QQuickItem> content;
-        QPointer<ActionModel> model;
-        std::unique_ptr<RowsOnShow> rows;
-        // Its list came in (or changed) and its rows are still to be shown.
-        bool rowsDue = false;
-    };
-    std::vector<std::unique_ptr<DashboardPanel>> _dashboardPanels;
-    // Read the dashboard panels' lists, and apart from them the charts'
-    // counts (each goes through every task), off this thread: the lists
-    // never wait for the counts, nor the first panels' lists for the others',
-    // nor one chart's counts for the other's.
-    static constexpr int DashboardListReaders = 3;
-    static constexpr int DashboardCountsReaders = 2;
-    std::unique_ptr<BackgroundReader> _dashboardCountsReaders[DashboardCountsReaders];
-    std::unique_ptr<BackgroundReader> _dashboardListReaders[DashboardListReaders];
-    // The counts' reader of the chart, and the lists' reader of the task
-    // panel, of that number.
-    BackgroundReader &dashboardCountsReader(int chart);
-    BackgroundReader &dashboardListReader(int panel);
-    // Chart counts asked for and not in yet, for the panels of this generation.
-    int _dashboardReadsPending = 0;
-    int _dashboardGeneration = 0;
-    // A chart panel of the dashboard: its counts are asked for with the
-    // panel, its chart is made in a later turn; each shows in the chart once
-    // both are there.
-    struct DashboardCounts
-    {
-        int open = 0;
-        int completed = 0;
-        int deleted = 0;
-        QVector<int> due;
-        QVector<int> done;
-    };
-    struct DashboardChart
-    {
-        // The tile it shows and its title; its frame comes after its counts are asked for.
-        QString uid;
-        QString title;
-        QPointer<QQuickItem> frame;
-        QPointer<QQuickItem> chart;
-        bool made = false;
-        // The bars' labels, oldest first.
-        QStringList labels;
-        std::optional<DashboardCounts> counts;
-    };
-    std::vector<std::unique_ptr<DashboardChart>> _dashboardCharts;
-    // After the panels' frames, one step a turn: the rows of a panel whose
-    // list came in (lists that come in together would otherwise hold the
-    // turn for all of them), or else a chart still to be made.
-    QTimer _dashboardStepTimer;
-    void takeDashboardStep();
-    void panelRowsDue(DashboardPanel &panel);
-    bool showDuePanelRows();
-    // False when no chart could be made now.
-    bool makeNextDashboardChart();
-    // The charts' scene is still being compiled (off this thread).
-    bool chartSceneLoading();
-    void showChartCounts(const DashboardChart &chart);
-    RowsOnShow::Owner panelRowOwner(DashboardPanel &panel);
-    RowMetrics panelRowMetrics() const;
-    // Records for the panel's rows from its model, and scenes for those it shows.
-    void showPanelRows(DashboardPanel &panel);
     // The scenes of every row shown in panels (reloadTaskmap's and the dashboard's).
     QList<QQuickItem *> panelRowScenes() const;
     // What the rows on show need of the database, read for them at once.
@@ -1702,26 +1550,10 @@ private:
     bool editContext(const QString &uid, const std::function<bool()> &write);
     void showNewListName();
     void editProjectDefaults(const QString &uid, const std::function<bool()> &write);
-    void loadDashboardTilesFromSettings();
-    void saveDashboardTilesToSettings();
-    // Saves the tiles, rebuilds the dashboard shortly and tells the menu.
-    void dashboardTilesChanged();
-    // The dashboard is built again a moment later, when it is still shown.
-    void reloadDashboardSoon();
-    // What a tile shows is asked for before its frame is made, so that it is
-    // read while the frames are: a chart's counts or a panel's list.
-    void askForDashboardTile(const QString &paneluid);
-    void askForChartCounts(const QString &paneluid);
-    void askForPanelList(const QString &paneluid);
-    // The chart or panel asked for the tile with no frame yet; null when none.
-    DashboardChart *unframedChart(const QString &paneluid) const;
-    DashboardPanel *unframedPanel(const QString &paneluid) const;
-    void frameChart(DashboardChart &panel, QQuickItem *frame);
-    void framePanel(DashboardPanel &panel, QQuickItem *frame);
 
     // The note the deferred clearing empties, and whether it is a context's.
     QString _pendingClearCommentUID;
     bool _pendingClearCommentIsContext = false;
-    // The dashboard's tiles in order: lists, projects and statistics.
-    QStringList _dashboardTiles;
+    // The dashboard's tiles and panels.
+    std::unique_ptr<ProjectDashboard> _dashboard = std::make_unique<ProjectDashboard>(*this);
 };

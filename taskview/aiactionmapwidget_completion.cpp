@@ -40,7 +40,7 @@ void AIActionMapWidget::toggleCompletedForIndex(const QModelIndex &sceneIndex)
     emit itemCountInListChanged(QString(), ReservedUID::Completed);
     // The dashboard's lists and charts count completions: they are built anew.
     if (showsDashboard())
-        reloadDashboardSoon();
+        _dashboard->reloadSoon();
 }
 
 bool AIActionMapWidget::completeItemAtIndex(const QModelIndex &sceneIndex, bool autoCompleteSubs)

@@ -5,7 +5,6 @@
 #include "actionmodel.h"
 #include "reserveduids.h"
 #include "taskviewlogging.h"
-#include "wiringlogging.h"
 
 #include <QItemSelectionModel>
 #include <QMenu>
@@ -19,17 +18,17 @@ constexpr int ShowMenuDelayMs = 1;
 
 void AIActionMapWidget::setContextMenuProxy(QObject *proxy)
 {
-    _contextMenuProxy = proxy;
+    _menus.setProxy(proxy);
 }
 
 void AIActionMapWidget::setLibraryContextMenuProxy(QObject *proxy)
 {
-    _libraryContextMenuProxy = proxy;
+    _menus.setLibraryProxy(proxy);
 }
 
 QMenu *AIActionMapWidget::contextMenu() const
 {
-    return _contextMenu;
+    return _menus.menu();
 }
 
 void AIActionMapWidget::showContextMenu(int x, int y, int nodeX, int nodeY)
@@ -60,19 +59,17 @@ void AIActionMapWidget::showContextMenu(int x, int y, int nodeX, int nodeY, cons
         if (current.isValid())
             target = current;
     }
-    _contextMenu = createContextMenuForIndex(target);
-    _contextMenuX = nodeX + menuX;
-    _contextMenuY = menuY + nodeY;
+    _menus.hold(createContextMenuForIndex(target), QPoint(nodeX + menuX, menuY + nodeY));
     QTimer::singleShot(ShowMenuDelayMs, this, &AIActionMapWidget::_showContextMenu);
 }
 
 void AIActionMapWidget::_showContextMenu()
 {
-    if (!_contextMenu)
+    if (!_menus.menu())
         return;
     const QWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr;
-    const QPoint position(_contextMenuX, _contextMenuY);
-    runContextMenuAt(window ? window->mapToGlobal(position) : position);
+    const QPoint position = _menus.position();
+    _menus.runAt(window ? window->mapToGlobal(position) : position);
 }
 
 void AIActionMapWidget::showContextMenu(const QPoint &pnt, bool actionWheelClicked)
@@ -87,25 +84,13 @@ void AIActionMapWidget::showContextMenu(const QPoint &pnt, bool actionWheelClick
         globalPos = window ? window->mapToGlobal(pnt) : pnt;
     }
     hideContextMenu();
-    _contextMenu = createContextMenuForIndex(target);
-    runContextMenuAt(globalPos);
-}
-
-// The menu runs its own event loop; the model may be reloaded meanwhile, so
-// the proxy's actions carry uids, never rows.
-void AIActionMapWidget::runContextMenuAt(const QPoint &globalPos)
-{
-    if (_contextMenu)
-        _contextMenu->exec(globalPos);
+    _menus.hold(createContextMenuForIndex(target));
+    _menus.runAt(globalPos);
 }
 
 void AIActionMapWidget::hideContextMenu()
 {
-    if (!_contextMenu)
-        return;
-    _contextMenu->hide();
-    _contextMenu->deleteLater();
-    _contextMenu = nullptr;
+    _menus.hide();
 }
 
 QMenu *AIActionMapWidget::createContextMenuForIndex(const QModelIndex &contextMenuTarget)
@@ -113,12 +98,5 @@ QMenu *AIActionMapWidget::createContextMenuForIndex(const QModelIndex &contextMe
     qCDebug(lcTaskView) << "createContextMenuForIndex: selected indexes"
                         << (_selectionModel ? _selectionModel->selectedIndexes().size() : 0) << "selected rows"
                         << selectionCount();
-    QMenu *menu = nullptr;
-    if (_contextMenuProxy
-        && !QMetaObject::invokeMethod(_contextMenuProxy, "createContextMenuForIndex", Qt::DirectConnection,
-                                      Q_RETURN_ARG(QMenu *, menu), Q_ARG(QModelIndex, contextMenuTarget),
-                                      Q_ARG(QItemSelectionModel *, _selectionModel)))
-        qCWarning(lcWiring) << "no createContextMenuForIndex(QModelIndex,QItemSelectionModel*) on"
-                            << _contextMenuProxy->metaObject()->className();
-    return menu;
+    return _menus.createForIndex(contextMenuTarget, _selectionModel);
 }

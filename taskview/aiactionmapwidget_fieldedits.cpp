@@ -198,7 +198,7 @@ void AIActionMapWidget::_clearCommentForItem()
     if (answer != DialogPresenter::Confirm || !_model)
         return;
     saveCachedUpdate();
-    writeTaskNote(uid, QString());
+    PendingNotes::writeTaskNote(*_model, uid, QString());
 }
 
 void AIActionMapWidget::qmlAddButtonPressed(bool autoEdit)

@@ -97,19 +97,11 @@ void AIActionMapWidget::sizeDashboardMap(QQuickItem *container, QQuickItem *scro
     scrollView->setProperty("__readjustingSize", true);
     _dashboardPanelWidth = int(viewportWidth);
     const int panelWidth = int(viewportWidth - psf * 24);
-    for (QQuickItem *panel : qAsConst(_dashboardPanelList)) {
-        if (panel)
-            panel->setWidth(panelWidth);
-    }
     for (const QPointer<QQuickItem> &node : qAsConst(_panelRows)) {
         if (node)
             node->setWidth(panelWidth - psf * 4);
     }
-    for (const auto &panel : _dashboardPanels) {
-        panel->rows->setLayout(&RowLayouts::placePanelRows, RowsOnShow::Arrangement::List, panelRowMetrics());
-        panel->rows->place();
-        panel->rows->show();
-    }
+    _dashboard->resizePanels(panelWidth);
     container->setWidth(maxX);
     container->setHeight(maxY);
     scrollView->setProperty("__readjustingSize", false);

@@ -186,15 +186,7 @@ void AIActionMapWidget::retireDashboardPanels()
     for (const QPointer<QQuickItem> &node : qAsConst(_panelRows))
         retireNode(node);
     _panelRows.clear();
-    // Each panel's scenes go with it; its list, the panel's child, too.
-    _dashboardPanels.clear();
-    _dashboardCharts.clear();
-    _dashboardStepTimer.stop();
-    _dashboardReadsPending = 0;
-    ++_dashboardGeneration;
-    for (QQuickItem *panel : qAsConst(_dashboardPanelList))
-        retireNode(panel);
-    _dashboardPanelList.clear();
+    _dashboard->retirePanels();
 }
 
 void AIActionMapWidget::resetSceneForList()

@@ -80,67 +80,8 @@ bool AIActionMapWidget::processRatingOnAppStore(int)
     return false;
 }
 
-// Drops on library rows: the row names a project (Focus and Projects tabs) or
-// a context (Contexts tab); the tasks are moved or created here, not by the dock.
 
-void AIActionMapWidget::dropMultiSelectionOnLibraryRow(const QStringList &uids, const QString &projectUID,
-                                                       int modelType)
-{
-    if ((modelType != 0 && modelType != 1) || !projectAcceptsDrops(projectUID))
-        return;
-    // A selected task may hang below another selected one: the parents are read before any move.
-    QStringList oldParents;
-    for (const QString &uid : uids)
-        oldParents << _model->getSuperUIDForUID(uid);
-    QStringList movedParents;
-    QStringList moved;
-    QStringList newParents;
-    QStringList oldProjects;
-    for (int i = 0; i < uids.size(); ++i) {
-        const QString &uid = uids.at(i);
-        const QString oldProject = _model->getProjectUIDForUID(uid);
-        if (!_model->setSuperUIDForUID(QString(), uid, projectUID, true))
-            continue;
-        movedParents << oldParents.at(i);
-        moved << uid;
-        newParents << _model->getSuperUIDForUID(uid);
-        oldProjects << oldProject;
-        if (oldProject != projectUID)
-            moveSubtasksToProject(_model, uid, projectUID);
-        emit itemCountInListChanged(QString(), oldProject);
-    }
-    if (moved.isEmpty())
-        return;
-    auto *record = new UndoRedoObject(UndoRedoObject::KindParents, projectUID, QStringLiteral("super_uid"),
-                                      movedParents, moved, this, newParents);
-    // Undo puts each task back into its own project.
-    record->setProperty("oldProjects", oldProjects);
-    emit undoableActionTriggered(record);
-    emit itemCountInListChanged(QString(), projectUID);
-    reloadAfterDrag();
-}
 
-QString AIActionMapWidget::createTaskOnLibraryRow(const QString &name, const QString &url, const QString &rowUID,
-                                                  int modelType)
-{
-    const bool contextRow = modelType == LibraryTab::Contexts;
-    if (!_model || (!contextRow && modelType != 0 && modelType != 1))
-        return QString();
-    const QString project = contextRow ? ReservedUID::Inbox : rowUID;
-    if (!projectAcceptsDrops(project))
-        return QString();
-    if (contextRow && _model->getContextValueForContextUID(rowUID, QStringLiteral("uid")) != rowUID)
-        return QString();
-    const QString uid = _model->appendRowAsSibling(-1, QModelIndex(), -1, name, url, QString(), project, true);
-    if (uid.isEmpty())
-        return QString();
-    if (contextRow)
-        _model->assignContextToUID(rowUID, uid, QString());
-    emit itemCountInListChanged(uid, project);
-    if (contextRow)
-        emit itemCountForContextUIDChanged(rowUID);
-    return uid;
-}
 
 // The list header's history buttons follow the dock's history.
 

@@ -27,9 +27,7 @@ void AIActionMapWidget::showLibraryContextMenu(int x, int y, int nodeX, int node
         y += int(grid->y());
     }
     hideContextMenu();
-    _contextMenu = createLibraryContextMenuForUID(uid);
-    _contextMenuX = x + nodeX;
-    _contextMenuY = y + nodeY;
+    _menus.hold(createLibraryContextMenuForUID(uid), QPoint(x + nodeX, y + nodeY));
     QTimer::singleShot(ShowLibraryMenuDelayMs, this, &AIActionMapWidget::_showContextMenu);
 }
 
@@ -40,8 +38,6 @@ void AIActionMapWidget::_showLibraryContextMenu()
 
 QMenu *AIActionMapWidget::createLibraryContextMenuForUID(const QString &uid)
 {
-    if (!_libraryContextMenuProxy)
-        return nullptr;
     ProjectListModel *library = nullptr;
     if (const QObject *grid = libraryScene()) {
         switch (grid->property("selectedTab").toInt()) {
@@ -51,10 +47,5 @@ QMenu *AIActionMapWidget::createLibraryContextMenuForUID(const QString &uid)
         default: break;
         }
     }
-    QMenu *menu = nullptr;
-    QMetaObject::invokeMethod(_libraryContextMenuProxy, "setModel", Qt::DirectConnection,
-                              Q_ARG(ProjectListModel *, library));
-    QMetaObject::invokeMethod(_libraryContextMenuProxy, "createContextMenuForUID", Qt::DirectConnection,
-                              Q_RETURN_ARG(QMenu *, menu), Q_ARG(QString, uid));
-    return menu;
+    return _menus.createForLibrary(library, uid);
 }

@@ -158,7 +158,7 @@ void AIActionMapWidget::resetSearch()
 
 void AIActionMapWidget::showEventInCalendar()
 {
-    if (!outlookHelper()->eventShowInCalendar(QDateTime::currentDateTime()))
+    if (!_drops->outlookHelper()->eventShowInCalendar(QDateTime::currentDateTime()))
         qCDebug(lcTaskView) << "showEventInCalendar: no calendar to open";
 }
 

@@ -1,4 +1,4 @@
-// The values the date pickers write into the current task or the shown
+// The values the pop-over pickers write into the current task or the shown
 // project, and the reloads that follow a context or project pick. A picked
 // day means 09:00 local time; every date is stored in UTC.
 #include "aiactionmapwidget.h"
@@ -6,6 +6,8 @@
 #include "actionmodel.h"
 #include "clock.h"
 #include "dialogpresenter.h"
+#include "repeatruletext.h"
+#include "reserveduids.h"
 #include "taskviewlogging.h"
 #include "xahelper.h"
 
@@ -21,6 +23,8 @@ constexpr int PickedDayHour = 9;
 // The review-date tumbler's day index of today, and its number of days.
 constexpr int TumblerToday = 700;
 constexpr int TumblerDays = 2 * TumblerToday;
+constexpr int MinProtectionLevel = 0;
+constexpr int MaxProtectionLevel = 5;
 
 // The day a calendar reports, its month counted from 0, at 09:00 local time;
 // invalid for a day that does not exist.
@@ -167,4 +171,70 @@ void AIActionMapWidget::contextAssignmentForCurrentProjectChanged(const QString 
 void AIActionMapWidget::projectAssignmentChanged(const QString &uid)
 {
     emit itemCountInListChanged(uid, QString());
+}
+
+bool AIActionMapWidget::showsDashboard() const
+{
+    return _model && _model->selectedProjectUID() == ReservedUID::ProjectDashboard;
+}
+
+bool AIActionMapWidget::shownProjectIsReadOnly() const
+{
+    return !_model || XAHelper::isProjectReadOnly(_model, false, currentProjectUID());
+}
+
+// A picked value goes to the current task only, and only when the user may
+// change it (a stored copy of a repeat occurrence is made first).
+void AIActionMapWidget::writeFieldOfCurrentTask(const QString &field, const QVariant &value)
+{
+    setTaskField(editableCurrentUID(), field, value);
+}
+
+void AIActionMapWidget::selectedItemAIDChanged(int aid)
+{
+    writeFieldOfCurrentTask(QStringLiteral("task_type"), aid);
+}
+
+void AIActionMapWidget::selectedItemPriorityChanged(int priority)
+{
+    writeFieldOfCurrentTask(QStringLiteral("priority"), priority);
+}
+
+void AIActionMapWidget::selectedItemDurationChanged(int minutes)
+{
+    writeFieldOfCurrentTask(QStringLiteral("duration"), minutes);
+}
+
+void AIActionMapWidget::selectedItemProgressChanged(int progress)
+{
+    writeFieldOfCurrentTask(QStringLiteral("progresspercent"), progress);
+}
+
+// A level outside L0 to L5 would hide the task from every level but the
+// universal one: it is ignored.
+void AIActionMapWidget::selectedItemProtectionLevelChanged(int level)
+{
+    if (level < MinProtectionLevel || level > MaxProtectionLevel)
+        return;
+    writeFieldOfCurrentTask(QStringLiteral("protectionlevel"), level);
+}
+
+// Only whole rules are stored: the pickers also hand over rules whose day is
+// not chosen yet, which the repeat logic would read wrongly.
+void AIActionMapWidget::repeatStringChanged(const QString &repeatString)
+{
+    if (_documentIsLoading)
+        return;
+    if (!RepeatRuleText::isStorable(repeatString)) {
+        qCDebug(lcTaskView) << "repeat rule not stored, it is not whole:" << repeatString;
+        return;
+    }
+    const QModelIndex index = currentIndex();
+    if (!index.isValid() || !makeEditable(index))
+        return;
+    const QModelIndex cell = index.sibling(index.row(), ActionModel::columnForFieldName(QStringLiteral("repeat")));
+    if (cell.data(Qt::EditRole).toString() == repeatString)
+        return;
+    _model->setData(cell, repeatString.isEmpty() ? QVariant(QString()) : QVariant(repeatString), Qt::EditRole);
+    reloadNode(index);
 }

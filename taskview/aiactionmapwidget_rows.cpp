@@ -502,11 +502,7 @@ const RowRecords &AIActionMapWidget::rowRecords() const
 
 bool AIActionMapWidget::rowsPending() const
 {
-    return rows().pending() || _dashboardReadsPending > 0
-        || std::any_of(_dashboardCharts.cbegin(), _dashboardCharts.cend(), [](const auto &chart) { return !chart->made; })
-        || std::any_of(_dashboardPanels.cbegin(), _dashboardPanels.cend(), [](const auto &panel) {
-               return (panel->model && panel->model->isLoading()) || panel->rowsDue || panel->rows->pending();
-           });
+    return rows().pending() || _dashboard->pending();
 }
 
 int AIActionMapWidget::rowScenesMade() const

@@ -65,8 +65,7 @@ bool AIActionMapWidget::holdsModel(const QAbstractItemModel *model) const
         return false;
     if (model == _model.data())
         return true;
-    return std::any_of(_dashboardPanels.cbegin(), _dashboardPanels.cend(),
-                       [model](const auto &panel) { return panel->model.data() == model; });
+    return _dashboard->holdsModel(model);
 }
 
 QModelIndex AIActionMapWidget::rowFromScene(const QModelIndex &index, const char *call) const

@@ -128,7 +128,7 @@ void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
     inspector->setProperty("projectCreatedDTS", shownDate(_model->getProjectCreatedDTSForProjectUID(uid)));
     inspector->setProperty("projectModifiedDTS", shownDate(_model->getProjectModifiedDTSForProjectUID(uid)));
     loadRACIForProjectSettings(false);
-    loadDashboardTilesFromSettings();
+    _dashboard->loadTilesFromSettings();
     inspector->setProperty("displayProjectOnDashboard", dashboardContainsProject(uid));
     callScene(inspector, "initUIFromValues");
     inspector->setProperty("itemIsLoading", false);
@@ -388,8 +388,7 @@ void AIActionMapWidget::_clearCommentForProjectOrContext()
     saveCachedUpdate();
     const bool written = _pendingClearCommentIsContext ? _model->setContextCommentForContextUID(uid, QString())
                                                        : _model->setProjectCommentForProjectUID(uid, QString());
-    _cachedListComment.clear();
-    _cachedListCommentPending = false;
+    _pendingNotes.dropListNote();
     if (!written)
         return;
     // An open note window of the context or project shows the cleared note too.

@@ -47,8 +47,6 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     _staleRebuildTimer.setInterval(StaleRebuildDelayMs);
     connect(&_staleRebuildTimer, &QTimer::timeout, this, [this] { reload(true); });
     _rows = std::make_unique<RowsOnShow>(rowOwner());
-    _dashboardStepTimer.setSingleShot(true);
-    connect(&_dashboardStepTimer, &QTimer::timeout, this, &AIActionMapWidget::takeDashboardStep);
     // Rows inserted, removed or moved: the records follow before the next turn.
     _staleRowsTimer.setSingleShot(true);
     _staleRowsTimer.setInterval(0);
@@ -60,7 +58,7 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
 AIActionMapWidget::~AIActionMapWidget()
 {
     // The row scenes outlive this controller in their scene: they stop calling it.
-    _dashboardPanels.clear();
+    _dashboard.reset();
     _rows.reset();
     if (_rowContext)
         _rowContext->setContextProperty(QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(nullptr));

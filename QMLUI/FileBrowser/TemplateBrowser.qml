@@ -239,29 +239,20 @@ Rectangle {
             color: "white"
             visible: templateTypeSelectionBar.selectedButton === 0
 
-            ListView {
+            TemplateList {
                 id: includedTemplatesListView
 
                 objectName: "includedTemplatesListView"
-                anchors.fill: parent
-                clip: true
-                pixelAligned: true
-                focus: true
+                chooser: root
                 delegate: templateDelegate
                 highlight: rowHighlight
-                highlightMoveVelocity: 1000
-                pressDelay: 100
-                Keys.onPressed: {
-                    root.keyPressed(event.key)
-                    event.accepted = false
-                }
             }
         }
 
         Component {
             id: templateDelegate
 
-            Rectangle {
+            TemplateRow {
                 id: wrapper
 
                 readonly property string title: model.title
@@ -269,38 +260,13 @@ Rectangle {
 
                 width: root.width
                 height: itemHeight
-                color: "transparent"
+                margin: scaledMargin
+                icon: model.image
+                text: title
+                font: templateLabelFont
+                renderType: _globalFontRenderType
 
-                Item {
-                    width: itemHeight
-                    height: itemHeight
-
-                    Image {
-                        anchors.fill: parent
-                        anchors.margins: scaledMargin
-                        fillMode: Image.PreserveAspectFit
-                        source: model.image
-                    }
-                }
-
-                Text {
-                    anchors.fill: parent
-                    anchors.leftMargin: itemHeight + scaledMargin
-                    verticalAlignment: Text.AlignVCenter
-                    text: wrapper.title
-                    color: "black"
-                    font: templateLabelFont
-                    elide: Text.ElideRight
-                    renderType: _globalFontRenderType
-                }
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: {
-                        console.debug(log_, "TemplateBrowser CLICKED: " + wrapper.title)
-                        wrapper.ListView.view.currentIndex = index
-                    }
-                }
+                onClicked: console.debug(log_, "TemplateBrowser CLICKED: " + title)
             }
         }
 
@@ -335,76 +301,41 @@ Rectangle {
                 nameFilters: ["*.qvt"]
             }
 
-            ListView {
+            TemplateList {
                 id: udfTemplatesListView
 
                 objectName: "udfTemplatesListView"
-                anchors.fill: parent
+                chooser: root
                 visible: count > 0
-                clip: true
-                pixelAligned: true
-                focus: true
                 model: udfFolderListModel
                 delegate: udfDelegate
                 highlight: rowHighlight
-                highlightMoveVelocity: 1000
-                pressDelay: 100
-                Keys.onPressed: {
-                    root.keyPressed(event.key)
-                    event.accepted = false
-                }
             }
         }
 
         Component {
             id: udfDelegate
 
-            Rectangle {
+            TemplateRow {
                 id: udfWrapper
 
                 readonly property string fileName: model.fileName
 
                 width: root.width
                 height: itemHeight
-                color: "transparent"
-
-                Item {
-                    width: itemHeight
-                    height: itemHeight
-
-                    Image {
-                        anchors.fill: parent
-                        anchors.margins: scaledMargin
-                        fillMode: Image.PreserveAspectFit
-                        source: {
-                            if (platformName === "ios" || platformName === "android")
-                                return "qrc:/QMLUI/Map/pics/ProjectTemplate48px.png"
-                            if (["osx", "windows", "winrt"].indexOf(platformName) >= 0)
-                                return "qrc:/QMLUI/Map/pics/ProjectTemplate36px.png"
-                            return "qrc:/QMLUI/Map/pics/project" + hidpi + ".png"
-                        }
-                    }
+                margin: scaledMargin
+                icon: {
+                    if (platformName === "ios" || platformName === "android")
+                        return "qrc:/QMLUI/Map/pics/ProjectTemplate48px.png"
+                    if (["osx", "windows", "winrt"].indexOf(platformName) >= 0)
+                        return "qrc:/QMLUI/Map/pics/ProjectTemplate36px.png"
+                    return "qrc:/QMLUI/Map/pics/project" + hidpi + ".png"
                 }
+                text: fileName
+                font: templateLabelFont
+                renderType: _globalFontRenderType
 
-                Text {
-                    anchors.fill: parent
-                    anchors.leftMargin: itemHeight + scaledMargin
-                    verticalAlignment: Text.AlignVCenter
-                    text: udfWrapper.fileName
-                    color: "black"
-                    font: templateLabelFont
-                    elide: Text.ElideRight
-                    renderType: _globalFontRenderType
-                }
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: {
-                        console.debug(log_, "TemplateBrowser udfDelegate CLICKED: " + udfWrapper.fileName + " "
-                                      + model.filePath)
-                        udfWrapper.ListView.view.currentIndex = index
-                    }
-                }
+                onClicked: console.debug(log_, "TemplateBrowser udfDelegate CLICKED: " + fileName + " " + model.filePath)
             }
         }
 

@@ -1,6 +1,7 @@
 // The logic of the filter sidebar's month calendar. A plain script that runs
 // in the calendar scene's own context: every name it reads or writes is a
-// root property of the scene or one of its cells, so it keeps no state.
+// root property of the scene or one of its two rows of cells (repeaters),
+// so it keeps no state.
 // Month names and lengths, the weekdays (Sunday first, whatever the locale)
 // and the padding come from the date pickers' shared month script.
 .import "../imports/XAComponents/DateCalendar.js" as DateCalendar
@@ -9,18 +10,21 @@ function zeroPad(num, count) {
     return DateCalendar.zeroPad(num, count)
 }
 
+// The cells of a repeater, in its order.
+function cellsOf_(repeater) {
+    var cells = []
+    for (var i = 0; i < repeater.count; ++i)
+        cells.push(repeater.itemAt(i))
+    return cells
+}
+
 // The day cells in grid order: rows 0-5, columns 1-7, Sunday first.
 function dayCells_() {
-    return [xld01, xld02, xld03, xld04, xld05, xld06, xld07,
-            xld11, xld12, xld13, xld14, xld15, xld16, xld17,
-            xld21, xld22, xld23, xld24, xld25, xld26, xld27,
-            xld31, xld32, xld33, xld34, xld35, xld36, xld37,
-            xld41, xld42, xld43, xld44, xld45, xld46, xld47,
-            xld51, xld52, xld53, xld54, xld55, xld56, xld57]
+    return cellsOf_(dayCells)
 }
 
 function weekdayCells_() {
-    return [xlwd1, xlwd2, xlwd3, xlwd4, xlwd5, xlwd6, xlwd7]
+    return cellsOf_(weekdayCells)
 }
 
 function buildCal(m, y) {

@@ -1634,6 +1634,13 @@
     </message>
 </context>
 <context>
+    <name>MainSceneWindow</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+</context>
+<context>
     <name>MapExtButtonFilterBar</name>
     <message>
         <source>Calendar</source>
@@ -3180,7 +3187,7 @@
     </message>
     <message>
         <source>Day</source>
-        <translation>Tag</translation>
+        <translation type="vanished">Tag</translation>
     </message>
     <message>
         <source>1st</source>
@@ -3204,23 +3211,23 @@
     </message>
     <message>
         <source>Days</source>
-        <translation>Tage</translation>
+        <translation type="vanished">Tage</translation>
     </message>
     <message>
         <source>Weeks</source>
-        <translation>Wochen</translation>
+        <translation type="vanished">Wochen</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation>Monate</translation>
+        <translation type="vanished">Monate</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation>Jahre</translation>
+        <translation type="vanished">Jahre</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation>Alle</translation>
+        <translation type="vanished">Alle</translation>
     </message>
     <message>
         <source>None</source>
@@ -3642,6 +3649,33 @@
     <message>
         <source>5th</source>
         <translation>5.</translation>
+    </message>
+</context>
+<context>
+    <name>RepeatRulePicker</name>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Wochen</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
     </message>
 </context>
 <context>
@@ -5285,7 +5319,7 @@
     </message>
     <message>
         <source>Day</source>
-        <translation>Tag</translation>
+        <translation type="vanished">Tag</translation>
     </message>
     <message>
         <source>1st</source>
@@ -5309,23 +5343,23 @@
     </message>
     <message>
         <source>Days</source>
-        <translation>Tage</translation>
+        <translation type="vanished">Tage</translation>
     </message>
     <message>
         <source>Weeks</source>
-        <translation>Wochen</translation>
+        <translation type="vanished">Wochen</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation>Monate</translation>
+        <translation type="vanished">Monate</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation>Jahre</translation>
+        <translation type="vanished">Jahre</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation>Alle</translation>
+        <translation type="vanished">Alle</translation>
     </message>
     <message>
         <source>None</source>
@@ -5442,14 +5476,14 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Wird geladen...</translation>
+        <translation type="vanished">Wird geladen...</translation>
     </message>
 </context>
 <context>
     <name>mainOSX</name>
     <message>
         <source>Loading...</source>
-        <translation>Wird geladen...</translation>
+        <translation type="vanished">Wird geladen...</translation>
     </message>
 </context>
 <context>
@@ -5460,18 +5494,18 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Wird geladen...</translation>
+        <translation type="vanished">Wird geladen...</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation>Notizen</translation>
+        <translation type="vanished">Notizen</translation>
     </message>
 </context>
 <context>
     <name>mainWindowsRT</name>
     <message>
         <source>Loading...</source>
-        <translation>Wird geladen...</translation>
+        <translation type="vanished">Wird geladen...</translation>
     </message>
 </context>
 </TS>

@@ -1634,6 +1634,13 @@
     </message>
 </context>
 <context>
+    <name>MainSceneWindow</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+</context>
+<context>
     <name>MapExtButtonFilterBar</name>
     <message>
         <source>Calendar</source>
@@ -3180,7 +3187,7 @@
     </message>
     <message>
         <source>Day</source>
-        <translation>Jour</translation>
+        <translation type="vanished">Jour</translation>
     </message>
     <message>
         <source>1st</source>
@@ -3204,23 +3211,23 @@
     </message>
     <message>
         <source>Days</source>
-        <translation>Jours</translation>
+        <translation type="vanished">Jours</translation>
     </message>
     <message>
         <source>Weeks</source>
-        <translation>Semaines</translation>
+        <translation type="vanished">Semaines</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation>Mois</translation>
+        <translation type="vanished">Mois</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation>Années</translation>
+        <translation type="vanished">Années</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation>Tous les</translation>
+        <translation type="vanished">Tous les</translation>
     </message>
     <message>
         <source>None</source>
@@ -3642,6 +3649,33 @@
     <message>
         <source>5th</source>
         <translation>5ème</translation>
+    </message>
+</context>
+<context>
+    <name>RepeatRulePicker</name>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Semaines</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Années</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Tous les</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
     </message>
 </context>
 <context>
@@ -5285,7 +5319,7 @@
     </message>
     <message>
         <source>Day</source>
-        <translation>Jour</translation>
+        <translation type="vanished">Jour</translation>
     </message>
     <message>
         <source>1st</source>
@@ -5309,23 +5343,23 @@
     </message>
     <message>
         <source>Days</source>
-        <translation>Jours</translation>
+        <translation type="vanished">Jours</translation>
     </message>
     <message>
         <source>Weeks</source>
-        <translation>Semaines</translation>
+        <translation type="vanished">Semaines</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation>Mois</translation>
+        <translation type="vanished">Mois</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation>Années</translation>
+        <translation type="vanished">Années</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation>Tous les</translation>
+        <translation type="vanished">Tous les</translation>
     </message>
     <message>
         <source>None</source>
@@ -5442,14 +5476,14 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Chargement...</translation>
+        <translation type="vanished">Chargement...</translation>
     </message>
 </context>
 <context>
     <name>mainOSX</name>
     <message>
         <source>Loading...</source>
-        <translation>Chargement...</translation>
+        <translation type="vanished">Chargement...</translation>
     </message>
 </context>
 <context>
@@ -5460,18 +5494,18 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Chargement...</translation>
+        <translation type="vanished">Chargement...</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation>Notes</translation>
+        <translation type="vanished">Notes</translation>
     </message>
 </context>
 <context>
     <name>mainWindowsRT</name>
     <message>
         <source>Loading...</source>
-        <translation>Chargement...</translation>
+        <translation type="vanished">Chargement...</translation>
     </message>
 </context>
 </TS>

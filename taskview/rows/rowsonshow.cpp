@@ -3,16 +3,17 @@
 #include "turnbudget.h"
 
 #include <QAbstractItemModel>
-#include <QDeadlineTimer>
 #include <QQuickItem>
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <utility>
 
 namespace {
-// The scenes bound while the caller waits, and in each later turn (every
-// list's slices in one turn share the time): short enough that a key press
-// or a frame between two slices feels immediate.
+// The scenes bound while the caller waits, and in each later turn: short
+// enough that a key press or a frame between two slices feels immediate.
+// Counted in the GUI thread's own work, so that a busy machine, which only
+// stretches the turn, does not leave the view's rows to later turns. The
+// slices of the timers take what is left of their turn (see TurnBudget).
 constexpr qint64 FirstSliceMs = 15;
 constexpr qint64 SliceMs = 12;
 // The area shown when there is no view to ask (no scroll view in the scene).
@@ -339,10 +340,9 @@ void RowsOnShow::show()
     // The caller waits for one slice in a turn: a second call before the
     // next slice (a view that moved as the rows came) leaves the binding to it.
     const bool bindNow = !(m_slices.isActive() && m_boundThisTurn);
-    // The caller's slice is its own; the slices of the timers due in the
-    // same turn take what is left of it.
-    const QDeadlineTimer slice(FirstSliceMs);
-    TurnBudget::deadline(FirstSliceMs);
+    // The caller's slice is its own, so that a list shows its view at once;
+    // the slices of the timers due in the same turn take what is left of it.
+    const ThreadWorkBudget slice(FirstSliceMs);
     const bool done = bindNow && bindAll(false, slice) && bindAll(true, slice);
     m_boundThisTurn = m_boundThisTurn || bindNow;
     m_mostBound = qMax(m_mostBound, m_rows.boundCount());
@@ -357,7 +357,7 @@ void RowsOnShow::showSlice()
         return;
     const QScopedValueRollback<bool> showing(m_showing, true);
     m_boundThisTurn = false;
-    const QDeadlineTimer slice = TurnBudget::deadline(SliceMs);
+    const ThreadWorkBudget slice = TurnBudget::slice(SliceMs);
     if (bindAll(false, slice) && bindAll(true, slice)) {
         m_slices.stop();
         m_mostBound = qMax(m_mostBound, m_rows.boundCount());
@@ -369,11 +369,12 @@ void RowsOnShow::completeView()
     if (m_showing || m_rowsGone)
         return;
     const QScopedValueRollback<bool> showing(m_showing, true);
-    bindAll(false, QDeadlineTimer(QDeadlineTimer::Forever));
+    bindAll(false, ThreadWorkBudget::unlimited());
 }
 
-bool RowsOnShow::bindAll(bool withMargin, const QDeadlineTimer &deadline)
+bool RowsOnShow::bindAll(bool withMargin, const ThreadWorkBudget &slice)
 {
+    bool boundOne = false;
     for (;;) {
         const QRectF shown = view();
         QVector<int> wanted;
@@ -388,7 +389,9 @@ bool RowsOnShow::bindAll(bool withMargin, const QDeadlineTimer &deadline)
                 return true;
             if (record >= m_records.size() || m_rows.sceneOf(record))
                 continue;
-            if (deadline.hasExpired()) {
+            // Each call binds a row at least: a turn spent by other work
+            // still brings the view's rows, one a turn.
+            if (boundOne && slice.isSpent()) {
                 allBound = false;
                 break;
             }
@@ -398,6 +401,7 @@ bool RowsOnShow::bindAll(bool withMargin, const QDeadlineTimer &deadline)
                 prepareBlock(record / PrepareBlock);
             if (!m_rows.bind(record))
                 continue;
+            boundOne = true;
             // A bind runs the scene's script, which may have changed the
             // records: the rows wanted are found again.
             if (generation != m_generation) {

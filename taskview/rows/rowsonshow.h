@@ -4,8 +4,8 @@
 #include "rowlayouts.h"
 #include "rowrecords.h"
 #include "rowscenepool.h"
+#include "threadclock.h"
 
-#include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
@@ -143,8 +143,8 @@ public:
 private:
     void showSlice();
     // Binds the root and the records of the view (with the margin when
-    // asked) until the deadline; true when all are bound.
-    bool bindAll(bool withMargin, const QDeadlineTimer &deadline);
+    // asked) until the slice is spent, a row at least; true when all are bound.
+    bool bindAll(bool withMargin, const ThreadWorkBudget &slice);
     // Hands the owner the records of a block it was not handed yet, as a
     // row of them is bound.
     void prepareBlock(int block);

@@ -328,9 +328,9 @@ private:
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < WaitLimitMs) {
-            const qint64 cpu = threadCpuNs();
+            const qint64 cpu = ThreadClock::nowNs();
             runLoop(IdleWindowMs);
-            if (threadCpuNs() - cpu < IdleCpuNs && !busy() && monotonicNs() - sinceNs >= watchMs * 1000000LL)
+            if (ThreadClock::nowNs() - cpu < IdleCpuNs && !busy() && monotonicNs() - sinceNs >= watchMs * 1000000LL)
                 return true;
         }
         return false;

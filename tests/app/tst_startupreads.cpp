@@ -189,6 +189,7 @@ private:
     RunningController m_running;
     FirstShow m_firstShow;
     double m_applicationThreadMs = -1;
+    quint64 m_applicationThreadRows = 0;
 
     AIActionMapWidget *taskView() const { return m_running.taskView(); }
     ActionModel *shownList() const { return m_running.controller->dock()->actionModel(); }
@@ -220,14 +221,16 @@ private slots:
         PreferenceStore::setValue(QStringLiteral("appIconBadge"), 3);
 
         m_running.sceneCreated = [this](QObject *scene) { watchFirstShow(scene); };
-        const quint64 before = SqlRunner::totals().applicationThreadNs;
+        const SqlRunner::Totals before = SqlRunner::totals();
         QVERIFY(m_running.start(StartTimeoutMs));
         QTRY_COMPARE_WITH_TIMEOUT(taskView()->sceneRoot()->property("itemInboxCount").toInt(), OpenInboxTasks,
                                   StartTimeoutMs);
         QVERIFY(StatementCounter::waitUntilQuiet(QuietMs, 0, StartTimeoutMs));
-        m_applicationThreadMs = (SqlRunner::totals().applicationThreadNs - before) / 1e6;
-        std::printf("statements on the window's thread from the start until all is in: %.1f ms of its CPU\n",
-                    m_applicationThreadMs);
+        m_applicationThreadMs = (SqlRunner::totals().applicationThreadNs - before.applicationThreadNs) / 1e6;
+        m_applicationThreadRows = SqlRunner::totals().applicationThreadRows - before.applicationThreadRows;
+        std::printf("statements on the window's thread from the start until all is in: %.1f ms of its CPU, "
+                    "%llu rows read\n",
+                    m_applicationThreadMs, static_cast<unsigned long long>(m_applicationThreadRows));
     }
 
     void theWindowsThreadReadsLittleAtStart()
@@ -246,19 +249,24 @@ private slots:
     }
 
     // Read once on the window's thread as the start reads them (their
-    // counts after), the library's trees take longer in statements there
-    // than the whole start did: its reads at the start ran on the worker.
-    // And they made the rows the window's thread makes.
+    // counts after), the library's trees read more rows there than the
+    // whole start did: its reads at the start ran on the worker. Rows, not
+    // CPU time: the start's own reads for the rows on show, the top bar and
+    // the quick-add window take about as much of that thread's time as the
+    // trees at a long-time user's size, and far fewer rows. And the trees
+    // made the rows the window's thread makes.
     void theLibraryWasReadOnTheWorker()
     {
-        const quint64 before = SqlRunner::totals().applicationThreadNs;
+        const SqlRunner::Totals before = SqlRunner::totals();
         for (int tree : {ProjectListModel::ProjectModelType, ProjectListModel::ContextModelType})
             ProjectListModel(TestDatabase::master(), QString(), QString(), 1, 0, tree, nullptr,
                              ProjectListModel::Counting::OnRelease);
-        const double libraryReadMs = (SqlRunner::totals().applicationThreadNs - before) / 1e6;
-        std::printf("one read of the library's trees on the window's thread: %.1f ms of its CPU\n", libraryReadMs);
-        QVERIFY2(m_applicationThreadMs < libraryReadMs,
-                 qPrintable(QStringLiteral("start %1 ms, library %2 ms").arg(m_applicationThreadMs).arg(libraryReadMs)));
+        const quint64 treeRows = SqlRunner::totals().applicationThreadRows - before.applicationThreadRows;
+        std::printf("one read of the library's trees on the window's thread: %.1f ms of its CPU, %llu rows read\n",
+                    (SqlRunner::totals().applicationThreadNs - before.applicationThreadNs) / 1e6,
+                    static_cast<unsigned long long>(treeRows));
+        QVERIFY2(m_applicationThreadRows < treeRows,
+                 qPrintable(QStringLiteral("start %1 rows, library %2 rows").arg(m_applicationThreadRows).arg(treeRows)));
 
         const QStringList projects = libraryRows(taskView()->projectModel());
         const QStringList contexts = libraryRows(taskView()->contextModel());

@@ -74,7 +74,7 @@ private slots:
         installTranslators(QStringLiteral("fr"));
         QCOMPARE(QCoreApplication::translate("main", "Loading Resources..."),
                  QStringLiteral("Chargement des ressources..."));
-        QCOMPARE(QCoreApplication::translate("mainWindows", "Loading..."), QStringLiteral("Chargement..."));
+        QCOMPARE(QCoreApplication::translate("MainSceneWindow", "Loading..."), QStringLiteral("Chargement..."));
     }
 
     void versionString()

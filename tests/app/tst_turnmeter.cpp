@@ -17,8 +17,8 @@ constexpr qint64 BlockMs = 120;
 // at least, however busy the machine is.
 void holdTheThread(qint64 ms)
 {
-    const qint64 until = threadCpuNs() + ms * Ms;
-    while (threadCpuNs() < until) {
+    const qint64 until = ThreadClock::nowNs() + ms * Ms;
+    while (ThreadClock::nowNs() < until) {
     }
 }
 

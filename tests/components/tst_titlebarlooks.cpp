@@ -14,8 +14,11 @@ class TestTitleBarLooks : public QObject
     Q_OBJECT
 
 private slots:
+    // Both tool window bars, the dark and the white, are one bar in two looks.
     void toolWindowBar_data()
     {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QString>("os");
         QTest::addColumn<QString>("platformID");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QColor>("ground");
@@ -24,19 +27,39 @@ private slots:
         QTest::addColumn<QRect>("close");
         QTest::addColumn<bool>("crossAtRest");
         QTest::addColumn<QString>("family");
-        QTest::newRow("WIN focused") << "WIN" << "1" << QColor("black") << 1.0 << 0 << QRect(260, 1, 36, 18) << true
-                                     << "MS Shell Dlg 2";
-        QTest::newRow("WIN inactive") << "WIN" << "0" << QColor("#333333") << 1.0 << 0 << QRect(260, 1, 36, 18)
-                                      << true << "MS Shell Dlg 2";
-        QTest::newRow("WIN \"true\" is inactive") << "WIN" << "true" << QColor("#333333") << 1.0 << 0
-                                                  << QRect(260, 1, 36, 18) << true << "MS Shell Dlg 2";
-        QTest::newRow("MAC focused") << "MAC" << "1" << QColor("black") << 0.68 << 6 << QRect(5, 4, 12, 12) << false
-                                     << "Lucida Grande";
-        QTest::newRow("other") << "LINUX" << "0" << QColor("#333333") << 0.68 << 6 << QRect(260, 1, 36, 18)
-                               << false << "MS Shell Dlg 2";
+        QTest::addColumn<bool>("sheen");
+        QTest::addColumn<QColor>("crossColor");
+        const QByteArray dark("XAWindowTitleBar");
+        QTest::newRow("WIN focused") << dark << "linux" << "WIN" << "1" << QColor("black") << 1.0 << 0
+                                     << QRect(260, 1, 36, 18) << true << "MS Shell Dlg 2" << false << QColor("white");
+        QTest::newRow("WIN inactive") << dark << "linux" << "WIN" << "0" << QColor("#333333") << 1.0 << 0
+                                      << QRect(260, 1, 36, 18) << true << "MS Shell Dlg 2" << false << QColor("white");
+        QTest::newRow("WIN \"true\" is inactive") << dark << "linux" << "WIN" << "true" << QColor("#333333") << 1.0 << 0
+                                                  << QRect(260, 1, 36, 18) << true << "MS Shell Dlg 2" << false
+                                                  << QColor("white");
+        QTest::newRow("MAC focused") << dark << "linux" << "MAC" << "1" << QColor("black") << 0.68 << 6
+                                     << QRect(5, 4, 12, 12) << false << "Lucida Grande" << true << QColor("white");
+        QTest::newRow("other") << dark << "linux" << "LINUX" << "0" << QColor("#333333") << 0.68 << 6
+                               << QRect(260, 1, 36, 18) << false << "MS Shell Dlg 2" << true << QColor("white");
+        QTest::newRow("MAC on Windows") << dark << "windows" << "MAC" << "1" << QColor("black") << 0.68 << 6
+                                        << QRect(5, 4, 12, 12) << false << "Lucida Grande" << true << QColor("white");
+        QTest::newRow("white WIN") << QByteArray("XAWindowTitleBarWhite") << "linux" << "WIN" << "1" << QColor("white")
+                                   << 1.0 << 0 << QRect(260, 1, 36, 18) << false << "MS Shell Dlg 2" << true
+                                   << QColor("#777777");
+        QTest::newRow("white WIN on Windows") << QByteArray("XAWindowTitleBarWhite") << "windows" << "WIN" << "0"
+                                              << QColor("white") << 1.0 << 0 << QRect(260, 1, 36, 18) << true
+                                              << "MS Shell Dlg 2" << true << QColor("#777777");
+        QTest::newRow("white MAC on Windows") << QByteArray("XAWindowTitleBarWhite") << "windows" << "MAC" << "1"
+                                              << QColor("white") << 1.0 << 6 << QRect(5, 4, 12, 12) << true
+                                              << "Lucida Grande" << true << QColor("#777777");
+        QTest::newRow("white MAC") << QByteArray("XAWindowTitleBarWhite") << "linux" << "MAC" << "0" << QColor("white")
+                                   << 1.0 << 6 << QRect(5, 4, 12, 12) << false << "Lucida Grande" << true
+                                   << QColor("#777777");
     }
     void toolWindowBar()
     {
+        QFETCH(QByteArray, type);
+        QFETCH(QString, os);
         QFETCH(QString, platformID);
         QFETCH(QString, focus);
         QFETCH(QColor, ground);
@@ -45,9 +68,12 @@ private slots:
         QFETCH(QRect, close);
         QFETCH(bool, crossAtRest);
         QFETCH(QString, family);
+        QFETCH(bool, sheen);
+        QFETCH(QColor, crossColor);
         ComponentHost host;
-        QQuickWindow *window = host.load("Window { width: 300; height: 120\n XAWindowTitleBar { objectName: \"bar\"; "
-                                         "windowTitle: \"Add\"; windowDrawBorder: true; platformID: \""
+        host.globals.setPlatformName(os);
+        QQuickWindow *window = host.load("Window { width: 300; height: 120\n " + type + " { objectName: \"bar\"; "
+                                         "windowTitle: \"<b>Add</b>\"; windowDrawBorder: true; platformID: \""
                                          + platformID.toUtf8() + "\"; windowGotFocus: \"" + focus.toUtf8() + "\" } }");
         QVERIFY(window);
         QQuickItem *bar = host.item("bar");
@@ -56,12 +82,18 @@ private slots:
         QCOMPARE(background->opacity(), opacity);
         QCOMPARE(background->property("radius").toInt(), radius);
         QCOMPARE(bar->property("radius").toInt(), radius);
-        QCOMPARE(ComponentHost::part(bar, "titlebarBackgroundTop")->isVisible(), platformID != QLatin1String("WIN"));
+        QCOMPARE(ComponentHost::part(bar, "titlebarBackgroundTop")->isVisible(), sheen);
         QQuickItem *frame = ComponentHost::part(bar, "titlebarCloseFrame");
         QCOMPARE(QRect(int(frame->x()), int(frame->y()), int(frame->width()), int(frame->height())), close);
         QQuickItem *cross = frame->childItems().first();
         QCOMPARE(cross->isVisible(), crossAtRest);
-        QCOMPARE(ComponentHost::part(bar, "labelWindowTitle")->property("font").value<QFont>().family(), family);
+        if (crossAtRest)
+            QCOMPARE(colorOf(cross), crossColor);
+        QQuickItem *title = ComponentHost::part(bar, "labelWindowTitle");
+        QCOMPARE(title->property("font").value<QFont>().family(), family);
+        // A collection's or a file's name is shown as written, never as markup.
+        QCOMPARE(title->property("textFormat").toInt(), int(Qt::PlainText));
+        QCOMPARE(title->property("text").toString(), QStringLiteral("<b>Add</b>"));
 
         // Under the pointer the close control shows its hover look.
         QTest::mouseMove(window, QPoint(150, 60));

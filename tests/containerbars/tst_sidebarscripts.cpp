@@ -1,3 +1,4 @@
+#include "sceneitems.h"
 #include "testenvironment.h"
 
 #include <QElapsedTimer>
@@ -352,7 +353,13 @@ private:
         return value;
     }
 
-    QVariant cell(const QString &id, const char *property) { return evaluate(id).value<QObject *>()->property(property); }
+    QVariant cell(const QString &name, const char *property)
+    {
+        QQuickItem *found = descendantNamed(m_calendar.get(), name);
+        if (!found)
+            qWarning().noquote() << "no calendar cell" << name;
+        return found ? found->property(property) : QVariant();
+    }
 
     QObject *findNav(const char *name) { return m_calendar->findChild<QObject *>(QLatin1String(name)); }
 

@@ -67,6 +67,8 @@ private slots:
     void aWriteStoresNamesCleanAndNoneTooLong();
     void aKeptWriteRefusedForAWhileIsNotRunTwice();
     void aConnectionOfAnotherThreadKeepsNothingHere();
+    void rowsReadOnTheApplicationsThreadAreCounted_data() { TestDatabase::addBackendRows(); }
+    void rowsReadOnTheApplicationsThreadAreCounted();
     void theDriversLostRowsWarningFailsATest();
 };
 
@@ -560,6 +562,60 @@ void TestSqlRunner::aConnectionOfAnotherThreadKeepsNothingHere()
     // The GUI thread's connection to the same file keeps its own.
     QCOMPARE(nameOf(TestDatabase::master(), 0), QStringLiteral("Task 0"));
     QVERIFY(PreparedStatements::of(TestDatabase::master())->size() >= 1);
+}
+
+// The rows the application's thread reads count however they are read: read
+// whole, handed on one by one, or until the reader has enough; a statement
+// whose rows nobody reads counts none, and a worker's reads count nothing.
+void TestSqlRunner::rowsReadOnTheApplicationsThreadAreCounted()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    QVERIFY(insertTasks(db, 30));
+    const SqlStatement all(QStringLiteral("select uid from aiitems order by id"));
+    const auto rowsSince = [](quint64 before) { return int(SqlRunner::totals().applicationThreadRows - before); };
+
+    quint64 before = SqlRunner::totals().applicationThreadRows;
+    SqlRows rows;
+    QVERIFY(SqlRunner::exec(db, all, &rows));
+    QCOMPARE(rowsSince(before), 30);
+    before = SqlRunner::totals().applicationThreadRows;
+    QVERIFY(SqlRunner::exec(db, all));
+    QCOMPARE(rowsSince(before), 0);
+    before = SqlRunner::totals().applicationThreadRows;
+    QVERIFY(SqlRunner::readEach(db, all, [](SqlTextRow &) {}));
+    QCOMPARE(rowsSince(before), 30);
+    before = SqlRunner::totals().applicationThreadRows;
+    int handed = 0;
+    QVERIFY(SqlRunner::readEach(db, all, [&handed](SqlTextRow &row) {
+        if (++handed == 4)
+            row.stopReading();
+    }));
+    QCOMPARE(rowsSince(before), 4);
+
+    if (backend != QLatin1String(TestDatabase::SQLite))
+        return;
+    const QString path = db.databaseName();
+    int readThere = -1;
+    before = SqlRunner::totals().applicationThreadRows;
+    QThread *worker = QThread::create([&] {
+        {
+            QSqlDatabase there = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("WORKER"));
+            there.setDatabaseName(path);
+            SqlRows rowsThere;
+            if (there.open() && SqlRunner::exec(there, all, &rowsThere))
+                readThere = rowsThere.size();
+            there.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("WORKER"));
+    });
+    worker->start();
+    QVERIFY(worker->wait(10000));
+    delete worker;
+    QCOMPARE(readThere, 30);
+    QCOMPARE(rowsSince(before), 0);
 }
 
 void TestSqlRunner::theDriversLostRowsWarningFailsATest()

@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -154,12 +155,13 @@ const QStringList SceneFunctions = {
     "showRatingInputDialogWithDefaultButtons/0", "ratingInputGetLastRatingValue/0", "ratingInputGetLastReviewValue/0",
     "ratingInputGetLastReplyValue/0", "ratingInputGetLastRateOnAppStoreValue/0"};
 
-// The functions a scene's root declares in its own document, as "name/parameters".
+// The functions a scene's root offers beyond those of a window, in its own
+// document or in the one it is made from, as "name/parameters".
 QStringList declaredFunctions(const QObject *root)
 {
     QStringList functions;
     const QMetaObject *meta = root->metaObject();
-    for (int m = meta->methodOffset(); m < meta->methodCount(); ++m) {
+    for (int m = QQuickWindow::staticMetaObject.methodCount(); m < meta->methodCount(); ++m) {
         const QMetaMethod method = meta->method(m);
         if (method.methodType() != QMetaMethod::Signal)
             functions << QStringLiteral("%1/%2").arg(QString::fromLatin1(method.name())).arg(method.parameterCount());
@@ -235,6 +237,8 @@ private slots:
     void ratingInTheStore();
     void ratingIsClamped_data();
     void ratingIsClamped();
+    void ratingStartsFromTheHostsRating_data();
+    void ratingStartsFromTheHostsRating();
     void ratingReturnKeys();
     void ratingReviewKeepsThreeLines();
     void dialogsBeforeTheTaskViewController_data();
@@ -1169,6 +1173,36 @@ void TestMainVariants::ratingIsClamped()
                                              QString(), QString(), QString(), initial});
         QCOMPARE(host->call("ratingInputGetLastRatingValue").toInt(), shown);
     }
+}
+
+void TestMainVariants::ratingStartsFromTheHostsRating_data()
+{
+    addSceneRows();
+    QTest::newRow("live") << Live;
+}
+
+// A rating dialog asked again with the same rating shows that rating, not
+// the stars clicked at the last opening.
+void TestMainVariants::ratingStartsFromTheHostsRating()
+{
+    QFETCH(QString, scene);
+    const auto host = startScene(scene);
+    QVERIFY(host);
+    const QVariantList prep = {QStringLiteral("Rate"), QStringLiteral("Rate"), QString(), QString(),
+                               QStringLiteral("Reply to"), QString(), QString(), 4};
+    CountingDialogHandler handler;
+    host->root->setProperty("messageRatingInputHandler", QVariant::fromValue<QObject *>(&handler));
+    host->call("prepRatingInputDialog", prep);
+    host->call("showRatingInputDialogWithDefaultButtons");
+    QTRY_VERIFY(dialogShown(*host, RatingDialog));
+    QQuickItem *second = descendantNamed(dialogContent(*host, RatingDialog), QStringLiteral("starCell1"));
+    QTest::mouseClick(second->window(), Qt::LeftButton, {}, centreOf(second));
+    QCOMPARE(host->call("ratingInputGetLastRatingValue").toInt(), 2);
+    act(*host, RatingDialog, QStringLiteral("cancel"));
+    QTRY_COMPARE(handler.calls, QStringList(QStringLiteral("cancel")));
+
+    host->call("prepRatingInputDialog", prep);
+    QCOMPARE(host->call("ratingInputGetLastRatingValue").toInt(), 4);
 }
 
 // Return in the review starts a new line; in the reply it sends the rating.

@@ -293,7 +293,11 @@ private slots:
         if (compressed)
             QVERIFY(run(QStringLiteral("gzip"), {QStringLiteral("-9n"), plain}, environment).ok);
         const QString broken = tree.filePath(QStringLiteral("broken.deb"));
-        const Outcome repack = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-b"), tree.path(), broken}, environment);
+        // Packed fast: the checks read the files, not how tightly they are
+        // packed, and the default xz packing takes most of this case's time.
+        const Outcome repack = run(QStringLiteral("dpkg-deb"),
+                                   {QStringLiteral("-Zgzip"), QStringLiteral("-z1"), QStringLiteral("-b"), tree.path(), broken},
+                                   environment);
         QVERIFY2(repack.ok, qPrintable(repack.output));
 
         const Outcome check = run(QStringLiteral("bash"), {CheckScript, broken}, environment);

@@ -259,6 +259,11 @@ private slots:
             names << QQmlProperty::read(udf, QStringLiteral("currentItem.fileName")).toString();
         }
         QCOMPARE(names, QStringList({QStringLiteral("a.qvt"), QStringLiteral("b plan.qvt")}));
+        // A click on a row makes it the current one.
+        auto *second = QQmlProperty::read(udf, QStringLiteral("currentItem")).value<QQuickItem *>();
+        udf->setProperty("currentIndex", 0);
+        clickItem(second);
+        QTRY_COMPARE(udf->property("currentIndex").toInt(), 1);
 
         // Tab widths: a third each for the outer tabs, the rest in the middle.
         QCOMPARE(findItem(browser, QStringLiteral("templateButtonIncluded"))->width(), 106.0);

@@ -4,7 +4,7 @@
 #include "sceneitems.h"
 #include "syncrows.h"
 #include "testenvironment.h"
-#include "threadtimes.h"
+#include "threadclock.h"
 #include "xaglobalshandler.h"
 #include "xahelper.h"
 
@@ -622,10 +622,10 @@ private slots:
         QTRY_VERIFY(!m_scene->controller.rowsPending());
         const int made = m_scene->controller.rowScenesMade();
         const ObjectsKept objects;
-        const qint64 began = threadCpuNs();
+        const qint64 began = ThreadClock::nowNs();
         scrollView->setProperty("contentY", 2 * LargeViewHeight);
         const QList<QQuickItem *> rows = m_scene->controller.nodeList();
-        const double ms = (threadCpuNs() - began) / 1e6;
+        const double ms = (ThreadClock::nowNs() - began) / 1e6;
         const int left = objects.count();
         qInfo().noquote() << QStringLiteral("%1 rows bound in %2 ms of the GUI thread's CPU, %3 objects left")
                                  .arg(rows.size())

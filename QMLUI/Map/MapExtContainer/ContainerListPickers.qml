@@ -81,83 +81,74 @@ Item {
         }
     }
 
-    ContainerListPicker {
+    RibbonListPicker {
         id: ribbonFullMenuPicker
 
         mapLayoutItem: containerListPickers.mapLayoutItem
         objectName: "ribbonFullMenuPicker"
         title: qsTranslate("MapExtContainer", "Menu")
-        lineCount: model === undefined ? 0 : model.length
-        y: mapExtRibbonBar.y + mapExtRibbonBar.height
-        pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonFullMenuInset + mapExtRibbonBar.ribbonFullMenuWidth / 2
+        button: "ribbonFullMenu"
 
         onChosen: mapExtRibbonBar.selectedTab = index + 1
     }
 
-    ContainerListPicker {
+    RibbonListPicker {
         id: ribbonTaskStylePicker
 
         mapLayoutItem: containerListPickers.mapLayoutItem
         objectName: "ribbonTaskStylePicker"
         title: qsTranslate("MapExtContainer", "Task Style")
         lineCount: 2
-        y: mapExtRibbonBar.y + mapExtRibbonBar.height
-        pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonTaskStyleInset + mapExtRibbonBar.ribbonTaskStyleWidth / 2
+        button: "ribbonTaskStyle"
 
         onChosen: QtHandler.taskStylePickerSelectionChanged(index)
     }
 
-    ContainerListPicker {
+    RibbonListPicker {
         id: ribbonSortPicker
 
         mapLayoutItem: containerListPickers.mapLayoutItem
         objectName: "ribbonSortPicker"
         title: qsTranslate("MapExtContainer", "Auto Sort")
         lineCount: 6
-        y: mapExtRibbonBar.y + mapExtRibbonBar.height
-        pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonSortInset + mapExtRibbonBar.ribbonSortWidth / 2
+        button: "ribbonSort"
         model: controllerList_("sortTasksPickerList")
 
         onChosen: QtHandler.sortTasksPickerSelectionChanged(index)
     }
 
-    ContainerListPicker {
+    RibbonListPicker {
         id: ribbonTaskFilterPicker
 
         mapLayoutItem: containerListPickers.mapLayoutItem
         objectName: "ribbonTaskFilterPicker"
         title: qsTranslate("MapExtContainer", "Filter")
         lineCount: 5
-        y: mapExtRibbonBar.y + mapExtRibbonBar.height
-        pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonTaskFilterInset + mapExtRibbonBar.ribbonTaskFilterWidth / 2
+        button: "ribbonTaskFilter"
         model: controllerList_("taskFilterPickerList")
 
         onChosen: QtHandler.taskFilterPickerSelectionChanged(index)
     }
 
-    ContainerListPicker {
+    RibbonListPicker {
         id: ribbonAutomatePicker
 
         mapLayoutItem: containerListPickers.mapLayoutItem
         objectName: "ribbonAutomatePicker"
         title: qsTranslate("MapExtContainer", "Automate")
-        lineCount: model ? model.length : 0
-        y: mapExtRibbonBar.y + mapExtRibbonBar.height
-        pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonAutomateInset + mapExtRibbonBar.ribbonAutomateWidth / 2
+        button: "ribbonAutomate"
         model: controllerList_("automatePickerList")
 
         onChosen: QtHandler.automatePickerSelectionChanged(index)
     }
 
-    ContainerListPicker {
+    RibbonListPicker {
         id: ribbonImportPicker
 
         mapLayoutItem: containerListPickers.mapLayoutItem
         objectName: "ribbonImportPicker"
         title: qsTranslate("MapExtContainer", "Import")
-        lineCount: model ? model.length : 0
-        y: mapExtRibbonBar.y + mapExtRibbonBar.height
-        pointToX: menu_content_.slideInAdjustX + mapExtRibbonBar.ribbonImportInset + mapExtRibbonBar.ribbonImportWidth / 2
+        button: "ribbonImport"
         model: controllerList_("importPickerList")
 
         onChosen: QtHandler.importPickerSelectionChanged(index, label)
@@ -175,74 +166,57 @@ Item {
         onChosen: QtHandler.scopePickerSelectionChanged(index)
     }
 
-    ContainerListPicker {
+    FooterListPicker {
         id: sortProjectsPicker
 
         mapLayoutItem: containerListPickers.mapLayoutItem
         objectName: "sortProjectsPicker"
         title: qsTranslate("MapExtContainer", "Sort Projects")
-        lineCount: model ? model.length : 0
-        y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
-        pointToX: menu_content_.footerInset + menu_content_.footerWidth / 2
-        direction: 1
         model: controllerList_("sortProjectsPickerList")
 
         onChosen: QtHandler.sortProjectsPickerSelectionChanged(index)
     }
 
-    ContainerListPicker {
+    FooterListPicker {
         id: sortContextsPicker
 
         mapLayoutItem: containerListPickers.mapLayoutItem
         objectName: "sortContextsPicker"
         title: qsTranslate("MapExtContainer", "Sort Contexts")
-        lineCount: model ? model.length : 0
-        y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
-        pointToX: menu_content_.footerInset + menu_content_.footerWidth / 2
-        direction: 1
         model: controllerList_("sortContextsPickerList")
 
         onChosen: QtHandler.sortContextsPickerSelectionChanged(index)
     }
 
-    ContainerListPicker {
+    FooterListPicker {
         id: focusActionPicker
 
         mapLayoutItem: containerListPickers.mapLayoutItem
         objectName: "focusActionPicker"
         title: qsTranslate("MapExtContainer", "Focus Actions")
-        lineCount: model === undefined ? 0 : model.length
-        y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
-        pointToX: menu_content_.footerInset + menu_content_.wheelButtonInset + menu_content_.wheelButtonWidth / 2
-        direction: 1
+        pointsToWheelButton: true
 
         onChosen: QtHandler.focusActionPickerSelectionChanged(index)
     }
 
-    ContainerListPicker {
+    FooterListPicker {
         id: projectsActionPicker
 
         mapLayoutItem: containerListPickers.mapLayoutItem
         objectName: "projectsActionPicker"
         title: qsTranslate("MapExtContainer", "Project Actions")
-        lineCount: model === undefined ? 0 : model.length
-        y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
-        pointToX: menu_content_.footerInset + menu_content_.wheelButtonInset + menu_content_.wheelButtonWidth / 2
-        direction: 1
+        pointsToWheelButton: true
 
         onChosen: QtHandler.projectsActionPickerSelectionChanged(index)
     }
 
-    ContainerListPicker {
+    FooterListPicker {
         id: contextsActionPicker
 
         mapLayoutItem: containerListPickers.mapLayoutItem
         objectName: "contextsActionPicker"
         title: qsTranslate("MapExtContainer", "Context Actions")
-        lineCount: model === undefined ? 0 : model.length
-        y: projectDock_.y + projectDock_.height - menu_content_.footerHeight - height
-        pointToX: menu_content_.footerInset + menu_content_.wheelButtonInset + menu_content_.wheelButtonWidth / 2
-        direction: 1
+        pointsToWheelButton: true
 
         onChosen: QtHandler.contextsActionPickerSelectionChanged(index)
     }

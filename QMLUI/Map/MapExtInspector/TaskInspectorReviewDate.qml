@@ -133,96 +133,73 @@ Item {
         }
     }
 
-    Item {
+    InspectorPreviewFrame {
         id: extInspectorReviewDatePreviewFrame
 
+        inspector: taskInspector
         anchors.top: extInspectorReviewDateLabelLine.bottom
-        anchors.topMargin: -4 * taskInspector.pixelScaleFactor
-        anchors.left: parent.left
-        anchors.leftMargin: 44 * taskInspector.pixelScaleFactor
-        anchors.right: parent.right
-        anchors.rightMargin: 8 * taskInspector.pixelScaleFactor
-        height: (extInspectorReviewDate.reviewDateEntries * 14 + 4) * taskInspector.pixelScaleFactor
-        visible: extInspectorReviewDate.reviewDateEntries > 0 && !extInspectorReviewDate.inPlacePickerVisible
+        entries: extInspectorReviewDate.reviewDateEntries
+        pickerShown: extInspectorReviewDate.inPlacePickerVisible
 
-        Text {
+        InspectorPreviewLine {
             id: extInspectorReviewDateRepeatPreviewLabel
 
+            inspector: taskInspector
             objectName: "extInspectorReviewDateRepeatPreviewLabel"
-            anchors.top: parent.top
-            anchors.left: parent.left
-            anchors.right: parent.right
-            height: taskInspector.labelDetailsFontSize
             visible: taskInspector.itemRepeatReviewDTS.length > 0
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            color: taskInspector.deactivatedTextColor
-            font: taskInspector.labelDetailsFont
-            renderType: taskInspector._globalFontRenderType
         }
     }
 
-    PickerReviewDateTumbler {
-        id: extInspectorReviewDateInPlaceTumblerPicker
+    InspectorInPlacePickerArea {
+        id: extInspectorReviewDateInPlacePickerArea
 
-        objectName: "extInspectorReviewDateInPlaceTumblerPicker"
+        inspector: taskInspector
         anchors.top: extInspectorReviewDateLabelLine.bottom
-        anchors.topMargin: -1 * taskInspector.pixelScaleFactor
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 1
-        pixelScaleFactor: taskInspector.pixelScaleFactor
-        labelFontSize: taskInspector.labelFontSize
-        styleColor: taskInspector.divisionLineColor
-        color: "transparent"
-        visible: Platform.isTouch(taskInspector.platformName_)
-                 && extInspectorReviewDate.inPlacePickerVisible
-                 && extInspectorReviewDate.inPlacePickerActive === 0
-    }
+        visible: extInspectorReviewDate.inPlacePickerVisible
 
-    PickerReviewDate {
-        id: extInspectorReviewDateInPlacePicker
+        PickerReviewDateTumbler {
+            id: extInspectorReviewDateInPlaceTumblerPicker
 
-        objectName: "extInspectorReviewDateInPlacePicker"
-        anchors.top: extInspectorReviewDateLabelLine.bottom
-        anchors.topMargin: -1 * taskInspector.pixelScaleFactor
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 1
-        pixelScaleFactor: taskInspector.pixelScaleFactor
-        labelFontSize: taskInspector.labelFontSize
-        styleColor: taskInspector.divisionLineColor
-        color: "transparent"
-        activatedTextColor: taskInspector.activatedTextColor
-        markerActiveColor: taskInspector.markerActiveColor
-        pickerParent: taskInspector
-        pickerParentYAdjust: taskInspector.pickerParentYAdjust_(extInspectorReviewDateInPlacePicker)
-        visible: !Platform.isTouch(taskInspector.platformName_)
-                 && extInspectorReviewDate.inPlacePickerVisible
-                 && extInspectorReviewDate.inPlacePickerActive === 0
-    }
+            objectName: "extInspectorReviewDateInPlaceTumblerPicker"
+            anchors.fill: parent
+            pixelScaleFactor: taskInspector.pixelScaleFactor
+            labelFontSize: taskInspector.labelFontSize
+            styleColor: taskInspector.divisionLineColor
+            color: "transparent"
+            visible: Platform.isTouch(taskInspector.platformName_) && extInspectorReviewDate.inPlacePickerActive === 0
+        }
 
-    PickerRepeat {
-        id: extInspectorRepeatInPlacePicker
+        PickerReviewDate {
+            id: extInspectorReviewDateInPlacePicker
 
-        objectName: "extInspectorRepeatInPlacePicker"
-        anchors.top: extInspectorReviewDateLabelLine.bottom
-        anchors.topMargin: -1 * taskInspector.pixelScaleFactor
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 1
-        pixelScaleFactor: taskInspector.pixelScaleFactor
-        labelFontSize: taskInspector.labelFontSize
-        styleColor: taskInspector.divisionLineColor
-        // Its labels follow the inspector's text colour: the
-        // dark style's division lines are black.
-        tabLabelColor: taskInspector.activatedTextColor
-        selectionLabelColor: taskInspector.activatedTextColor
-        color: "transparent"
-        visible: extInspectorReviewDate.inPlacePickerVisible && extInspectorReviewDate.inPlacePickerActive === 1
+            objectName: "extInspectorReviewDateInPlacePicker"
+            anchors.fill: parent
+            pixelScaleFactor: taskInspector.pixelScaleFactor
+            labelFontSize: taskInspector.labelFontSize
+            styleColor: taskInspector.divisionLineColor
+            color: "transparent"
+            activatedTextColor: taskInspector.activatedTextColor
+            markerActiveColor: taskInspector.markerActiveColor
+            pickerParent: taskInspector
+            pickerParentYAdjust: taskInspector.pickerParentYAdjust_(extInspectorReviewDateInPlacePicker)
+            visible: !Platform.isTouch(taskInspector.platformName_) && extInspectorReviewDate.inPlacePickerActive === 0
+        }
+
+        PickerRepeat {
+            id: extInspectorRepeatInPlacePicker
+
+            objectName: "extInspectorRepeatInPlacePicker"
+            anchors.fill: parent
+            pixelScaleFactor: taskInspector.pixelScaleFactor
+            labelFontSize: taskInspector.labelFontSize
+            styleColor: taskInspector.divisionLineColor
+            // Its labels follow the inspector's text colour: the
+            // dark style's division lines are black.
+            tabLabelColor: taskInspector.activatedTextColor
+            selectionLabelColor: taskInspector.activatedTextColor
+            color: "transparent"
+            visible: extInspectorReviewDate.inPlacePickerActive === 1
+        }
     }
 
     InspectorDivisionLine {

@@ -183,17 +183,13 @@ Item {
         }
     }
 
-    Item {
+    InspectorPreviewFrame {
         id: extInspectorTimelinePreviewFrame
 
+        inspector: taskInspector
         anchors.top: extInspectorTimelineLabelFrame.bottom
-        anchors.topMargin: -4 * taskInspector.pixelScaleFactor
-        anchors.left: parent.left
-        anchors.leftMargin: 44 * taskInspector.pixelScaleFactor
-        anchors.right: parent.right
-        anchors.rightMargin: 8 * taskInspector.pixelScaleFactor
-        height: (extInspectorTimeline.timelineEntries * 14 + 4) * taskInspector.pixelScaleFactor
-        visible: extInspectorTimeline.timelineEntries > 0 && !extInspectorTimeline.inPlacePickerVisible
+        entries: extInspectorTimeline.timelineEntries
+        pickerShown: extInspectorTimeline.inPlacePickerVisible
 
         InspectorPreviewLine {
             id: extInspectorTimelineStartLabel
@@ -224,16 +220,12 @@ Item {
         }
     }
 
-    Item {
+    InspectorInPlacePickerArea {
         id: extInspectorTimelineInPlacePicker
 
+        inspector: taskInspector
         anchors.top: extInspectorTimelinePreviewFrame.visible ? extInspectorTimelinePreviewFrame.bottom
                                                               : extInspectorTimelineLabelFrame.bottom
-        anchors.topMargin: -1 * taskInspector.pixelScaleFactor
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 1
         visible: extInspectorTimeline.inPlacePickerVisible && extInspectorTimeline.inPlacePickerActive < 2
 
         Rectangle {
@@ -264,16 +256,12 @@ Item {
         }
     }
 
-    Item {
+    InspectorInPlacePickerArea {
         id: extInspectorDurationInPlacePicker
 
+        inspector: taskInspector
         anchors.top: extInspectorTimelinePreviewFrame.visible ? extInspectorTimelinePreviewFrame.bottom
                                                               : extInspectorTimelineLabelFrame.bottom
-        anchors.topMargin: -1 * taskInspector.pixelScaleFactor
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 1
         visible: extInspectorTimeline.inPlacePickerVisible && extInspectorTimeline.inPlacePickerActive === 2
 
         PickerDurationTumbler {

@@ -45,12 +45,6 @@ function trafficLightIndex(code) {
 function activityIndex(code) {
     return indexOf(code, choices.activity.length)
 }
-function itemPriorityIndex(code) {
-    return indexOf(code, choices.itemPriority.length)
-}
-function itemTypeIndex(code) {
-    return indexOf(code, choices.itemType.length)
-}
 function isSecurityLevel(level) {
     return level >= 0 && level < choices.securityLevel.length
 }

@@ -1,17 +1,28 @@
 import QtQuick 2.7
+import "CollectionCodes.js" as CollectionCodes
 
 // One segment row of the collection pickers: a title over a black strip of
-// segments, the current one under a framed highlight. A click makes the
-// segment current and reports it; the picker keeps the row's selection and
-// the row shows it again each time it becomes visible.
+// the segments of one choice of CollectionCodes.js, the current one under a
+// framed highlight. The host writes the row's `code` silently; a click makes
+// the segment current, writes its code and then announces it as
+// codeChosen(), also when the code stays the same. The row shows its
+// selection again each time it becomes visible.
 Item {
     id: segmentRow
 
     property alias title: rowTitle.text
-    property alias model: segmentGrid.model
+    // The choice of CollectionCodes.js the segments show.
+    property alias choice: choiceModel.choice
+    property alias modelName: choiceModel.objectName
+    readonly property alias model: choiceModel
     readonly property alias currentIndex: segmentGrid.currentIndex
     property alias gridName: segmentGrid.objectName
-    // The picker's selection for this row.
+    // The row's code; empty or unknown codes select the first segment.
+    property string code: ""
+    // Whether a click writes `code`; a row whose host keeps its own kind of
+    // value (a number) reads the selection instead.
+    property bool writesCode: true
+    // The segment the row selects.
     property int selection: 0
     property int labelPixelSize: 11
     property int labelTopMargin: 4
@@ -19,6 +30,7 @@ Item {
     property real highlightRadius: 1
 
     signal segmentClicked(int index)
+    signal codeChosen()
 
     // Makes the selection the current segment. A host may write its codes
     // before the segments exist; the grid then takes the selection once
@@ -28,10 +40,25 @@ Item {
             segmentGrid.currentIndex = selection
     }
 
+    // Takes the code's segment; the choice may arrive after the code.
+    function takeCode_() {
+        var names = CollectionCodes.choices[choice]
+        if (!writesCode || names === undefined)
+            return
+        selection = CollectionCodes.indexOf(code, names.length)
+        showSelection()
+    }
+
     anchors.left: parent ? parent.left : undefined
     anchors.right: parent ? parent.right : undefined
     anchors.top: parent ? parent.top : undefined
     anchors.bottom: parent ? parent.bottom : undefined
+    onCodeChanged: takeCode_()
+    onChoiceChanged: takeCode_()
+
+    CollectionChoiceModel {
+        id: choiceModel
+    }
 
     CollectionSectionTitle {
         id: rowTitle
@@ -51,6 +78,7 @@ Item {
         GridView {
             id: segmentGrid
 
+            model: choiceModel
             anchors.fill: parent
             anchors.topMargin: 1
             anchors.leftMargin: 2
@@ -76,6 +104,11 @@ Item {
                     anchors.fill: parent
                     onClicked: {
                         segmentGrid.currentIndex = index
+                        segmentRow.selection = index
+                        if (segmentRow.writesCode) {
+                            segmentRow.code = CollectionCodes.codeOf(index, segmentGrid.count)
+                            segmentRow.codeChosen()
+                        }
                         segmentRow.segmentClicked(index)
                     }
                 }

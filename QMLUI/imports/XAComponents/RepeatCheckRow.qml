@@ -1,14 +1,20 @@
 import QtQuick 2.7
 import "RepeatRule.js" as RepeatRule
 
-// One row of the repeat pop-over's lists: a white check box, the entry's
-// name and a dark line below. Only the check box takes the click.
+// One row of a repeat picker's lists: a check box ("Dark" or "White") and
+// the entry's name, with a dark line below where the rows are divided. The
+// row takes a click anywhere, or only on its check box.
 Item {
     id: repeatCheckRow
 
     property real pixelScaleFactor: 1
     property bool checked: false
     property string text: ""
+    property font font: Qt.font({ pixelSize: 12 * pixelScaleFactor })
+    property color textColor: "white"
+    property string checkBox: "White"
+    property bool divided: true
+    property bool rowTakesClick: false
 
     signal clicked()
 
@@ -28,11 +34,12 @@ Item {
             anchors.topMargin: 2 * pixelScaleFactor
             width: 16 * pixelScaleFactor
             height: 16 * pixelScaleFactor
-            source: RepeatRule.checkBoxImage("White", repeatCheckRow.checked,
+            source: RepeatRule.checkBoxImage(repeatCheckRow.checkBox, repeatCheckRow.checked,
                                              RepeatRule.hidpiSuffix(pixelScaleFactor))
 
             MouseArea {
                 anchors.fill: parent
+                enabled: !repeatCheckRow.rowTakesClick
                 onClicked: repeatCheckRow.clicked()
             }
         }
@@ -46,10 +53,14 @@ Item {
         anchors.topMargin: 4 * pixelScaleFactor
         anchors.bottom: parent.bottom
         text: repeatCheckRow.text
-        color: "white"
-        font.bold: false
-        font.pixelSize: 12 * pixelScaleFactor
-        smooth: true
+        font: repeatCheckRow.font
+        color: repeatCheckRow.textColor
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: repeatCheckRow.rowTakesClick
+        onClicked: repeatCheckRow.clicked()
     }
 
     Rectangle {
@@ -57,5 +68,6 @@ Item {
         width: parent.width
         height: 1 * pixelScaleFactor
         color: "#303030"
+        visible: repeatCheckRow.divided
     }
 }

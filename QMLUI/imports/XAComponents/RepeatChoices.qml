@@ -76,4 +76,10 @@ QtObject {
         ListElement { name: "4th" }
         ListElement { name: "5th" }
     }
+
+    // The list of a monthly or yearly rule's days under a cycle: the days of
+    // the month, or the weekdays for the n-th weekday.
+    function dayChoices(cycle) {
+        return cycle === RepeatRule.DayCycle ? daysOfMonth : weekdays
+    }
 }

@@ -203,6 +203,31 @@ function chooseCycle(picker, cycleStrip, cycle, cycleProperty, dayProperty) {
     rebuild(picker)
 }
 
+// The state properties a cycle strip chooses, by its kind: the cycle, and
+// the day that a change between days of the month and weekdays clears.
+var cycleProperties = {}
+cycleProperties[Kind.Monthly] = { cycle: "monthlySegmentSelected", day: "dayOfMonthCheck" }
+cycleProperties[Kind.Yearly] = { cycle: "yearlySegmentSelected", day: "dayInYearCheck" }
+
+// The weekday list marks its days in the pattern; a day or month list holds
+// one entry, counted from 1.
+var WeekdayPattern = "weekdayCheckPattern"
+
+function entryChecked(picker, entryProperty, index) {
+    if (!picker)
+        return false
+    if (entryProperty === WeekdayPattern)
+        return picker.weekdayCheckPattern.charAt(index) === "1"
+    return picker[entryProperty] === index + 1
+}
+
+function chooseRow(picker, entryProperty, index) {
+    if (entryProperty === WeekdayPattern)
+        toggleWeekday(picker, index)
+    else
+        chooseEntry(picker, entryProperty, index)
+}
+
 // A row of a day or month list, counted from 1 in the state.
 function chooseEntry(picker, entryProperty, index) {
     picker[entryProperty] = index + 1

@@ -242,31 +242,14 @@ DatePanel {
         }
     }
 
-    Item {
+    DateCalendarBox {
         id: calendarBox
 
-        anchors.left: parent.left
-        anchors.leftMargin: 15
-        anchors.right: parent.right
-        anchors.rightMargin: 15
-        anchors.top: parent.top
+        panel: xaqmlDatePicker1
         anchors.topMargin: 90
         anchors.bottom: parent.bottom
 
-        DateNavBar {
-            id: dateNavBox
-
-            anchors.left: parent.left
-            anchors.leftMargin: 10
-            anchors.right: parent.right
-            anchors.rightMargin: 10
-            anchors.top: parent.top
-            text: xaqmlDatePicker1.currentMonth + " " + xaqmlDatePicker1.currentYear
-
-            onBack: shown.pageMonth(-1)
-            onToday: xaqmlDatePicker1.loadNow()
-            onNext: shown.pageMonth(1)
-        }
+        onPaged: shown.pageMonth(step)
 
         // A light stripe behind each of the six week rows.
         Repeater {
@@ -314,20 +297,10 @@ DatePanel {
         }
     }
 
-    Rectangle {
+    WheelFrame {
         id: timePickerFrame
 
-        objectName: "timePickerFrame"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
         anchors.topMargin: 250
-        height: 114
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#222222" }
-            GradientStop { position: 0.5; color: "#3f3b3c" }
-            GradientStop { position: 1; color: "#222222" }
-        }
 
         XATimePicker {
             id: xaTimePicker
@@ -342,12 +315,7 @@ DatePanel {
             height: 110
             textColor: "black"
             fontSize: 24
-            gradientBg: Gradient {
-                GradientStop { position: 0; color: "gray" }
-                GradientStop { position: 0.32; color: "white" }
-                GradientStop { position: 0.68; color: "white" }
-                GradientStop { position: 1; color: "gray" }
-            }
+            gradientBg: timePickerFrame.wheelGradient
 
             onHoursChanged: shown.wheelTurned()
             onMinutesChanged: shown.wheelTurned()

@@ -163,27 +163,14 @@ DatePanel {
         anchors.right: parent.right
         anchors.top: parent.top
 
-        Rectangle {
-            id: flaggingOnOffControlRect
+        SwitchStrip {
+            id: onOffBoxSelector
 
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.topMargin: 10
-            height: 25
-            color: "transparent"
-            clip: true
+            selectorName: "onOffBoxSelector"
+            labelText: qsTr("Enabled:")
+            switchOn: xaqmlDatePicker1.enabled
 
-            XAOnOffSelector2 {
-                id: onOffBoxSelector
-
-                objectName: "onOffBoxSelector"
-                anchors.topMargin: 0
-                labelText: qsTr("Enabled:")
-                switchOn: xaqmlDatePicker1.enabled
-
-                onSwitchChanged: onOffBox.applySwitchSelection()
-            }
+            onSwitchChanged: onOffBox.applySwitchSelection()
         }
     }
 
@@ -194,31 +181,14 @@ DatePanel {
         anchors.topMargin: 40
     }
 
-    Item {
+    DateCalendarBox {
         id: calendarBox
 
-        anchors.left: parent.left
-        anchors.leftMargin: 15
-        anchors.right: parent.right
-        anchors.rightMargin: 15
-        anchors.top: parent.top
+        panel: xaqmlDatePicker1
         anchors.topMargin: 45
         height: 170
 
-        DateNavBar {
-            id: dateNavBox
-
-            anchors.left: parent.left
-            anchors.leftMargin: 10
-            anchors.right: parent.right
-            anchors.rightMargin: 10
-            anchors.top: parent.top
-            text: xaqmlDatePicker1.currentMonth + " " + xaqmlDatePicker1.currentYear
-
-            onBack: shown.pageMonth(-1)
-            onToday: xaqmlDatePicker1.loadNow()
-            onNext: shown.pageMonth(1)
-        }
+        onPaged: shown.pageMonth(step)
 
         Column {
             id: box

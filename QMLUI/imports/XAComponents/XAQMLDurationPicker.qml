@@ -96,20 +96,10 @@ Item {
         Component.onCompleted: loadSettings()
     }
 
-    Rectangle {
+    WheelFrame {
         id: timePickerFrame
 
-        objectName: "timePickerFrame"
-        anchors.top: parent.top
         anchors.topMargin: 50
-        anchors.left: parent.left
-        anchors.right: parent.right
-        height: 114
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#222222" }
-            GradientStop { position: 0.5; color: "#3f3b3c" }
-            GradientStop { position: 1; color: "#222222" }
-        }
 
         XADurationPicker {
             id: xaTimePicker
@@ -124,12 +114,7 @@ Item {
             height: 110
             textColor: "black"
             fontSize: 24
-            gradientBg: Gradient {
-                GradientStop { position: 0; color: "gray" }
-                GradientStop { position: 0.32; color: "white" }
-                GradientStop { position: 0.68; color: "white" }
-                GradientStop { position: 1; color: "gray" }
-            }
+            gradientBg: timePickerFrame.wheelGradient
 
             onDaysChanged: counts.take("theDays", getDays())
             onHoursChanged: counts.take("theHours", getHours())

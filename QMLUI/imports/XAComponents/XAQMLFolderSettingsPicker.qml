@@ -12,70 +12,26 @@ Item {
 
     // Declared for hosts; nothing here reads it.
     property bool enabled: true
-    property string folderDefaultItemPriorityString: "0"
-    property int repeaterDefaultItemPrioritySegmentSelected: 0
-    property string folderDefaultItemTypeString: "0"
-    property int repeaterDefaultItemTypeSegmentSelected: 0
+    property alias folderDefaultItemPriorityString: repeatSegmentDefaultItemPriorityControl.code
+    property alias repeaterDefaultItemPrioritySegmentSelected: repeatSegmentDefaultItemPriorityControl.selection
+    property alias folderDefaultItemTypeString: repeatSegmentDefaultItemTypeControl.code
+    property alias repeaterDefaultItemTypeSegmentSelected: repeatSegmentDefaultItemTypeControl.selection
     property int folderDefaultItemSecurityLevel: 0
-    property int repeaterDefaultItemSecuritySegmentSelected: 0
+    property alias repeaterDefaultItemSecuritySegmentSelected: repeatSegmentDefaultItemSecurityControl.selection
 
     signal folderDefaultItemPriorityStringResultUpdated()
     signal folderDefaultItemTypeStringResultUpdated()
     signal folderDefaultItemSecurityLevelResultUpdated()
 
-    function updateFolderDefaultItemPriorityString() {
-        folderDefaultItemPriorityString = CollectionCodes.codeOf(repeaterDefaultItemPrioritySegmentSelected,
-                                                                 segmentDefaultItemPriorityModel.count)
-        folderDefaultItemPriorityStringResultUpdated()
-    }
-    function updateFolderDefaultItemTypeString() {
-        folderDefaultItemTypeString = CollectionCodes.codeOf(repeaterDefaultItemTypeSegmentSelected,
-                                                             segmentDefaultItemTypeModel.count)
-        folderDefaultItemTypeStringResultUpdated()
-    }
-    function updateFolderDefaultItemSecurityLevel() {
-        folderDefaultItemSecurityLevel = repeaterDefaultItemSecuritySegmentSelected
-        folderDefaultItemSecurityLevelResultUpdated()
-    }
-
     objectName: "xaqmlFolderSettingsPicker"
     width: 250
     height: 364
 
-    onFolderDefaultItemPriorityStringChanged: {
-        repeaterDefaultItemPrioritySegmentSelected = CollectionCodes.itemPriorityIndex(folderDefaultItemPriorityString)
-        repeatSegmentDefaultItemPriorityControl.showSelection()
-    }
-    onFolderDefaultItemTypeStringChanged: {
-        repeaterDefaultItemTypeSegmentSelected = CollectionCodes.itemTypeIndex(folderDefaultItemTypeString)
-        repeatSegmentDefaultItemTypeControl.showSelection()
-    }
     onFolderDefaultItemSecurityLevelChanged: {
         if (!CollectionCodes.isSecurityLevel(folderDefaultItemSecurityLevel))
             return
         repeaterDefaultItemSecuritySegmentSelected = folderDefaultItemSecurityLevel
         repeatSegmentDefaultItemSecurityControl.showSelection()
-    }
-
-    CollectionChoiceModel {
-        id: segmentDefaultItemPriorityModel
-
-        objectName: "segmentDefaultItemPriorityModel"
-        choice: "itemPriority"
-    }
-
-    CollectionChoiceModel {
-        id: segmentDefaultItemTypeModel
-
-        objectName: "segmentDefaultItemTypeModel"
-        choice: "itemType"
-    }
-
-    CollectionChoiceModel {
-        id: segmentDefaultItemSecurityModel
-
-        objectName: "segmentDefaultItemSecurityModel"
-        choice: "securityLevel"
     }
 
     CollectionSegmentRow {
@@ -84,14 +40,11 @@ Item {
         objectName: "repeatSegmentDefaultItemPriorityControl"
         gridName: "segmentDefaultItemPriorityGrid"
         title: qsTr("Default Item Priority")
-        model: segmentDefaultItemPriorityModel
-        selection: xaqmlFolderSettingsPicker.repeaterDefaultItemPrioritySegmentSelected
+        modelName: "segmentDefaultItemPriorityModel"
+        choice: "itemPriority"
 
         onCurrentIndexChanged: iconDefaultItemPriorityPreviewRect.show(CollectionCodes.itemPriorityPicture(currentIndex))
-        onSegmentClicked: {
-            xaqmlFolderSettingsPicker.repeaterDefaultItemPrioritySegmentSelected = index
-            xaqmlFolderSettingsPicker.updateFolderDefaultItemPriorityString()
-        }
+        onCodeChosen: xaqmlFolderSettingsPicker.folderDefaultItemPriorityStringResultUpdated()
     }
 
     CollectionPreviewBand {
@@ -112,15 +65,12 @@ Item {
         gridName: "segmentDefaultItemTypeGrid"
         anchors.topMargin: 120
         title: qsTr("Default Item Type")
-        model: segmentDefaultItemTypeModel
-        selection: xaqmlFolderSettingsPicker.repeaterDefaultItemTypeSegmentSelected
+        modelName: "segmentDefaultItemTypeModel"
+        choice: "itemType"
         labelPixelSize: 8
 
         onCurrentIndexChanged: iconDefaultItemTypePreviewRect.show(CollectionCodes.itemTypePicture(currentIndex))
-        onSegmentClicked: {
-            xaqmlFolderSettingsPicker.repeaterDefaultItemTypeSegmentSelected = index
-            xaqmlFolderSettingsPicker.updateFolderDefaultItemTypeString()
-        }
+        onCodeChosen: xaqmlFolderSettingsPicker.folderDefaultItemTypeStringResultUpdated()
     }
 
     CollectionPreviewBand {
@@ -141,8 +91,10 @@ Item {
         gridName: "segmentDefaultItemSecurityGrid"
         anchors.topMargin: 240
         title: qsTr("Default Item Security Level")
-        model: segmentDefaultItemSecurityModel
-        selection: xaqmlFolderSettingsPicker.repeaterDefaultItemSecuritySegmentSelected
+        modelName: "segmentDefaultItemSecurityModel"
+        choice: "securityLevel"
+        // The level is a number, taken only inside the six levels.
+        writesCode: false
 
         onCurrentIndexChanged: {
             if (!CollectionCodes.isSecurityLevel(currentIndex))
@@ -151,8 +103,8 @@ Item {
             iconDefaultItemSecurityPreviewText.text = CollectionCodes.securityLevelName(currentIndex)
         }
         onSegmentClicked: {
-            xaqmlFolderSettingsPicker.repeaterDefaultItemSecuritySegmentSelected = index
-            xaqmlFolderSettingsPicker.updateFolderDefaultItemSecurityLevel()
+            xaqmlFolderSettingsPicker.folderDefaultItemSecurityLevel = index
+            xaqmlFolderSettingsPicker.folderDefaultItemSecurityLevelResultUpdated()
         }
     }
 

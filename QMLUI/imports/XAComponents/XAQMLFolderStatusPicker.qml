@@ -10,49 +10,17 @@ Item {
 
     // Declared for hosts; nothing here reads it.
     property bool enabled: true
-    property string folderTrafficLightString: ""
-    property int repeaterTrafficLightSegmentSelected: 0
-    property string folderActivityString: ""
-    property int repeaterActivitySegmentSelected: 0
+    property alias folderTrafficLightString: repeatSegmentTrafficLightControl.code
+    property alias repeaterTrafficLightSegmentSelected: repeatSegmentTrafficLightControl.selection
+    property alias folderActivityString: repeatSegmentActivityControl.code
+    property alias repeaterActivitySegmentSelected: repeatSegmentActivityControl.selection
 
     signal folderTrafficLightStringResultUpdated()
     signal folderActivityStringResultUpdated()
 
-    function updateFolderTrafficLightString() {
-        folderTrafficLightString = CollectionCodes.codeOf(repeaterTrafficLightSegmentSelected, segmentTrafficLightModel.count)
-        folderTrafficLightStringResultUpdated()
-    }
-    function updateFolderActivityString() {
-        folderActivityString = CollectionCodes.codeOf(repeaterActivitySegmentSelected, segmentActivityModel.count)
-        folderActivityStringResultUpdated()
-    }
-
     objectName: "xaqmlFolderStatusPicker"
     width: 250
     height: 364
-
-    onFolderTrafficLightStringChanged: {
-        repeaterTrafficLightSegmentSelected = CollectionCodes.trafficLightIndex(folderTrafficLightString)
-        repeatSegmentTrafficLightControl.showSelection()
-    }
-    onFolderActivityStringChanged: {
-        repeaterActivitySegmentSelected = CollectionCodes.activityIndex(folderActivityString)
-        repeatSegmentActivityControl.showSelection()
-    }
-
-    CollectionChoiceModel {
-        id: segmentTrafficLightModel
-
-        objectName: "segmentTrafficLightModel"
-        choice: "trafficLight"
-    }
-
-    CollectionChoiceModel {
-        id: segmentActivityModel
-
-        objectName: "segmentActivityModel"
-        choice: "activity"
-    }
 
     CollectionSegmentRow {
         id: repeatSegmentTrafficLightControl
@@ -60,16 +28,13 @@ Item {
         objectName: "repeatSegmentTrafficLightControl"
         gridName: "segmentTrafficLightGrid"
         title: "Traffic Light"
-        model: segmentTrafficLightModel
-        selection: xaqmlFolderStatusPicker.repeaterTrafficLightSegmentSelected
+        modelName: "segmentTrafficLightModel"
+        choice: "trafficLight"
         highlightColor: "#3e3c3c"
         highlightRadius: 5
 
         onCurrentIndexChanged: iconTrafficLightPreviewRect.show(CollectionCodes.trafficLightPicture(currentIndex))
-        onSegmentClicked: {
-            xaqmlFolderStatusPicker.repeaterTrafficLightSegmentSelected = index
-            xaqmlFolderStatusPicker.updateFolderTrafficLightString()
-        }
+        onCodeChosen: xaqmlFolderStatusPicker.folderTrafficLightStringResultUpdated()
     }
 
     CollectionPreviewBand {
@@ -88,16 +53,13 @@ Item {
         gridName: "segmentActivityGrid"
         anchors.topMargin: 170
         title: "Activity"
-        model: segmentActivityModel
-        selection: xaqmlFolderStatusPicker.repeaterActivitySegmentSelected
+        modelName: "segmentActivityModel"
+        choice: "activity"
         highlightColor: "#3e3c3c"
         highlightRadius: 5
 
         onCurrentIndexChanged: iconActivityPreviewRect.show(CollectionCodes.activityPicture(currentIndex))
-        onSegmentClicked: {
-            xaqmlFolderStatusPicker.repeaterActivitySegmentSelected = index
-            xaqmlFolderStatusPicker.updateFolderActivityString()
-        }
+        onCodeChosen: xaqmlFolderStatusPicker.folderActivityStringResultUpdated()
     }
 
     CollectionPreviewBand {

@@ -15,12 +15,12 @@ Item {
     property bool enabled: true
     property bool folderFlagged: true
     property string folderFlaggedResult: ""
-    property string folderTypeString: ""
-    property int repeaterTypeSegmentSelected: 0
-    property string folderTrafficLightString: ""
-    property int repeaterTrafficLightSegmentSelected: 0
-    property string folderActivityString: ""
-    property int repeaterActivitySegmentSelected: 0
+    property alias folderTypeString: repeatSegmentControl.code
+    property alias repeaterTypeSegmentSelected: repeatSegmentControl.selection
+    property alias folderTrafficLightString: repeatSegmentTrafficLightControl.code
+    property alias repeaterTrafficLightSegmentSelected: repeatSegmentTrafficLightControl.selection
+    property alias folderActivityString: repeatSegmentActivityControl.code
+    property alias repeaterActivitySegmentSelected: repeatSegmentActivityControl.selection
 
     signal folderTrafficLightStringResultUpdated()
     signal folderActivityStringResultUpdated()
@@ -32,67 +32,21 @@ Item {
         iconPreviewTagImage.source = CollectionCodes.trafficLightTag(folderTrafficLightString)
         iconPreviewRunStatusOverlayImage.source = CollectionCodes.activityMark(folderActivityString)
     }
-    function updateFolderTypeString() {
-        folderTypeString = CollectionCodes.codeOf(repeaterTypeSegmentSelected, segmentModel.count)
-        folderTypeStringResultUpdated()
-    }
-    function updateFolderTrafficLightString() {
-        folderTrafficLightString = CollectionCodes.codeOf(repeaterTrafficLightSegmentSelected, segmentTrafficLightModel.count)
-        folderTrafficLightStringResultUpdated()
-    }
-    function updateFolderActivityString() {
-        folderActivityString = CollectionCodes.codeOf(repeaterActivitySegmentSelected, segmentActivityModel.count)
-        folderActivityStringResultUpdated()
-    }
 
     objectName: "xaqmlFolderTypePicker"
     width: 250
     height: 364
 
-    onFolderTypeStringChanged: {
-        repeaterTypeSegmentSelected = CollectionCodes.kindIndex(folderTypeString)
-        repeatSegmentControl.showSelection()
-        updatePreview()
-    }
-    onFolderTrafficLightStringChanged: {
-        repeaterTrafficLightSegmentSelected = CollectionCodes.trafficLightIndex(folderTrafficLightString)
-        repeatSegmentTrafficLightControl.showSelection()
-        updatePreview()
-    }
-    onFolderActivityStringChanged: {
-        repeaterActivitySegmentSelected = CollectionCodes.activityIndex(folderActivityString)
-        repeatSegmentActivityControl.showSelection()
-        updatePreview()
-    }
+    onFolderTypeStringChanged: updatePreview()
+    onFolderTrafficLightStringChanged: updatePreview()
+    onFolderActivityStringChanged: updatePreview()
     onFolderFlaggedChanged: {
         // A click on the switch replaces its binding, so the value is set again.
         flaggingOnOff.switchOn = folderFlagged
-        flaggingOnOff.loadSettings()
         updatePreview()
     }
     // The preview shows the defaults until the host writes its values.
     Component.onCompleted: updatePreview()
-
-    CollectionChoiceModel {
-        id: segmentModel
-
-        objectName: "segmentModel"
-        choice: "kind"
-    }
-
-    CollectionChoiceModel {
-        id: segmentTrafficLightModel
-
-        objectName: "segmentTrafficLightModel"
-        choice: "trafficLight"
-    }
-
-    CollectionChoiceModel {
-        id: segmentActivityModel
-
-        objectName: "segmentActivityModel"
-        choice: "activity"
-    }
 
     Rectangle {
         id: iconPreviewRect
@@ -151,28 +105,16 @@ Item {
         anchors.topMargin: 43
         anchors.bottom: parent.bottom
 
-        Rectangle {
-            id: flaggingOnOffControlRect
+        SwitchStrip {
+            id: flaggingOnOff
 
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.topMargin: 10
-            height: 25
-            color: "transparent"
-            clip: true
+            selectorName: "flaggingOnOff"
+            labelText: qsTr("Flagged:")
+            switchOn: xaqmlFolderTypePicker.folderFlagged
 
-            XAOnOffSelector2 {
-                id: flaggingOnOff
-
-                objectName: "flaggingOnOff"
-                labelText: qsTr("Flagged:")
-                switchOn: xaqmlFolderTypePicker.folderFlagged
-
-                onSwitchChanged: {
-                    xaqmlFolderTypePicker.folderFlaggedResult = switchOn ? "1" : "0"
-                    xaqmlFolderTypePicker.folderFlaggingUpdated()
-                }
+            onSwitchChanged: {
+                xaqmlFolderTypePicker.folderFlaggedResult = switchOn ? "1" : "0"
+                xaqmlFolderTypePicker.folderFlaggingUpdated()
             }
         }
     }
@@ -186,13 +128,10 @@ Item {
         gridName: "segmentGrid"
         anchors.topMargin: 110
         title: "Folder Type"
-        model: segmentModel
-        selection: xaqmlFolderTypePicker.repeaterTypeSegmentSelected
+        modelName: "segmentModel"
+        choice: "kind"
 
-        onSegmentClicked: {
-            xaqmlFolderTypePicker.repeaterTypeSegmentSelected = index
-            xaqmlFolderTypePicker.updateFolderTypeString()
-        }
+        onCodeChosen: xaqmlFolderTypePicker.folderTypeStringResultUpdated()
     }
 
     CollectionSegmentRow {
@@ -202,13 +141,10 @@ Item {
         gridName: "segmentTrafficLightGrid"
         anchors.topMargin: 170
         title: qsTr("Traffic Light")
-        model: segmentTrafficLightModel
-        selection: xaqmlFolderTypePicker.repeaterTrafficLightSegmentSelected
+        modelName: "segmentTrafficLightModel"
+        choice: "trafficLight"
 
-        onSegmentClicked: {
-            xaqmlFolderTypePicker.repeaterTrafficLightSegmentSelected = index
-            xaqmlFolderTypePicker.updateFolderTrafficLightString()
-        }
+        onCodeChosen: xaqmlFolderTypePicker.folderTrafficLightStringResultUpdated()
     }
 
     CollectionSegmentRow {
@@ -218,15 +154,12 @@ Item {
         gridName: "segmentActivityGrid"
         anchors.topMargin: 230
         title: qsTr("Activity")
-        model: segmentActivityModel
-        selection: xaqmlFolderTypePicker.repeaterActivitySegmentSelected
+        modelName: "segmentActivityModel"
+        choice: "activity"
         labelPixelSize: 8
         labelTopMargin: 6
 
-        onSegmentClicked: {
-            xaqmlFolderTypePicker.repeaterActivitySegmentSelected = index
-            xaqmlFolderTypePicker.updateFolderActivityString()
-        }
+        onCodeChosen: xaqmlFolderTypePicker.folderActivityStringResultUpdated()
     }
 
     XAHDivisionLine { y: 275; width: parent.width }

@@ -14,25 +14,17 @@ Item {
     property bool enabled: true
     property bool folderFlagged: true
     property string folderFlaggedResult: ""
-    property string folderTypeString: ""
-    property int repeaterTypeSegmentSelected: 0
+    property alias folderTypeString: repeatSegmentControl.code
+    property alias repeaterTypeSegmentSelected: repeatSegmentControl.selection
 
     signal folderFlaggingUpdated()
     signal folderTypeStringResultUpdated()
 
-    function updateFolderTypeString() {
-        folderTypeString = CollectionCodes.codeOf(repeaterTypeSegmentSelected, segmentModel.count)
-        folderTypeStringResultUpdated()
-    }
 
     objectName: "xaqmlFolderTypePicker"
     width: 250
     height: 364
 
-    onFolderTypeStringChanged: {
-        repeaterTypeSegmentSelected = CollectionCodes.kindIndex(folderTypeString)
-        repeatSegmentControl.showSelection()
-    }
     onFolderFlaggedChanged: {
         // A click on the switch replaces its binding, so the value is set again.
         flaggingOnOff.switchOn = folderFlagged
@@ -41,13 +33,6 @@ Item {
     }
     // The flag's preview shows the default until the host writes its value.
     Component.onCompleted: iconPreviewFlaggingRect.show(CollectionCodes.flaggingPicture(folderFlagged))
-
-    CollectionChoiceModel {
-        id: segmentModel
-
-        objectName: "segmentModel"
-        choice: "kind"
-    }
 
     Item {
         id: flaggingOnOffControl
@@ -102,16 +87,13 @@ Item {
         gridName: "segmentGrid"
         anchors.topMargin: 170
         title: "Folder Type"
-        model: segmentModel
-        selection: xaqmlFolderTypePicker.repeaterTypeSegmentSelected
+        modelName: "segmentModel"
+        choice: "kind"
         highlightColor: "#3e3c3c"
         highlightRadius: 5
 
         onCurrentIndexChanged: iconPreviewRect.show(CollectionCodes.kindPicture(currentIndex))
-        onSegmentClicked: {
-            xaqmlFolderTypePicker.repeaterTypeSegmentSelected = index
-            xaqmlFolderTypePicker.updateFolderTypeString()
-        }
+        onCodeChosen: xaqmlFolderTypePicker.folderTypeStringResultUpdated()
     }
 
     CollectionPreviewBand {

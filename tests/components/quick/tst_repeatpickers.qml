@@ -496,22 +496,27 @@ Item {
             var frenchCycles = ["Jour", "1er", "2ème", "3ème", "4ème", "5ème"]
             return [
                 { "tag": "inplace: German", "variant": "inplace", "language": "de", "kinds": german.kinds,
-                  "cycles": german.cycles },
+                  "cycles": german.cycles, "period": "Monate" },
                 { "tag": "popover: German", "variant": "popover", "language": "de", "kinds": german.kinds,
-                  "cycles": german.cycles },
+                  "cycles": german.cycles, "period": "Monate" },
                 { "tag": "inplace: French", "variant": "inplace", "language": "fr",
-                  "kinds": ["Aucune", "Quotidien", "Hebdomadaire", "Mensuel", "Annuel"], "cycles": frenchCycles },
+                  "kinds": ["Aucune", "Quotidien", "Hebdomadaire", "Mensuel", "Annuel"], "cycles": frenchCycles,
+                  "period": "Mois" },
                 { "tag": "popover: French", "variant": "popover", "language": "fr",
-                  "kinds": ["Aucune", "Jours", "Semaines", "Mois", "Années"], "cycles": frenchCycles }
+                  "kinds": ["Aucune", "Jours", "Semaines", "Mois", "Années"], "cycles": frenchCycles,
+                  "period": "Mois" }
             ]
         }
 
+        // The kinds in the picker's own words; the cycles and the interval
+        // row's period alike in both.
         function test_translatedStrips(data) {
             verify(sceneLanguage.use(data.language))
             var picker = makePicker(data.variant)
             compare(stripLabels(named(picker, "segmentGrid")), data.kinds)
             preset(picker, "m01:1:00")
             compare(stripLabels(named(picker, "segmentGridMonthlyCycle")), data.cycles)
+            compare(named(picker, "periodeQualifierText").text, data.period)
         }
 
         // The weekday and month lists and the monthly days list name their

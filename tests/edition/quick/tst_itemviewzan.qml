@@ -56,6 +56,12 @@ TestCase {
         }
     }
 
+    SignalSpy {
+        id: longPresses
+
+        signalName: "pressAndHold"
+    }
+
     Component {
         id: nodeComponent
 
@@ -397,6 +403,9 @@ TestCase {
             rows.push({tag: "psf " + psf + ", under 30 down", psf: psf, dx: 40 * psf, dy: 30 * psf - 1,
                        swipe: true})
             rows.push({tag: "psf " + psf + ", far left", psf: psf, dx: -200, dy: 0, swipe: false})
+            // A slow hand: the toolkit's long press comes before the release.
+            rows.push({tag: "psf " + psf + ", past 30 right, slower than a long press", psf: psf, dx: 140, dy: 2,
+                       swipe: true, slow: true})
         }
         return rows
     }
@@ -404,11 +413,17 @@ TestCase {
     function test_swipes(data) {
         var node = makeNode({"pixelScaleFactor": data.psf, "width": 620, "x": 10})
         var area = part(node, "itemMouseArea")
+        longPresses.target = area
+        longPresses.clear()
         var fromX = 250
         var fromY = 10 * data.psf
         mousePress(area, fromX, fromY)
         mouseMove(area, fromX + data.dx / 2, fromY + data.dy / 2)
         mouseMove(area, fromX + data.dx, fromY + data.dy)
+        if (data.slow) {
+            tryCompare(longPresses, "count", 1)
+            verify(!node.itemIsHeld)
+        }
         mouseRelease(area, fromX + data.dx, fromY + data.dy)
         var calls = editionCalls.take()
         if (data.swipe) {
@@ -473,15 +488,21 @@ TestCase {
         compare(editionCalls.take(), ["selectionChanged(, T1, true)", "showContextMenu(100, 20, 30, 10, T1)"])
     }
 
-    // Press-and-hold lifts the node above the others; it follows the
-    // pointer, and its release drops it where it is.
-    function test_holdMovesTheRow() {
+    // Press-and-hold lifts the node above the others, also when the hand
+    // trembles within the toolkit's drag distance; it follows the pointer,
+    // and its release drops it where it is.
+    function test_holdMovesTheRow_data() {
+        return [{tag: "held still", drift: 0}, {tag: "trembling", drift: Qt.styleHints.startDragDistance}]
+    }
+
+    function test_holdMovesTheRow(data) {
         var node = makeNode({"ordinalInList": 7, "z": 3})
         var area = part(node, "itemMouseArea")
         mousePress(area, 100, 20)
+        mouseMove(area, 100 + data.drift, 20 - data.drift)
         tryVerify(function() { return node.itemIsHeld }, 3000)
         compare(node.z, 1000)
-        compare(editionCalls.take(), ["deselectAll()", "dragStarted(T1, T1, 20)"])
+        compare(editionCalls.take(), ["deselectAll()", "dragStarted(T1, T1, " + (20 - data.drift) + ")"])
         mouseMove(area, 100, 60)
         mouseMove(area, 100, 90)
         var moves = editionCalls.take()

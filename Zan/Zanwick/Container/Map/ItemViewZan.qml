@@ -325,6 +325,14 @@ Item {
                 }
                 onPressAndHold: {
                     log_.trace("QML::ItemViewZan::itemMouseArea onPressAndHold")
+                    // The toolkit's long press comes also while the pointer moves: a press
+                    // that left its place is a swipe on its way, and its release completes.
+                    var drift = Qt.styleHints.startDragDistance
+                    if (Math.abs(mouse.x - itemView.lastPressX) > drift
+                            || Math.abs(mouse.y - itemView.lastPressY) > drift) {
+                        mouse.accepted = false
+                        return
+                    }
                     originalZ = itemView.z
                     itemView.z = 1000
                     QtHandler.deselectAll()

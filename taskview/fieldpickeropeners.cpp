@@ -5,6 +5,8 @@
 // first, above it, and always inside that area.
 // An open window always closes on its button, also once its task has become
 // one the user may no longer change.
+#include "fieldpickers.h"
+
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
@@ -45,95 +47,85 @@ bool isDateField(const QString &field)
 }
 } // namespace
 
-AICalendarInspector *AIActionMapWidget::calendarPickerWindow()
+AICalendarInspector *FieldPickers::calendarPickerWindow()
 {
-    if (!_calendarPickerWindow) {
-        _calendarPickerWindow = std::make_unique<AICalendarInspector>(globalsHandlerObject());
-        connect(_calendarPickerWindow.get(), &AICalendarInspector::dateChanged, this, &AIActionMapWidget::dateChanged);
+    if (!m_calendarWindow) {
+        m_calendarWindow = std::make_unique<AICalendarInspector>(m_view.globalsHandlerObject());
+        connect(m_calendarWindow.get(), &AICalendarInspector::dateChanged, &m_view, &AIActionMapWidget::dateChanged);
     }
-    return _calendarPickerWindow.get();
+    return m_calendarWindow.get();
 }
 
-AIContextInspector *AIActionMapWidget::contextPickerWindow()
+AIContextInspector *FieldPickers::contextPickerWindow()
 {
-    if (!_contextPickerWindow) {
-        _contextPickerWindow = std::make_unique<AIContextInspector>(globalsHandlerObject());
-        connect(_contextPickerWindow.get(), &AIContextInspector::itemCountForContextUIDChanged, this,
+    if (!m_contextWindow) {
+        m_contextWindow = std::make_unique<AIContextInspector>(m_view.globalsHandlerObject());
+        connect(m_contextWindow.get(), &AIContextInspector::itemCountForContextUIDChanged, &m_view,
                 &AIActionMapWidget::setItemCountForContextUIDChanged);
-        connect(_contextPickerWindow.get(), &AIContextInspector::contextListNeedsReload, this,
+        connect(m_contextWindow.get(), &AIContextInspector::contextListNeedsReload, &m_view,
                 &AIActionMapWidget::setContextModelInvalidated);
     }
-    return _contextPickerWindow.get();
+    return m_contextWindow.get();
 }
 
-AIProjectInspector *AIActionMapWidget::projectPickerWindow()
+AIProjectInspector *FieldPickers::projectPickerWindow()
 {
-    if (!_projectPickerWindow) {
-        _projectPickerWindow = std::make_unique<AIProjectInspector>(globalsHandlerObject());
-        connect(_projectPickerWindow.get(), &AIProjectInspector::projectListNeedsReload, this,
+    if (!m_projectWindow) {
+        m_projectWindow = std::make_unique<AIProjectInspector>(m_view.globalsHandlerObject());
+        connect(m_projectWindow.get(), &AIProjectInspector::projectListNeedsReload, &m_view,
                 &AIActionMapWidget::setProjectModelInvalidated);
-        connect(_projectPickerWindow.get(), &AIProjectInspector::moveAIItemToAIProjectRequested, this,
+        connect(m_projectWindow.get(), &AIProjectInspector::moveAIItemToAIProjectRequested, &m_view,
                 &AIActionMapWidget::moveAIItemToAIProject);
         // The task is found again in the list shown now, or the pick is dropped.
-        connect(_projectPickerWindow.get(), &AIProjectInspector::dataChangeRequested, this,
+        connect(m_projectWindow.get(), &AIProjectInspector::dataChangeRequested, this,
                 [this](const QString &uid, const QString &itemType, const QString &field, const QString &newValue) {
-                    const QModelIndex index = _model ? _model->indexForUID(uid, QString()) : QModelIndex();
+                    const QModelIndex index = m_view._model ? m_view._model->indexForUID(uid, QString()) : QModelIndex();
                     if (index.isValid())
-                        dataChangedByIndex(index, itemType, field, newValue);
+                        m_view.dataChangedByIndex(index, itemType, field, newValue);
                 });
     }
-    return _projectPickerWindow.get();
+    return m_projectWindow.get();
 }
 
-bool AIActionMapWidget::showsDashboard() const
+std::optional<QPoint> FieldPickers::inspectorPickerAnchor(int x, int y) const
 {
-    return _model && _model->selectedProjectUID() == ReservedUID::ProjectDashboard;
-}
-
-bool AIActionMapWidget::shownProjectIsReadOnly() const
-{
-    return !_model || XAHelper::isProjectReadOnly(_model, false, currentProjectUID());
-}
-
-std::optional<QPoint> AIActionMapWidget::inspectorPickerAnchor(int x, int y) const
-{
-    QObject *inspectorScene = sceneObject(QStringLiteral("mapExtInspector"));
+    QObject *inspectorScene = m_view.sceneObject(QStringLiteral("mapExtInspector"));
     if (!inspectorScene)
         return std::nullopt;
-    const QPoint offset(callSceneInt(inspectorScene, "mapItemX", {0}), callSceneInt(inspectorScene, "mapItemY", {0}));
-    const QPoint scenePoint = PickerPlacement::inspectorScenePoint(offset, leftMapInset(), topMapInset(), QPoint(x, y));
-    return PickerPlacement::inspectorAnchor(mapToGlobal(scenePoint), pixelScaleFactor());
+    const QPoint offset(AIActionMapWidget::callSceneInt(inspectorScene, "mapItemX", {0}), AIActionMapWidget::callSceneInt(inspectorScene, "mapItemY", {0}));
+    const QPoint scenePoint = PickerPlacement::inspectorScenePoint(offset, m_view.leftMapInset(), m_view.topMapInset(), QPoint(x, y));
+    return PickerPlacement::inspectorAnchor(m_view.mapToGlobal(scenePoint), pixelScaleFactor());
 }
 
-std::optional<QPoint> AIActionMapWidget::taskPickerAnchor(int x, int y, QQuickItem *item, bool forInspector) const
+std::optional<QPoint> FieldPickers::taskPickerAnchor(int x, int y, QQuickItem *item, bool forInspector) const
 {
     if (forInspector)
         return inspectorPickerAnchor(x, y);
-    return mapToGlobal(PickerPlacement::nodeScenePoint(visualRect(item), leftMapInset(), topMapInset(), QPoint(x, y)));
+    return m_view.mapToGlobal(PickerPlacement::nodeScenePoint(m_view.visualRect(item), m_view.leftMapInset(), m_view.topMapInset(), QPoint(x, y)));
 }
 
-std::optional<QPoint> AIActionMapWidget::projectPickerAnchor(int x, int y, QQuickItem *item, bool forInspector) const
+std::optional<QPoint> FieldPickers::projectPickerAnchor(int x, int y, QQuickItem *item, bool forInspector) const
 {
     if (!forInspector)
-        return mapToGlobal(PickerPlacement::projectNodeScenePoint(visualRect(item), leftMapInset(), QPoint(x, y)));
-    const QQuickItem *settings = sceneItem(QStringLiteral("mapExtPSInspector"));
+        return m_view.mapToGlobal(PickerPlacement::projectNodeScenePoint(m_view.visualRect(item), m_view.leftMapInset(), QPoint(x, y)));
+    const QQuickItem *settings = m_view.sceneItem(QStringLiteral("mapExtPSInspector"));
     if (!settings)
         return std::nullopt;
-    const QPoint scenePoint = PickerPlacement::projectInspectorScenePoint(int(settings->y()), leftMapInset(), QPoint(x, y));
-    return PickerPlacement::inspectorAnchor(mapToGlobal(scenePoint), pixelScaleFactor());
+    const QPoint scenePoint = PickerPlacement::projectInspectorScenePoint(int(settings->y()), m_view.leftMapInset(), QPoint(x, y));
+    return PickerPlacement::inspectorAnchor(m_view.mapToGlobal(scenePoint), pixelScaleFactor());
 }
 
-void AIActionMapWidget::placePicker(AIPickerPopOver *window, const QPoint &anchor, int gapWhenAbove)
+void FieldPickers::placePicker(AIPickerPopOver *window, const QPoint &anchor, int gapWhenAbove)
 {
     window->setPlacement(PickerPlacement::place(anchor, window->localRect().size(), window->popOverSize(),
                                                 PickerPlacement::availableAreaAt(anchor), pixelScaleFactor(),
                                                 gapWhenAbove));
 }
 
-void AIActionMapWidget::displayDatePickerAt(const QString &field, int x, int y, QQuickItem *item,
+void FieldPickers::displayDatePickerAt(const QString &field, int x, int y, QQuickItem *item,
                                             bool displayForInspector, const QModelIndex &index)
 {
-    if (showsDashboard())
+    if (m_view.showsDashboard())
         return;
     AICalendarInspector *window = calendarPickerWindow();
     closeAllPickers(window);
@@ -142,13 +134,13 @@ void AIActionMapWidget::displayDatePickerAt(const QString &field, int x, int y, 
         window->hide();
         return;
     }
-    if (!makeEditable(index))
+    if (!m_view.makeEditable(index))
         return;
     const std::optional<QPoint> anchor = taskPickerAnchor(x, y, item, displayForInspector);
     if (!anchor)
         return;
-    window->setSelectedDates(index, fieldText(index, "review_dt"), fieldText(index, "start_dt"),
-                             fieldText(index, "end_dt"), true);
+    window->setSelectedDates(index, m_view.fieldText(index, "review_dt"), m_view.fieldText(index, "start_dt"),
+                             m_view.fieldText(index, "end_dt"), true);
     window->selectTab(tab);
     placePicker(window, *anchor, PickerPlacement::upwardGap(displayForInspector, false, pixelScaleFactor()));
     window->show();
@@ -156,7 +148,7 @@ void AIActionMapWidget::displayDatePickerAt(const QString &field, int x, int y, 
 
 // Every other picker closes; asked again, an open one closes too. Otherwise
 // the anchor to open at, once the task may be changed.
-std::optional<QPoint> AIActionMapWidget::openingTaskPicker(AIPickerPopOver *window, int x, int y, QQuickItem *item,
+std::optional<QPoint> FieldPickers::openingTaskPicker(AIPickerPopOver *window, int x, int y, QQuickItem *item,
                                                            bool forInspector, const QModelIndex &index)
 {
     closeAllPickers(window);
@@ -164,52 +156,52 @@ std::optional<QPoint> AIActionMapWidget::openingTaskPicker(AIPickerPopOver *wind
         hidePicker(window);
         return std::nullopt;
     }
-    if (!makeEditable(index))
+    if (!m_view.makeEditable(index))
         return std::nullopt;
     return taskPickerAnchor(x, y, item, forInspector);
 }
 
-void AIActionMapWidget::displayDurationPickerAt(int x, int y, QQuickItem *item, bool displayForInspector,
+void FieldPickers::displayDurationPickerAt(int x, int y, QQuickItem *item, bool displayForInspector,
                                                 const QModelIndex &index)
 {
     AIDurationInspector *window = durationPickerWindow();
     const std::optional<QPoint> anchor = openingTaskPicker(window, x, y, item, displayForInspector, index);
     if (!anchor)
         return;
-    window->setSelectedDurationInMinutes(index, uidForIndex(index), fieldText(index, "duration").toInt(nullptr, 10));
+    window->setSelectedDurationInMinutes(index, m_view.uidForIndex(index), m_view.fieldText(index, "duration").toInt(nullptr, 10));
     placePicker(window, *anchor, PickerPlacement::upwardGap(displayForInspector, true, pixelScaleFactor()));
     window->show();
 }
 
-void AIActionMapWidget::displayProgressPickerAt(int x, int y, QQuickItem *item, bool displayForInspector,
+void FieldPickers::displayProgressPickerAt(int x, int y, QQuickItem *item, bool displayForInspector,
                                                 const QModelIndex &index)
 {
     AIProgressInspector *window = progressPickerWindow();
     const std::optional<QPoint> anchor = openingTaskPicker(window, x, y, item, displayForInspector, index);
     if (!anchor)
         return;
-    window->setSelectedProgress(index, uidForIndex(index), fieldText(index, "progresspercent").toInt());
+    window->setSelectedProgress(index, m_view.uidForIndex(index), m_view.fieldText(index, "progresspercent").toInt());
     placePicker(window, *anchor, PickerPlacement::upwardGap(displayForInspector, true, pixelScaleFactor()));
     window->show();
 }
 
-void AIActionMapWidget::displayRepeatPickerAt(int x, int y, QQuickItem *item, bool displayForInspector,
+void FieldPickers::displayRepeatPickerAt(int x, int y, QQuickItem *item, bool displayForInspector,
                                               const QModelIndex &index)
 {
-    if (showsDashboard())
+    if (m_view.showsDashboard())
         return;
     AIRepeatInspector *window = repeatPickerWindow();
     const std::optional<QPoint> anchor = openingTaskPicker(window, x, y, item, displayForInspector, index);
     if (!anchor)
         return;
-    window->setSelectedRepeatString(index, fieldText(index, "repeat"));
+    window->setSelectedRepeatString(index, m_view.fieldText(index, "repeat"));
     placePicker(window, *anchor, PickerPlacement::upwardGap(displayForInspector, false, pixelScaleFactor()));
     window->show();
 }
 
 // Asked again for the role it shows, the window closes; asked for another
 // role, it opens anew for that one.
-bool AIActionMapWidget::toggleContextPicker(AIContextInspector *window, const QString &raciType)
+bool FieldPickers::toggleContextPicker(AIContextInspector *window, const QString &raciType)
 {
     if (!window->isVisible())
         return false;
@@ -218,81 +210,81 @@ bool AIActionMapWidget::toggleContextPicker(AIContextInspector *window, const QS
     return sameRole;
 }
 
-void AIActionMapWidget::displayContextPickerAt(int x, int y, QQuickItem *item, const QString &raciType,
+void FieldPickers::displayContextPickerAt(int x, int y, QQuickItem *item, const QString &raciType,
                                                bool displayForInspector, const QModelIndex &index)
 {
     AIContextInspector *window = contextPickerWindow();
     closeAllPickers(window);
-    if (showsDashboard() || toggleContextPicker(window, raciType) || !makeEditable(index))
+    if (m_view.showsDashboard() || toggleContextPicker(window, raciType) || !m_view.makeEditable(index))
         return;
     const std::optional<QPoint> anchor = taskPickerAnchor(x, y, item, displayForInspector);
     if (!anchor)
         return;
-    window->setModel(_model);
-    window->setSelectedTaskForContextType(index, uidForIndex(index), raciType);
+    window->setModel(m_view._model);
+    window->setSelectedTaskForContextType(index, m_view.uidForIndex(index), raciType);
     placePicker(window, *anchor, PickerPlacement::upwardGap(displayForInspector, false, pixelScaleFactor()));
     window->show();
     window->setFocus();
 }
 
-void AIActionMapWidget::displayProtectionLevelPickerAt(int x, int y, const QString &itemUID, bool displayForInspector,
+void FieldPickers::displayProtectionLevelPickerAt(int x, int y, const QString &itemUID, bool displayForInspector,
                                                        const QModelIndex &index)
 {
     AIProtectionLevelInspector *window = protectionLevelPickerWindow();
-    const std::optional<QPoint> anchor = openingTaskPicker(window, x, y, nodeForUID(itemUID), displayForInspector, index);
+    const std::optional<QPoint> anchor = openingTaskPicker(window, x, y, m_view.nodeForUID(itemUID), displayForInspector, index);
     if (!anchor)
         return;
-    const QModelIndex task = _model->indexForUID(itemUID, QString());
-    window->setSelectedProtectionLevel(task, fieldText(task, "protectionlevel").toInt());
+    const QModelIndex task = m_view._model->indexForUID(itemUID, QString());
+    window->setSelectedProtectionLevel(task, m_view.fieldText(task, "protectionlevel").toInt());
     placePicker(window, *anchor, PickerPlacement::upwardGap(displayForInspector, true, pixelScaleFactor()));
     window->show();
 }
 
 // The project pop-over opens for the task inspector only.
-void AIActionMapWidget::displayProjectPickerAt(int x, int y, const QString &itemUID, const QString &itemProjectUID,
+void FieldPickers::displayProjectPickerAt(int x, int y, const QString &itemUID, const QString &itemProjectUID,
                                                const QModelIndex &index)
 {
     AIProjectInspector *window = projectPickerWindow();
     closeAllPickers(window);
-    if (showsDashboard())
+    if (m_view.showsDashboard())
         return;
     if (window->isVisible()) {
         window->hide();
         return;
     }
-    if (!makeEditable(index))
+    if (!m_view.makeEditable(index))
         return;
     const std::optional<QPoint> anchor = inspectorPickerAnchor(x, y);
     if (!anchor)
         return;
-    window->setModel(_model);
+    window->setModel(m_view._model);
     window->setSelectedTask(index, itemUID, itemProjectUID);
     placePicker(window, *anchor, PickerPlacement::upwardGap(true, true, pixelScaleFactor()));
     window->show();
     window->setFocus();
 }
 
-void AIActionMapWidget::displayProjectContextPickerAt(int x, int y, QQuickItem *item, const QString &raciType,
+void FieldPickers::displayProjectContextPickerAt(int x, int y, QQuickItem *item, const QString &raciType,
                                                       bool displayForInspector, const QString &projectUID)
 {
     AIContextInspector *window = contextPickerWindow();
     closeAllPickers(window);
-    if (showsDashboard() || toggleContextPicker(window, raciType) || shownProjectIsReadOnly())
+    if (m_view.showsDashboard() || toggleContextPicker(window, raciType) || m_view.shownProjectIsReadOnly())
         return;
     const std::optional<QPoint> anchor = projectPickerAnchor(x, y, item, displayForInspector);
     if (!anchor)
         return;
-    window->setModel(_model);
+    window->setModel(m_view._model);
     window->setSelectedProjectForContextType(projectUID, raciType);
     placePicker(window, *anchor, PickerPlacement::upwardGap(displayForInspector, false, pixelScaleFactor()));
     window->show();
     window->setFocus();
 }
 
-void AIActionMapWidget::displayProjectDatePickerAt(const QString &field, int x, int y, QQuickItem *item,
+void FieldPickers::displayProjectDatePickerAt(const QString &field, int x, int y, QQuickItem *item,
                                                    bool displayForInspector, const QString &projectUID)
 {
-    if (showsDashboard())
+    if (m_view.showsDashboard())
         return;
     AICalendarInspector *window = calendarPickerWindow();
     closeAllPickers(window);
@@ -300,14 +292,14 @@ void AIActionMapWidget::displayProjectDatePickerAt(const QString &field, int x, 
         window->hide();
         return;
     }
-    if (shownProjectIsReadOnly())
+    if (m_view.shownProjectIsReadOnly())
         return;
     const std::optional<QPoint> anchor = projectPickerAnchor(x, y, item, displayForInspector);
     if (!anchor)
         return;
-    window->setSelectedProjectDates(projectUID, _model->getProjectReviewDTSForProjectUID(projectUID),
-                                    _model->getProjectStartDTSForProjectUID(projectUID),
-                                    _model->getProjectEndDTSForProjectUID(projectUID), true);
+    window->setSelectedProjectDates(projectUID, m_view._model->getProjectReviewDTSForProjectUID(projectUID),
+                                    m_view._model->getProjectStartDTSForProjectUID(projectUID),
+                                    m_view._model->getProjectEndDTSForProjectUID(projectUID), true);
     if (isDateField(field))
         window->selectTab(dateTabForField(field));
     placePicker(window, *anchor, PickerPlacement::upwardGap(displayForInspector, false, pixelScaleFactor()));

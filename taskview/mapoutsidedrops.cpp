@@ -2,6 +2,8 @@
 // mails, calendar entries, contexts and projects. On the task view they are rebuilt as
 // a pending drop that the dock turns into tasks; on a library row the mails
 // and calendar entries become tasks here.
+#include "mapdrops.h"
+
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
@@ -56,51 +58,51 @@ QMimeData *promisedFileData(const QString &urlcount, const QString &contenttype,
 } // namespace
 
 // The Outlook integration that reads the mails of an Outlook drop; made on first use.
-XAWinHelper *AIActionMapWidget::outlookHelper()
+XAWinHelper *MapDrops::outlookHelper()
 {
-    if (!_outlookHelper)
-        _outlookHelper = new XAWinHelper(this);
-    return _outlookHelper;
+    if (!m_outlookHelper)
+        m_outlookHelper = new XAWinHelper(&m_view);
+    return m_outlookHelper;
 }
 
-void AIActionMapWidget::dropURLOnMap(int x, int y, const QString &uri, const QString &urlname,
+void MapDrops::dropURLOnMap(int x, int y, const QString &uri, const QString &urlname,
                                      const QString &projectUID, int modelType, const QString &comment)
 {
     qCDebug(lcTaskView) << "dropURLOnMap" << x << y << projectUID << modelType;
-    if (_projectIsReadOnly || !setLibraryRowOverride(projectUID, modelType))
+    if (m_view._projectIsReadOnly || !setLibraryRowOverride(projectUID, modelType))
         return;
     setPendingDrop(urlData(uri, urlname, comment), x, y, Qt::LinkAction);
 }
 
-void AIActionMapWidget::dropPromisedFileOnMap(int x, int y, const QString &urlcount, const QString &contenttype,
+void MapDrops::dropPromisedFileOnMap(int x, int y, const QString &urlcount, const QString &contenttype,
                                               const QString &encodedurls, const QString &projectUID, int modelType)
 {
     qCDebug(lcTaskView) << "dropPromisedFileOnMap" << x << y << urlcount << projectUID << modelType;
-    if (_projectIsReadOnly || !setLibraryRowOverride(projectUID, modelType))
+    if (m_view._projectIsReadOnly || !setLibraryRowOverride(projectUID, modelType))
         return;
     setPendingDrop(promisedFileData(urlcount, contenttype, encodedurls), x, y, Qt::LinkAction);
 }
 
-void AIActionMapWidget::dropURLOnSidebar(const QDateTime &start, const QDateTime &end, int duration, int durationEnd,
+void MapDrops::dropURLOnSidebar(const QDateTime &start, const QDateTime &end, int duration, int durationEnd,
                                          const QString &url, const QString &urlname, const QString &comment)
 {
-    if (_projectIsReadOnly)
+    if (m_view._projectIsReadOnly)
         return;
     setSidebarOverride(start, end, duration, durationEnd);
     setPendingDrop(urlData(url, urlname, comment), 0, 0, Qt::LinkAction);
 }
 
-void AIActionMapWidget::dropPromisedFileOnSidebar(const QDateTime &start, const QDateTime &end, int duration,
+void MapDrops::dropPromisedFileOnSidebar(const QDateTime &start, const QDateTime &end, int duration,
                                                   int durationEnd, const QString &urlcount, const QString &contenttype,
                                                   const QString &encodedurls)
 {
-    if (_projectIsReadOnly)
+    if (m_view._projectIsReadOnly)
         return;
     setSidebarOverride(start, end, duration, durationEnd);
     setPendingDrop(promisedFileData(urlcount, contenttype, encodedurls), 0, 0, Qt::LinkAction);
 }
 
-void AIActionMapWidget::dropOutlookMailOnMap(int x, int y, const QString &projectUID, int modelType)
+void MapDrops::dropOutlookMailOnMap(int x, int y, const QString &projectUID, int modelType)
 {
     qCDebug(lcTaskView) << "dropOutlookMailOnMap" << x << y << projectUID << modelType;
     if (!projectUID.isEmpty()) {
@@ -112,7 +114,7 @@ void AIActionMapWidget::dropOutlookMailOnMap(int x, int y, const QString &projec
         reloadAfterDrag();
         return;
     }
-    if (_projectIsReadOnly)
+    if (m_view._projectIsReadOnly)
         return;
     auto *data = new QMimeData;
     for (const QString &name : OutlookStore::mailDragFormats()) {
@@ -123,7 +125,7 @@ void AIActionMapWidget::dropOutlookMailOnMap(int x, int y, const QString &projec
     setPendingDrop(data, x, y, Qt::LinkAction);
 }
 
-void AIActionMapWidget::dropXACALOnMap(int x, int y, const QString &uri, const QString &urlname,
+void MapDrops::dropXACALOnMap(int x, int y, const QString &uri, const QString &urlname,
                                        const QString &projectUID, int modelType)
 {
     qCDebug(lcTaskView) << "dropXACALOnMap" << x << y << projectUID << modelType;
@@ -132,7 +134,7 @@ void AIActionMapWidget::dropXACALOnMap(int x, int y, const QString &uri, const Q
         reloadAfterDrag();
         return;
     }
-    if (_projectIsReadOnly)
+    if (m_view._projectIsReadOnly)
         return;
     auto *data = new QMimeData;
     data->setText(urlname);
@@ -142,11 +144,11 @@ void AIActionMapWidget::dropXACALOnMap(int x, int y, const QString &uri, const Q
     setPendingDrop(data, x, y, Qt::LinkAction);
 }
 
-void AIActionMapWidget::dropContextOnMap(int x, int y, const QString &uri)
+void MapDrops::dropContextOnMap(int x, int y, const QString &uri)
 {
     // The uid comes with the drag: only a stored context is handed on.
-    if (_projectIsReadOnly || !_model || uri.isEmpty()
-        || _model->getContextValueForContextUID(uri, QStringLiteral("uid")) != uri)
+    if (m_view._projectIsReadOnly || !m_view._model || uri.isEmpty()
+        || m_view._model->getContextValueForContextUID(uri, QStringLiteral("uid")) != uri)
         return;
     auto *data = new QMimeData;
     data->setData(ContextFormat, uri.toUtf8());
@@ -154,12 +156,12 @@ void AIActionMapWidget::dropContextOnMap(int x, int y, const QString &uri)
     setPendingDrop(data, x, y, Qt::LinkAction);
 }
 
-void AIActionMapWidget::dropProjectOnMap(int x, int y, const QString &uri)
+void MapDrops::dropProjectOnMap(int x, int y, const QString &uri)
 {
     qCDebug(lcTaskView) << "dropProjectOnMap" << x << y << uri;
     // Only the dashboard takes projects; the uid comes with the drag.
-    if (!_model || _model->selectedProjectUID() != ReservedUID::ProjectDashboard || uri.isEmpty()
-        || !_model->projectExists(uri))
+    if (!m_view._model || m_view._model->selectedProjectUID() != ReservedUID::ProjectDashboard || uri.isEmpty()
+        || !m_view._model->projectExists(uri))
         return;
-    addProjectToDashboard(uri, 0);
+    m_view.addProjectToDashboard(uri, 0);
 }

@@ -1,6 +1,8 @@
 // While a drag is under way: the data of a multi-selection drag, the marker
 // on the row or node under the pointer, scrolling near the edges, and the
 // swipe actions of the rows.
+#include "mapdrops.h"
+
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
@@ -24,7 +26,6 @@ constexpr int MapScrollBand = 20;
 constexpr int MapScrollStep = 10;
 constexpr int ListScrollBand = 42;
 
-
 // The new scroll position along one axis so that [pos, pos + size) keeps a
 // band's distance from the visible edges, one step per call.
 int scrolledPosition(int pos, int size, int scroll, int visible, int content, int band, double step)
@@ -40,12 +41,12 @@ int scrolledPosition(int pos, int size, int scroll, int visible, int content, in
 }
 } // namespace
 
-QQuickItem *AIActionMapWidget::dropTargetNode() const
+QQuickItem *MapDrops::dropTargetNode() const
 {
-    return _dropTargetNode;
+    return m_targetNode;
 }
 
-void AIActionMapWidget::setDropMarker(QQuickItem *node, int segment)
+void MapDrops::setDropMarker(QQuickItem *node, int segment)
 {
     if (!node)
         return;
@@ -53,129 +54,129 @@ void AIActionMapWidget::setDropMarker(QQuickItem *node, int segment)
     if (segment >= 0)
         node->setProperty("showDragOverMarkerInSegment", segment);
     // The record keeps the marker for a scene the row gets later.
-    const int record = recordOf(node);
+    const int record = m_view.recordOf(node);
     if (record >= 0)
-        rows().records()[record].dropMarker =
+        m_view.rows().records()[record].dropMarker =
             segment < 0 ? RowRecord::NoDropMarker : RowRecord::DropMarker(segment + 1);
 }
 
-void AIActionMapWidget::prepareMultiSelectionDrag()
+void MapDrops::prepareMultiSelectionDrag()
 {
     clearMultiSelectionDrag();
-    _multiSelectionDragSupportedActions =
-        _projectIsReadOnly ? int(Qt::CopyAction) : int(Qt::CopyAction | Qt::MoveAction);
-    _multiSelectionDragPreferredAction = _projectIsReadOnly ? int(Qt::CopyAction) : int(Qt::MoveAction);
+    m_dragSupportedActions =
+        m_view._projectIsReadOnly ? int(Qt::CopyAction) : int(Qt::CopyAction | Qt::MoveAction);
+    m_dragPreferredAction = m_view._projectIsReadOnly ? int(Qt::CopyAction) : int(Qt::MoveAction);
     auto add = [this](const QString &key, const QVariant &value) {
-        _multiSelectionDragKeys << key;
-        _multiSelectionDragData.insert(key, value);
+        m_dragKeys << key;
+        m_dragData.insert(key, value);
     };
-    add(DragFormats::SourceTypeFormat, _model ? _model->loadflag() : 0);
-    const QStringList uids = selectedItemUIDs();
+    add(DragFormats::SourceTypeFormat, m_view._model ? m_view._model->loadflag() : 0);
+    const QStringList uids = m_view.selectedItemUIDs();
     add(QStringLiteral("xa-action"), QStringLiteral("MOVE TASKS"));
     add(QStringLiteral("xa-uidcount"), uids.size());
     for (int i = 0; i < uids.size(); ++i)
         add(QStringLiteral("xa-uid-") + QString::number(i), uids.at(i));
 }
 
-void AIActionMapWidget::clearMultiSelectionDrag()
+void MapDrops::clearMultiSelectionDrag()
 {
-    _multiSelectionDragKeys.clear();
-    _multiSelectionDragData.clear();
+    m_dragKeys.clear();
+    m_dragData.clear();
 }
 
-QVariantMap AIActionMapWidget::multiSelectionDragData()
+QVariantMap MapDrops::multiSelectionDragData()
 {
-    if (_multiSelectionDragData.isEmpty())
+    if (m_dragData.isEmpty())
         prepareMultiSelectionDrag();
-    return _multiSelectionDragData;
+    return m_dragData;
 }
 
-QStringList AIActionMapWidget::multiSelectionDragKeys()
+QStringList MapDrops::multiSelectionDragKeys()
 {
-    if (_multiSelectionDragKeys.isEmpty())
+    if (m_dragKeys.isEmpty())
         prepareMultiSelectionDrag();
-    return _multiSelectionDragKeys;
+    return m_dragKeys;
 }
 
-int AIActionMapWidget::multiSelectionDragSupportedActions()
+int MapDrops::multiSelectionDragSupportedActions()
 {
-    if (_multiSelectionDragData.isEmpty())
+    if (m_dragData.isEmpty())
         prepareMultiSelectionDrag();
-    return _multiSelectionDragSupportedActions;
+    return m_dragSupportedActions;
 }
 
-int AIActionMapWidget::multiSelectionDragPreferredAction()
+int MapDrops::multiSelectionDragPreferredAction()
 {
-    if (_multiSelectionDragData.isEmpty())
+    if (m_dragData.isEmpty())
         prepareMultiSelectionDrag();
-    return _multiSelectionDragPreferredAction;
+    return m_dragPreferredAction;
 }
 
-void AIActionMapWidget::initDropTargetMarker(int x, int y, QQuickItem *dragNode)
+void MapDrops::initDropTargetMarker(int x, int y, QQuickItem *dragNode)
 {
     qCDebug(lcTaskView) << "initDropTargetMarker" << x << y << dragNode;
     // A new drag over the list: whatever it moves, the list is read again after it unless it lands here.
-    _dropShownInPlace = false;
-    setDropMarker(_dropTargetNode, -1);
+    m_shownInPlace = false;
+    setDropMarker(m_targetNode, -1);
 }
 
-void AIActionMapWidget::updateDropTargetMarker(int x, int y, QQuickItem *dragNode)
+void MapDrops::updateDropTargetMarker(int x, int y, QQuickItem *dragNode)
 {
-    if (_projectIsReadOnly)
+    if (m_view._projectIsReadOnly)
         return;
     QQuickItem *ignore = dragNode ? qobject_cast<QQuickItem *>(dragNode->property("myItemView").value<QObject *>())
                                   : nullptr;
-    QQuickItem *target = nodeAtPos(QPoint(x, y), false, ignore);
-    if (!viewStyle().listsRows)
+    QQuickItem *target = m_view.nodeAtPos(QPoint(x, y), false, ignore);
+    if (!m_view.viewStyle().listsRows)
         return;
     if (target) {
         // The section row of recently completed tasks takes no drop: the last marker stays.
         if (target->property("itemUID").toString() == ReservedUID::RecentlyCompleted)
             return;
-        const int segment = getDropSegmentForNode(target, x, y);
+        const int segment = m_view.getDropSegmentForNode(target, x, y);
         const int shown = segment == ActionModel::DroppedOnNodeSegmentAbove   ? 1
                           : segment == ActionModel::DroppedOnNodeSegmentBelow ? 2
                                                                               : 0;
-        if (_dropTargetNode != target)
-            setDropMarker(_dropTargetNode, -1);
+        if (m_targetNode != target)
+            setDropMarker(m_targetNode, -1);
         setDropMarker(target, shown);
     } else {
-        setDropMarker(_dropTargetNode, -1);
+        setDropMarker(m_targetNode, -1);
     }
-    _dropTargetNode = target;
+    m_targetNode = target;
     qCDebug(lcTaskView) << "updateDropTargetMarker" << x << y << target;
 }
 
-void AIActionMapWidget::removeDropTargetMarker()
+void MapDrops::removeDropTargetMarker()
 {
-    setDropMarker(_dropTargetNode, -1);
-    _dropTargetNode = nullptr;
+    setDropMarker(m_targetNode, -1);
+    m_targetNode = nullptr;
 }
 
-void AIActionMapWidget::initMapDragSource(QQuickItem *dragNode)
+void MapDrops::initMapDragSource(QQuickItem *dragNode)
 {
     qCDebug(lcTaskView) << "initMapDragSource" << dragNode;
-    _dropTargetNode = nullptr;
+    m_targetNode = nullptr;
 }
 
-void AIActionMapWidget::updateMapDropTargetMarker(int x, int y, QQuickItem *dragNode)
+void MapDrops::updateMapDropTargetMarker(int x, int y, QQuickItem *dragNode)
 {
-    if (_projectIsReadOnly || _mapDragHandOverPending)
+    if (m_view._projectIsReadOnly || m_mapDragHandOverPending)
         return;
-    setDropMarker(_dropTargetNode, -1);
+    setDropMarker(m_targetNode, -1);
     if (dragNode && mapDragLeavesTaskArea(dragNode, QPointF(x, y))) {
-        _dropTargetNode = nullptr;
+        m_targetNode = nullptr;
         handMapDragOver(dragNode);
         return;
     }
-    _dropTargetNode = nodeAtPos(QPoint(x, y), false, dragNode);
-    setDropMarker(_dropTargetNode, 0);
+    m_targetNode = m_view.nodeAtPos(QPoint(x, y), false, dragNode);
+    setDropMarker(m_targetNode, 0);
 }
 
 // x, y are in the coordinates of the node's parent, the map's content.
-bool AIActionMapWidget::mapDragLeavesTaskArea(QQuickItem *dragNode, const QPointF &point) const
+bool MapDrops::mapDragLeavesTaskArea(QQuickItem *dragNode, const QPointF &point) const
 {
-    QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
+    QQuickItem *scrollView = m_view.sceneItem(QStringLiteral("mapScrollView"));
     QQuickItem *content = dragNode->parentItem();
     return scrollView && content && !scrollView->contains(content->mapToItem(scrollView, point));
 }
@@ -183,17 +184,17 @@ bool AIActionMapWidget::mapDragLeavesTaskArea(QQuickItem *dragNode, const QPoint
 // The map's own drag lives inside the task area. Past its edge the task goes
 // on as a list row's drag, which the library rows, the filter bars and other
 // programs take; the node may be gone by then, so its values go along.
-void AIActionMapWidget::handMapDragOver(QQuickItem *dragNode)
+void MapDrops::handMapDragOver(QQuickItem *dragNode)
 {
-    _mapDragHandOverPending = true;
+    m_mapDragHandOverPending = true;
     const QPointer<QQuickItem> node(dragNode);
     const QString uid = dragNode->property("itemUID").toString();
     const QString project = dragNode->property("itemProjectUID").toString();
     const QString title = dragNode->property("itemTitle").toString();
     QTimer::singleShot(0, this, [this, node, uid, project, title] {
-        _mapDragHandOverPending = false;
+        m_mapDragHandOverPending = false;
         if (node) {
-            callScene(node, "cancelDrag");
+            AIActionMapWidget::callScene(node, "cancelDrag");
             // The node's mouse area lets go of the pointer: its drag is over.
             if (QQuickWindow *window = node->window()) {
                 if (QQuickItem *grabber = window->mouseGrabberItem())
@@ -204,7 +205,7 @@ void AIActionMapWidget::handMapDragOver(QQuickItem *dragNode)
     });
 }
 
-void AIActionMapWidget::dragTaskOutOfTheMap(const QString &uid, const QString &projectUID, const QString &title)
+void MapDrops::dragTaskOutOfTheMap(const QString &uid, const QString &projectUID, const QString &title)
 {
     // Let go before the drag could start: nothing to carry.
     if (uid.isEmpty() || !(QGuiApplication::mouseButtons() & Qt::LeftButton))
@@ -212,8 +213,8 @@ void AIActionMapWidget::dragTaskOutOfTheMap(const QString &uid, const QString &p
     auto *data = new QMimeData;
     data->setData(DragFormats::TaskFormat, uid.toUtf8());
     data->setData(DragFormats::TaskSourceProjectFormat, projectUID.toUtf8());
-    data->setData(DragFormats::SourceTypeFormat, QByteArray::number(_model ? _model->loadflag() : 0));
-    auto *drag = new QDrag(this);
+    data->setData(DragFormats::SourceTypeFormat, QByteArray::number(m_view._model ? m_view._model->loadflag() : 0));
+    auto *drag = new QDrag(&m_view);
     drag->setMimeData(data);
     const int scale = qMax(1, int(pixelScaleFactor()));
     drag->setPixmap(XAQuickItemViewDrag::dragCard(title, 1, scale));
@@ -223,29 +224,24 @@ void AIActionMapWidget::dragTaskOutOfTheMap(const QString &uid, const QString &p
     drag->deleteLater();
 }
 
-void AIActionMapWidget::removeMapDropTargetMarker()
-{
-    removeDropTargetMarker();
-}
-
-void AIActionMapWidget::dragScrollTrigger(QQuickItem *node, int x, int y, QQuickItem *adjustDragNode)
+void MapDrops::dragScrollTrigger(QQuickItem *node, int x, int y, QQuickItem *adjustDragNode)
 {
     if (!node || !node->property("inDragOperation").toBool())
         return;
-    QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
+    QQuickItem *scrollView = m_view.sceneItem(QStringLiteral("mapScrollView"));
     if (!scrollView)
         return;
-    const int scrollX = callSceneInt(scrollView, "mapX");
-    const int scrollY = callSceneInt(scrollView, "mapY");
+    const int scrollX = AIActionMapWidget::callSceneInt(scrollView, "mapX");
+    const int scrollY = AIActionMapWidget::callSceneInt(scrollView, "mapY");
     const double f = pixelScaleFactor();
     const int band = int(MapScrollBand * f);
     const double step = MapScrollStep * f;
     const int newY = scrolledPosition(y, int(node->height()), scrollY, int(scrollView->height()),
-                                      callSceneInt(scrollView, "mapHeight"), band, step);
+                                      AIActionMapWidget::callSceneInt(scrollView, "mapHeight"), band, step);
     const int newX = scrolledPosition(x, int(node->width()), scrollX, int(scrollView->width()),
-                                      callSceneInt(scrollView, "mapWidth"), band, step);
-    callScene(scrollView, "mapSetX", {newX});
-    callScene(scrollView, "mapSetY", {newY});
+                                      AIActionMapWidget::callSceneInt(scrollView, "mapWidth"), band, step);
+    AIActionMapWidget::callScene(scrollView, "mapSetX", {newX});
+    AIActionMapWidget::callScene(scrollView, "mapSetY", {newY});
     // The frame under the pointer moves with the content.
     if (adjustDragNode) {
         if (scrollX != newX)
@@ -255,15 +251,15 @@ void AIActionMapWidget::dragScrollTrigger(QQuickItem *node, int x, int y, QQuick
     }
 }
 
-void AIActionMapWidget::dragScrollTreeTrigger()
+void MapDrops::dragScrollTreeTrigger()
 {
-    if (!_sceneRoot || !_sceneRoot->window())
+    if (!m_view._sceneRoot || !m_view._sceneRoot->window())
         return;
-    const QPoint pointer = _sceneRoot->window()->mapFromGlobal(QCursor::pos());
-    const QRect root(int(_sceneRoot->x()), int(_sceneRoot->y()), int(_sceneRoot->width()), int(_sceneRoot->height()));
+    const QPoint pointer = m_view._sceneRoot->window()->mapFromGlobal(QCursor::pos());
+    const QRect root(int(m_view._sceneRoot->x()), int(m_view._sceneRoot->y()), int(m_view._sceneRoot->width()), int(m_view._sceneRoot->height()));
     if (!root.contains(pointer))
         return;
-    QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
+    QQuickItem *scrollView = m_view.sceneItem(QStringLiteral("mapScrollView"));
     if (!scrollView)
         return;
     const int visible = int(scrollView->height());
@@ -271,29 +267,29 @@ void AIActionMapWidget::dragScrollTreeTrigger()
     const int d = pointer.y() - scrollView->property("topInset").toInt();
     const int up = d > 0 && d < band ? band - d : 0;
     const int down = d > visible - band && d < visible ? d - (visible - band) : 0;
-    const int scrollY = callSceneInt(scrollView, "mapY");
+    const int scrollY = AIActionMapWidget::callSceneInt(scrollView, "mapY");
     int newY = scrollY;
     // A step that would pass an end of the list is not taken.
     if (up > 0 && scrollY - up > 0)
         newY = scrollY - up;
-    else if (up == 0 && down > 0 && visible + scrollY + down <= callSceneInt(scrollView, "mapHeight"))
+    else if (up == 0 && down > 0 && visible + scrollY + down <= AIActionMapWidget::callSceneInt(scrollView, "mapHeight"))
         newY = scrollY + down;
     if (newY == scrollY)
         return;
-    callScene(scrollView, "mapSetY", {newY});
-    callScene(scrollView, "mapRefresh");
-    emit scrollDragViewUpdated();
+    AIActionMapWidget::callScene(scrollView, "mapSetY", {newY});
+    AIActionMapWidget::callScene(scrollView, "mapRefresh");
+    emit m_view.scrollDragViewUpdated();
 }
 
-void AIActionMapWidget::updateDragNode(int x, int y, QQuickItem *dragNode)
+void MapDrops::updateDragNode(int x, int y, QQuickItem *dragNode)
 {
     if (!dragNode)
         return;
     const int ignore =
-        recordOf(qobject_cast<QQuickItem *>(dragNode->property("myItemView").value<QObject *>()));
+        m_view.recordOf(qobject_cast<QQuickItem *>(dragNode->property("myItemView").value<QObject *>()));
     const QPoint point(x, y);
-    const RowRecords &records = rows().records();
-    const int above = recordAbovePos(point, ignore);
+    const RowRecords &records = m_view.rows().records();
+    const int above = m_view.recordAbovePos(point, ignore);
     int minimum = 1;
     int maximum = 1;
     int preferred = 1;
@@ -305,7 +301,7 @@ void AIActionMapWidget::updateDragNode(int x, int y, QQuickItem *dragNode)
         preferred = level + 1;
         const bool isChildOfAbove = dragNode->property("mySuperUID").toString() == row.uid;
         const int aboveChildren = row.index.isValid() ? row.index.model()->rowCount(row.index) : 0;
-        const int below = recordBelowPos(point, ignore);
+        const int below = m_view.recordBelowPos(point, ignore);
         if (row.hasChildren && (!isChildOfAbove || aboveChildren > 1)) {
             // Only a child of the row above is possible.
             minimum = level + 1;
@@ -318,24 +314,19 @@ void AIActionMapWidget::updateDragNode(int x, int y, QQuickItem *dragNode)
     dragNode->setProperty("_mobileDragInsetLevelDefault", preferred);
     const double moved = dragNode->property("_mobileDragInsetStartX").toDouble()
         - dragNode->property("_mobileDragInsetCurrentX").toDouble();
-    const int levels = _treeItemSpacingX > 0 ? int(moved / (2.0 * _treeItemSpacingX)) : 0;
+    const int levels = m_view._treeItemSpacingX > 0 ? int(moved / (2.0 * m_view._treeItemSpacingX)) : 0;
     dragNode->setProperty("_mobileDragInsetLevelCurrent", qMin(qMax(preferred - levels, minimum), maximum));
 }
 
-void AIActionMapWidget::startQMLDrag()
-{
-    qCDebug(lcTaskView) << "void AIActionMapWidget::startQMLDrag()";
-}
-
-void AIActionMapWidget::endSwipeForAllNodes(QQuickItem *except)
+void MapDrops::endSwipeForAllNodes(QQuickItem *except)
 {
     // Only a row on show can be swiped.
-    const bool panels = showsPanelRows();
-    for (QQuickItem *node : rowScenesOnShow()) {
+    const bool panels = m_view.showsPanelRows();
+    for (QQuickItem *node : m_view.rowScenesOnShow()) {
         // The list's own row takes no swipe; the dashboard's rows have no records.
-        if (node == except || (!panels && recordOf(node) < firstHitRecord()))
+        if (node == except || (!panels && m_view.recordOf(node) < m_view.firstHitRecord()))
             continue;
-        callScene(node, "endSwipeAction");
-        callScene(node, "hideAccessoryButtons");
+        AIActionMapWidget::callScene(node, "endSwipeAction");
+        AIActionMapWidget::callScene(node, "hideAccessoryButtons");
     }
 }

@@ -1,0 +1,180 @@
+// The pop-over pickers' windows: made on first use, opened beside the row
+// that asked and closed together.
+#include "fieldpickers.h"
+
+#include "aiactionmapwidget.h"
+
+#include "actionmodel.h"
+#include "aicalendarinspector.h"
+#include "aicontextinspector.h"
+#include "aifieldpopovers.h"
+#include "aiprojectinspector.h"
+#include "pixelscale.h"
+#include "reserveduids.h"
+#include "taskviewlogging.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace {
+// The row pickers' anchor below the row's top, in unscaled pixels; opened
+// above, they keep the same distance, so they end at the row's top.
+constexpr int RowPickerAnchorY = 14;
+// The priority button stands a little right of the point the row passes.
+constexpr int PriorityAnchorShift = 3;
+
+// Makes the window on first use, pointed and connected to the controller slot
+// that writes what it reports.
+template<class Window, class Signal, class Slot>
+Window *popOverWindow(std::unique_ptr<Window> &window, AIActionMapWidget *controller, QObject *globals,
+                      Signal reported, Slot write, int direction = AIPickerPopOver::PopDirectionDown)
+{
+    if (!window) {
+        window = std::make_unique<Window>(globals);
+        window->setPickerDirection(direction);
+        QObject::connect(window.get(), reported, controller, write);
+    }
+    return window.get();
+}
+} // namespace
+
+FieldPickers::FieldPickers(AIActionMapWidget &view)
+    : m_view(view)
+{
+}
+
+FieldPickers::~FieldPickers() = default;
+
+AIAIDInspector *FieldPickers::aidPickerWindow()
+{
+    return popOverWindow(m_aidWindow, &m_view, m_view.globalsHandlerObject(), &AIAIDInspector::aidSelectionChanged,
+                         &AIActionMapWidget::selectedItemAIDChanged, AIPickerPopOver::PopDirectionUp);
+}
+
+AIPriorityInspector *FieldPickers::priorityPickerWindow()
+{
+    return popOverWindow(m_priorityWindow, &m_view, m_view.globalsHandlerObject(),
+                         &AIPriorityInspector::prioritySelectionChanged,
+                         &AIActionMapWidget::selectedItemPriorityChanged, AIPickerPopOver::PopDirectionUp);
+}
+
+AIProtectionLevelInspector *FieldPickers::protectionLevelPickerWindow()
+{
+    return popOverWindow(m_protectionLevelWindow, &m_view, m_view.globalsHandlerObject(),
+                         &AIProtectionLevelInspector::protectionLevelChanged,
+                         &AIActionMapWidget::selectedItemProtectionLevelChanged, AIPickerPopOver::PopDirectionUp);
+}
+
+AIRepeatInspector *FieldPickers::repeatPickerWindow()
+{
+    return popOverWindow(m_repeatWindow, &m_view, m_view.globalsHandlerObject(), &AIRepeatInspector::repeatStringChanged,
+                         &AIActionMapWidget::repeatStringChanged);
+}
+
+AIDurationInspector *FieldPickers::durationPickerWindow()
+{
+    return popOverWindow(m_durationWindow, &m_view, m_view.globalsHandlerObject(), &AIDurationInspector::durationChanged,
+                         &AIActionMapWidget::selectedItemDurationChanged);
+}
+
+AIProgressInspector *FieldPickers::progressPickerWindow()
+{
+    return popOverWindow(m_progressWindow, &m_view, m_view.globalsHandlerObject(), &AIProgressInspector::progressChanged,
+                         &AIActionMapWidget::selectedItemProgressChanged);
+}
+
+// The windows made so far, in the order they are closed and asked.
+QList<AIPickerPopOver *> FieldPickers::pickerWindows() const
+{
+    QList<AIPickerPopOver *> windows;
+    for (AIPickerPopOver *window : std::initializer_list<AIPickerPopOver *>{
+             m_aidWindow.get(), m_contextWindow.get(), m_projectWindow.get(), m_repeatWindow.get(),
+             m_calendarWindow.get(), m_priorityWindow.get(), m_protectionLevelWindow.get(),
+             m_durationWindow.get(), m_progressWindow.get()}) {
+        if (window)
+            windows << window;
+    }
+    return windows;
+}
+
+// The typing pop-overs hide through their own hide, which lets the keyboard go.
+void FieldPickers::hidePicker(AIPickerPopOver *window)
+{
+    if (window == m_contextWindow.get())
+        m_contextWindow->hide();
+    else if (window == m_projectWindow.get())
+        m_projectWindow->hide();
+    else
+        window->hide();
+}
+
+void FieldPickers::closeAllPickers(void *except)
+{
+    if (except)
+        m_view.endEdit(true);
+    m_view.saveCachedUpdate();
+    for (AIPickerPopOver *window : pickerWindows()) {
+        if (window != except && window->isVisible())
+            hidePicker(window);
+    }
+    // The scene root is the container itself; its last step hides the backstage.
+    AIActionMapWidget::callScene(m_view._sceneRoot, "hideAllPicker");
+}
+
+bool FieldPickers::isAnyPickerVisible(void *except) const
+{
+    for (AIPickerPopOver *window : pickerWindows()) {
+        if (window != except && window->isVisible())
+            return true;
+    }
+    return false;
+}
+
+bool FieldPickers::rowPickerRefused(const QModelIndex &index)
+{
+    return !m_view._model || m_view._model->selectedProjectUID() == ReservedUID::ProjectDashboard || m_view._projectIsReadOnly
+           || !m_view.makeEditable(index);
+}
+
+// The AID and priority pickers open centred below the clicked row's field,
+// or above the row where the screen's free area ends first; a second click
+// on the field closes the open one.
+void FieldPickers::openRowPicker(AIPickerPopOver *window, int x, QQuickItem *item, const QModelIndex &index,
+                                      const std::function<void()> &preset)
+{
+    if (m_view.selectionCount() != 1)
+        m_view.changeSelectionByIndex(QString(), index, 0);
+    closeAllPickers(window);
+    if (window->isVisible()) {
+        window->hide();
+        return;
+    }
+    const double s = pixelScaleFactor();
+    const QRect row = m_view.visualRect(item);
+    const QPoint scenePoint(m_view.leftMapInset() + row.x() + x, m_view.topMapInset() + row.y() + int(RowPickerAnchorY * s));
+    preset();
+    placePicker(window, m_view.mapToGlobal(scenePoint), int(RowPickerAnchorY * s));
+    window->show();
+}
+
+void FieldPickers::displayAIDPickerAt(int x, int y, QQuickItem *item, const QModelIndex &index)
+{
+    Q_UNUSED(y)
+    if (rowPickerRefused(index))
+        return;
+    AIAIDInspector *window = aidPickerWindow();
+    openRowPicker(window, x, item, index, [this, window, index] {
+        window->setSelectedAID(m_view.fieldText(index, "task_type").toInt());
+    });
+}
+
+void FieldPickers::displayPriorityPickerAt(int x, int y, QQuickItem *item, const QModelIndex &index)
+{
+    Q_UNUSED(y)
+    if (rowPickerRefused(index))
+        return;
+    AIPriorityInspector *window = priorityPickerWindow();
+    openRowPicker(window, x + PriorityAnchorShift, item, index, [this, window, index] {
+        window->setSelectedPriority(m_view.fieldText(index, "priority").toInt());
+    });
+}

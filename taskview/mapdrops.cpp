@@ -1,0 +1,503 @@
+// Drops of tasks on the task view, on the filter bar and on the library
+// rows: where a drop lands, the task's new parent, position and project, the
+// undo record, and the pending hand-over of drops the dock finishes.
+#include "mapdrops.h"
+
+#include "aiactionmapwidget.h"
+
+#include "actionmodel.h"
+#include "aiactionmapwidget_values.h"
+#include "librarylists.h"
+#include "reserveduids.h"
+#include "taskcommands.h"
+#include "taskviewlogging.h"
+#include "undoredoobject.h"
+#include "xahelper.h"
+
+#include <QDropEvent>
+#include <QMimeData>
+#include <QQuickItem>
+#include <utility>
+
+namespace {
+constexpr int HandOverDelayMs = 10;
+constexpr int ProjectMoveDelayMs = 50;
+constexpr int MapDropReloadDelayMs = 100;
+using MapWidgetValues::ProjectsTab;
+const QString SuperUIDField = QStringLiteral("super_uid");
+const QString ProjectField = QStringLiteral("aiprojects_uid");
+
+// Positions of saveManualSortOrderForTasksIn.
+enum InjectPosition { InjectBefore = 0, InjectAfter = 1, InjectFirst = 2, InjectLast = 3 };
+
+// A drop of tasks may come from the Focus or Projects tab of the library, never from Contexts.
+bool isTaskTab(int modelType)
+{
+    return modelType == 0 || modelType == ProjectsTab;
+}
+
+// The old and new project of a move, kept with its undo record when they differ.
+QVariant projectChange(const QString &oldProject, const QString &newProject)
+{
+    return oldProject == newProject ? QVariant() : QVariant(QStringList{oldProject, newProject});
+}
+} // namespace
+
+MapDrops::MapDrops(AIActionMapWidget &view)
+    : m_view(view)
+{
+    m_handOverTimer.setSingleShot(true);
+    connect(&m_handOverTimer, &QTimer::timeout, this, &MapDrops::handOver);
+}
+
+MapDrops::~MapDrops() = default;
+
+bool MapDrops::draggedTaskIsUsable(const QString &uid) const
+{
+    return AIActionMapWidget::taskMayMove(m_view._model, uid);
+}
+
+bool MapDrops::isFlatList() const
+{
+    return m_view._model
+        && (m_view._model->selectedProjectUID().startsWith(ReservedUID::InternalPrefix)
+            || m_view._model->loadflag() == ActionModel::LoadByContextUID);
+}
+
+void MapDrops::dropItemOnMap(int x, int y, QQuickItem *dragNode, const QString &itemUID,
+                                      const QString &projectUID, int modelType)
+{
+    Q_UNUSED(dragNode)
+    qCDebug(lcTaskView) << "dropItemOnMap" << x << y << itemUID << projectUID << modelType;
+    if (!m_view._model || !isTaskTab(modelType) || m_view._projectIsReadOnly || itemUID.isEmpty() || !draggedTaskIsUsable(itemUID))
+        return;
+
+    // The row under the drop, on show or not (a drop may come from a program that scrolled meanwhile).
+    m_view.refreshRowsIfStale();
+    const int target = m_view.recordAtPos(QPoint(x, y), -1);
+    const bool background = target < 0 || (x < 0 && y < 0);
+    QString targetUID;
+    QString targetProject = projectUID;
+    int segment = ActionModel::DroppedOnNodeSegmentNone;
+    if (!background) {
+        const RowRecord &row = m_view.rows().records().at(target);
+        segment = m_view.dropSegmentForPlace(row.place, y);
+        targetUID = row.uid;
+        targetProject = row.projectUID;
+        if (isFlatList() && segment == ActionModel::DroppedOnNodeSegmentBelow)
+            segment = ActionModel::DroppedOnNodeSegmentOnTop;
+        // Section rows are no tasks: the drop goes to the top level of their project.
+        if (!targetUID.isEmpty() && targetUID != itemUID) {
+            if (targetUID == ReservedUID::RecentlyCompleted)
+                targetProject = projectUID;
+            if (targetUID.startsWith(ReservedUID::InternalPrefix))
+                targetUID.clear();
+        }
+    }
+    if (targetProject.isEmpty())
+        targetProject = ReservedUID::Inbox;
+    if (!m_view.projectAcceptsDrops(targetProject))
+        return;
+    // The task itself or a task of its own subtree can not take it.
+    if (!targetUID.isEmpty() && (targetUID == itemUID || m_view._model->isUIDSuperOfUID(itemUID, targetUID)))
+        return;
+
+    const QString oldProject = m_view._model->getProjectUIDForUID(itemUID);
+    const QString oldParent = m_view._model->getSuperUIDForUID(itemUID);
+    QString newParent;
+    if (segment == ActionModel::DroppedOnNodeSegmentBelow)
+        newParent = targetUID;
+    else if (!targetUID.isEmpty())
+        newParent = m_view._model->getSuperUIDForUID(targetUID);
+
+    const bool manual = m_view._model->isManuallySorted();
+    const ActionModel::ManualOrderScope scope = m_view._model->manualOrderScopeForProject(targetProject);
+    const QVariantList orderBefore = manual ? m_view._model->manualOrderRows(scope) : QVariantList();
+    // A flat list keeps parents, but a drop on a library row still moves the task there.
+    const bool reparents = !isFlatList() || (background && oldProject != targetProject);
+    if (reparents) {
+        if (!m_view._model->setSuperUIDForUID(newParent, itemUID, targetProject, true))
+            return;
+        if (oldProject != targetProject)
+            AIActionMapWidget::moveSubtasksToProject(m_view._model, itemUID, targetProject);
+    }
+    const bool moved = reparents && (oldParent != newParent || oldProject != targetProject);
+    if (manual) {
+        saveManualOrderForDrop(itemUID, targetUID, newParent, targetProject, segment);
+        // One undo takes the whole drop back: the place in the order and the parent.
+        auto *record = new UndoRedoObject(UndoRedoObject::KindManualOrder, itemUID, QStringLiteral("sorting"),
+                                          orderBefore, m_view._model->manualOrderRows(scope), &m_view,
+                                          QStringList{scope.aitype, scope.aitypeUID, scope.aiFrom, scope.aiTill});
+        if (moved) {
+            record->setProperty("parents", QStringList{oldParent, newParent});
+            record->setProperty("projects", projectChange(oldProject, targetProject));
+        }
+        emit m_view.undoableActionTriggered(record);
+    } else if (moved) {
+        emit m_view.undoableActionTriggered(new UndoRedoObject(UndoRedoObject::KindParent, itemUID, SuperUIDField, oldParent,
+                                                        newParent, &m_view, projectChange(oldProject, targetProject)));
+    }
+
+    emit m_view.itemCountInListChanged(QString(), targetProject);
+    if (oldProject != targetProject)
+        emit m_view.itemCountInListChanged(QString(), oldProject);
+    showDropInList(itemUID, targetUID, segment, moved, manual);
+}
+
+void MapDrops::showDropInList(const QString &itemUID, const QString &targetUID, int segment, bool moved,
+                                       bool reordered)
+{
+    m_targetNode = nullptr;
+    if (!m_view._model)
+        return;
+    // A flat list keeps the task's row where it is: a new project shows in it.
+    const bool flat = isFlatList();
+    if (moved && flat)
+        m_view.reloadNode(itemUID);
+    if ((moved && !flat) || reordered) {
+        const QModelIndex row = m_view._model->indexForUID(itemUID, QString());
+        const QModelIndex target = targetUID.isEmpty() ? QModelIndex() : m_view._model->indexForUID(targetUID, QString());
+        // Where the stored drop put the task (saveManualOrderForDrop): below
+        // the target or beside it, or at the list's end; in the user's order
+        // at that place, otherwise after its new parent's rows.
+        const bool below = target.isValid() && segment == ActionModel::DroppedOnNodeSegmentBelow;
+        const bool above = segment == ActionModel::DroppedOnNodeSegmentAbove;
+        const QModelIndex parent = below ? target : target.parent();
+        int position = -1;
+        if (reordered && below)
+            position = 0;
+        else if (reordered && target.isValid())
+            position = target.row() + (above ? 0 : 1);
+        else if (reordered && above)
+            position = 0;
+        if (!row.isValid() || !m_view._model->showRowAt(row, parent, position)) {
+            // A row the model cannot move in place: the list is read again.
+            m_view.selectTaskAfterRebuild(itemUID);
+            reloadAfterDrag();
+            return;
+        }
+        // The records follow the moved row now, so that the selection marks the rows where they are.
+        m_view.refreshRowsIfStale();
+    }
+    // The dragged row's scene asks for the list again once its drag is over:
+    // this drop needs no read.
+    m_shownInPlace = true;
+    // The dragged task stays the selected one, in its new place.
+    const QModelIndex row = m_view.reselectTask(itemUID);
+    m_view.syncDisplayWithSelectionModel();
+    emit m_view.selectionChanged(row);
+}
+
+void MapDrops::saveManualOrderForDrop(const QString &itemUID, const QString &targetUID,
+                                               const QString &newParent, const QString &targetProject, int segment)
+{
+    const ActionModel::ManualOrderScope scope = m_view._model->manualOrderScopeForProject(targetProject);
+    QString relative = targetUID;
+    int position = InjectLast;
+    switch (segment) {
+    case ActionModel::DroppedOnNodeSegmentAbove:
+        position = targetUID.isEmpty() ? InjectFirst : InjectBefore;
+        break;
+    case ActionModel::DroppedOnNodeSegmentOnTop:
+        position = InjectAfter;
+        break;
+    case ActionModel::DroppedOnNodeSegmentBelow:
+        position = InjectFirst;
+        break;
+    default:
+        relative.clear();
+        break;
+    }
+    m_view._model->removeManualSortingForTasksIn(scope.aitype, scope.aitypeUID, scope.aiFrom, scope.aiTill, newParent,
+                                          itemUID);
+    m_view._model->saveManualSortOrderForTasksIn(scope.aitype, scope.aitypeUID, scope.aiFrom, scope.aiTill, {itemUID},
+                                          relative, position);
+}
+
+void MapDrops::dropNodeAt(QQuickItem *node, int x, int y)
+{
+    if (m_view._projectIsReadOnly || !node || !m_view._model)
+        return;
+    const QString sourceUID = node->property("itemUID").toString();
+    const int target = m_view.recordAtPos(QPoint(int(node->x()) + x, int(node->y()) + y), -1);
+    if (target < 0)
+        return;
+    QString targetUID = m_view.rows().records().at(target).uid;
+    if (targetUID.isEmpty() || targetUID == sourceUID || !draggedTaskIsUsable(sourceUID))
+        return;
+    const QString oldProject = m_view._model->getProjectUIDForUID(sourceUID);
+    QString targetProject = m_view.rows().records().at(target).projectUID;
+    if (targetProject.isEmpty())
+        targetProject = oldProject;
+    if (targetUID.startsWith(ReservedUID::InternalPrefix))
+        targetUID.clear();
+    if (!m_view.projectAcceptsDrops(targetProject)
+        || (!targetUID.isEmpty() && m_view._model->isUIDSuperOfUID(sourceUID, targetUID)))
+        return;
+    const QString oldParent = m_view._model->getSuperUIDForUID(sourceUID);
+    if (!m_view._model->setSuperUIDForUID(targetUID, sourceUID, targetProject, false))
+        return;
+    if (oldProject != targetProject)
+        AIActionMapWidget::moveSubtasksToProject(m_view._model, sourceUID, targetProject);
+    // A branch moved in the map is taken back like one moved in the list.
+    if (oldParent != targetUID || oldProject != targetProject)
+        emit m_view.undoableActionTriggered(new UndoRedoObject(UndoRedoObject::KindParent, sourceUID, SuperUIDField,
+                                                        oldParent, targetUID, &m_view,
+                                                        projectChange(oldProject, targetProject)));
+    if (oldProject != targetProject) {
+        emit m_view.itemCountInListChanged(QString(), oldProject);
+        emit m_view.itemCountInListChanged(QString(), targetProject);
+    }
+    QTimer::singleShot(MapDropReloadDelayMs, this, [this] { m_view.reload(); });
+}
+
+void MapDrops::dropMultiSelectionUIDsOnMap(int x, int y, const QString &count, const QStringList &uids,
+                                                    const QString &projectUID, int modelType)
+{
+    qCDebug(lcTaskView) << "dropMultiSelectionUIDsOnMap" << x << y << count << uids.size() << projectUID << modelType;
+    // The count comes with the drag: only the uids actually present are read.
+    bool isNumber = false;
+    const int declared = count.toInt(&isNumber);
+    if (!m_view._model || !isNumber || declared <= 0)
+        return;
+    QStringList usable;
+    for (const QString &uid : uids.mid(0, declared)) {
+        if (!usable.contains(uid) && draggedTaskIsUsable(uid))
+            usable << uid;
+    }
+    if (usable.isEmpty())
+        return;
+    if (!projectUID.isEmpty()) {
+        dropMultiSelectionOnLibraryRow(usable, projectUID, modelType);
+        return;
+    }
+    if (m_view._projectIsReadOnly)
+        return;
+    m_view.deselectAll(QString());
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("xa-action"), QByteArrayLiteral("MOVE TASKS"));
+    data->setData(QStringLiteral("xa-uidcount"), QByteArray::number(usable.size()));
+    for (int i = 0; i < usable.size(); ++i)
+        data->setData(QStringLiteral("xa-uid-") + QString::number(i), usable.at(i).toUtf8());
+    setLibraryRowOverride(QString(), ProjectsTab);
+    setPendingDrop(data, x, y, Qt::MoveAction);
+}
+
+void MapDrops::dropItemOnSidebar(const QDateTime &start, const QDateTime &end, int duration, int durationEnd,
+                                          const QString &itemUID, const QString &projectUID)
+{
+    // The task's own project decides (draggedTaskIsUsable), not the source
+    // the drag names.
+    Q_UNUSED(projectUID)
+    if (m_view._projectIsReadOnly || itemUID.isEmpty() || !m_view._model)
+        return;
+    QString uid = itemUID;
+    const QModelIndex index = m_view._model->indexForUID(itemUID, QString());
+    if (index.isValid()) {
+        // A computed repeat occurrence is stored as a task of its own first.
+        if (!m_view.makeEditable(index))
+            return;
+        uid = m_view.fieldText(index, "uid");
+    }
+    if (!draggedTaskIsUsable(uid))
+        return;
+    // A bar spans a range: the task is reviewed on its last day, or its only one.
+    const QDateTime day = end.isValid() ? end : start;
+    // A date bar without dates (Someday) takes the review date away; the
+    // task's duration is no business of a date list.
+    if (day.isValid() || m_view.showsDateFilteredList()) {
+        const QString review = day.isValid() ? XAHelper::sqlStringFromDateTime(QDateTime(day.date(), QTime(9, 0)))
+                                             : QString();
+        const QString old = m_view._model->getReviewDateForUID(uid);
+        if (m_view._model->setReviewDateForUID(review, uid))
+            m_view._commands->recordUndo(UndoRedoObject::KindField, uid, QStringLiteral("review_dt"), old, review);
+        return;
+    }
+    const int minutes = durationEnd >= 0 ? durationEnd : duration;
+    if (minutes < 0)
+        return;
+    const QString old = m_view._model->getDurationForUID(uid);
+    const QString minutesText = QString::number(minutes);
+    if (m_view._model->setDurationForUID(minutesText, uid))
+        m_view._commands->recordUndo(UndoRedoObject::KindField, uid, QStringLiteral("duration"), old, minutesText);
+}
+
+void MapDrops::moveAIItemToAIProject(const QString &rowuid, const QString &projectuid,
+                                              const QString &oldprojectuid)
+{
+    m_pendingProjectMoves.append({rowuid, projectuid, oldprojectuid});
+    QTimer::singleShot(ProjectMoveDelayMs, this, &MapDrops::moveNextTaskToProject);
+}
+
+void MapDrops::moveNextTaskToProject()
+{
+    if (m_pendingProjectMoves.isEmpty())
+        return;
+    const PendingProjectMove move = m_pendingProjectMoves.takeFirst();
+    if (!m_view._model)
+        return;
+    const QString task = move.taskUID;
+    const QString project = move.projectUID;
+    // The stored project is the one undo restores, whatever the caller named;
+    // unless a project picker has written the new one already, just before.
+    QString oldProject = m_view._model->getProjectUIDForUID(task);
+    if (oldProject == project && !move.oldProjectUID.isEmpty())
+        oldProject = move.oldProjectUID;
+    const QString oldParent = m_view._model->getSuperUIDForUID(task);
+    if (!AIActionMapWidget::moveTaskToProject(m_view._model, task, project))
+        return;
+    emit m_view.undoableActionTriggered(new UndoRedoObject(UndoRedoObject::KindParent, task, SuperUIDField, oldParent,
+                                                    m_view._model->getSuperUIDForUID(task), &m_view,
+                                                    projectChange(oldProject, project)));
+
+    const QStringList loadedProjects = m_view._model->getProjectUIDListForModel();
+    const bool needsFullReload = loadedProjects.contains(oldProject) || loadedProjects.contains(project);
+    if (!needsFullReload)
+        m_view.reloadTask(task);
+    if (task == m_view.currentUID())
+        m_view.selectionSetFieldToValue(ProjectField, project);
+    if (project != oldProject) {
+        const int projectColumn = ActionModel::columnForFieldName(ProjectField);
+        for (const QString &subtask : m_view._model->getSubtasksUIDListForTaskUID(task, QString())) {
+            const QModelIndex index = m_view._model->indexForUID(subtask, QString());
+            if (index.isValid()) {
+                m_view._model->setData(index.sibling(index.row(), projectColumn), project, Qt::EditRole);
+                m_view.update(index);
+            } else {
+                m_view._model->setProjectUIDForUID(subtask, project, false, true);
+            }
+            if (!needsFullReload)
+                m_view.reloadTask(subtask);
+        }
+    }
+    emit m_view.itemCountInListChanged(QString(), oldProject);
+    emit m_view.itemCountInListChanged(QString(), project);
+    if (needsFullReload) {
+        m_view._model->reloadItems();
+        m_view.reload();
+    }
+}
+
+void MapDrops::reloadAfterDrag()
+{
+    m_targetNode = nullptr;
+    if (!m_view._model || std::exchange(m_shownInPlace, false))
+        return;
+    m_view._model->reloadItems();
+    // The reset left the nodes stale: one prompt rebuild.
+    m_view._staleRebuildTimer.start();
+}
+
+void MapDrops::setPendingDrop(QMimeData *data, int x, int y, Qt::DropActions actions)
+{
+    // The event refers to its data: it goes first.
+    m_event.reset();
+    m_data.reset(data);
+    m_event =
+        std::make_shared<QDropEvent>(QPointF(x, y), actions, data, Qt::LeftButton, Qt::NoModifier, QEvent::Drop);
+    m_handOverTimer.start(HandOverDelayMs);
+}
+
+bool MapDrops::setLibraryRowOverride(const QString &projectUID, int modelType)
+{
+    QString overrideProject;
+    if (!projectUID.isEmpty()) {
+        if (modelType == 2)
+            overrideProject = ReservedUID::Inbox;
+        else if (isTaskTab(modelType) && m_view.projectAcceptsDrops(projectUID))
+            overrideProject = projectUID;
+        else
+            return false;
+    }
+    m_overrideProject = overrideProject;
+    m_onTopView = !projectUID.isEmpty();
+    m_overrideReview = QDateTime();
+    m_overrideDuration = 0;
+    return true;
+}
+
+void MapDrops::setSidebarOverride(const QDateTime &start, const QDateTime &end, int duration,
+                                           int durationEnd)
+{
+    m_overrideProject = ReservedUID::Inbox;
+    m_onTopView = true;
+    const QDateTime day = end.isValid() ? end : start;
+    m_overrideReview = day.isValid() ? QDateTime(day.date(), QTime(9, 0)) : QDateTime();
+    m_overrideDuration = durationEnd >= 0 ? durationEnd : qMax(duration, 0);
+}
+
+void MapDrops::handOver()
+{
+    if (!m_event)
+        return;
+    const QString duration = m_overrideDuration != 0 ? QString::number(m_overrideDuration) : QString();
+    emit m_view.newItemDropped(m_event.get(), m_onTopView, m_overrideProject, m_overrideReview,
+                        duration);
+    m_overrideProject.clear();
+    m_overrideReview = QDateTime();
+    m_overrideDuration = 0;
+    m_onTopView = false;
+    removeDropTargetMarker();
+}
+
+// Drops on library rows: the row names a project (Focus and Projects tabs) or
+// a context (Contexts tab); the tasks are moved or created here, not by the dock.
+
+void MapDrops::dropMultiSelectionOnLibraryRow(const QStringList &uids, const QString &projectUID,
+                                                       int modelType)
+{
+    if ((modelType != 0 && modelType != 1) || !m_view.projectAcceptsDrops(projectUID))
+        return;
+    // A selected task may hang below another selected one: the parents are read before any move.
+    QStringList oldParents;
+    for (const QString &uid : uids)
+        oldParents << m_view._model->getSuperUIDForUID(uid);
+    QStringList movedParents;
+    QStringList moved;
+    QStringList newParents;
+    QStringList oldProjects;
+    for (int i = 0; i < uids.size(); ++i) {
+        const QString &uid = uids.at(i);
+        const QString oldProject = m_view._model->getProjectUIDForUID(uid);
+        if (!m_view._model->setSuperUIDForUID(QString(), uid, projectUID, true))
+            continue;
+        movedParents << oldParents.at(i);
+        moved << uid;
+        newParents << m_view._model->getSuperUIDForUID(uid);
+        oldProjects << oldProject;
+        if (oldProject != projectUID)
+            AIActionMapWidget::moveSubtasksToProject(m_view._model, uid, projectUID);
+        emit m_view.itemCountInListChanged(QString(), oldProject);
+    }
+    if (moved.isEmpty())
+        return;
+    auto *record = new UndoRedoObject(UndoRedoObject::KindParents, projectUID, QStringLiteral("super_uid"),
+                                      movedParents, moved, &m_view, newParents);
+    // Undo puts each task back into its own project.
+    record->setProperty("oldProjects", oldProjects);
+    emit m_view.undoableActionTriggered(record);
+    emit m_view.itemCountInListChanged(QString(), projectUID);
+    reloadAfterDrag();
+}
+
+QString MapDrops::createTaskOnLibraryRow(const QString &name, const QString &url, const QString &rowUID,
+                                                  int modelType)
+{
+    const bool contextRow = modelType == LibraryTab::Contexts;
+    if (!m_view._model || (!contextRow && modelType != 0 && modelType != 1))
+        return QString();
+    const QString project = contextRow ? ReservedUID::Inbox : rowUID;
+    if (!m_view.projectAcceptsDrops(project))
+        return QString();
+    if (contextRow && m_view._model->getContextValueForContextUID(rowUID, QStringLiteral("uid")) != rowUID)
+        return QString();
+    const QString uid = m_view._model->appendRowAsSibling(-1, QModelIndex(), -1, name, url, QString(), project, true);
+    if (uid.isEmpty())
+        return QString();
+    if (contextRow)
+        m_view._model->assignContextToUID(rowUID, uid, QString());
+    emit m_view.itemCountInListChanged(uid, project);
+    if (contextRow)
+        emit m_view.itemCountForContextUIDChanged(rowUID);
+    return uid;
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QVariantMap>
+#include <memory>
+
+class AIActionMapWidget;
+class QDropEvent;
+class QMimeData;
+class QPointF;
+class QQuickItem;
+class XAWinHelper;
+
+// Drags and drops of the task view: drops of tasks on the list, the map, the
+// filter bar and the library rows (their new parent, place and project, and
+// the undo record), drops of outside data rebuilt as a pending drop the dock
+// finishes, the data of a multi-selection drag, the drop marker and the
+// scrolling near the edges. Every dragged uid and every target project is
+// checked here: drag data can come from any program. The task view owns it
+// and keeps the calls the scenes make.
+class MapDrops : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit MapDrops(AIActionMapWidget &view);
+    ~MapDrops() override;
+
+    // Drops of tasks (mapdrops.cpp).
+    void dropItemOnMap(int x, int y, QQuickItem *dragNode, const QString &itemUID, const QString &projectUID,
+                       int modelType);
+    void dropMultiSelectionUIDsOnMap(int x, int y, const QString &count, const QStringList &uids,
+                                     const QString &projectUID, int modelType);
+    void dropNodeAt(QQuickItem *node, int x, int y);
+    void dropItemOnSidebar(const QDateTime &start, const QDateTime &end, int duration, int durationEnd,
+                           const QString &itemUID, const QString &projectUID);
+    // Moves wait for their delay, oldest first.
+    void moveAIItemToAIProject(const QString &rowuid, const QString &projectuid, const QString &oldprojectuid);
+    void moveNextTaskToProject();
+    void reloadAfterDrag();
+
+    // Drops of outside data (mapoutsidedrops.cpp).
+    void dropURLOnMap(int x, int y, const QString &uri, const QString &urlname, const QString &projectUID,
+                      int modelType, const QString &comment);
+    void dropPromisedFileOnMap(int x, int y, const QString &urlcount, const QString &contenttype,
+                               const QString &encodedurls, const QString &projectUID, int modelType);
+    void dropURLOnSidebar(const QDateTime &start, const QDateTime &end, int duration, int durationEnd,
+                          const QString &url, const QString &urlname, const QString &comment);
+    void dropPromisedFileOnSidebar(const QDateTime &start, const QDateTime &end, int duration, int durationEnd,
+                                   const QString &urlcount, const QString &contenttype, const QString &encodedurls);
+    void dropOutlookMailOnMap(int x, int y, const QString &projectUID, int modelType);
+    void dropXACALOnMap(int x, int y, const QString &uri, const QString &urlname, const QString &projectUID,
+                        int modelType);
+    void dropContextOnMap(int x, int y, const QString &uri);
+    void dropProjectOnMap(int x, int y, const QString &uri);
+    // The Outlook integration that reads the mails of an Outlook drop; made on first use.
+    XAWinHelper *outlookHelper();
+
+    // Drag sources, the drop marker and drag scrolling (mapdragsources.cpp).
+    void prepareMultiSelectionDrag();
+    void clearMultiSelectionDrag();
+    QVariantMap multiSelectionDragData();
+    QStringList multiSelectionDragKeys();
+    int multiSelectionDragSupportedActions();
+    int multiSelectionDragPreferredAction();
+    void endSwipeForAllNodes(QQuickItem *except);
+    QQuickItem *dropTargetNode() const;
+    // The marker is gone with its scene: no row shows it any more.
+    void forgetDropTarget() { m_targetNode = nullptr; }
+    void setDropMarker(QQuickItem *node, int segment);
+    void initDropTargetMarker(int x, int y, QQuickItem *dragNode);
+    void updateDropTargetMarker(int x, int y, QQuickItem *dragNode);
+    void removeDropTargetMarker();
+    void initMapDragSource(QQuickItem *dragNode);
+    void updateMapDropTargetMarker(int x, int y, QQuickItem *dragNode);
+    void dragScrollTrigger(QQuickItem *node, int x, int y, QQuickItem *adjustDragNode);
+    void dragScrollTreeTrigger();
+    void updateDragNode(int x, int y, QQuickItem *dragNode);
+
+private:
+    // A dragged uid names a task that exists, is not deleted, and whose
+    // project and protection level let this user change it.
+    bool draggedTaskIsUsable(const QString &uid) const;
+    bool isFlatList() const;
+    void saveManualOrderForDrop(const QString &itemUID, const QString &targetUID, const QString &newParent,
+                                const QString &targetProject, int segment);
+    // The rows follow a stored drop of a task onto targetUID (none: the
+    // list's background) in the model, without a read of the whole list: a
+    // drop that changed neither the task's parent or project (`moved`) nor
+    // its place in the order moves nothing. The task is the selected one after it.
+    void showDropInList(const QString &itemUID, const QString &targetUID, int segment, bool moved, bool reordered);
+    // The pending drop the dock receives 10 ms later; replaces the previous one.
+    void setPendingDrop(QMimeData *data, int x, int y, Qt::DropActions actions);
+    // Hands the pending drop to the dock.
+    void handOver();
+    // The project and review overrides of a drop aimed at a library row or a filter bar.
+    // False when the row may not receive the drop. An empty row uid sets no override.
+    bool setLibraryRowOverride(const QString &projectUID, int modelType);
+    void setSidebarOverride(const QDateTime &start, const QDateTime &end, int duration, int durationEnd);
+    void dropMultiSelectionOnLibraryRow(const QStringList &uids, const QString &projectUID, int modelType);
+    // A task named after outside data, created on a library row; the empty uid when refused.
+    QString createTaskOnLibraryRow(const QString &name, const QString &url, const QString &rowUID, int modelType);
+    bool mapDragLeavesTaskArea(QQuickItem *dragNode, const QPointF &point) const;
+    void handMapDragOver(QQuickItem *dragNode);
+    void dragTaskOutOfTheMap(const QString &uid, const QString &projectUID, const QString &title);
+
+    AIActionMapWidget &m_view;
+
+    // The pending hand-over to the dock (event and its data owned here).
+    std::shared_ptr<QDropEvent> m_event;
+    std::shared_ptr<QMimeData> m_data;
+    QString m_overrideProject;
+    QDateTime m_overrideReview;
+    int m_overrideDuration = 0;
+    bool m_onTopView = false;
+    QTimer m_handOverTimer;
+    struct PendingProjectMove
+    {
+        QString taskUID;
+        QString projectUID;
+        QString oldProjectUID;
+    };
+    QList<PendingProjectMove> m_pendingProjectMoves;
+    QPointer<XAWinHelper> m_outlookHelper;
+
+    // Drag sources and the drop marker.
+    QStringList m_dragKeys;
+    QVariantMap m_dragData;
+    int m_dragSupportedActions = 1;
+    int m_dragPreferredAction = 1;
+    QPointer<QQuickItem> m_targetNode;
+    // The last drop of a task on the list was shown in place: the dragged
+    // row's reload request that ends its drag reads nothing.
+    bool m_shownInPlace = false;
+    // A map node's drag that left the task area, waiting to go on as a task drag.
+    bool m_mapDragHandOverPending = false;
+};

@@ -1,0 +1,641 @@
+#include "projectdashboard.h"
+
+#include "aiactionmapwidget.h"
+
+#include "actionmodel.h"
+#include "backgroundreader.h"
+#include "clock.h"
+#include "dashboardtiles.h"
+#include "dbhandler.h"
+#include "pixelscale.h"
+#include "projectlistmodel.h"
+#include "reserveduids.h"
+#include "sceneproperties.h"
+#include "taskviewlogging.h"
+
+#include <QItemSelectionModel>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScopedValueRollback>
+#include <QTimer>
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <utility>
+
+namespace {
+// A change of the tiles reaches the screen a moment later, so that the
+// header button asking for it is not destroyed while its handler runs.
+constexpr int ReloadDelayMs = 50;
+
+// While the charts' scene is compiled, the next step looks again this often.
+constexpr int ChartSceneLoadingPollMs = 10;
+// The scenes of the list shown before that go in one step of their own.
+constexpr int ListScenesLetGoPerStep = 8;
+
+// Panel geometry, in unscaled pixels.
+constexpr int PanelInset = 12;
+constexpr int PanelHeight = 339;
+constexpr int PanelPitch = 363;
+// A panel's rows are as wide as the panel less this, from 1 in.
+constexpr int PanelRowInset = 28;
+
+// Bars of the completion charts: the newest is the last one.
+constexpr int StatisticsPeriods = 7;
+constexpr int DaysPerWeek = 7;
+
+const QString StatisticsPrefix = QStringLiteral("INTERNAL REVIEW COMPSTATS");
+const QString PanelContent = QStringLiteral("dashboardContent_");
+const QString BarLabelFormat = QStringLiteral("dd MMM");
+
+// The dashboard settings inspector's switch of each reserved tile.
+struct TileSwitch
+{
+    QLatin1String uid;
+    const char *property;
+    bool shownByDefault;
+};
+const TileSwitch TileSwitches[] = {
+    {ReservedUID::ReviewCompletedDaily, "displayStatsCompletionDaily", true},
+    {ReservedUID::ReviewCompletedWeekly, "displayStatsCompletionWeekly", true},
+    {ReservedUID::Inbox, "displayInbox", true},
+    {ReservedUID::ReviewOverdue, "displayOverdue", true},
+    {ReservedUID::ReviewToday, "displayToday", true},
+    {ReservedUID::ReviewThisWeek, "displayThisWeek", true},
+    {ReservedUID::ReviewFlagged, "displayFlagged", false},
+    {ReservedUID::ReviewSomeday, "displaySomeday", false},
+    {ReservedUID::ReviewEverything, "displayEverything", false},
+    {ReservedUID::ReviewPriority, "displayPriority", false},
+};
+
+// A new scene context below the engine's root, with these context properties.
+QQmlContext *childContext(QQmlEngine *engine, const QList<QPair<QString, QVariant>> &properties)
+{
+    auto *context = new QQmlContext(engine->rootContext());
+    for (const auto &property : properties)
+        context->setContextProperty(property.first, property.second);
+    return context;
+}
+
+// The component's object in the context, which then lives as long as the
+// object; an object that is no item goes again, with the context.
+QQuickItem *createdItem(QQmlComponent *component, QQmlContext *context)
+{
+    std::unique_ptr<QQmlContext> owned(context);
+    std::unique_ptr<QObject> object(component->create(context));
+    auto *item = qobject_cast<QQuickItem *>(object.get());
+    if (!item)
+        return nullptr;
+    object.release();
+    owned.release()->setParent(item);
+    return item;
+}
+
+// Takes the new item into a parent item, as object and as visual child.
+void adopt(QQuickItem *child, QQuickItem *parent)
+{
+    child->setParent(parent);
+    child->setParentItem(parent);
+}
+} // namespace
+
+ProjectDashboard::ProjectDashboard(AIActionMapWidget &view)
+    : m_view(view)
+{
+    m_stepTimer.setSingleShot(true);
+    connect(&m_stepTimer, &QTimer::timeout, this, &ProjectDashboard::takeStep);
+}
+
+ProjectDashboard::~ProjectDashboard() = default;
+
+// Tiles.
+
+void ProjectDashboard::loadTilesFromSettings()
+{
+    m_tiles = DashboardTiles::stored();
+    // The default list counts as stored from its first use on.
+    if (!DashboardTiles::everStored())
+        DashboardTiles::store(m_tiles);
+}
+
+void ProjectDashboard::storeTiles()
+{
+    DashboardTiles::store(m_tiles);
+}
+
+void ProjectDashboard::tilesChanged()
+{
+    storeTiles();
+    reloadSoon();
+    emit m_view.projectDashboardSettingsChanged();
+}
+
+void ProjectDashboard::reloadSoon()
+{
+    QTimer::singleShot(ReloadDelayMs, &m_view, &AIActionMapWidget::reloadDashboard);
+}
+
+void ProjectDashboard::addTile(const QString &uid, int index)
+{
+    loadTilesFromSettings();
+    if (uid.isEmpty() || m_tiles.contains(uid))
+        return;
+    if (index < 0 || index >= m_tiles.size())
+        m_tiles.append(uid);
+    else
+        m_tiles.insert(index, uid);
+    tilesChanged();
+}
+
+void ProjectDashboard::removeTile(const QString &uid)
+{
+    loadTilesFromSettings();
+    if (!m_tiles.contains(uid))
+        return;
+    m_tiles.removeAll(uid);
+    tilesChanged();
+}
+
+// A tile not shown stays away.
+void ProjectDashboard::moveTileUp(const QString &uid)
+{
+    loadTilesFromSettings();
+    const int position = m_tiles.indexOf(uid);
+    if (position < 0)
+        return;
+    m_tiles.removeAll(uid);
+    if (position == 0)
+        m_tiles.append(uid);
+    else
+        m_tiles.insert(position - 1, uid);
+    tilesChanged();
+}
+
+void ProjectDashboard::moveTileDown(const QString &uid)
+{
+    loadTilesFromSettings();
+    const int position = m_tiles.indexOf(uid);
+    if (position < 0)
+        return;
+    m_tiles.removeAll(uid);
+    if (position == m_tiles.size())
+        m_tiles.insert(0, uid);
+    else
+        m_tiles.insert(position + 1, uid);
+    tilesChanged();
+}
+
+void ProjectDashboard::loadTileSwitches(QQuickItem *inspector)
+{
+    const bool stored = DashboardTiles::everStored();
+    if (!stored)
+        qCDebug(lcTaskView) << "LOADING DEFAULT SETTING for dashboardTiles";
+    const QStringList tiles = stored ? DashboardTiles::stored() : QStringList();
+    for (const TileSwitch &tile : TileSwitches)
+        inspector->setProperty(tile.property, stored ? tiles.contains(tile.uid) : tile.shownByDefault);
+}
+
+// Panels.
+
+int ProjectDashboard::buildPanels()
+{
+    loadTilesFromSettings();
+    // The lists and the counts are asked for first and read while the
+    // document takes its whole size, with every panel's frame. Each chart
+    // comes in a turn of its own: a key or a frame waits for one chart at
+    // most.
+    for (const QString &uid : qAsConst(m_tiles))
+        askForTile(uid);
+    const double psf = pixelScaleFactor();
+    int height = 0;
+    for (const QString &uid : qAsConst(m_tiles)) {
+        addPanel(uid, height);
+        height = int(PanelPitch * psf + height);
+    }
+    return height;
+}
+
+void ProjectDashboard::retirePanels()
+{
+    // Each panel's scenes go with it; its list, the panel's child, too.
+    m_panels.clear();
+    m_charts.clear();
+    m_stepTimer.stop();
+    m_readsPending = 0;
+    ++m_generation;
+    for (QQuickItem *frame : qAsConst(m_frames))
+        AIActionMapWidget::retireNode(frame);
+    m_frames.clear();
+}
+
+void ProjectDashboard::resizePanels(int panelWidth)
+{
+    for (QQuickItem *frame : qAsConst(m_frames)) {
+        if (frame)
+            frame->setWidth(panelWidth);
+    }
+    for (const auto &panel : m_panels) {
+        panel->rows->setLayout(&RowLayouts::placePanelRows, RowsOnShow::Arrangement::List, panelRowMetrics());
+        panel->rows->place();
+        panel->rows->show();
+    }
+}
+
+bool ProjectDashboard::pending() const
+{
+    return m_readsPending > 0
+        || std::any_of(m_charts.cbegin(), m_charts.cend(), [](const auto &chart) { return !chart->made; })
+        || std::any_of(m_panels.cbegin(), m_panels.cend(), [](const auto &panel) {
+               return (panel->model && panel->model->isLoading()) || panel->rowsDue || panel->rows->pending();
+           });
+}
+
+bool ProjectDashboard::holdsModel(const QAbstractItemModel *model) const
+{
+    return std::any_of(m_panels.cbegin(), m_panels.cend(),
+                       [model](const auto &panel) { return panel->model.data() == model; });
+}
+
+QList<QQuickItem *> ProjectDashboard::rowScenes() const
+{
+    QList<QQuickItem *> scenes;
+    for (const auto &panel : m_panels) {
+        for (QQuickItem *scene : panel->rows->rowScenes()) {
+            if (scene->isVisible())
+                scenes << scene;
+        }
+    }
+    return scenes;
+}
+
+void ProjectDashboard::takeStep()
+{
+    const auto unmade = [](const auto &chart) { return !chart->made; };
+    const auto due = [](const auto &panel) { return panel->rowsDue; };
+    // A panel's rows come before a chart: a list is what the user reads
+    // first; the scenes of the list shown before go in the turns left over.
+    if (!showDuePanelRows() && !makeNextChart())
+        m_view.rows().letSparesGo(ListScenesLetGoPerStep);
+    const bool listScenesLeft = m_view.rows().spareScenes() > 0;
+    if (std::any_of(m_panels.cbegin(), m_panels.cend(), due))
+        m_stepTimer.start(0);
+    else if (std::any_of(m_charts.cbegin(), m_charts.cend(), unmade))
+        m_stepTimer.start(chartSceneLoading() && !listScenesLeft ? ChartSceneLoadingPollMs : 0);
+    else if (listScenesLeft)
+        m_stepTimer.start(0);
+}
+
+bool ProjectDashboard::chartSceneLoading() const
+{
+    QQmlComponent *component = m_view.componentForPath(m_view._dashboardGraphCompletionPath);
+    return component && component->isLoading();
+}
+
+bool ProjectDashboard::makeNextChart()
+{
+    const auto next = std::find_if(m_charts.begin(), m_charts.end(), [](const auto &chart) { return !chart->made; });
+    if (next == m_charts.end() || chartSceneLoading())
+        return false;
+    QQmlComponent *component = m_view.componentForPath(m_view._dashboardGraphCompletionPath);
+    Chart &panel = **next;
+    // A chart that cannot be made is not tried again.
+    panel.made = true;
+    auto *content = panel.frame ? panel.frame->findChild<QQuickItem *>(PanelContent) : nullptr;
+    QQuickItem *sceneRoot = m_view._sceneRoot;
+    if (content && component && !component->isError()) {
+        const double psf = pixelScaleFactor();
+        QQmlContext *context = childContext(
+            m_view._engine, {{QStringLiteral("XAGlobalsHandler"), QVariant::fromValue(m_view.globalsHandlerObject())},
+                             {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(&m_view)},
+                             {QStringLiteral("QtWindow"),
+                              QVariant::fromValue<QObject *>(sceneRoot ? sceneRoot->window() : nullptr)},
+                             {QStringLiteral("qtPixelScaleFactor"), psf}});
+        QQuickItem *chart = createdItem(component, context);
+        if (!chart) {
+            qCDebug(lcTaskView).noquote() << "ERROR CREATING DASHBOARD CHART: " + component->errorString();
+        } else {
+            const QScopedValueRollback<bool> loading(m_view._documentIsLoading, true);
+            adopt(chart, content);
+            chart->setProperty("pixelScaleFactor", psf);
+            AIActionMapWidget::callScene(chart, "reanchor");
+            for (int i = 0; i < panel.labels.size(); ++i)
+                chart->setProperty(qPrintable(QStringLiteral("wLabel%1").arg(i)), panel.labels.at(i));
+            panel.chart = chart;
+            showChartCounts(panel);
+        }
+    }
+    if (sceneRoot) {
+        sceneRoot->update();
+        sceneRoot->polish();
+    }
+    return true;
+}
+
+void ProjectDashboard::showChartCounts(const Chart &panel)
+{
+    if (!panel.chart || !panel.counts)
+        return;
+    QQuickItem *chart = panel.chart;
+    const Counts &counts = *panel.counts;
+    chart->setProperty("openTasks", counts.open);
+    chart->setProperty("completedTasks", counts.completed);
+    chart->setProperty("deletedTasks", counts.deleted);
+    for (int i = 0; i < counts.due.size(); ++i) {
+        chart->setProperty(qPrintable(QStringLiteral("wDueTasks%1").arg(i)), counts.due.at(i));
+        chart->setProperty(qPrintable(QStringLiteral("wCompletedTasks%1").arg(i)), counts.done.at(i));
+    }
+    AIActionMapWidget::callScene(chart, "reloadBarChart");
+}
+
+void ProjectDashboard::addPanel(const QString &paneluid, int top)
+{
+    Chart *chart = unframedChart(paneluid);
+    Panel *panel = unframedPanel(paneluid);
+    if (!chart && !panel) {
+        askForTile(paneluid);
+        chart = unframedChart(paneluid);
+        panel = unframedPanel(paneluid);
+    }
+    QQmlComponent *component = m_view.componentForPath(m_view._dashboardFrameComponentPath);
+    if (!component)
+        return;
+    if (component->isError()) {
+        qCDebug(lcTaskView).noquote() << "ERROR CREATING DASHBOARD FRAME: " + paneluid + " " + component->errorString();
+        return;
+    }
+    const double psf = pixelScaleFactor();
+    QQmlContext *context =
+        childContext(m_view._engine, {{QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(&m_view)}});
+    auto *frame = createdItem(component, context);
+    if (!frame) {
+        qCDebug(lcTaskView).noquote() << "ERROR CREATING DASHBOARD FRAME: " + paneluid + " "
+                                             + component->errorString();
+        return;
+    }
+    m_frames.append(frame);
+    if (QQuickItem *container = m_view.sceneItem(QStringLiteral("mapContainer")))
+        adopt(frame, container);
+    frame->setProperty("pixelScaleFactor", psf);
+    frame->setX(PanelInset * psf);
+    frame->setY(PanelInset * psf + top);
+    // One width for the panels and their rows: the document's, less the insets.
+    frame->setWidth(m_view._dashboardPanelWidth - 2 * PanelInset * psf);
+    frame->setHeight(PanelHeight * psf);
+    frame->setProperty("uid", paneluid);
+
+    if (chart)
+        frameChart(*chart, frame);
+    else if (panel)
+        framePanel(*panel, frame);
+}
+
+void ProjectDashboard::askForTile(const QString &paneluid)
+{
+    if (paneluid.startsWith(StatisticsPrefix))
+        askForChartCounts(paneluid);
+    else
+        askForPanelList(paneluid);
+}
+
+namespace {
+// The first of the tile's charts or panels that has no frame yet.
+template<typename Tile>
+Tile *unframedTile(const std::vector<std::unique_ptr<Tile>> &tiles, const QString &uid)
+{
+    const auto found = std::find_if(tiles.cbegin(), tiles.cend(),
+                                    [&uid](const auto &tile) { return tile->uid == uid && !tile->frame; });
+    return found == tiles.cend() ? nullptr : found->get();
+}
+} // namespace
+
+ProjectDashboard::Chart *ProjectDashboard::unframedChart(const QString &paneluid) const
+{
+    return unframedTile(m_charts, paneluid);
+}
+
+ProjectDashboard::Panel *ProjectDashboard::unframedPanel(const QString &paneluid) const
+{
+    return unframedTile(m_panels, paneluid);
+}
+
+void ProjectDashboard::askForChartCounts(const QString &paneluid)
+{
+    if (!m_view._projectModel)
+        return;
+    auto panel = std::make_unique<Chart>();
+    panel->uid = paneluid;
+    const QDate today = Clock::current()->now().date();
+    const bool weekly = paneluid == ReservedUID::ReviewCompletedWeekly;
+    const bool daily = paneluid == ReservedUID::ReviewCompletedDaily;
+    // The periods, newest last; the newest week runs from the Sunday before
+    // today to the Saturday after it. Both ends belong to the period; stored
+    // times count to the second.
+    QVector<QPair<QDateTime, QDateTime>> periods;
+    if (weekly || daily) {
+        panel->title = weekly ? AIActionMapWidget::tr("Weekly Statistics") : AIActionMapWidget::tr("Daily Statistics");
+        const QDate firstDay = weekly ? today.addDays(-today.dayOfWeek()) : today;
+        const int step = weekly ? DaysPerWeek : 1;
+        for (int i = 0; i < StatisticsPeriods; ++i) {
+            const QDate from = firstDay.addDays(-step * (StatisticsPeriods - 1 - i));
+            periods.append({QDateTime(from, QTime(0, 0)), QDateTime(from.addDays(step - 1), QTime(23, 59, 59))});
+        }
+        for (const auto &period : qAsConst(periods)) {
+            const QDateTime &start = period.first;
+            const QDateTime &end = period.second;
+            panel->labels << (weekly ? start.toString(BarLabelFormat) + QLatin1Char('-') + end.toString(BarLabelFormat)
+                                     : end.toString(BarLabelFormat));
+        }
+    }
+    // The counts go through every task: each chart's are read on a worker
+    // of their own, and the chart shows them when both are there.
+    Chart *shown = panel.get();
+    m_charts.push_back(std::move(panel));
+    // The chart's scene is compiled off this thread while the lists are read.
+    const QString &chartScene = m_view._dashboardGraphCompletionPath;
+    if (!m_view._componentCache.contains(chartScene) && m_view._engine)
+        m_view._componentCache.insert(
+            chartScene, new QQmlComponent(m_view._engine, QUrl(chartScene), QQmlComponent::Asynchronous, &m_view));
+    m_stepTimer.start(0);
+    ++m_readsPending;
+    const int generation = m_generation;
+    countsReader(int(m_charts.size()) - 1)
+        .read<Counts>(
+            [periods](QSqlDatabase db) {
+                Counts counts;
+                counts.open = ProjectListModel::countOpenTasks(db, QDateTime(), QDateTime());
+                counts.completed = ProjectListModel::countCompletedTasks(db, QDateTime(), QDateTime(), false);
+                counts.deleted = ProjectListModel::countDeletedTasks(db);
+                for (const auto &period : periods) {
+                    counts.due << ProjectListModel::countDueTasks(db, period.first, period.second, false, true);
+                    counts.done << ProjectListModel::countCompletedTasks(db, period.first, period.second, true);
+                }
+                return counts;
+            },
+            this,
+            [this, shown, generation](const Counts &counts) {
+                // Counts for panels let go since are of no use.
+                if (generation != m_generation)
+                    return;
+                --m_readsPending;
+                shown->counts = counts;
+                showChartCounts(*shown);
+            });
+}
+
+void ProjectDashboard::frameChart(Chart &panel, QQuickItem *frame)
+{
+    panel.frame = frame;
+    if (!panel.title.isEmpty())
+        frame->setProperty("label", panel.title);
+}
+
+namespace {
+BackgroundReader &readerIn(std::unique_ptr<BackgroundReader> &reader)
+{
+    if (!reader)
+        reader = std::make_unique<BackgroundReader>(QString::fromLatin1(DBHandler::MasterConnectionName));
+    return *reader;
+}
+} // namespace
+
+BackgroundReader &ProjectDashboard::countsReader(int chart)
+{
+    return readerIn(m_countsReaders[chart % CountsReaders]);
+}
+
+BackgroundReader &ProjectDashboard::listReader(int panel)
+{
+    return readerIn(m_listReaders[panel % ListReaders]);
+}
+
+void ProjectDashboard::askForPanelList(const QString &paneluid)
+{
+    // The panel's own list, read in the background; it lives as long as the panel.
+    auto panel = std::make_unique<Panel>();
+    panel->uid = paneluid;
+    panel->model = new ActionModel(QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName)),
+                                   paneluid, ActionModel::LoadDashboardList, QString(), QDateTime(), QDateTime(), 7, 1,
+                                   0, QString(), QString(), 0, 0, 0, 7, -1, -1, 0, true, nullptr,
+                                   ActionModel::LoadTime::Later);
+    panel->rows = std::make_unique<RowsOnShow>(panelRowOwner(*panel));
+    panel->rows->setLayout(&RowLayouts::placePanelRows, RowsOnShow::Arrangement::List, panelRowMetrics());
+    panel->rows->resetHeights(m_view._nodeHeight);
+    Panel *shown = panel.get();
+    ActionModel *model = shown->model;
+    m_panels.push_back(std::move(panel));
+    // The panel shows the list's first rows as soon as they are in, and
+    // takes its records once more when the whole list is: the parts that
+    // come between lie below what the panel shows. The panel's rows are the
+    // receiver: a panel let go hears nothing of its list.
+    QObject *receiver = shown->rows.get();
+    connect(model, &ActionModel::firstRowsLoaded, receiver, [this, shown] { panelRowsDue(*shown); });
+    connect(model, &ActionModel::loaded, receiver, [this, shown] { panelRowsDue(*shown); });
+    connect(model, &QAbstractItemModel::modelReset, receiver, [this, shown] {
+        if (!shown->model->isLoading())
+            panelRowsDue(*shown);
+    });
+    model->loadInBackground(listReader(int(m_panels.size()) - 1));
+}
+
+void ProjectDashboard::framePanel(Panel &panel, QQuickItem *frame)
+{
+    panel.frame = frame;
+    frame->setProperty("label", panel.model->getProjectNameForProjectUID(panel.uid, true));
+    panel.content = frame->findChild<QQuickItem *>(PanelContent);
+}
+
+ProjectDashboard::Panel::~Panel()
+{
+    rows.reset();
+    delete model.data();
+}
+
+void ProjectDashboard::panelRowsDue(Panel &panel)
+{
+    panel.rowsDue = true;
+    m_stepTimer.start(0);
+}
+
+bool ProjectDashboard::showDuePanelRows()
+{
+    const auto next =
+        std::find_if(m_panels.begin(), m_panels.end(), [](const auto &panel) { return panel->rowsDue; });
+    if (next == m_panels.end())
+        return false;
+    (*next)->rowsDue = false;
+    showPanelRows(**next);
+    return true;
+}
+
+void ProjectDashboard::showPanelRows(Panel &panel)
+{
+    if (!panel.model || !panel.content)
+        return;
+    RowRecords::Walk walk = m_view.recordWalk();
+    walk.topLevelOnly = true;
+    // The panel's own row has no scene of its own to show.
+    RowRecord root;
+    root.uid = panel.model->selectedProjectUID();
+    root.projectUID = root.uid;
+    root.type = QStringLiteral("C");
+    root.index = panel.model->index(-1, 0);
+    root.place = QRect(0, 1, 0, 0);
+    panel.rows->rebuild(*panel.model, root, walk);
+    panel.rows->place();
+    panel.rows->show();
+}
+
+RowMetrics ProjectDashboard::panelRowMetrics() const
+{
+    RowMetrics metrics = m_view.rowMetrics();
+    metrics.nodeWidth = int(m_view._dashboardPanelWidth - pixelScaleFactor() * PanelRowInset);
+    return metrics;
+}
+
+RowsOnShow::Owner ProjectDashboard::panelRowOwner(Panel &panel)
+{
+    RowsOnShow::Owner owner = m_view.rowOwner();
+    // The rows live as long as their panel, whose content comes with its frame.
+    const Panel *shown = &panel;
+    AIActionMapWidget *view = &m_view;
+    owner.createRow = [view, shown](quint64 kind) -> QQuickItem * {
+        QQuickItem *content = shown->content;
+        QQuickItem *scene = content ? view->createRowScene(kind) : nullptr;
+        if (scene) {
+            scene->setParent(content);
+            scene->setParentItem(content);
+        }
+        return scene;
+    };
+    owner.bindRow = [view](QQuickItem *scene, const RowRecord &record, bool fresh) {
+        // A panel shows no subtasks.
+        RowRecord shown = record;
+        shown.hasChildren = false;
+        shown.collapsed = false;
+        view->bindRowScene(scene, shown, fresh);
+        scene->setVisible(true);
+    };
+    owner.placeRow = [view](QQuickItem *scene, const RowRecord &record) {
+        const double psf = pixelScaleFactor();
+        scene->setX(psf);
+        scene->setY(record.place.y());
+        scene->setWidth(view->_dashboardPanelWidth - psf * PanelRowInset);
+    };
+    // The rows a panel shows lie inside it: the panel does not scroll, and
+    // the rows below its edge are cut off.
+    owner.viewport = [shown] {
+        const QQuickItem *content = shown->content;
+        return content ? QRectF(0, 0, content->width(), content->height()) : QRectF();
+    };
+    owner.scrolls = false;
+    // The panel's own row has no scene to show.
+    owner.showsRoot = false;
+    owner.createLine = nullptr;
+    owner.placeLine = nullptr;
+    owner.scrollToTop = nullptr;
+    owner.sizeChanged = nullptr;
+    return owner;
+}

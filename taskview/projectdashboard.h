@@ -1,0 +1,156 @@
+#pragma once
+
+#include "rows/rowsonshow.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <QVector>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class AIActionMapWidget;
+class ActionModel;
+class BackgroundReader;
+class QAbstractItemModel;
+class QQuickItem;
+
+// The task view's project dashboard: the ordered tiles kept in the settings,
+// and the panels that show them, charts of completion counts or the rows of
+// a list. Each tile's counts or list are read off the GUI thread; the panels
+// are filled one step a turn. The task view owns it and keeps the calls the
+// scenes make.
+class ProjectDashboard : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ProjectDashboard(AIActionMapWidget &view);
+    ~ProjectDashboard() override;
+
+    // The tiles in order: lists, projects and statistics. Every change
+    // starts from the stored tiles, so that it never writes back a list that
+    // was not read or is out of date.
+    const QStringList &tiles() const { return m_tiles; }
+    void loadTilesFromSettings();
+    void addTile(const QString &uid, int index);
+    void removeTile(const QString &uid);
+    // The first tile moved up becomes the last, the last moved down the first.
+    void moveTileUp(const QString &uid);
+    void moveTileDown(const QString &uid);
+    // The dashboard is built again a moment later, when it is still shown.
+    void reloadSoon();
+    // Sets each reserved tile's switch of the dashboard settings inspector.
+    static void loadTileSwitches(QQuickItem *inspector);
+
+    // Builds a panel for every tile of the stored list below each other,
+    // from the top of the document; their height.
+    int buildPanels();
+    // A panel for the tile at `top`, its counts or list asked for now unless
+    // they were.
+    void addPanel(const QString &uid, int top);
+    // Every panel leaves the scene; what they still read is of no use.
+    void retirePanels();
+    // The panels take the document's new width.
+    void resizePanels(int panelWidth);
+    // Panels still wait for their counts, their charts, their lists or their rows.
+    bool pending() const;
+    // The model is a panel's list: compared, never read.
+    bool holdsModel(const QAbstractItemModel *model) const;
+    // The visible row scenes of the task panels.
+    QList<QQuickItem *> rowScenes() const;
+
+private:
+    // A task panel: its list, read in the background, and its rows, with
+    // scenes for those inside the panel only.
+    struct Panel
+    {
+        // Its list goes with it, and with the list a read still under way.
+        ~Panel();
+
+        // The tile it shows; its frame and content come after its list is asked for.
+        QString uid;
+        QPointer<QQuickItem> frame;
+        QPointer<QQuickItem> content;
+        QPointer<ActionModel> model;
+        std::unique_ptr<RowsOnShow> rows;
+        // Its list came in (or changed) and its rows are still to be shown.
+        bool rowsDue = false;
+    };
+    // A chart panel: its counts are asked for with the panel, its chart is
+    // made in a later turn; each shows in the chart once both are there.
+    struct Counts
+    {
+        int open = 0;
+        int completed = 0;
+        int deleted = 0;
+        QVector<int> due;
+        QVector<int> done;
+    };
+    struct Chart
+    {
+        // The tile it shows and its title; its frame comes after its counts are asked for.
+        QString uid;
+        QString title;
+        QPointer<QQuickItem> frame;
+        QPointer<QQuickItem> chart;
+        bool made = false;
+        // The bars' labels, oldest first.
+        QStringList labels;
+        std::optional<Counts> counts;
+    };
+
+    void storeTiles();
+    // Saves the tiles, rebuilds the dashboard shortly and tells the menu.
+    void tilesChanged();
+    // What a tile shows is asked for before its frame is made, so that it is
+    // read while the frames are: a chart's counts or a panel's list.
+    void askForTile(const QString &uid);
+    void askForChartCounts(const QString &uid);
+    void askForPanelList(const QString &uid);
+    // The chart or panel asked for the tile with no frame yet; null when none.
+    Chart *unframedChart(const QString &uid) const;
+    Panel *unframedPanel(const QString &uid) const;
+    void frameChart(Chart &chart, QQuickItem *frame);
+    void framePanel(Panel &panel, QQuickItem *frame);
+    // After the panels' frames, one step a turn: the rows of a panel whose
+    // list came in (lists that come in together would otherwise hold the
+    // turn for all of them), or else a chart still to be made.
+    void takeStep();
+    void panelRowsDue(Panel &panel);
+    bool showDuePanelRows();
+    // False when no chart could be made now.
+    bool makeNextChart();
+    // The charts' scene is still being compiled (off this thread).
+    bool chartSceneLoading() const;
+    void showChartCounts(const Chart &chart);
+    RowsOnShow::Owner panelRowOwner(Panel &panel);
+    RowMetrics panelRowMetrics() const;
+    // Records for the panel's rows from its model, and scenes for those it shows.
+    void showPanelRows(Panel &panel);
+    // The counts' reader of the chart, and the lists' reader of the task
+    // panel, of that number.
+    BackgroundReader &countsReader(int chart);
+    BackgroundReader &listReader(int panel);
+
+    AIActionMapWidget &m_view;
+    QStringList m_tiles;
+    // The frames of every panel, in the scene's container.
+    QList<QQuickItem *> m_frames;
+    std::vector<std::unique_ptr<Panel>> m_panels;
+    std::vector<std::unique_ptr<Chart>> m_charts;
+    // Read the panels' lists, and apart from them the charts' counts (each
+    // goes through every task), off this thread: the lists never wait for
+    // the counts, nor the first panels' lists for the others', nor one
+    // chart's counts for the other's.
+    static constexpr int ListReaders = 3;
+    static constexpr int CountsReaders = 2;
+    std::unique_ptr<BackgroundReader> m_countsReaders[CountsReaders];
+    std::unique_ptr<BackgroundReader> m_listReaders[ListReaders];
+    // Chart counts asked for and not in yet, for the panels of this generation.
+    int m_readsPending = 0;
+    int m_generation = 0;
+    QTimer m_stepTimer;
+};
