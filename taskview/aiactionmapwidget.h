@@ -1268,6 +1268,8 @@ private:
     QString _currentProjectUID;
     int _currentListKind = 0;
     bool _documentIsLoading = false;
+    // A list build under way sizes the map at its end; the scene's resizes wait for it.
+    bool _mapSizedAfterTheBuild = false;
 
     // Metrics.
     int _nodeWidth = 0;
