@@ -456,12 +456,12 @@ private slots:
     }
 
     // On a long-time user's library of 100,000 tasks, half of them in the
-    // Inbox, a click that comes while Next Steps opens is answered at once:
-    // no turn of the GUI thread works 50 ms (its CPU time, which the
-    // machine's other work does not lengthen; its own time, with what it
-    // waited for itself, is printed beside), and the click selects the Next
-    // Steps task under the pointer.
-    void aClickDuringNextStepsOfALargeLibraryIsAnsweredAtOnce()
+    // Inbox, a click that comes while Next Steps opens waits for its list and
+    // selects the Next Steps task under the pointer. The turns are printed
+    // (the GUI thread's CPU time, which the machine's other work does not
+    // lengthen, and its own time with what it waited for itself); their
+    // target is bench_program's to judge.
+    void aClickDuringNextStepsOfALargeLibrarySelectsTheTaskUnderThePointer()
     {
         // The library is there before the program's first start.
         Journey::markReturningUser();
@@ -505,7 +505,6 @@ private slots:
         // task is selected, and the inspector shows it.
         SEEN(taskView->selectedItemUIDs() == QStringList{under.uid}
              && inspector()->property("itemTitle").toString() == under.title);
-        QVERIFY2(longestCpuNs < TurnMeter::NoticedTurnNs, qPrintable(figures));
     }
 
     // An Inbox of 5,000 tasks: the program starts on it with its first rows
