@@ -20,6 +20,7 @@
 #include "startup.h"
 #include "startupvalues.h"
 #include "systemlanguage.h"
+#include "turnmeter.h"
 #include "xadbhelper.h"
 #include "xaglobalshandler.h"
 #include "xamydayhandler.h"
@@ -236,6 +237,7 @@ void ProgramStart::setApplicationIdentity()
 
 bool ProgramStart::start(const QStringList &parameters)
 {
+    m_turnMeter = std::make_unique<TurnMeter>();
     setApplicationIdentity();
     quietUncategorizedSceneTraces();
     const int appLanguage = QSettings().value(QStringLiteral("appLanguage"), 0).toInt();

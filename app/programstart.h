@@ -17,6 +17,7 @@ class QQmlApplicationEngine;
 class QQmlContext;
 class QQuickWindow;
 class QWindow;
+class TurnMeter;
 class XAGlobalsHandler;
 class XAMyDayHandler;
 
@@ -53,6 +54,8 @@ public:
     QQmlApplicationEngine *engine() const { return m_engine.get(); }
     // The main window scene's window; null until the engine has created it.
     QQuickWindow *mainWindow() const;
+    // How long the GUI thread's turns take, from the start on.
+    TurnMeter *turnMeter() const { return m_turnMeter.get(); }
 
     // The program's name, organisation and plug-in folders; its settings are
     // found under these names.
@@ -104,6 +107,7 @@ private:
     // Handed-over links go to the task view once it takes them; till then to m_keptLinks.
     bool m_takesLinks = false;
     // Declared in the order of creation: the scenes go first, then what they use.
+    std::unique_ptr<TurnMeter> m_turnMeter;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<HandedOverLinks> m_keptLinks;
     std::unique_ptr<XAGlobalsHandler> m_globals;

@@ -4,24 +4,33 @@
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
+bool drawnInSoftware = false;
+
+// The renderer of the platform's OpenGL, empty when no context works.
 // Creating a context is not enough on some platforms: it must also become
 // current on a surface, as the scene graph's render loop makes it.
-bool openGLContextWorks()
+QByteArray openGLRenderer()
 {
     QOpenGLContext context;
     if (!context.create())
-        return false;
+        return QByteArray();
     QOffscreenSurface surface;
     surface.setFormat(context.format());
     surface.create();
     if (!surface.isValid() || !context.makeCurrent(&surface))
-        return false;
+        return QByteArray();
+    const auto *name = reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER));
+    const QByteArray renderer = name && *name ? QByteArray(name) : QByteArrayLiteral("unnamed");
     context.doneCurrent();
-    return true;
+    return renderer;
 }
 
 bool rendererChosenElsewhere()
@@ -31,10 +40,35 @@ bool rendererChosenElsewhere()
 }
 } // namespace
 
+bool openGLRendersInSoftware(const QByteArray &renderer)
+{
+    // Mesa's llvmpipe, softpipe and swrast, and the generic renderer of Windows.
+    static const char *const software[] = {"llvmpipe", "softpipe", "software rasterizer", "swrast", "gdi generic"};
+    const QByteArray name = renderer.toLower();
+    return std::any_of(std::begin(software), std::end(software),
+                       [&name](const char *kind) { return name.contains(kind); });
+}
+
 void chooseSceneGraphBackend()
 {
-    if (rendererChosenElsewhere() || openGLContextWorks())
+    if (rendererChosenElsewhere()) {
+        const QString software = QStringLiteral("software");
+        drawnInSoftware = QQuickWindow::sceneGraphBackend() == software
+            || qEnvironmentVariable("QT_QUICK_BACKEND") == software
+            || qEnvironmentVariable("QMLSCENE_DEVICE") == software;
         return;
-    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-    qCInfo(lcApp) << "No OpenGL context available: the scenes are drawn by the software renderer";
+    }
+    const QByteArray renderer = openGLRenderer();
+    if (renderer.isEmpty()) {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        drawnInSoftware = true;
+        qCInfo(lcApp) << "No OpenGL context available: the scenes are drawn by the software renderer";
+        return;
+    }
+    drawnInSoftware = openGLRendersInSoftware(renderer);
+}
+
+bool scenesDrawnInSoftware()
+{
+    return drawnInSoftware || QQuickWindow::sceneGraphBackend() == QLatin1String("software");
 }

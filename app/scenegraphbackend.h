@@ -1,7 +1,20 @@
 #pragma once
 
+#include <QByteArray>
+
 // Qt Quick aborts when it cannot get an OpenGL context (a display without GL,
 // the offscreen platform). Called before the first Quick window: without a
 // working context the scenes are drawn by Qt Quick's software renderer. A
 // renderer chosen through QT_QUICK_BACKEND, or by the code before, is kept.
 void chooseSceneGraphBackend();
+
+// Whether the scenes are drawn on the processor: by Qt Quick's software
+// renderer, or by an OpenGL driver that draws in software (a display without
+// graphics hardware). There every frame of an animation is the window's
+// thread's or the processor's work, and scenes leave out what only looks
+// better moving. Known once chooseSceneGraphBackend() has run, or the
+// software renderer is chosen.
+bool scenesDrawnInSoftware();
+
+// Whether an OpenGL renderer of that name (GL_RENDERER) draws in software.
+bool openGLRendersInSoftware(const QByteArray &renderer);

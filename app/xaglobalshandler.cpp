@@ -3,6 +3,7 @@
 #include "applogging.h"
 #include "clock.h"
 #include "scenefonts.h"
+#include "scenegraphbackend.h"
 #include "startup.h"
 
 #include <QQuickItem>
@@ -38,6 +39,11 @@ void XAGlobalsHandler::setPlatformName(const QString &name)
         return;
     _platformName = name;
     emit platformNameChanged();
+}
+
+bool XAGlobalsHandler::drawnInSoftware() const
+{
+    return scenesDrawnInSoftware();
 }
 
 int XAGlobalsHandler::uiFeatureRenderStyle() const

@@ -17,6 +17,8 @@ class XAGlobalsHandler : public QObject
     // Scenes branch on this instead of Qt.platform.os; the desktop build
     // reports "windows" so Linux takes the desktop branch.
     Q_PROPERTY(QString platformName READ platformName WRITE setPlatformName NOTIFY platformNameChanged)
+    // The scenes are drawn on the processor (see scenesDrawnInSoftware()).
+    Q_PROPERTY(bool drawnInSoftware READ drawnInSoftware CONSTANT)
 
 public:
     explicit XAGlobalsHandler(QObject *parent = nullptr);
@@ -24,6 +26,7 @@ public:
 
     QString platformName() const;
     void setPlatformName(const QString &name);
+    bool drawnInSoftware() const;
 
     Q_INVOKABLE int uiFeatureRenderStyle() const;
     Q_INVOKABLE QFont thinFont(int pixelSize);

@@ -187,6 +187,9 @@ public:
         QString category;
     };
     QHash<QString, ProjectLabel> getProjectLabelsForProjectUIDs(const QStringList &uids, bool shorttext);
+    // The stored name and category of those projects, on any connection
+    // (built-in lists without a row of their own are left out).
+    static QHash<QString, ProjectLabel> storedProjectLabels(QSqlDatabase db, const QStringList &uids);
     QHash<QString, QString> getContextNamesForContextUIDs(const QStringList &uids);
     QList<NotificationEvent> getNotificationListForModel();
     QList<QVariant> loadItemByUID(const QString &uid);
@@ -728,6 +731,12 @@ private:
         DataStamp contextsStamp[2];
     };
     mutable RowFacts m_rowFacts;
+    // The projects of the rows read on a worker, read there with them (the
+    // scope bar's names, the rows' project pills): taken while the data is
+    // as stamped.
+    QHash<QString, ProjectLabel> m_projectLabelsRead;
+    DataStamp m_projectLabelsStamp;
+    void takeProjectLabels(const QHash<QString, ProjectLabel> &labels);
     // Raised when the background load in progress is dropped.
     std::shared_ptr<std::atomic_bool> m_loadDropped;
 

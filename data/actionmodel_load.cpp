@@ -203,6 +203,26 @@ struct ActionModel::ReadRows
     std::optional<QVector<RowValues>> recentlyCompleted;
     // The subfolder sections below a root of their own.
     std::shared_ptr<ActionItem> subfolderSections;
+    // What the rows show of their projects, read with them.
+    QHash<QString, ProjectLabel> projectLabels;
+
+    // Reads the labels of the projects of every row read.
+    void readProjectLabels(QSqlDatabase db)
+    {
+        QSet<QString> uids;
+        const auto note = [&uids](const QVariant &projectUID) {
+            const QString uid = projectUID.toString();
+            if (!uid.isEmpty())
+                uids.insert(uid);
+        };
+        for (const ActionItem *tree : {root.get(), subfolderSections.get()}) {
+            if (tree)
+                forEachNode(tree, [&note](ActionItem *node, int) { note(node->data(ProjectUIDColumn)); });
+        }
+        for (const RowValues &row : recentlyCompleted.value_or(QVector<RowValues>()))
+            note(row.value(ProjectUIDColumn));
+        projectLabels = storedProjectLabels(db, QStringList(uids.cbegin(), uids.cend()));
+    }
 };
 
 ActionModel::ReadRows ActionModel::readTaskRows(QSqlDatabase db, const SqlStatement &statement, const TaskRowsAsk &ask,
@@ -335,6 +355,8 @@ void ActionModel::readInBackground(BackgroundReader &reader, int reads)
                 placeRepeatRowsFirst(**placement, read.root.get(), takenOut);
                 placeRepeatRowsAfter(**placement, read.root.get());
             }
+            if (read.root)
+                read.readProjectLabels(db);
             return read;
         },
         this,
@@ -375,6 +397,7 @@ void ActionModel::takeWholeRead(BackgroundReader &reader, int reads, const ReadR
     }
     m_recentlyCompletedRead = read.recentlyCompleted;
     m_subfolderSectionsRead = read.subfolderSections;
+    takeProjectLabels(read.projectLabels);
     if (addRowsAfterFirst(reader, reads, read.root, level, askedAtGeneration, dropped)
         || showWholeReadInParts(reader, reads, read.root, firstRows, level, askedAtGeneration, dropped))
         return;
@@ -398,8 +421,12 @@ void ActionModel::readFirstRowsInBackground(BackgroundReader &reader, const Task
         return;
     reader.read<ReadRows>(
         [ask, first, rows, repeats, placement, dropped](QSqlDatabase db) {
-            if (!repeats.wanted)
-                return readTaskRows(db, first, ask, *dropped);
+            if (!repeats.wanted) {
+                ReadRows read = readTaskRows(db, first, ask, *dropped);
+                if (read.root)
+                    read.readProjectLabels(db);
+                return read;
+            }
             ReadRows read;
             read.connected = db.isOpen();
             if (!read.connected || dropped->load())
@@ -420,8 +447,10 @@ void ActionModel::readFirstRowsInBackground(BackgroundReader &reader, const Task
                     placeRepeatRowsFirst(placed, read.root.get(), takenOut);
             }
             // The rows after the others come with the whole read.
-            if (read.root)
+            if (read.root) {
                 read.leadingRows = std::min(read.root->childCount(), rows);
+                read.readProjectLabels(db);
+            }
             return read;
         },
         this,
@@ -431,6 +460,7 @@ void ActionModel::readFirstRowsInBackground(BackgroundReader &reader, const Task
             if (dropped->load() || !read.root || read.root->childCount() == 0
                 || askedAtGeneration != SqlRunner::writeGeneration())
                 return;
+            takeProjectLabels(read.projectLabels);
             showFirstRows(read.root.get(), read.leadingRows < 0 ? read.root->childCount() : read.leadingRows);
         });
 }

@@ -112,6 +112,8 @@ QHash<QString, QString> ActionModel::getProjectNamesForProjectUIDs(const QString
 QHash<QString, ActionModel::ProjectLabel> ActionModel::getProjectLabelsForProjectUIDs(const QStringList &uids,
                                                                                    bool shorttext)
 {
+    // Those read with the rows count while nothing was written since.
+    const bool readWithRows = !m_projectLabelsRead.isEmpty() && DataStamp::of(db) == m_projectLabelsStamp;
     QHash<QString, ProjectLabel> labels;
     QStringList stored;
     for (const QString &uid : uids) {
@@ -119,22 +121,54 @@ QHash<QString, ActionModel::ProjectLabel> ActionModel::getProjectLabelsForProjec
             continue;
         // A built-in list has its own name; a view list has no row at all.
         labels.insert(uid, {builtInListName(uid, shorttext), QString()});
+        if (isViewUID(uid))
+            continue;
+        const auto read = readWithRows ? m_projectLabelsRead.constFind(uid) : m_projectLabelsRead.constEnd();
+        if (read == m_projectLabelsRead.constEnd()) {
+            stored << uid;
+            continue;
+        }
+        ProjectLabel &label = labels[uid];
+        if (label.name.isEmpty())
+            label.name = read->name;
+        label.category = read->category;
+    }
+    const QHash<QString, ProjectLabel> rows = storedProjectLabels(db, stored);
+    for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
+        ProjectLabel &label = labels[row.key()];
+        if (label.name.isEmpty())
+            label.name = row->name;
+        label.category = row->category;
+    }
+    return labels;
+}
+
+QHash<QString, ActionModel::ProjectLabel> ActionModel::storedProjectLabels(QSqlDatabase db, const QStringList &uids)
+{
+    QStringList stored;
+    for (const QString &uid : uids) {
         if (!isViewUID(uid))
             stored << uid;
     }
+    QHash<QString, ProjectLabel> labels;
     for (const SqlStatement &sql : SqlInList::statements(
              db, QStringLiteral("select uid, name, category from aiprojects where uid in (%1)"), stored)) {
         SqlRows query;
         if (!SqlRunner::exec(db, sql, &query))
             continue;
-        while (query.next()) {
-            ProjectLabel &label = labels[query.value(0).toString()];
-            if (label.name.isEmpty())
-                label.name = query.value(1).toString();
-            label.category = query.value(2).toString();
-        }
+        while (query.next())
+            labels.insert(query.value(0).toString(), {query.value(1).toString(), query.value(2).toString()});
     }
     return labels;
+}
+
+void ActionModel::takeProjectLabels(const QHash<QString, ProjectLabel> &labels)
+{
+    if (m_projectLabelsStamp != m_readStamp)
+        m_projectLabelsRead.clear();
+    m_projectLabelsStamp = m_readStamp;
+    for (auto label = labels.cbegin(); label != labels.cend(); ++label)
+        m_projectLabelsRead.insert(label.key(), label.value());
 }
 
 

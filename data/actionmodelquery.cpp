@@ -316,13 +316,12 @@ SqlStatement ActionModelQuery::scopeFilter(const Level &level) const
     return filter;
 }
 
-QString ActionModelQuery::orderClause(bool contextQuery) const
+QStringList ActionModelQuery::sortTerms(int taskSortOrder, const QString &p)
 {
-    const QString p = contextQuery ? QStringLiteral("ai.") : QString();
     auto column = [&](const char *name) { return p + QLatin1String(name); };
     const QString open = QStringLiteral("coalesce(%1completed_dt, 'ZZZZZZ') desc").arg(p);
     QStringList terms;
-    switch (m_view.taskSortOrder) {
+    switch (taskSortOrder) {
     case 0:
         terms = QStringList{open, column("flagged desc"), column("priority desc"), column("review_dt")};
         break;
@@ -348,7 +347,13 @@ QString ActionModelQuery::orderClause(bool contextQuery) const
     default:
         break;
     }
-    return SqlDialect::orderBy(m_dialect, terms, column("id"));
+    return terms;
+}
+
+QString ActionModelQuery::orderClause(bool contextQuery) const
+{
+    const QString p = contextQuery ? QStringLiteral("ai.") : QString();
+    return SqlDialect::orderBy(m_dialect, sortTerms(m_view.taskSortOrder, p), p + QStringLiteral("id"));
 }
 
 SqlStatement ActionModelQuery::durationTerms(int durationMin, int durationMax) const
@@ -490,8 +495,7 @@ SqlStatement ActionModelQuery::firstTaskRowsSQL(const Level &level, bool tree, i
 {
     const SqlStatement whole = composeModelSQL(false, level);
     // A list cut short already has no first part.
-    if (whole.text.isEmpty() || whole.text.contains(QLatin1String(" limit ")) || !level.searchstring.isEmpty()
-        || level.loadflag == 2)
+    if (whole.text.isEmpty() || whole.text.contains(QLatin1String(" limit ")) || level.loadflag == 2)
         return SqlStatement();
     if (!tree) {
         SqlStatement first = whole;

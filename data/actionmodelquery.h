@@ -83,6 +83,10 @@ public:
     // The field names in select order (uid, name, type, ...).
     static const QStringList &selectFieldNames();
     static bool isReviewWindowUID(const QString &uid);
+    // The terms of a task sort order, before the row id (`prefix` before
+    // each column); a project's tasks in the first order are read along an
+    // index of the schema.
+    static QStringList sortTerms(int taskSortOrder, const QString &prefix = QString());
     // A dashboard list (loadflag 2) holds at most so many rows.
     static constexpr int DashboardListRows = 7;
 

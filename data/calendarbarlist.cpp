@@ -1,5 +1,7 @@
 #include "calendarbarlist.h"
 
+#include <algorithm>
+
 #include "xahelper.h"
 
 namespace {
@@ -117,4 +119,25 @@ void CalendarBarList::clearBars(QQmlListProperty<CalendarBarObject> *property)
     auto *self = static_cast<CalendarBarList *>(property->data);
     self->m_bars.clear();
     emit self->listChanged();
+}
+
+bool CalendarBarList::takeValuesOf(const CalendarBarList &other)
+{
+    const auto sameBar = [](const CalendarBarObject *one, const CalendarBarObject *two) {
+        return one->title() == two->title() && one->action() == two->action();
+    };
+    if (!std::equal(m_bars.cbegin(), m_bars.cend(), other.m_bars.cbegin(), other.m_bars.cend(), sameBar))
+        return false;
+    for (int bar = 0; bar < m_bars.size(); ++bar) {
+        CalendarBarObject *mine = m_bars.at(bar);
+        const CalendarBarObject *theirs = other.m_bars.at(bar);
+        mine->setSmallDisplaySize(theirs->smallDisplaySize());
+        mine->setNumber(theirs->number());
+        mine->setStart(theirs->start());
+        mine->setEnd(theirs->end());
+        mine->setDuration(theirs->duration());
+        mine->setDurationEnd(theirs->durationEnd());
+        mine->setMarker(theirs->marker());
+    }
+    return true;
 }

@@ -22,6 +22,10 @@ public:
 
     QQmlListProperty<CalendarBarObject> list();
     const QList<CalendarBarObject *> &bars() const { return m_bars; }
+    // Takes the values of the other list's bars when it has the same bars
+    // (the same titles and actions, in order): false, changing nothing,
+    // when it has others.
+    bool takeValuesOf(const CalendarBarList &other);
 
 signals:
     void listChanged();

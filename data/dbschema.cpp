@@ -1,5 +1,6 @@
 #include "dbschema.h"
 
+#include "actionmodelquery.h"
 #include "itemname.h"
 
 #include <algorithm>
@@ -166,7 +167,11 @@ QList<DBTable> buildTables()
           {QStringLiteral("aiitems_repeat"), QStringLiteral("repeat")},
           {QStringLiteral("aiitems_repeat_dt"), QStringLiteral("repeat_dt")},
           // And for the dashboard's charts: tasks due in a period.
-          {QStringLiteral("aiitems_end_dt"), QStringLiteral("end_dt")}},
+          {QStringLiteral("aiitems_end_dt"), QStringLiteral("end_dt")},
+          // A project's first rows, in the lists' first order, without
+          // sorting every task of the project (the Inbox holds thousands).
+          {QStringLiteral("aiitems_list_order"), QStringLiteral("aiprojects_uid"), ActionModelQuery::sortTerms(0),
+           QStringLiteral("id")}},
          {3, 4, {"task/create.php", "task/update.php", "task/delete.php"}}},
         {QStringLiteral("aiitempredecessors"), QStringLiteral("create table if not exists aiitempredecessors ("),
          {{QStringLiteral("id"), id},

@@ -20,6 +20,11 @@ struct DBIndex
 {
     QString name;
     QString columns; // as written between the parentheses
+    // Then the terms of a list's order and its row id column, as
+    // SqlDialect::orderBy places them: the index reads the rows of one value
+    // of the columns in that list's order.
+    QStringList order = {};
+    QString orderRowId = {};
 };
 
 // The private cloud's scripts for a record's changes; no script, no push of

@@ -176,18 +176,19 @@ QString SqlDialect::createTableStatement(Kind kind, const DBTable &table)
     return table.createPrefix + columns.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
-QStringList SqlDialect::createIndexStatements(Kind, const DBTable &table)
+QStringList SqlDialect::createIndexStatements(Kind kind, const DBTable &table)
 {
     QStringList statements;
     for (const DBIndex &index : table.indexes) {
-        statements << QStringLiteral("create index %1 on %2(%3)").arg(index.name, table.name, index.columns);
+        statements << QStringLiteral("create index %1 on %2(%3)")
+                          .arg(index.name, table.name, indexColumns(kind, index));
     }
     return statements;
 }
 
-QString SqlDialect::createIndexWhenMissingStatement(Kind, const QString &table, const DBIndex &index)
+QString SqlDialect::createIndexWhenMissingStatement(Kind kind, const QString &table, const DBIndex &index)
 {
-    return QStringLiteral("create index if not exists %1 on %2(%3)").arg(index.name, table, index.columns);
+    return QStringLiteral("create index if not exists %1 on %2(%3)").arg(index.name, table, indexColumns(kind, index));
 }
 
 QString SqlDialect::addColumnStatement(Kind kind, const QString &table, const QString &column,
@@ -304,7 +305,7 @@ QString SqlDialect::nullsOrder(Kind kind, bool descending)
     return descending ? QStringLiteral(" nulls last") : QStringLiteral(" nulls first");
 }
 
-QString SqlDialect::orderBy(Kind kind, const QStringList &terms, const QString &rowIdColumn)
+QString SqlDialect::orderTerms(Kind kind, const QStringList &terms, const QString &rowIdColumn)
 {
     static const QLatin1String Descending(" desc");
     QStringList placed;
@@ -313,7 +314,19 @@ QString SqlDialect::orderBy(Kind kind, const QStringList &terms, const QString &
         placed << term + nullsOrder(kind, descending);
     }
     placed << rowIdColumn;
-    return QStringLiteral(" order by ") + placed.join(QStringLiteral(", "));
+    return placed.join(QStringLiteral(", "));
+}
+
+QString SqlDialect::orderBy(Kind kind, const QStringList &terms, const QString &rowIdColumn)
+{
+    return QStringLiteral(" order by ") + orderTerms(kind, terms, rowIdColumn);
+}
+
+QString SqlDialect::indexColumns(Kind kind, const DBIndex &index)
+{
+    if (index.order.isEmpty())
+        return index.columns;
+    return index.columns + QStringLiteral(", ") + orderTerms(kind, index.order, index.orderRowId);
 }
 
 QString SqlDialect::unindexed(Kind kind, const QString &column)

@@ -108,6 +108,11 @@ public:
     // column: rows equal in every term come in the order they were stored,
     // on either backend, rather than in whatever order a plan reads them.
     static QString orderBy(Kind kind, const QStringList &terms, const QString &rowIdColumn);
+    // Those terms and the row id column alone, joined: an index's columns
+    // in that order.
+    static QString orderTerms(Kind kind, const QStringList &terms, const QString &rowIdColumn);
+    // What an index's parentheses hold on that backend.
+    static QString indexColumns(Kind kind, const DBIndex &index);
     // A column in a term that no index should serve: SQLite, without
     // statistics, would rather walk an index that holds nearly every task
     // (live rows, open tasks) than a narrow one of another term.

@@ -34,6 +34,13 @@ public:
     {
     }
     static ThreadWorkBudget unlimited() { return ThreadWorkBudget(); }
+    // Spent once the thread's clock (ThreadClock::nowNs) reaches `endNs`.
+    static ThreadWorkBudget endingAt(qint64 endNs)
+    {
+        ThreadWorkBudget budget;
+        budget.m_endNs = endNs;
+        return budget;
+    }
 
     bool isSpent() const { return ThreadClock::nowNs() >= m_endNs; }
 

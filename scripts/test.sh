@@ -69,6 +69,7 @@ BENCHMARKS=(
   "tests/container/bench_dashboard 100 500"
   "tests/app/bench_dock_add 20 20"
   "tests/app/bench_startup 1000"
+  "tests/app/bench_program 20"
   "tests/app/bench_myday 10000 500 100"
   "tests/containerbars/bench_scopebar 300 300"
   "tests/backstage/bench_backstage"

@@ -1209,7 +1209,8 @@ private:
     // Scene objects.
     QPointer<QObject> _mainSceneRoot;
     QPointer<QQuickItem> _sceneRoot;
-    InputDuringSwitch _inputDuringSwitch{[this] { return sceneItem(QStringLiteral("mapScrollView")); }};
+    InputDuringSwitch _inputDuringSwitch{[this] { return sceneItem(QStringLiteral("mapScrollView")); },
+                                         [this] { return rowsPending(); }};
     QPointer<QQmlEngine> _engine;
     NamedObjectLookup _sceneLookup;
     NamedObjectLookup _mainSceneLookup;
@@ -1267,6 +1268,8 @@ private:
     QString _currentProjectUID;
     int _currentListKind = 0;
     bool _documentIsLoading = false;
+    // A list build under way sizes the map at its end; the scene's resizes wait for it.
+    bool _mapSizedAfterTheBuild = false;
 
     // Metrics.
     int _nodeWidth = 0;
@@ -1429,26 +1432,27 @@ private:
         int nodeStyle = 0;
         int colorMarkerStyle = 0;
         int notePreviewLines = 0;
-        bool flatModel = false;
         double pixelScale = 1;
         int fontRenderType = 0;
         QString notesFontName;
         int notesFontSize = 0;
         int notesFontFlag = 0;
         bool operator==(const NodeSetup &other) const;
-        // All but what the list decides (a flat list or a tree): the style,
-        // the fonts and the scale.
-        bool looksLike(const NodeSetup &other) const;
     };
     NodeSetup currentNodeSetup() const;
     // Makes the current setup the one new row scenes take. A setup met again
-    // with the same look takes its generation again: the spare scenes made
-    // for it fit; a new look leaves no use for them.
+    // (that of the lists before the dashboard's panels) takes its generation
+    // again: the records and spare scenes kept for it fit (a List change); a
+    // setup not met before leaves no use for them (a Look change).
     enum class SetupChange { None, List, Look };
     SetupChange adoptNodeSetup();
     // Edit, drag and drop switched off at a scene's creation, by row.
     enum RowLock : quint64 { EditLocked = 1, DragLocked = 2, DropLocked = 4 };
     quint64 rowLocks(const QString &nodeType, const QString &projectUID) const;
+    // What a row scene is made for: its locks, and whether it shows headers
+    // (a list's, a section's) or tasks; a scene never changes from one to the other.
+    enum RowKindBit : quint64 { HeaderRow = 8 };
+    quint64 rowSceneKind(const QString &nodeType, const QString &projectUID) const;
     RowsOnShow &rows() const;
     RowsOnShow::Owner rowOwner();
     // The one context of every row scene, with the values they share.
@@ -1538,6 +1542,8 @@ private:
     QDate _buildToday;
     // The pill containers of nodes, by node and name: found once per node.
     QQuickItem *pillContainer(QQuickItem *node, const QString &name);
+    // A new pill in the container, not filled yet; null when none can be made.
+    QQuickItem *makePill(QQuickItem *container);
     QHash<QPair<const QObject *, QString>, QPointer<QQuickItem>> _pillContainers;
     // Settings inspectors and the dashboard.
     bool settingsEditAllowed(const QString &uid) const;

@@ -11,6 +11,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include <memory>
+#include <utility>
+
 namespace {
 constexpr int PickedDayLength = 10;
 
@@ -22,11 +25,14 @@ QDateTime pickedDayAt(const QString &dts, const QTime &time)
 } // namespace
 
 // A replaced bar list may still be the one the scenes hold; it is freed once
-// another list has been published in its place.
+// another list has been published in its place. A list with the bars of the
+// one there takes their new values instead: its buttons need not be made again.
 void AIActionMapWidget::replaceBarList(CalendarBarList *&list, int kind)
 {
-    CalendarBarList *previous = list;
-    list = new CalendarBarList(kind, this);
+    auto fresh = std::make_unique<CalendarBarList>(kind, this);
+    if (list && list->takeValuesOf(*fresh))
+        return;
+    CalendarBarList *previous = std::exchange(list, fresh.release());
     if (previous && previous != _publishedDateBarList && previous != _publishedDurationBarList)
         delete previous;
 }
@@ -34,6 +40,8 @@ void AIActionMapWidget::replaceBarList(CalendarBarList *&list, int kind)
 void AIActionMapWidget::publishBarList(const char *contextName, CalendarBarList *list,
                                        QPointer<CalendarBarList> &published)
 {
+    if (published == list)
+        return;
     CalendarBarList *previous = published;
     published = list;
     if (_engine)

@@ -119,6 +119,8 @@ void AIActionMapWidget::sizeTreeMap(QQuickItem *container, QQuickItem *scrollVie
 
 void AIActionMapWidget::mapSizeChanged(int maxXOverride, int maxYOverride)
 {
+    if (_mapSizedAfterTheBuild)
+        return;
     closeAllPickers(nullptr);
     if (maxXOverride >= 0)
         _mapWidth = maxXOverride;

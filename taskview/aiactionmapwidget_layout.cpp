@@ -12,6 +12,7 @@
 
 #include <QItemSelectionModel>
 #include <QQuickItem>
+#include <QScopedValueRollback>
 #include <utility>
 
 QString AIActionMapWidget::collapsedKey(const QString &uid, const QString &projectUID)
@@ -70,7 +71,12 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
     updateInboxCounter();
     if (_sceneRoot)
         _sceneRoot->setProperty("isValidDropTarget", !_projectIsReadOnly && !currentListIsBuiltIn());
-    setLeftSideBarForList();
+    {
+        // The map is sized once its rows are built: the side bar shown or
+        // hidden resizes it only then, not once for each of its edges first.
+        const QScopedValueRollback<bool> sizing(_mapSizedAfterTheBuild, true);
+        setLeftSideBarForList();
+    }
 
     _projectFacts.clear();
     _taskFacts.clear();

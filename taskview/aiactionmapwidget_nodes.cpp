@@ -21,6 +21,10 @@
 #include <QQuickWindow>
 
 namespace {
+// The pills a task row is made with, hidden until a task has contexts:
+// most tasks have fewer, and a bind then makes none.
+constexpr int PillsMadeWithARow = 4;
+
 // Model columns read for a node.
 enum Column {
     Name = 0,
@@ -51,23 +55,29 @@ QString cellText(const QModelIndex &index, int column)
     return index.sibling(index.row(), column).data(Qt::EditRole).toString();
 }
 
-// Whether the row's pills are those of the entries, in their order: a row
-// filled again keeps them.
-bool pillsShow(const QQuickItem *container, const QList<QStringList> &entries, const QString &uid, bool forItem,
+// Whether the row's pills on show are those of the entries, in their order:
+// a row filled again keeps them.
+bool pillsShow(const QList<QQuickItem *> &pills, const QList<QStringList> &entries, const QString &uid, bool forItem,
                bool actionEdit)
 {
-    int shown = 0;
-    for (const QQuickItem *pill : container->childItems()) {
-        const QStringList entry = entries.value(shown);
-        if (shown >= entries.size() || pill->property("pillUID").toString() != entry.value(0)
+    if (pills.size() < entries.size())
+        return false;
+    for (int shown = 0; shown < pills.size(); ++shown) {
+        const QQuickItem *pill = pills.at(shown);
+        if (shown >= entries.size()) {
+            if (pill->isVisible())
+                return false;
+            continue;
+        }
+        const QStringList &entry = entries.at(shown);
+        if (!pill->isVisible() || pill->property("pillUID").toString() != entry.value(0)
             || pill->property("pillType").toString() != entry.value(1)
             || pill->property("pillSubject").toString() != entry.value(2)
             || pill->property("itemUID").toString() != uid || pill->property("displayForItemUID").toBool() != forItem
             || pill->property("pillActionEdit").toBool() != actionEdit)
             return false;
-        ++shown;
     }
-    return shown == entries.size();
+    return true;
 }
 
 void logComponentErrors(const char *heading, const QQmlComponent *component)
@@ -172,15 +182,27 @@ QQuickItem *AIActionMapWidget::createRowScene(quint64 kind)
         return nullptr;
     }
     // What the scene's bindings read first is set before they run.
-    node->setProperty("isFlatModel", _rowSetup.flatModel);
+    node->setProperty("isFlatModel", !_model || _model->isFlatModel());
     node->setProperty("_globalFontRenderType", _rowSetup.fontRenderType);
     node->setProperty("pixelScaleFactor", _rowSetup.pixelScale);
+    // A header's parts are made with the scene, never by a bind.
+    if (kind & HeaderRow)
+        node->setProperty("itemType", QStringLiteral("I"));
     node->setVisible(false);
     if (QQuickItem *container = sceneItem(QStringLiteral("mapContainer"))) {
         node->setParent(container);
         node->setParentItem(container);
     }
     component->completeCreate();
+    // Its first pills are made with it: a bind sets values only.
+    if (!(kind & HeaderRow)) {
+        if (QQuickItem *pills = pillContainer(node, QStringLiteral("contextPillRect"))) {
+            for (int made = 0; made < PillsMadeWithARow; ++made) {
+                if (QQuickItem *pill = makePill(pills))
+                    pill->setVisible(false);
+            }
+        }
+    }
 
     callScene(node, "setMapStyle", {_rowSetup.mapStyle});
     callScene(node, "setNodeStyle", {_rowSetup.nodeStyle});
@@ -203,7 +225,7 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
     // A node made on its own has the setup of the list on show.
     adoptNodeSetup();
     updateRowContext();
-    QQuickItem *node = createRowScene(rowLocks(nodeType, projectUID));
+    QQuickItem *node = createRowScene(rowSceneKind(nodeType, projectUID));
     if (!node)
         return nullptr;
     node->setObjectName(uid);
@@ -259,29 +281,18 @@ int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &ui
     const QList<QStringList> entries = prepared ? facts->contexts
                                        : forItem ? _model->getContextRACIUIDListForUID(uid, typeFilter)
                                                  : _model->getContextRACIUIDListForProjectUID(uid, typeFilter);
-    if (pillsShow(container, entries, uid, forItem, pillActionEdit))
+    const QList<QQuickItem *> pills = container->childItems();
+    if (pillsShow(pills, entries, uid, forItem, pillActionEdit))
         return entries.size();
-    for (QQuickItem *old : container->childItems()) {
-        callScene(old, "remove");
-        // Out of the row at once, so that the row's pills are those on show.
-        old->setParentItem(nullptr);
-        old->deleteLater();
-    }
-    QQmlComponent *component = componentForPath(_contextPillComponentPath);
-    if (!component)
-        return 0;
-    logComponentErrors("ERRORS LOADING CONTEXT PILL", component);
-    if (component->isError())
-        return 0;
-
+    // The pills the row has take the entries' values, and those past them
+    // are hidden: a row bound to another task makes a pill only for an entry
+    // past every pill it ever had.
     int count = 0;
     for (const QStringList &entry : entries) {
-        auto *pill = qobject_cast<QQuickItem *>(component->create(qmlContext(container)));
+        QQuickItem *pill = count < pills.size() ? pills.at(count) : makePill(container);
         if (!pill)
-            continue;
+            break;
         pill->setObjectName(entry.value(0));
-        pill->setParent(container);
-        pill->setParentItem(container);
         pill->setProperty("pixelScaleFactor", pixelScaleFactor());
         pill->setProperty("pillUID", entry.value(0));
         pill->setProperty("pillType", entry.value(1));
@@ -289,9 +300,28 @@ int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &ui
         pill->setProperty("displayForItemUID", forItem);
         pill->setProperty("itemUID", uid);
         pill->setProperty("pillActionEdit", pillActionEdit);
+        pill->setVisible(true);
         ++count;
     }
+    for (int hidden = count; hidden < pills.size(); ++hidden)
+        callScene(pills.at(hidden), "remove");
     return count;
+}
+
+QQuickItem *AIActionMapWidget::makePill(QQuickItem *container)
+{
+    QQmlComponent *component = componentForPath(_contextPillComponentPath);
+    if (!component)
+        return nullptr;
+    logComponentErrors("ERRORS LOADING CONTEXT PILL", component);
+    if (component->isError())
+        return nullptr;
+    auto *pill = qobject_cast<QQuickItem *>(component->create(qmlContext(container)));
+    if (!pill)
+        return nullptr;
+    pill->setParent(container);
+    pill->setParentItem(container);
+    return pill;
 }
 
 QQuickItem *AIActionMapWidget::pillContainer(QQuickItem *node, const QString &name)

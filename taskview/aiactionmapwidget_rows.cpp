@@ -29,8 +29,10 @@ constexpr int NameColumn = 0;
 constexpr int TypeColumn = 1;
 constexpr int NoteColumn = 14;
 
-// The lock bits sit below the setup's generation in a row's kind.
-constexpr int LockBits = 3;
+// The lock and header bits sit below the setup's generation in a row's kind.
+constexpr int KindBits = 4;
+// The setups whose generation is kept for a return to them.
+constexpr int KnownRowSetups = 8;
 
 bool flagSet(const QQuickItem *node, const char *name)
 {
@@ -47,11 +49,6 @@ void resetState(QQuickItem *node, const char *name, const QVariant &value)
 
 bool AIActionMapWidget::NodeSetup::operator==(const NodeSetup &other) const
 {
-    return flatModel == other.flatModel && looksLike(other);
-}
-
-bool AIActionMapWidget::NodeSetup::looksLike(const NodeSetup &other) const
-{
     return componentPath == other.componentPath && mapStyle == other.mapStyle && nodeStyle == other.nodeStyle
            && colorMarkerStyle == other.colorMarkerStyle && notePreviewLines == other.notePreviewLines
            && qFuzzyCompare(pixelScale, other.pixelScale) && fontRenderType == other.fontRenderType
@@ -67,7 +64,6 @@ AIActionMapWidget::NodeSetup AIActionMapWidget::currentNodeSetup() const
     setup.nodeStyle = _nodeStyle;
     setup.colorMarkerStyle = _colorMarkerStyle;
     setup.notePreviewLines = _notePreviewLines;
-    setup.flatModel = _model && _model->isFlatModel();
     setup.pixelScale = pixelScaleFactor();
     setup.fontRenderType = globalFontRenderType();
     setup.notesFontName = XAHelper::taskNotesFontName();
@@ -81,16 +77,13 @@ AIActionMapWidget::SetupChange AIActionMapWidget::adoptNodeSetup()
     const NodeSetup setup = currentNodeSetup();
     if (_rowSetupGeneration != 0 && setup == _rowSetup)
         return SetupChange::None;
-    const SetupChange change =
-        _rowSetupGeneration != 0 && setup.looksLike(_rowSetup) ? SetupChange::List : SetupChange::Look;
-    if (change == SetupChange::Look)
-        _knownRowSetups.clear();
-    _rowSetup = setup;
     int known = -1;
     for (int entry = 0; entry < _knownRowSetups.size(); ++entry) {
         if (_knownRowSetups.at(entry).first == setup)
             known = entry;
     }
+    const SetupChange change = _rowSetupGeneration != 0 && known >= 0 ? SetupChange::List : SetupChange::Look;
+    _rowSetup = setup;
     if (known >= 0) {
         _rowSetupGeneration = _knownRowSetups.takeAt(known).second;
     } else {
@@ -98,6 +91,8 @@ AIActionMapWidget::SetupChange AIActionMapWidget::adoptNodeSetup()
         _rowSetupGeneration = ++_rowSetupGenerationsMade;
     }
     _knownRowSetups.append({setup, _rowSetupGeneration});
+    while (_knownRowSetups.size() > KnownRowSetups)
+        _knownRowSetups.removeFirst();
     return change;
 }
 
@@ -193,9 +188,14 @@ void AIActionMapWidget::updateRowContext()
     }
 }
 
+quint64 AIActionMapWidget::rowSceneKind(const QString &nodeType, const QString &projectUID) const
+{
+    return rowLocks(nodeType, projectUID) | (nodeType.isEmpty() ? 0 : HeaderRow);
+}
+
 quint64 AIActionMapWidget::rowKind(const RowRecord &record) const
 {
-    return (_rowSetupGeneration << LockBits) | rowLocks(record.type, record.projectUID);
+    return (_rowSetupGeneration << KindBits) | rowSceneKind(record.type, record.projectUID);
 }
 
 void AIActionMapWidget::bindRowScene(QQuickItem *scene, const RowRecord &record, bool fresh)
@@ -219,6 +219,8 @@ void AIActionMapWidget::bindRowScene(QQuickItem *scene, const RowRecord &record,
         for (XAQuickItemClickBase *clicks : scene->findChildren<XAQuickItemClickBase *>())
             clicks->forgetClicks();
     }
+    // The list decides whether its rows leave room for a tree's marks.
+    setIfChanged(scene, "isFlatModel", !_model || _model->isFlatModel());
     setIfChanged(scene, "itemUID", record.uid);
     setIfChanged(scene, "itemType", record.type);
     setIfChanged(scene, "itemProjectUID", record.projectUID);
@@ -392,8 +394,9 @@ bool AIActionMapWidget::buildRows(int rootX, int rootY)
     const SetupChange change = adoptNodeSetup();
     const bool newSetup = change != SetupChange::None;
     updateRowContext();
-    // Records put aside earlier have the heights of the setup before.
-    if (newSetup)
+    // Records put aside earlier have the heights of the look before; a list
+    // of the same look (a tree after a flat list) takes its own back.
+    if (change == SetupChange::Look)
         rows().forgetKeptRecords();
     rows().rebuild(*_model, rootRecord(rootX, rootY), recordWalk());
     // Scenes of another look would never be taken again.

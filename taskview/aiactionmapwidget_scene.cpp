@@ -148,6 +148,9 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
     };
     for (const auto &property : properties)
         context->setContextProperty(property.first, property.second);
+    // A new engine has none of the lists yet.
+    _publishedDateBarList = nullptr;
+    _publishedDurationBarList = nullptr;
     publishBarList("sideBarFilterCalendarButtonModel", _dateBarList, _publishedDateBarList);
     publishBarList("sideBarFilterDurationButtonModel", _durationBarList, _publishedDurationBarList);
 
@@ -355,8 +358,13 @@ void AIActionMapWidget::applyTreeFontSettingsToNode(QQuickItem *node, bool isSec
         label = XAHelper::taskGroupFontWithSize(-1);
     else
         label = XAHelper::singleTaskFontWithSize(-1);
-    // A kept row has its label font unless its place in the tree changed.
-    const QVariant shown = SceneProperties::read(node, "layoutFont");
-    if (!shown.canConvert<QFont>() || shown.value<QFont>() != label)
-        callScene(node, "setNodeLabelFont", {label});
+    // A kept row has its label font unless its place in the tree changed: the
+    // scene remembers the font it was given (its own font property reads back
+    // a font that never compares equal to it).
+    static const char *const GivenFont = "labelFontGiven";
+    const QString given = label.toString();
+    if (node->property(GivenFont).toString() == given)
+        return;
+    node->setProperty(GivenFont, given);
+    callScene(node, "setNodeLabelFont", {label});
 }

@@ -9,6 +9,8 @@
 namespace {
 // Past this a switch lets the input go: a slow read never swallows a click.
 constexpr int LongestHoldMs = 2000;
+// How often the input held looks whether the rows in view are there.
+constexpr int RowsLookMs = 5;
 
 bool isClick(QEvent::Type type)
 {
@@ -16,9 +18,11 @@ bool isClick(QEvent::Type type)
 }
 } // namespace
 
-InputDuringSwitch::InputDuringSwitch(std::function<QQuickItem *()> listArea, QObject *parent)
+InputDuringSwitch::InputDuringSwitch(std::function<QQuickItem *()> listArea, std::function<bool()> rowsPending,
+                                     QObject *parent)
     : QObject(parent)
     , m_listArea(std::move(listArea))
+    , m_rowsPending(std::move(rowsPending))
 {
     m_limit.setSingleShot(true);
     m_limit.setInterval(LongestHoldMs);
@@ -49,19 +53,27 @@ void InputDuringSwitch::release()
     m_limit.stop();
     if (!m_window)
         return;
-    m_window->removeEventFilter(this);
-    // The list shown has its rows in place once this turn is over.
-    if (!m_held.empty())
-        QMetaObject::invokeMethod(this, &InputDuringSwitch::deliver, Qt::QueuedConnection);
-    else
+    if (m_held.empty()) {
+        m_window->removeEventFilter(this);
         m_window = nullptr;
+        return;
+    }
+    // The list shown has its rows in place once this turn is over at the
+    // earliest; input that comes meanwhile waits behind that held.
+    m_sinceRelease.start();
+    QMetaObject::invokeMethod(this, &InputDuringSwitch::deliver, Qt::QueuedConnection);
 }
 
 void InputDuringSwitch::deliver()
 {
     // A new switch began meanwhile: the input waits for that one.
-    if (m_limit.isActive())
+    if (m_limit.isActive() || !m_window)
         return;
+    if (m_rowsPending && m_rowsPending() && m_sinceRelease.elapsed() < LongestHoldMs) {
+        QTimer::singleShot(RowsLookMs, this, &InputDuringSwitch::deliver);
+        return;
+    }
+    m_window->removeEventFilter(this);
     const QPointer<QQuickWindow> window = std::exchange(m_window, nullptr);
     std::vector<std::unique_ptr<QEvent>> held = std::exchange(m_held, {});
     m_pressHeld = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -21,14 +22,17 @@ class InputDuringSwitch : public QObject
     Q_OBJECT
 
 public:
-    // `listArea` names the scene item whose rectangle is the list's area.
-    explicit InputDuringSwitch(std::function<QQuickItem *()> listArea, QObject *parent = nullptr);
+    // `listArea` names the scene item whose rectangle is the list's area;
+    // `rowsPending` tells that rows in view still wait for their scenes (the
+    // input held waits for them too: a click would fall between the rows).
+    InputDuringSwitch(std::function<QQuickItem *()> listArea, std::function<bool()> rowsPending,
+                      QObject *parent = nullptr);
     ~InputDuringSwitch() override;
 
     // Holds the window's input for the list from now on.
     void hold(QQuickWindow *window);
-    // The switch is done: the input held goes to the window in the next
-    // turn, in the order it came.
+    // The switch is done: the input held goes to the window once the rows
+    // in view are there (the next turn at the earliest), in the order it came.
     void release();
     bool isHolding() const { return !m_window.isNull(); }
 
@@ -40,9 +44,11 @@ private:
     void deliver();
 
     std::function<QQuickItem *()> m_listArea;
+    std::function<bool()> m_rowsPending;
     QPointer<QQuickWindow> m_window;
     std::vector<std::unique_ptr<QEvent>> m_held;
     // A press held: what follows it until its release is held with it.
     bool m_pressHeld = false;
     QTimer m_limit;
+    QElapsedTimer m_sinceRelease;
 };

@@ -104,7 +104,8 @@ void AIActionDockWidget::connectTaskView()
             &AIActionDockWidget::defaultReloadPrivateSyncConnectionRequested);
     connect(view, &AIActionMapWidget::showPrivateSyncSettingsRequested, this,
             &AIActionDockWidget::defaultShowPrivateSyncSettingsRequested);
-    connect(view, &AIActionMapWidget::requestReload, this, [this] { reloadWithFilterApplied(); });
+    // A search or a scope chosen in the bar: a list asked for.
+    connect(view, &AIActionMapWidget::requestReload, this, &AIActionDockWidget::reloadAndRebuildFilter);
     connect(view, &AIActionMapWidget::authenticationLevelChanged, this, [this](int level) {
         setAuthenticationLevel(level);
     });

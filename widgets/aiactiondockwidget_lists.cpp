@@ -325,8 +325,8 @@ void AIActionDockWidget::dropPendingList()
 
 void AIActionDockWidget::reloadAndRebuildFilter()
 {
-    // The list of a segment picked in the date or duration bar: a list asked
-    // for, read as one from the library is.
+    // A list the user asked for in the bars (a segment of the date or
+    // duration bar, a search, a scope): read as one from the library is.
     showCurrentList(_listReader != nullptr);
 }
 
@@ -458,6 +458,8 @@ void AIActionDockWidget::scheduleSegmentReload()
 {
     if (_segmentReload.isActive())
         return;
+    // The list switches once the segment is read: a click meanwhile is for that list.
+    _mapWidget->holdInputForSwitch();
     const qint64 sinceLast = _lastSegmentReload.isValid() ? _lastSegmentReload.elapsed() : SegmentReloadDelayMs;
     _segmentReload.start(int(std::max<qint64>(0, SegmentReloadDelayMs - sinceLast)));
 }

@@ -1,5 +1,5 @@
 import QtQml 2.12
-import QtQuick 2.7
+import QtQuick 2.12
 
 // The completion chart of a statistics panel: for each of seven periods
 // (index 6 the newest) the actions due and the actions completed as a pair
@@ -15,6 +15,9 @@ Rectangle {
     property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
     readonly property string platformName_: typeof XAGlobalsHandler !== "undefined" && XAGlobalsHandler
                                             ? XAGlobalsHandler.platformName : Qt.platform.os
+    readonly property bool drawnInSoftware_: typeof XAGlobalsHandler !== "undefined" && XAGlobalsHandler
+                                             ? XAGlobalsHandler.drawnInSoftware
+                                             : GraphicsInfo.api === GraphicsInfo.Software
     property int openTasks: 0
     property int completedTasks: 0
     property int deletedTasks: 0
@@ -120,9 +123,12 @@ Rectangle {
             "scaleFontSize": 10 * pixelScaleFactor,
             "scaleLineColor": "#c0000000"
         })
-        chartAnimated: platformName_ === "osx" || platformName_ === "windows" || platformName_ === "winrt"
+        // Short enough that no one waits for the bars; drawn in software the
+        // frames of an animation would hold the window's thread.
+        chartAnimated: (platformName_ === "osx" || platformName_ === "windows" || platformName_ === "winrt")
+                       && !drawnInSoftware_
         chartAnimationEasing: Easing.OutBounce
-        chartAnimationDuration: 2000
+        chartAnimationDuration: 300
     }
 
     Rectangle {

@@ -678,7 +678,8 @@ Rectangle {
             }
         }
 
-        // Made for header rows only.
+        // Made for header rows only: a row scene shows headers or tasks, never
+        // both, and a header's is made with its type.
         Loader {
             id: displayAsProjectBackground
 
@@ -923,43 +924,36 @@ Rectangle {
         color: style === 0 ? "#707070" : "transparent"
         visible: shown_
 
-        // Made for rows with children only.
-        Loader {
+        // Shown for rows with children only.
+        Image {
+            id: expandCollapseCaret
+
+            property bool isOpened: !itemView.itemIsCollapsed
+
+            anchors.centerIn: parent
+            width: 16 * itemView.pixelScaleFactor
+            height: 16 * itemView.pixelScaleFactor
+            source: "qrc:icons3/UI2/carret" + (isOpened ? "Up" : "Down") + widgetFrame.indicatorColor
+                    + itemView.hidpi + ".png"
+        }
+
+        MouseArea {
             anchors.fill: parent
-            active: expandCollapseIndicator.shown_
+            hoverEnabled: true
 
-            sourceComponent: Item {
-                Image {
-                    id: expandCollapseCaret
-
-                    property bool isOpened: !itemView.itemIsCollapsed
-
-                    anchors.centerIn: parent
-                    width: 16 * itemView.pixelScaleFactor
-                    height: 16 * itemView.pixelScaleFactor
-                    source: "qrc:icons3/UI2/carret" + (isOpened ? "Up" : "Down") + widgetFrame.indicatorColor
-                            + itemView.hidpi + ".png"
-                }
-
-                MouseArea {
-                    anchors.fill: parent
-                    hoverEnabled: true
-
-                    onEntered: {
-                        if (itemView.uiStyle === 0)
-                            expandCollapseIndicator.color = "#30000000"
-                        else if (itemView.uiStyle === 1)
-                            expandCollapseIndicator.color = "#30ffffff"
-                    }
-                    onExited: expandCollapseIndicator.color = "transparent"
-                    onClicked: {
-                        expandCollapseIndicator.color = "transparent"
-                        if (itemView.itemIsCollapsed)
-                            QtHandler.expandItem(itemView.itemUID, itemView.itemProjectUID)
-                        else
-                            QtHandler.collapseItem(itemView.itemUID, itemView.itemProjectUID)
-                    }
-                }
+            onEntered: {
+                if (itemView.uiStyle === 0)
+                    expandCollapseIndicator.color = "#30000000"
+                else if (itemView.uiStyle === 1)
+                    expandCollapseIndicator.color = "#30ffffff"
+            }
+            onExited: expandCollapseIndicator.color = "transparent"
+            onClicked: {
+                expandCollapseIndicator.color = "transparent"
+                if (itemView.itemIsCollapsed)
+                    QtHandler.expandItem(itemView.itemUID, itemView.itemProjectUID)
+                else
+                    QtHandler.collapseItem(itemView.itemUID, itemView.itemProjectUID)
             }
         }
     }

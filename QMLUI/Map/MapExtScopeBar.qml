@@ -153,6 +153,9 @@ Item {
         Item {
             id: scopeFieldFrame
 
+            // The names of the scope chosen, of which the row shows those that fit.
+            property var selectionNames_: []
+
             // Shows which scope is chosen and which of its names is selected.
             function setCurrentScopeFilter(selector, index) {
                 log_.trace("function setCurrentScopeFilter(selector, index) " + selector + " - " + index)
@@ -166,9 +169,26 @@ Item {
             function reloadSelectionOptions() {
                 log_.trace("reloadSelectionOptions")
                 if (scopeSelectorButtonProjects.selected)
-                    scopeFieldSelectionRepeater.model = QtHandler.currentViewProjectNameList()
-                if (scopeSelectorButtonContexts.selected)
-                    scopeFieldSelectionRepeater.model = QtHandler.currentViewContextNameList()
+                    selectionNames_ = QtHandler.currentViewProjectNameList()
+                else if (scopeSelectorButtonContexts.selected)
+                    selectionNames_ = QtHandler.currentViewContextNameList()
+                else
+                    return
+                showSelectionOptions_()
+            }
+
+            // A button for each name the row can show, no more: a list of a
+            // thousand projects makes no thousand buttons, and the arrow
+            // still shows that the picker holds more. The names shown already
+            // keep their buttons.
+            function showSelectionOptions_() {
+                var fitting = Math.ceil(scopeFieldSelectionRow.width / (16 * mapExtScopeBar.pixelScaleFactor)) + 1
+                var shown = selectionNames_.slice(0, Math.max(1, fitting))
+                var current = scopeFieldSelectionRepeater.model
+                if (current && current.length === shown.length
+                        && shown.every(function(name, index) { return current[index] === name }))
+                    return
+                scopeFieldSelectionRepeater.model = shown
             }
 
             function chooseSelector(chosen, other, selector) {
@@ -264,6 +284,11 @@ Item {
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
                 clip: true
+
+                onWidthChanged: {
+                    if (scopeFieldFrame.selectionNames_.length > 0)
+                        scopeFieldFrame.showSelectionOptions_()
+                }
 
                 Repeater {
                     id: scopeFieldSelectionRepeater

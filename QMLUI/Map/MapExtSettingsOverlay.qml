@@ -19,15 +19,22 @@ Item {
     property int fontRenderType: Text.QtRendering
     property color divisionLineColor: "#c8c7cc"
 
+    // Made in the background, a part between frames, while nothing else is
+    // asked for: a start that preloads it keeps its window answering.
     function preloadInspector() {
-        if (loader_.status !== Loader.Ready)
-            loader_.sourceComponent = inspector
+        if (loader_.status !== Loader.Null)
+            return
+        loader_.asynchronous = true
+        loader_.sourceComponent = inspector
     }
 
+    // Shown, it is there at once: a build still under way completes now.
     function loadInspector() {
         if (loader_.status === Loader.Ready)
             return
-        loader_.sourceComponent = inspector
+        loader_.asynchronous = false
+        if (loader_.status !== Loader.Ready)
+            loader_.sourceComponent = inspector
         loader_.visible = true
     }
 
@@ -97,6 +104,7 @@ Item {
     Loader {
         id: loader_
 
+        objectName: "settingsInspectorLoader_"
         anchors.fill: parent
         anchors.topMargin: navigationBar_.visible ? navigationBar_.height : 0
     }

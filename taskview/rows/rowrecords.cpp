@@ -36,6 +36,21 @@ QString RowRecords::collapsedKey(const QString &uid, const QString &projectUID)
     return uid + QLatin1Char(';') + projectUID;
 }
 
+bool RowRecords::hasParentKeyedBy(const QSet<QString> &keys) const
+{
+    for (const QString &key : keys) {
+        // The key is the uid and the project uid with a ';' between them,
+        // wherever that ';' is.
+        for (int split = key.indexOf(QLatin1Char(';')); split >= 0; split = key.indexOf(QLatin1Char(';'), split + 1)) {
+            const int record = find(key.left(split), key.mid(split + 1));
+            if (record > 0 && m_records.at(record).hasChildren
+                && collapsedKey(m_records.at(record).uid, m_records.at(record).projectUID) == key)
+                return true;
+        }
+    }
+    return false;
+}
+
 void RowRecords::clear()
 {
     // A long list's records are freed elsewhere while the next list is built.

@@ -37,10 +37,14 @@ public:
 
         bool operator==(const Walk &other) const
         {
-            return collapsedKeys == other.collapsedKeys && leftOutUID == other.leftOutUID
-                && topLevelOnly == other.topLevelOnly && columns.type == other.columns.type
-                && columns.uid == other.columns.uid && columns.projectUID == other.columns.projectUID
-                && columns.note == other.columns.note;
+            return collapsedKeys == other.collapsedKeys && sameBesidesCollapsed(other);
+        }
+        // The same walk, whichever rows it leaves collapsed.
+        bool sameBesidesCollapsed(const Walk &other) const
+        {
+            return leftOutUID == other.leftOutUID && topLevelOnly == other.topLevelOnly
+                && columns.type == other.columns.type && columns.uid == other.columns.uid
+                && columns.projectUID == other.columns.projectUID && columns.note == other.columns.note;
         }
     };
 
@@ -84,6 +88,10 @@ public:
     int subtreeEnd(int record) const;
     // Whether `record` shows children right below it.
     bool showsChildren(int record) const;
+    // Whether a row with children (one that a walk shows collapsed or not)
+    // has one of these collapsed keys: a walk with other keys than these
+    // records were built with gives other records.
+    bool hasParentKeyedBy(const QSet<QString> &keys) const;
     // Marks `record` collapsed and takes the records of its subtree out;
     // the number of records taken out.
     int collapse(int record);

@@ -1,5 +1,7 @@
 #include "rowsonshow.h"
 
+#include "turnbudget.h"
+
 #include <QAbstractItemModel>
 #include <QQuickItem>
 #include <QScopedValueRollback>
@@ -10,7 +12,8 @@ namespace {
 // The scenes bound while the caller waits, and in each later turn: short
 // enough that a key press or a frame between two slices feels immediate.
 // Counted in the GUI thread's own work, so that a busy machine, which only
-// stretches the turn, does not leave the view's rows to later turns.
+// stretches the turn, does not leave the view's rows to later turns. The
+// slices of the timers take what is left of their turn (see TurnBudget).
 constexpr qint64 FirstSliceMs = 15;
 constexpr qint64 SliceMs = 12;
 // The area shown when there is no view to ask (no scroll view in the scene).
@@ -134,6 +137,8 @@ bool RowsOnShow::append(const QAbstractItemModel &model, int first, const RowRec
 {
     if (m_rowsGone || !m_records.appendTopLevel(model, first, walk))
         return false;
+    // The records are now those of that walk (it may collapse the rows that came).
+    m_built.walk = walk;
     place();
     // Rows of them that reach the view get their scenes in the next turns.
     if (!m_showing)
@@ -183,7 +188,11 @@ void RowsOnShow::forgetRecordsOfGoneModels()
 bool RowsOnShow::takeKeptRecords(const QAbstractItemModel &model, const RowRecord &root, const RowRecords::Walk &walk)
 {
     const auto found = std::find_if(m_kept.begin(), m_kept.end(), [&](const KeptRecords &kept) {
-        return kept.model == &model && kept.walk == walk && kept.root.uid == root.uid
+        // Rows collapsed since in other lists leave these records as they are.
+        const QSet<QString> changed = (kept.walk.collapsedKeys - walk.collapsedKeys)
+                                          .unite(walk.collapsedKeys - kept.walk.collapsedKeys);
+        return kept.model == &model && kept.walk.sameBesidesCollapsed(walk) && !kept.records.hasParentKeyedBy(changed)
+            && kept.root.uid == root.uid
             && kept.root.projectUID == root.projectUID && kept.root.type == root.type
             && kept.root.place == root.place;
     });
@@ -331,6 +340,8 @@ void RowsOnShow::show()
     // The caller waits for one slice in a turn: a second call before the
     // next slice (a view that moved as the rows came) leaves the binding to it.
     const bool bindNow = !(m_slices.isActive() && m_boundThisTurn);
+    // The caller's slice is its own, so that a list shows its view at once;
+    // the slices of the timers due in the same turn take what is left of it.
     const ThreadWorkBudget slice(FirstSliceMs);
     const bool done = bindNow && bindAll(false, slice) && bindAll(true, slice);
     m_boundThisTurn = m_boundThisTurn || bindNow;
@@ -346,7 +357,7 @@ void RowsOnShow::showSlice()
         return;
     const QScopedValueRollback<bool> showing(m_showing, true);
     m_boundThisTurn = false;
-    const ThreadWorkBudget slice(SliceMs);
+    const ThreadWorkBudget slice = TurnBudget::slice(SliceMs);
     if (bindAll(false, slice) && bindAll(true, slice)) {
         m_slices.stop();
         m_mostBound = qMax(m_mostBound, m_rows.boundCount());
@@ -363,6 +374,7 @@ void RowsOnShow::completeView()
 
 bool RowsOnShow::bindAll(bool withMargin, const ThreadWorkBudget &slice)
 {
+    bool boundOne = false;
     for (;;) {
         const QRectF shown = view();
         QVector<int> wanted;
@@ -377,7 +389,9 @@ bool RowsOnShow::bindAll(bool withMargin, const ThreadWorkBudget &slice)
                 return true;
             if (record >= m_records.size() || m_rows.sceneOf(record))
                 continue;
-            if (slice.isSpent()) {
+            // Each call binds a row at least: a turn spent by other work
+            // still brings the view's rows, one a turn.
+            if (boundOne && slice.isSpent()) {
                 allBound = false;
                 break;
             }
@@ -387,6 +401,7 @@ bool RowsOnShow::bindAll(bool withMargin, const ThreadWorkBudget &slice)
                 prepareBlock(record / PrepareBlock);
             if (!m_rows.bind(record))
                 continue;
+            boundOne = true;
             // A bind runs the scene's script, which may have changed the
             // records: the rows wanted are found again.
             if (generation != m_generation) {

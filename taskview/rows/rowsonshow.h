@@ -143,7 +143,7 @@ public:
 private:
     void showSlice();
     // Binds the root and the records of the view (with the margin when
-    // asked) until the slice is spent; true when all are bound.
+    // asked) until the slice is spent, a row at least; true when all are bound.
     bool bindAll(bool withMargin, const ThreadWorkBudget &slice);
     // Hands the owner the records of a block it was not handed yet, as a
     // row of them is bound.

@@ -39,7 +39,6 @@ constexpr double PauseTargetMs = 100;
 constexpr double ServerTarget = 1.5;
 // A start that shows no frame within this much counts as failed.
 constexpr int FirstFrameTimeoutMs = 60000;
-const LongTimeUser::Library RealisticLibrary{1000, 200};
 
 struct StartFigures
 {
@@ -123,7 +122,7 @@ int generateDatabase(const QString &backend, const QString &database, int tasks)
         return 1;
     }
     const bool generated = TestDatabase::openMaster(backend, database)
-                           && LongTimeUser::generate(TestDatabase::master(), tasks, RealisticLibrary);
+                           && LongTimeUser::generate(TestDatabase::master(), tasks, LongTimeUser::RealisticLibrary);
     TestDatabase::closeMaster();
     if (!generated) {
         std::fprintf(stderr, "could not generate %d tasks on %s %s\n", tasks, qPrintable(backend),
@@ -216,7 +215,7 @@ int main(int argc, char *argv[])
                 != tasks)
                 qFatal("cannot generate %d tasks on %s", tasks, qPrintable(backend));
             std::fprintf(stderr, "generated %d tasks (%d projects, %d contexts) on %s in %lld ms\n", tasks,
-                         RealisticLibrary.projects, RealisticLibrary.contexts, qPrintable(backend),
+                         LongTimeUser::RealisticLibrary.projects, LongTimeUser::RealisticLibrary.contexts, qPrintable(backend),
                          generation.elapsed());
             libraries << library;
         }

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -81,6 +82,35 @@ bool isTopLevel(ActionModel *model, const QString &uid)
     const QModelIndex row = model->indexForUID(uid, QString());
     return row.isValid() && !row.parent().isValid();
 }
+
+// Counts the mouse presses that reach a window.
+class PressCounter : public QObject
+{
+public:
+    explicit PressCounter(QWindow *window)
+        : m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+    ~PressCounter() override
+    {
+        if (m_window)
+            m_window->removeEventFilter(this);
+    }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            ++m_count;
+        return false;
+    }
+
+private:
+    QPointer<QWindow> m_window;
+    int m_count = 0;
+};
 } // namespace
 
 Q_DECLARE_METATYPE(ViewStyle)
@@ -485,6 +515,25 @@ private slots:
         QCOMPARE(dock()->actionModel()->tillDate(), TaskFixture::at(1, 23, 59));
         QTest::qWait(SegmentReloadMs + 20);
         QCOMPARE(changed.count(), 2);
+    }
+
+    // A click in the list that comes while Next Steps waits for its
+    // segment's read is held for Next Steps: it reaches the window once the
+    // list has switched, never the list being left.
+    void aClickWhileASegmentIsReadWaitsForItsList()
+    {
+        QQuickItem *row = taskView()->nodeForUID(QStringLiteral("A1"));
+        QVERIFY(row);
+        QQuickWindow *window = row->window();
+        const QPoint centre = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
+        const PressCounter presses(window);
+        const ActionModel *before = dock()->actionModel();
+        dock()->reloadItemsBySelection(NextSteps, true, 0, 0, 0, QString());
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+        QCOMPARE(presses.count(), 0);
+        QVERIFY(taskView()->selectedItemUIDs().isEmpty());
+        QTRY_VERIFY(dock()->actionModel() != before);
+        QTRY_COMPARE(presses.count(), 1);
     }
 
     void nextStepsDateText_data()
@@ -963,6 +1012,30 @@ private slots:
         QCOMPARE(dock()->actionModel(), reloaded);
         QCOMPARE(changed.count(), 2);
         dock()->setLoadsListsInBackground(false);
+    }
+
+    // A search typed into the bar is read in the background as a library
+    // list is: the list on show stays until the results are in, and they
+    // are those of a search read at once.
+    void aSearchIsReadInTheBackground()
+    {
+        ActionModel *shown = dock()->actionModel();
+        dock()->setLoadsListsInBackground(true);
+        QSignalSpy changed(dock(), &AIActionDockWidget::actionModelChanged);
+        taskView()->setSearchText(QStringLiteral("Task"));
+        QVERIFY(QMetaObject::invokeMethod(taskView(), "requestReload"));
+        QVERIFY(dock()->isLoadingList());
+        QCOMPARE(dock()->actionModel(), shown);
+        QTRY_VERIFY(!dock()->isLoadingList());
+        QCOMPARE(changed.count(), 1);
+        ActionModel *found = dock()->actionModel();
+        QCOMPARE(found->searchstring(), QStringLiteral("Task"));
+        QVERIFY(found->rowCount(QModelIndex()) > 0);
+        dock()->setLoadsListsInBackground(false);
+        dock()->reloadWithFilterApplied();
+        QCOMPARE(uidsOf(*dock()->actionModel()), uidsOf(*found));
+        taskView()->setSearchText(QString());
+        dock()->reloadWithFilterApplied();
     }
 
     // A review list, and each segment picked in its bar, is read in the

@@ -30,11 +30,15 @@ private slots:
         QTest::addColumn<QString>("chosenInCode");
         QTest::addColumn<QString>("expectedBackend");
         QTest::addColumn<bool>("fallbackLogged");
-        QTest::newRow("nothing chosen") << QByteArray() << QString() << QStringLiteral("software") << true;
-        QTest::newRow("empty environment value") << QByteArray("") << QString() << QStringLiteral("software") << true;
+        QTest::addColumn<bool>("drawnInSoftware");
+        QTest::newRow("nothing chosen") << QByteArray() << QString() << QStringLiteral("software") << true << true;
+        QTest::newRow("empty environment value") << QByteArray("") << QString() << QStringLiteral("software") << true
+                                                 << true;
         // Qt reads the variable itself when the first window starts drawing.
-        QTest::newRow("chosen in the environment") << QByteArray("software") << QString() << QString() << false;
-        QTest::newRow("chosen in code") << QByteArray() << QStringLiteral("openvg") << QStringLiteral("openvg") << false;
+        QTest::newRow("chosen in the environment") << QByteArray("software") << QString() << QString() << false
+                                                   << true;
+        QTest::newRow("chosen in code") << QByteArray() << QStringLiteral("openvg") << QStringLiteral("openvg") << false
+                                        << false;
     }
     void rendererChoice()
     {
@@ -42,6 +46,7 @@ private slots:
         QFETCH(QString, chosenInCode);
         QFETCH(QString, expectedBackend);
         QFETCH(bool, fallbackLogged);
+        QFETCH(bool, drawnInSoftware);
         if (!environment.isNull())
             qputenv("QT_QUICK_BACKEND", environment);
         QQuickWindow::setSceneGraphBackend(chosenInCode);
@@ -50,6 +55,28 @@ private slots:
         chooseSceneGraphBackend();
         QCOMPARE(QQuickWindow::sceneGraphBackend(), expectedBackend);
         QCOMPARE(log.text().contains(FallbackLine), fallbackLogged);
+        QCOMPARE(scenesDrawnInSoftware(), drawnInSoftware);
+    }
+
+    // An OpenGL driver that draws on the processor is told from one that
+    // draws with graphics hardware by its renderer's name.
+    void softwareOpenGLIsKnownByName_data()
+    {
+        QTest::addColumn<QByteArray>("renderer");
+        QTest::addColumn<bool>("software");
+        QTest::newRow("Mesa llvmpipe") << QByteArray("llvmpipe (LLVM 15.0.6, 256 bits)") << true;
+        QTest::newRow("Mesa softpipe") << QByteArray("softpipe") << true;
+        QTest::newRow("Mesa swrast") << QByteArray("Software Rasterizer") << true;
+        QTest::newRow("Windows without a driver") << QByteArray("GDI Generic") << true;
+        QTest::newRow("Intel") << QByteArray("Mesa Intel(R) UHD Graphics 620 (KBL GT2)") << false;
+        QTest::newRow("AMD") << QByteArray("AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)") << false;
+        QTest::newRow("NVIDIA") << QByteArray("NVIDIA GeForce GTX 1650/PCIe/SSE2") << false;
+    }
+    void softwareOpenGLIsKnownByName()
+    {
+        QFETCH(QByteArray, renderer);
+        QFETCH(bool, software);
+        QCOMPARE(openGLRendersInSoftware(renderer), software);
     }
 
     // Last: once a window has drawn, the renderer is fixed for the process.

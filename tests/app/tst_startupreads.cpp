@@ -29,8 +29,6 @@ constexpr int InboxTasks = 100000;
 constexpr int DoneEvery = 10;
 constexpr int OpenInboxTasks = InboxTasks - (InboxTasks - 1) / DoneEvery;
 const QStringList ProjectNames{QStringLiteral("Garden"), QStringLiteral("Taxes"), QStringLiteral("Trip to Lyon")};
-// Beside them, nested projects and contexts as many as a long-time user keeps.
-const LongTimeUser::Library LongTimeLibrary{1000, 200};
 // The CPU time the window's thread may spend in statements from the start
 // until everything is in: less than any one read of the Inbox there takes
 // (its count, the badge's, its recently completed tasks: 20 to 40 ms each).
@@ -116,7 +114,7 @@ bool fillLibrary(QSqlDatabase db)
         if (!TaskFixture::insertProject(db, QStringLiteral("NAMED%1").arg(p), ProjectNames.at(p)))
             return false;
     }
-    return LongTimeUser::insertLibrary(db, LongTimeLibrary);
+    return LongTimeUser::insertLibrary(db, LongTimeUser::RealisticLibrary);
 }
 
 // The subprojects right below a project, in the order their sections show.
@@ -272,8 +270,8 @@ private slots:
 
         const QStringList projects = libraryRows(taskView()->projectModel());
         const QStringList contexts = libraryRows(taskView()->contextModel());
-        QCOMPARE(projects.size(), ProjectNames.size() + LongTimeLibrary.projects + 3);
-        QCOMPARE(contexts.size(), LongTimeLibrary.contexts);
+        QCOMPARE(projects.size(), ProjectNames.size() + LongTimeUser::RealisticLibrary.projects + 3);
+        QCOMPARE(contexts.size(), LongTimeUser::RealisticLibrary.contexts);
         taskView()->reloadLibrary();
         QTRY_COMPARE(libraryRows(taskView()->projectModel()), projects);
         QTRY_COMPARE(libraryRows(taskView()->contextModel()), contexts);
@@ -316,7 +314,7 @@ private slots:
         const ProjectListModel *contexts = taskView()->contextModel();
         QStringList projectRows = libraryRows(projects);
         QStringList expected = builtHere(ProjectListModel::ProjectModelType, *projects);
-        QCOMPARE(projectRows.size(), ProjectNames.size() + LongTimeLibrary.projects + 3);
+        QCOMPARE(projectRows.size(), ProjectNames.size() + LongTimeUser::RealisticLibrary.projects + 3);
         // A renamed row keeps its place until the next rebuild.
         if (change == QLatin1String("a project renamed in the library")) {
             QVERIFY(projectRows.join(QLatin1Char('\n')).contains(QLatin1String("Renamed project|P|P7|")));

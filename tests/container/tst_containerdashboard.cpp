@@ -234,6 +234,20 @@ private slots:
 
     // The periods of the charts with the clock on a fixed day: the newest
     // ends at the day's last second.
+    // The completion chart's bars grow for at most 300 ms, and stand at once
+    // where the scenes are drawn in software: there each frame of the growth
+    // would be the window's thread's work.
+    void chartBarsStandAtOnceWhereDrawnInSoftware()
+    {
+        QCOMPARE(QQuickWindow::sceneGraphBackend(), QStringLiteral("software"));
+        DashboardTiles::store({Daily});
+        showDashboard();
+        QQuickItem *bars = chartPart(chartIn(Daily), "completionChartMonthBar_");
+        QVERIFY(bars);
+        QVERIFY(bars->property("animationDuration").toInt() <= 300);
+        QCOMPARE(bars->property("animationOptions").toInt(), 0);
+    }
+
     void chartPeriods_data()
     {
         QTest::addColumn<QDate>("today");

@@ -1052,6 +1052,40 @@ private slots:
             QVERIFY2(warning.contains(QLatin1String("raise()")), qPrintable(warning));
     }
 
+    // A settings inspector made ahead of its first showing, as the start
+    // makes them, is built in steps between frames; shown while its build is
+    // still under way, it is there at once.
+    void settingsInspectorsArePreloadedBetweenFrames_data()
+    {
+        QTest::addColumn<QByteArray>("overlay");
+        QTest::addColumn<QByteArray>("kind");
+        QTest::newRow("project") << QByteArray("mapExtPSInspector") << QByteArray("Project");
+        QTest::newRow("context") << QByteArray("mapExtCSInspector") << QByteArray("Context");
+        QTest::newRow("dashboard") << QByteArray("mapExtDashboardInspector") << QByteArray("Dashboard");
+    }
+    void settingsInspectorsArePreloadedBetweenFrames()
+    {
+        QFETCH(QByteArray, overlay);
+        QFETCH(QByteArray, kind);
+        constexpr int LoaderNull = 0;
+        constexpr int LoaderReady = 1;
+        constexpr int LoaderLoading = 2;
+        QQuickItem *loader = descendantNamed(m_scene->item(overlay.constData()), QStringLiteral("settingsInspectorLoader_"));
+        QVERIFY(loader);
+        const auto status = [loader] { return loader->property("status").toInt(); };
+        QCOMPARE(status(), LoaderNull);
+        m_scene->call(m_scene->root, QByteArray("preload" + kind + "Inspector").constData());
+        QCOMPARE(status(), LoaderLoading);
+        QTRY_COMPARE(status(), LoaderReady);
+        m_scene->call(m_scene->root, QByteArray("unload" + kind + "Inspector").constData());
+        QCOMPARE(status(), LoaderNull);
+        m_scene->call(m_scene->root, QByteArray("preload" + kind + "Inspector").constData());
+        QCOMPARE(status(), LoaderLoading);
+        m_scene->call(m_scene->root, QByteArray("load" + kind + "Inspector").constData());
+        QCOMPARE(status(), LoaderReady);
+        QVERIFY(loader->property("item").value<QObject *>());
+    }
+
 private:
 
     // The names the task's row shows: its project pill, or its context pills.

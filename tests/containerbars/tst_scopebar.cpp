@@ -13,6 +13,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
+#include <cmath>
 
 namespace {
 
@@ -154,6 +155,42 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(frame, "setCurrentScopeFilter", Q_ARG(QVariant, 1), Q_ARG(QVariant, -1)));
         QCOMPARE(bar.item("scopeSelectorButtonContexts")->property("selected").toBool(), true);
         QCOMPARE(bar.item("scopeFieldSelectionButton")->property("selected").toBool(), false);
+    }
+
+    // A list over many projects makes no button for every name: those the
+    // row can show, the arrow beside them, and the picker holds every name;
+    // a wider row shows more.
+    void manyProjectsMakeTheButtonsThatFit()
+    {
+        constexpr int Scattered = 300;
+        for (int p = 0; p < Scattered; ++p) {
+            const QString project = QStringLiteral("P-SCATTERED-%1").arg(p);
+            QVERIFY(addProject(project, QStringLiteral("Scattered project %1").arg(p)));
+            QVERIFY(addTask(project + QStringLiteral("-T"), project, QStringLiteral("Scattered task %1").arg(p)));
+        }
+        m_container->controller()->setSearchText(QStringLiteral("Scattered"));
+        m_container->dock->reloadWithFilterApplied();
+        LooseScene bar(*m_container, "MapExtScopeBar.qml");
+        constexpr double Width = 800;
+        bar.root->setSize(QSizeF(Width * m_container->scale(), ScopeBarHeight));
+        QObject *frame = bar.item("scopeFieldFrame");
+        m_container->controller()->setCurrentFilterSelector(0);
+        QVERIFY(QMetaObject::invokeMethod(frame, "setCurrentScopeFilter", Q_ARG(QVariant, 0), Q_ARG(QVariant, 0)));
+        QVERIFY(QMetaObject::invokeMethod(frame, "reloadSelectionOptions"));
+        QQuickItem *repeater = bar.item("scopeFieldSelectionRepeater");
+        const int buttons = repeater->property("count").toInt();
+        // Every button is wider than 16 pixels: no more fit.
+        const int fitting = int(std::ceil(bar.item("scopeFieldSelectionRow")->width() / (16 * m_container->scale()))) + 1;
+        QVERIFY2(buttons > 1 && buttons <= fitting, qPrintable(QStringLiteral("%1 buttons").arg(buttons)));
+        QCOMPARE(m_container->controller()->scopePickerList().size(), Scattered + 1);
+        QTRY_VERIFY(bar.item("scopeFieldExpandMenuFrame")->isVisible());
+        bar.root->setWidth(2 * Width * m_container->scale());
+        QTRY_VERIFY(repeater->property("count").toInt() > buttons);
+
+        m_container->controller()->setSearchText(QString());
+        m_container->dock->reloadWithFilterApplied();
+        QVERIFY(run(QStringLiteral("delete from aiitems where uid like 'P-SCATTERED-%'")));
+        QVERIFY(run(QStringLiteral("delete from aiprojects where uid like 'P-SCATTERED-%'")));
     }
 
     void searchStates_data()

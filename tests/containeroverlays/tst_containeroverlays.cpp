@@ -165,8 +165,9 @@ private slots:
         Scene s;
         callRoot(s, "preloadProjectInspector");
         callRoot(s, "preloadProjectInspector");
-        QQuickItem *details = child(s, QStringLiteral("mapExtPSInspectorDetails"));
-        QVERIFY(details);
+        // Preloaded, it is made between frames.
+        QQuickItem *details = nullptr;
+        QTRY_VERIFY((details = child(s, QStringLiteral("mapExtPSInspectorDetails"))));
         QCOMPARE(s.scene.root->findChildren<QQuickItem *>(QStringLiteral("mapExtPSInspectorDetails")).size(), 1);
         callRoot(s, "toggleProjectSettingsOverlay");
         // What the user typed stays through hiding and showing again.

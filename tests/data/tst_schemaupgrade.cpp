@@ -177,6 +177,8 @@ private slots:
     void readOnlyDatabaseIsNotRaised();
     void failedStepKeepsTheVersion();
     void creatingTwiceChangesNothing();
+    void aLibraryOfThisVersionGetsTheIndexesAddedToIt_data();
+    void aLibraryOfThisVersionGetsTheIndexesAddedToIt();
     void configValues();
     void columnCheckIsCaseSensitiveOnSQLite();
     void eachDatabaseFileGetsItsAnswer_data();
@@ -326,6 +328,37 @@ void TestSchemaUpgrade::creatingTwiceChangesNothing()
     QVERIFY(!DBHandler().createSQLiteTablesOnConnection(TestDatabase::master()));
     TestDatabase::closeMaster();
     QCOMPARE(fileDigest(path), before);
+}
+
+void TestSchemaUpgrade::aLibraryOfThisVersionGetsTheIndexesAddedToIt_data()
+{
+    QTest::addColumn<QString>("backend");
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL})
+        QTest::newRow(backend) << QString::fromLatin1(backend);
+}
+
+// A library of this version made before the index of the lists' first order
+// was added gets it at its next opening, on either backend, as a new
+// library has it.
+void TestSchemaUpgrade::aLibraryOfThisVersionGetsTheIndexesAddedToIt()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    const QString index = QStringLiteral("aiitems_list_order");
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    const QStringList columns = SchemaInspector(TestDatabase::master()).indexColumns(index);
+    QVERIFY(!columns.isEmpty());
+    QSqlQuery query(TestDatabase::master());
+    QVERIFY2(query.exec(QStringLiteral("drop index ") + index), qPrintable(query.lastError().text()));
+    query.finish();
+    QVERIFY(!SchemaInspector(TestDatabase::master()).indexes().contains(index));
+    TestDatabase::closeMaster();
+
+    QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
+    const SchemaInspector upgraded(TestDatabase::master());
+    QVERIFY(upgraded.indexes().contains(index));
+    QCOMPARE(upgraded.indexColumns(index), columns);
+    QCOMPARE(upgraded.configVersion(), QStringLiteral("5"));
 }
 
 void TestSchemaUpgrade::configValues()

@@ -90,18 +90,6 @@ bool nodesShown(const EditionTaskList &list)
     return std::any_of(nodes.cbegin(), nodes.cend(), [](const QQuickItem *node) { return node->isVisible(); });
 }
 
-long residentKB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
 // The tasks of a list, every third with a note: "<name> <number>", uids
 // "<uidPrefix>-T<number>".
 bool insertTasks(QSqlDatabase db, const QString &listUID, const QString &uidPrefix, const QString &name, int tasks)
@@ -214,9 +202,9 @@ int measurePicks()
             return 1;
         }
         if (round > 0)
-            memory << double(residentKB()) / double(firstShowingKB);
+            memory << double(BenchFigures::residentKB()) / double(firstShowingKB);
         else
-            firstShowingKB = residentKB();
+            firstShowingKB = BenchFigures::residentKB();
         longMs << pick(edition, window, LongProject);
         if (longMs.constLast() < 0 || !readWhole(LongPickTasks)) {
             std::fprintf(stderr, "the long project showed no nodes or was not read whole\n");
@@ -228,7 +216,7 @@ int measurePicks()
         std::fprintf(stderr, "the short project showed no nodes\n");
         return 1;
     }
-    memory << double(residentKB()) / double(firstShowingKB);
+    memory << double(BenchFigures::residentKB()) / double(firstShowingKB);
     const auto line = [](const char *key, const QVector<double> &values) {
         std::printf("%s", key);
         for (double value : values)
@@ -300,7 +288,7 @@ int measure(int tasks)
         std::fprintf(stderr, "the window drew no frame at the list's top\n");
         return 1;
     }
-    const long memoryKB = residentKB();
+    const long memoryKB = BenchFigures::residentKB();
 
     QSignalSpy layouts(&edition->taskMap(), &EditionTaskMap::laidOut);
     const int startWidth = window->width();

@@ -6,6 +6,7 @@
 #include "sceneerrors.h"
 #include "shownscreen.h"
 #include "storedrows.h"
+#include "turnmeter.h"
 #include "xinput.h"
 
 #include <QPointer>
@@ -63,6 +64,8 @@ public:
     MainWindowQMLIntegrated *controller() const { return m_program ? m_program->controller() : nullptr; }
     EditionController *editionController() const { return m_program ? m_program->editionController() : nullptr; }
     QQmlApplicationEngine *engine() const { return m_program ? m_program->engine() : nullptr; }
+    // How long the program's turns take; null before the start.
+    TurnMeter *turnMeter() const { return m_program ? m_program->turnMeter() : nullptr; }
     ShownScreen screen() const { return ShownScreen(window()); }
     const StoredRows &rows() const { return m_rows; }
     // Every message of the program since the journey began.

@@ -245,8 +245,14 @@ private:
         const QRectF rows = placed(part("mapScrollView"));
         const auto named = [&](const char *name) { return descendantNamed(task.node, QLatin1String(name)); };
         QList<QQuickItem *> pills{named("projectPillRect"), named("reviewDatePillRect"), named("dueDatePillRect")};
-        if (QQuickItem *contexts = named("contextPillRect"))
-            pills += contexts->childItems();
+        // The context pills shown (a row keeps the others hidden for the
+        // next task it shows).
+        if (QQuickItem *contexts = named("contextPillRect")) {
+            for (QQuickItem *pill : contexts->childItems()) {
+                if (pill->isVisible())
+                    pills << pill;
+            }
+        }
         // The strips' cells, from the first of the contexts to the repeat rule.
         const QRectF strips = placed(named("contextPicker")) | placed(named("repeatPicker"));
         // The title's text as it shows.

@@ -6,7 +6,7 @@
 #include "noteruns.h"
 #include "preferencestore.h"
 #include "projectlistmodel.h"
-#include "threadclock.h"
+#include "turnmeter.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -16,7 +16,6 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTextDocument>
-
 
 namespace {
 const QString InPlaceKey = QStringLiteral("displayCommentEditorInplace");
@@ -30,41 +29,21 @@ constexpr int NearTheBound = 1000000;
 constexpr int PastedCharacters = 40000;
 constexpr qint64 MaxNearBoundTurnCpuMs = 50;
 
-// The longest turn of the event loop while the watch lives, as the time
-// between two ticks of a short timer: in the GUI thread's own CPU time,
-// which a machine busy with other work does not lengthen, and on the clock,
-// which catches a turn that waits without working.
-class EventLoopWatch
+// The longest turn a watch of the program's turn meter saw: in the GUI
+// thread's own CPU time, which a machine busy with other work does not
+// lengthen, and on the clock, which catches a turn that waits without working.
+qint64 longestCpuMs(const TurnMeter::Watch &watch)
 {
-public:
-    EventLoopWatch()
-    {
-        m_since.start();
-        m_cpuSince = ThreadClock::nowNs();
-        QObject::connect(&m_tick, &QTimer::timeout, [this] {
-            m_longestWallMs = qMax(m_longestWallMs, m_since.restart());
-            const qint64 now = ThreadClock::nowNs();
-            m_longestCpuNs = qMax(m_longestCpuNs, now - m_cpuSince);
-            m_cpuSince = now;
-        });
-        m_tick.start(TickMs);
-    }
-    qint64 longestCpuMs() const { return qMax(m_longestCpuNs, ThreadClock::nowNs() - m_cpuSince) / 1000000; }
-    qint64 longestWallMs() const { return qMax(m_longestWallMs, m_since.elapsed()); }
-    QString longestTurn() const
-    {
-        return QStringLiteral("longest turn: %1 ms of CPU, %2 ms on the clock").arg(longestCpuMs()).arg(longestWallMs());
-    }
-
-private:
-    static constexpr int TickMs = 10;
-
-    QTimer m_tick;
-    QElapsedTimer m_since;
-    qint64 m_cpuSince = 0;
-    qint64 m_longestWallMs = 0;
-    qint64 m_longestCpuNs = 0;
-};
+    return watch.longestCpuNs() / 1000000;
+}
+qint64 longestWallMs(const TurnMeter::Watch &watch)
+{
+    return watch.longest().wallNs / 1000000;
+}
+QString longestTurn(const TurnMeter::Watch &watch)
+{
+    return QStringLiteral("longest turn: %1 ms of CPU, %2 ms on the clock").arg(longestCpuMs(watch)).arg(longestWallMs(watch));
+}
 
 // The menu that pops up over the program's windows, when one shows.
 QWindow *shownMenu()
@@ -250,7 +229,7 @@ private slots:
         // answers all the while.
         answered = false;
         answerQuestion(&answer, QStringLiteral("Paste as Plain Text"), &answered);
-        const EventLoopWatch watch;
+        const TurnMeter::Watch watch = m_journey->turnMeter()->watch();
         STEP(m_journey->press(QStringLiteral("ctrl+v")));
         SEEN(answered);
         // The text comes in pieces, a frame each: about 1.5 s here, longer on
@@ -260,10 +239,10 @@ private slots:
         // No turn kept the GUI thread at work for more than 200 ms of its own
         // time (about 70 ms here), nor held it for more than 5 s on the clock:
         // a wait that does no work, far beyond what a loaded machine adds.
-        const QString turns = watch.longestTurn();
+        const QString turns = longestTurn(watch);
         qDebug().noquote() << turns;
-        QVERIFY2(watch.longestCpuMs() <= MaxTurnCpuMs, qPrintable(turns));
-        QVERIFY2(watch.longestWallMs() <= MaxTurnWallMs, qPrintable(turns));
+        QVERIFY2(longestCpuMs(watch) <= MaxTurnCpuMs, qPrintable(turns));
+        QVERIFY2(longestWallMs(watch) <= MaxTurnWallMs, qPrintable(turns));
 
         STEP(m_journey->click(notePart(window, "titlebarCloseImageMouseArea")));
         SEEN(!noteWindowOf(uid));
@@ -301,26 +280,26 @@ private slots:
         const int length = textArea->property("length").toInt();
         SEEN(textArea->property("cursorPosition").toInt() == length);
 
-        const EventLoopWatch typing;
+        const TurnMeter::Watch typing = m_journey->turnMeter()->watch();
         const QString typed = QStringLiteral(" Agreed.");
         STEP(m_journey->type(typed));
         SEEN(textArea->property("length").toInt() == length + typed.size());
-        const QString typingTurns = QStringLiteral("typing, ") + typing.longestTurn();
+        const QString typingTurns = QStringLiteral("typing, ") + longestTurn(typing);
         qDebug().noquote() << typingTurns;
 
         QString plain;
         while (plain.size() < PastedCharacters)
             plain += QStringLiteral("Action items follow the minutes.\n");
         QGuiApplication::clipboard()->setText(plain);
-        const EventLoopWatch pasting;
+        const TurnMeter::Watch pasting = m_journey->turnMeter()->watch();
         STEP(m_journey->press(QStringLiteral("ctrl+v")));
         QVERIFY2(QTest::qWaitFor([&] { return textArea->property("length").toInt() == length + typed.size() + plain.size(); },
                                  PasteWaitMs),
                  qPrintable(report()));
-        const QString pastingTurns = QStringLiteral("pasting, ") + pasting.longestTurn();
+        const QString pastingTurns = QStringLiteral("pasting, ") + longestTurn(pasting);
         qDebug().noquote() << pastingTurns;
-        QVERIFY2(typing.longestCpuMs() <= MaxNearBoundTurnCpuMs, qPrintable(typingTurns));
-        QVERIFY2(pasting.longestCpuMs() <= MaxNearBoundTurnCpuMs, qPrintable(pastingTurns));
+        QVERIFY2(longestCpuMs(typing) <= MaxNearBoundTurnCpuMs, qPrintable(typingTurns));
+        QVERIFY2(longestCpuMs(pasting) <= MaxNearBoundTurnCpuMs, qPrintable(pastingTurns));
 
         STEP(m_journey->click(notePart(window, "titlebarCloseImageMouseArea")));
         SEEN(!noteWindowOf(uid));

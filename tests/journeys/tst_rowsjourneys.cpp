@@ -1,12 +1,17 @@
+#include "../taskmodel/longtimeuser.h"
 #include "../taskmodel/taskfixture.h"
+#include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
 #include "dbhandler.h"
 #include "journeytest.h"
+#include "preferencestore.h"
 #include "projectlistmodel.h"
 #include "reserveduids.h"
 #include "sceneitems.h"
+#include "testdatabase.h"
 #include "xahelper.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QQuickItem>
@@ -16,6 +21,10 @@
 namespace {
 constexpr int LongListTasks = 300;
 constexpr int LongInboxTasks = 5000;
+// A long-time user's library, as the program's benchmark has it.
+constexpr int LargeLibraryTasks = 100000;
+// Next Steps opens on its Upcoming segment (today and the next two weeks).
+constexpr int UpcomingSegment = 4;
 
 QString taskTitle(int i)
 {
@@ -354,6 +363,22 @@ bool allSelected(const QList<ShownTask> &tasks)
 {
     return !tasks.isEmpty() && selectedCount(tasks) == tasks.size();
 }
+
+QPointF titleCentre(const ShownTask &task)
+{
+    return task.titleItem->mapToScene(QPointF(task.titleItem->width() / 2, task.titleItem->height() / 2));
+}
+
+// The task whose title shows at that point of the scene; none shown when
+// none does (a row scene kept aside for another task is hidden).
+ShownTask taskAt(const QList<ShownTask> &shown, const QPointF &point)
+{
+    for (const ShownTask &task : shown) {
+        if (task.node->isVisible() && task.titleItem->mapRectToScene(QRectF(0, 0, task.titleItem->width(), task.titleItem->height())).contains(point))
+            return task;
+    }
+    return ShownTask();
+}
 // How the user leaves the Inbox for another list.
 enum class Away { NextSteps, Today, Upcoming, Project, Search };
 } // namespace
@@ -418,21 +443,68 @@ private slots:
         QVERIFY(storeTasks(project, LongListTasks));
         library->reloadProjects();
 
-        QQuickItem *inboxRow = m_journey->screen().task(taskTitle(2)).titleItem;
-        const QPointF clicked = inboxRow->mapToScene(QPointF(inboxRow->width() / 2, inboxRow->height() / 2));
-        STEP(m_journey->pressThenClick(QStringLiteral("ctrl+5"), inboxRow));
+        const ShownTask inboxTask = m_journey->screen().task(taskTitle(2));
+        const QPointF clicked = titleCentre(inboxTask);
+        STEP(m_journey->pressThenClick(QStringLiteral("ctrl+5"), inboxTask.titleItem));
         SEEN(m_journey->screen().list().uid == project && m_journey->screen().task(taskTitle(0)).isShown());
         AIActionMapWidget *taskView = m_journey->controller()->mapWidget();
         SEEN(taskView->selectionCount() == 1);
-        const QList<ShownTask> shown = m_journey->screen().tasks();
-        const auto under = std::find_if(shown.cbegin(), shown.cend(), [&clicked](const ShownTask &task) {
-            const QRectF title = task.titleItem->mapRectToScene(QRectF(0, 0, task.titleItem->width(),
-                                                                          task.titleItem->height()));
-            return title.contains(clicked);
-        });
-        QVERIFY(under != shown.cend());
-        QVERIFY(under->uid.startsWith(QLatin1String("LONG-")));
-        SEEN(shownSelected(*under));
+        const ShownTask under = taskAt(m_journey->screen().tasks(), clicked);
+        QVERIFY(under.isShown());
+        QVERIFY(under.uid.startsWith(QLatin1String("LONG-")));
+        SEEN(shownSelected(under));
+    }
+
+    // On a long-time user's library of 100,000 tasks, half of them in the
+    // Inbox, a click that comes while Next Steps opens waits for its list and
+    // selects the Next Steps task under the pointer. The turns are printed
+    // (the GUI thread's CPU time, which the machine's other work does not
+    // lengthen, and its own time with what it waited for itself); their
+    // target is bench_program's to judge.
+    void aClickDuringNextStepsOfALargeLibrarySelectsTheTaskUnderThePointer()
+    {
+        // The library is there before the program's first start.
+        Journey::markReturningUser();
+        const QString library = QDir::home().filePath(QStringLiteral("library.qvd"));
+        QVERIFY(QFile(library).open(QIODevice::WriteOnly));
+        QVERIFY(TestDatabase::openMaster(QString::fromLatin1(TestDatabase::SQLite), library));
+        QVERIFY(LongTimeUser::generate(TestDatabase::master(), LargeLibraryTasks, LongTimeUser::RealisticLibrary));
+        QVERIFY(LongTimeUser::moveEverySecondProjectIntoTheInbox(TestDatabase::master(), QString(ReservedUID::Inbox)));
+        TestDatabase::closeMaster();
+        PreferenceStore::setValue(QStringLiteral("reviewPreSelection"), UpcomingSegment);
+        STEP(m_journey->start());
+        AIActionMapWidget *taskView = m_journey->controller()->mapWidget();
+        AIActionDockWidget *dock = m_journey->controller()->dock();
+        const auto atRest = [&] { return !taskView->rowsPending() && !dock->isLoadingList(); };
+        SEEN(m_journey->screen().list().uid == ReservedUID::Inbox && m_journey->screen().tasks().size() > 3 && atRest());
+
+        const ShownTask inboxTask = m_journey->screen().tasks().at(3);
+        const QPointF clicked = titleCentre(inboxTask);
+        const TurnMeter::Watch turns = m_journey->turnMeter()->watch();
+        STEP(m_journey->pressThenClick(QStringLiteral("ctrl+2"), inboxTask.titleItem));
+        // Looked for with what costs the GUI thread next to nothing: the
+        // journey's own reading of the screen would count as the program's work.
+        const auto answered = [&] {
+            return dock->currentListUID() == ReservedUID::ReviewNextSteps && taskView->model() == dock->actionModel()
+                && atRest() && taskView->selectionCount() == 1;
+        };
+        QVERIFY2(QTest::qWaitFor(answered, StepTimeoutMs), qPrintable(report()));
+        const TurnMeter::Turn longest = turns.longestOwn();
+        const qint64 longestCpuNs = turns.longestCpuNs();
+        const QString figures = QStringLiteral("%1 turns, the longest %2 ms of its own (%3 ms on the clock, %4 ms "
+                                               "on the CPU)")
+                                    .arg(turns.turns())
+                                    .arg(longest.ownNs() / 1e6)
+                                    .arg(turns.longest().wallNs / 1e6)
+                                    .arg(longestCpuNs / 1e6);
+        qInfo().noquote() << figures;
+        SEEN(m_journey->screen().list().uid == ReservedUID::ReviewNextSteps);
+        const ShownTask under = taskAt(m_journey->screen().tasks(), clicked);
+        QVERIFY(under.isShown());
+        // The occurrences of a repeating task share its row's marks: the
+        // task is selected, and the inspector shows it.
+        SEEN(taskView->selectedItemUIDs() == QStringList{under.uid}
+             && inspector()->property("itemTitle").toString() == under.title);
     }
 
     // An Inbox of 5,000 tasks: the program starts on it with its first rows

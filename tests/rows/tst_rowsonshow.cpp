@@ -327,6 +327,58 @@ private slots:
         QCOMPARE(fixture.shown->keptRecordLists(), 0);
     }
 
+    // A list shown again takes its records back though rows of other lists
+    // were collapsed meanwhile (their keys are in the walk now); one of its
+    // own rows collapsed meanwhile has its records built anew.
+    void keptRecordsFollowTheRowsCollapsedSince_data()
+    {
+        QTest::addColumn<QString>("collapsedSince");
+        QTest::addColumn<bool>("takenBack");
+        QTest::newRow("a row of another list") << RowRecords::collapsedKey(QStringLiteral("O1"), QStringLiteral("P"))
+                                               << true;
+        QTest::newRow("a row of this list") << RowRecords::collapsedKey(QStringLiteral("T0"), QStringLiteral("P"))
+                                            << false;
+    }
+    void keptRecordsFollowTheRowsCollapsedSince()
+    {
+        QFETCH(QString, collapsedSince);
+        QFETCH(bool, takenBack);
+        ShownFixture fixture({"T0 -", "T0a T0", "T0b T0", "T1 -"});
+        fixture.shown->show();
+        QTRY_VERIFY(!fixture.shown->pending());
+        QVERIFY(fixture.shown->records().at(1).heightMeasured);
+        const RowRecord root = fixture.shown->records().at(0);
+        RowTree other({"O0 -", "O1 O0"});
+        fixture.shown->rebuild(other.model, root, RowRecords::Walk());
+        RowRecords::Walk walk;
+        walk.collapsedKeys << collapsedSince;
+        fixture.shown->rebuild(fixture.tree.model, root, walk);
+        QCOMPARE(fixture.shown->records().at(1).heightMeasured, takenBack);
+        QCOMPARE(fixture.shown->records().size(), takenBack ? 5 : 3);
+    }
+
+    // Rows that came after the first, collapsed as they came, belong to the
+    // records as the walk they came with gives them: the list shown again
+    // with that walk takes its records back.
+    void rowsThatCameCollapsedAreTakenBackWithTheirList()
+    {
+        ShownFixture fixture(RowTree::flat(40));
+        fixture.shown->show();
+        QTRY_VERIFY(!fixture.shown->pending());
+        fixture.tree.insert(QStringLiteral("LATE -"));
+        fixture.tree.insert(QStringLiteral("LATEa LATE"));
+        RowRecords::Walk walk;
+        walk.collapsedKeys << RowRecords::collapsedKey(QStringLiteral("LATE"), QStringLiteral("P"));
+        QVERIFY(fixture.shown->append(fixture.tree.model, 40, walk));
+        QCOMPARE(fixture.shown->records().size(), 42);
+        const RowRecord root = fixture.shown->records().at(0);
+        RowTree other({"O0 -"});
+        fixture.shown->rebuild(other.model, root, RowRecords::Walk());
+        fixture.shown->rebuild(fixture.tree.model, root, walk);
+        QVERIFY(fixture.shown->records().at(1).heightMeasured);
+        QCOMPARE(fixture.shown->records().size(), 42);
+    }
+
     // A list read again (or its rows moved or let go) while its records
     // were put aside is built anew when it comes back: the records put
     // aside name rows that are gone.

@@ -90,6 +90,18 @@ void printMachineLoad(const char *when)
     std::fflush(stdout);
 }
 
+long residentKB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
 QByteArray runOwnProcess(const QStringList &arguments, const QProcessEnvironment &environment)
 {
     QProcess process;

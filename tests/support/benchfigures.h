@@ -7,7 +7,7 @@
 
 // What the benchmarks share: the median of interleaved runs with its spread,
 // each figure printed beside its target, the machine's load at the time, and
-// a measurement run in a fresh process of its own.
+// a measurement run in a fresh process of its own, its resident memory.
 namespace BenchFigures {
 
 double median(QVector<double> values);
@@ -28,6 +28,9 @@ int rounds(int usual);
 // machine is shared, so a figure is read with the load it was taken under.
 QString machineLoadText();
 void printMachineLoad(const char *when);
+
+// This process's resident memory in KiB; -1 where the system does not say.
+long residentKB();
 
 // Runs this program again with the arguments (and environment, when given)
 // and returns its standard output; standard error is passed on. An empty

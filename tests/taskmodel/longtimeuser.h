@@ -20,6 +20,8 @@ struct Library
     int projects = 10;
     int contexts = 20;
 };
+// What a long-time user keeps: a thousand projects, two hundred contexts.
+constexpr Library RealisticLibrary{1000, 200};
 
 // The rules of the repeating tasks, in turn.
 inline QString ruleOf(int k)
@@ -169,6 +171,18 @@ inline bool generate(QSqlDatabase db, int tasks, const Library &library = Librar
     if (ok && db.driverName() == QLatin1String("QPSQL"))
         ok = QSqlQuery(db).exec(QStringLiteral("analyze"));
     return ok;
+}
+
+// The tasks of every second project moved into the Inbox, as those of a
+// user who sorts them in seldom.
+inline bool moveEverySecondProjectIntoTheInbox(QSqlDatabase db, const QString &inboxUID)
+{
+    QSqlQuery move(db);
+    if (!move.prepare(QStringLiteral("update aiitems set aiprojects_uid=? where aiprojects_uid like 'P%' "
+                                     "and cast(substr(aiprojects_uid, 2) as integer) % 2 = 0")))
+        return false;
+    move.addBindValue(inboxUID);
+    return move.exec();
 }
 
 } // namespace LongTimeUser

@@ -180,6 +180,10 @@ private slots:
     void whoeverTakesTheFirstRowsHasThemBeforeTheRest();
     void rowsHoldWhatTheDriverGivesForThem_data();
     void rowsHoldWhatTheDriverGivesForThem();
+    void theProjectsNamesComeWithTheRows_data();
+    void theProjectsNamesComeWithTheRows();
+    void theInboxsFirstRowsAreReadInTheirOrder_data();
+    void theInboxsFirstRowsAreReadInTheirOrder();
 };
 
 void TestActionModelBackground::listsWhatALoadNowLists_data()
@@ -501,8 +505,14 @@ void TestActionModelBackground::aLongListShowsItsFirstRowsFirst_data()
     ViewCase context;
     context.uid = QStringLiteral("C-LONG");
     context.loadflag = 1;
-    const QList<QPair<const char *, ViewCase>> views = {
-        {"tree", tree}, {"tree in manual order", manual}, {"flat by name", flat}, {"context", context}};
+    ViewCase search = flat;
+    // Every task matches, also the one renamed meanwhile.
+    search.search = QStringLiteral("a");
+    const QList<QPair<const char *, ViewCase>> views = {{"tree", tree},
+                                                        {"tree in manual order", manual},
+                                                        {"flat by name", flat},
+                                                        {"context", context},
+                                                        {"search", search}};
     for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
         for (const auto &view : views) {
             QTest::addRow("%s: %s", backend, view.first) << QString::fromLatin1(backend) << view.second << false;
@@ -644,5 +654,144 @@ void TestActionModelBackground::rowsHoldWhatTheDriverGivesForThem()
     QCOMPARE(typedValues(*model), read);
 }
 
+void TestActionModelBackground::theInboxsFirstRowsAreReadInTheirOrder_data()
+{
+    QTest::addColumn<QString>("backend");
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL})
+        QTest::newRow(backend) << QString::fromLatin1(backend);
+}
+
+// The Inbox of a long-time user holds thousands of tasks: its first rows
+// are read along an index in the list's order, which gives the first 40
+// top-level tasks without sorting them all. What is sorted is the rows
+// picked (the first 40 and the subtasks below them), once.
+void TestActionModelBackground::theInboxsFirstRowsAreReadInTheirOrder()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    constexpr int Tasks = 4000;
+    bool ok = db.transaction();
+    for (int i = 0; i < Tasks && ok; ++i) {
+        const QByteArray uid = "IN" + QByteArray::number(i);
+        // Every fourth task below the one before it.
+        const QByteArray above = i % 4 == 3 ? "IN" + QByteArray::number(i - 1) : QByteArray();
+        Task each = task(uid.constData(), ReservedUID::Inbox.data(), above.constData());
+        each.priority = i % 3;
+        each.flagged = i % 7 == 0 ? 1 : 0;
+        if (i % 5 == 0)
+            each.completed = at(-(i % 30), 10);
+        if (i % 2 == 0)
+            each.review = at(i % 40, 9);
+        ok = insertTask(db, each);
+    }
+    QVERIFY(ok && db.commit());
+    const bool postgres = backend == QLatin1String(TestDatabase::PostgreSQL);
+    if (postgres) {
+        QSqlQuery analyze(db);
+        QVERIFY2(analyze.exec(QStringLiteral("analyze aiitems")), qPrintable(analyze.lastError().text()));
+    }
+
+    for (const int completed : {1, 0}) {
+        ViewCase inbox;
+        inbox.uid = QString(ReservedUID::Inbox);
+        inbox.completedflag = completed;
+        const auto model = inbox.build(db, ActionModel::LoadTime::Later);
+        const ActionModelQuery::Level level = model->topLevel();
+        const SqlStatement first =
+            model->queryComposer().firstTaskRowsSQL(level, ActionModelQuery::loadsSubtasks(level), 40);
+        QVERIFY(!first.text.isEmpty());
+        // PostgreSQL prepares no "explain": the values go into its text.
+        QString text = first.text;
+        for (const QVariant &value : first.values) {
+            const int mark = text.indexOf(QLatin1Char('?'));
+            QVERIFY(mark >= 0);
+            const QString literal = value.type() == QVariant::String
+                ? QLatin1Char('\'') + value.toString().replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'')
+                : value.toString();
+            text.replace(mark, 1, literal);
+        }
+        QSqlQuery query(db);
+        QVERIFY2(query.exec((postgres ? QStringLiteral("explain ") : QStringLiteral("explain query plan ")) + text),
+                 qPrintable(query.lastError().text()));
+        QStringList plan;
+        while (query.next())
+            plan << query.value(postgres ? 0 : 3).toString();
+        const QString shown = plan.join(QLatin1Char('\n'));
+        const QString sort = postgres ? QStringLiteral("Sort  (") : QStringLiteral("TEMP B-TREE FOR ORDER BY");
+        QVERIFY2(shown.contains(QStringLiteral("aiitems_list_order")), qPrintable(shown));
+        QVERIFY2(shown.count(sort) <= 1, qPrintable(shown));
+    }
+}
+
 QUORVANE_TEST_MAIN(TestActionModelBackground)
 #include "tst_actionmodel_background.moc"
+
+void TestActionModelBackground::theProjectsNamesComeWithTheRows_data()
+{
+    QTest::addColumn<QString>("backend");
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL})
+        QTest::newRow(backend) << QString::fromLatin1(backend);
+}
+
+// The names of the projects of a list's rows (the scope bar's, the rows'
+// project pills) are read on the worker with the rows: asking for them
+// afterwards costs the model's thread a small part of what reading them
+// there costs, and they are the stored names.
+void TestActionModelBackground::theProjectsNamesComeWithTheRows()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    constexpr int Projects = 2000;
+    QSqlDatabase db = TestDatabase::master();
+    bool ok = db.transaction();
+    for (int p = 0; p < Projects && ok; ++p) {
+        const QString project = QStringLiteral("P-MANY-%1").arg(p);
+        ok = insertProject(db, project, QStringLiteral("Many projects %1").arg(p))
+            && insertTask(db, task(qPrintable(project + QStringLiteral("-T")), qPrintable(project), "",
+                                   qPrintable(QStringLiteral("Many tasks %1").arg(p))));
+    }
+    QVERIFY(ok && db.commit());
+    ViewCase search;
+    search.uid = QString(ReservedUID::Inbox);
+    search.search = QStringLiteral("Many tasks");
+
+    // The least of a few askings: what other work on the machine adds to
+    // one of them is left out.
+    const auto namesHere = [](ActionModel &model, qint64 *ns) {
+        const QStringList uids = model.getProjectUIDListForModel();
+        QHash<QString, QString> names;
+        for (int asked = 0; asked < 5; ++asked) {
+            const quint64 before = SqlRunner::totals().applicationThreadNs;
+            names = model.getProjectNamesForProjectUIDs(uids);
+            const qint64 took = qint64(SqlRunner::totals().applicationThreadNs - before);
+            *ns = asked == 0 ? took : qMin(*ns, took);
+        }
+        return names;
+    };
+    BackgroundReader reader(db.connectionName());
+    const auto read = search.build(db, ActionModel::LoadTime::Later);
+    QSignalSpy loaded(read.get(), &ActionModel::loaded);
+    read->loadInBackground(reader);
+    QVERIFY(loaded.wait(20000));
+    qint64 withRowsNs = 0;
+    const QHash<QString, QString> withRows = namesHere(*read, &withRowsNs);
+    const auto here = search.build(db);
+    qint64 hereNs = 0;
+    const QHash<QString, QString> readHere = namesHere(*here, &hereNs);
+    qInfo().noquote() << QStringLiteral("%1 names: %2 ms read with the rows, %3 ms read here")
+                             .arg(withRows.size())
+                             .arg(withRowsNs / 1e6)
+                             .arg(hereNs / 1e6);
+    QCOMPARE(withRows.size(), Projects);
+    QCOMPARE(withRows, readHere);
+    QCOMPARE(withRows.value(QStringLiteral("P-MANY-7")), QStringLiteral("Many projects 7"));
+    QVERIFY2(withRowsNs * 4 < hereNs, qPrintable(QStringLiteral("%1 ns, %2 ns").arg(withRowsNs).arg(hereNs)));
+
+    // A project renamed since, as the program writes, is read anew.
+    QVERIFY(SqlRunner::exec(db, SqlStatement(QStringLiteral("update aiprojects set name=? where uid=?"),
+                                             {QStringLiteral("Renamed"), QStringLiteral("P-MANY-7")})));
+    QCOMPARE(namesHere(*read, &withRowsNs).value(QStringLiteral("P-MANY-7")), QStringLiteral("Renamed"));
+}

@@ -4,6 +4,7 @@
 #include "sceneitems.h"
 #include "syncrows.h"
 #include "testenvironment.h"
+#include "threadclock.h"
 #include "xaglobalshandler.h"
 #include "xahelper.h"
 
@@ -12,13 +13,91 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QtTest>
+#include <private/qhooks_p.h>
+#include <algorithm>
+#include <limits>
 
 using namespace TaskViewActions;
 
 namespace {
+// The objects made on this thread while one lives and still there: what a
+// step left behind, not the passing ones it used (every QObject's
+// constructor tells Qt's hooks).
+class ObjectsKept
+{
+public:
+    ObjectsKept()
+    {
+        s_made.clear();
+        s_previous = qtHookData[QHooks::AddQObject];
+        qtHookData[QHooks::AddQObject] = reinterpret_cast<quintptr>(&made);
+    }
+    ~ObjectsKept() { qtHookData[QHooks::AddQObject] = s_previous; }
+    int count() const
+    {
+        return int(std::count_if(s_made.cbegin(), s_made.cend(), [](const QPointer<QObject> &made) { return made; }));
+    }
+
+private:
+    static void made(QObject *object)
+    {
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            s_made << object;
+        if (s_previous)
+            reinterpret_cast<QHooks::AddQObjectCallback>(s_previous)(object);
+    }
+    static inline QVector<QPointer<QObject>> s_made;
+    static inline quintptr s_previous = 0;
+};
+
+// What one turn of the GUI thread may take: a user notices a longer wait.
+constexpr double TaskViewTurnLimitMs = 50;
+// A view of a large screen's height.
+constexpr int LargeViewHeight = 1800;
+
 // A project longer than the screen, its first task in a context.
 const QString LongProject = QStringLiteral("P-LONGROWS");
 constexpr int LongProjectTasks = 80;
+
+// Next Steps tasks, every second with every part a row shows: a stored
+// occurrence of a repeating task (the repeat caption), review, start and due
+// dates, a project (a folder: the AID letter shows), two contexts and two
+// people, a note, an attachment, progress and a duration; the others with
+// their review date alone.
+const QString FullProject = QStringLiteral("P-FULL");
+constexpr int NextStepsTasks = 120;
+
+bool insertNextStepsTasks(QSqlDatabase db)
+{
+    using namespace TaskFixture;
+    bool ok = insertProject(db, FullProject, QStringLiteral("Folder with every part"))
+        && exec(db, QStringLiteral("update aiprojects set category=1 where uid=?"), {FullProject});
+    for (int i = 0; i < NextStepsTasks && ok; ++i) {
+        const bool full = i % 2 == 0;
+        Task next = task(qPrintable(QStringLiteral("%1%2").arg(full ? QLatin1Char('F') : QLatin1Char('Q')).arg(i)),
+                         qPrintable(FullProject), "", qPrintable(QStringLiteral("Next step %1").arg(i)));
+        next.review = QDateTime(QDate::currentDate().addDays(1), QTime(8, 0).addSecs(60 * i));
+        if (!full) {
+            ok = insertTask(db, next);
+            continue;
+        }
+        next.start = at(-1, 8);
+        next.end = at(5, 17);
+        next.repeatSuperUID = QStringLiteral("F-MASTER");
+        next.repeatDate = next.review;
+        next.comment = QStringLiteral("<p>What to do first</p><p>and then the rest of it</p>");
+        next.duration = 30;
+        next.priority = 1 + i % 3;
+        ok = insertTask(db, next)
+            && exec(db, QStringLiteral("update aiitems set progresspercent=40 where uid=?"), {next.uid})
+            && exec(db, QStringLiteral("insert into aiattachments (uid, itemuid, link) values (?, ?, 'plan.pdf')"),
+                    {next.uid + QStringLiteral("-ATT"), next.uid})
+            && linkContext(db, next.uid, QStringLiteral("C-HOME")) && linkContext(db, next.uid, QStringLiteral("C-WORK"))
+            && linkContext(db, next.uid, QStringLiteral("C-ANNA"), QStringLiteral("R"))
+            && linkContext(db, next.uid, QStringLiteral("C-BEN"), QStringLiteral("A"));
+    }
+    return ok;
+}
 
 bool insertLongProject(QSqlDatabase db)
 {
@@ -61,13 +140,14 @@ bool buildRowFixture(QSqlDatabase db)
         && insertContext(db, QStringLiteral("C-HOME"), QStringLiteral("Home"))
         && insertContext(db, QStringLiteral("C-WORK"), QStringLiteral("Work"))
         && insertContext(db, QStringLiteral("C-ANNA"), QStringLiteral("Anna"))
+        && insertContext(db, QStringLiteral("C-BEN"), QStringLiteral("Ben"))
         && insertTask(db, plain) && insertTask(db, noted) && insertTask(db, started) && insertTask(db, shared)
         // Plain assignments carry the empty role, as the program stores them.
         && exec(db, QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag) values "
                                    "('L-W', 'R2', 'C-WORK', '', 0), ('L-H', 'R2', 'C-HOME', '', 0)"))
         && linkContext(db, QStringLiteral("R2"), QStringLiteral("C-ANNA"), QStringLiteral("R"))
         && linkContext(db, QStringLiteral("RO1"), QStringLiteral("C-ANNA"), QStringLiteral("C"))
-        && insertLongProject(db);
+        && insertLongProject(db) && insertNextStepsTasks(db);
 }
 
 ViewCase project(const char *uid)
@@ -122,6 +202,13 @@ void typeText(QWindow *window, const QString &text)
 {
     for (const QChar c : text)
         QTest::keyClick(window, c.toLatin1());
+}
+
+// The pills of a row that show, whatever their values.
+int visiblePills(QQuickItem *node)
+{
+    const QList<QQuickItem *> pills = part(node, "contextPillRect")->childItems();
+    return int(std::count_if(pills.cbegin(), pills.cend(), [](const QQuickItem *pill) { return pill->isVisible(); }));
 }
 
 QString shownTitle(QQuickItem *node)
@@ -352,7 +439,8 @@ private slots:
         QQuickItem *node = m_scene->controller.nodeForUID(QStringLiteral("R2"));
         m_scene->controller.removeContextForTypeFromItem(QStringLiteral("C-WORK"), QString(), QStringLiteral("R2"));
         QCOMPARE(shownPills(node), (QStringList{"R:Anna", ":Home"}));
-        QTRY_COMPARE(part(node, "contextPillRect")->childItems().size(), 2);
+        // The pill that showed the removed context is hidden, kept for the next task.
+        QCOMPARE(visiblePills(node), 2);
         QVERIFY(TaskFixture::exec(TestDatabase::master(),
                                   QStringLiteral("update aiitemcontext set deleted_flag=0 where uid='L-W'")));
     }
@@ -486,7 +574,7 @@ private slots:
     }
 
     // A kept row shows whether its task has subtasks now; a parent row keeps
-    // its expand mark across rebuilds instead of having it made anew. (A list
+    // its expand mark across rebuilds. (A list
     // with subtasks all along: a list turning from flat to a tree is built anew.)
     void keptRowsFollowTheirSubtasks()
     {
@@ -496,13 +584,13 @@ private slots:
         QQuickItem *row = m_scene->controller.nodeForUID(QStringLiteral("R2"));
         QVERIFY(row);
         QVERIFY(!row->property("itemHasChildren").toBool());
-        QVERIFY(!part(row, "expandCollapseCaret"));
+        QVERIFY(!part(row, "expandCollapseCaret")->isVisible());
 
         QVERIFY(TaskFixture::insertTask(TestDatabase::master(), task("R2A", "P-ROWS", "R2", "Subtask of R2")));
         showList(*m_scene, project("P-ROWS"));
         QCOMPARE(m_scene->controller.nodeForUID(QStringLiteral("R2")), row);
         QVERIFY(row->property("itemHasChildren").toBool());
-        QTRY_VERIFY(part(row, "expandCollapseCaret"));
+        QTRY_VERIFY(part(row, "expandCollapseCaret")->isVisible());
         const QPointer<QQuickItem> mark = part(row, "expandCollapseCaret");
 
         QVERIFY(exec(QStringLiteral("update aiitems set name='Renamed subtask' where uid='R2A'")));
@@ -516,8 +604,61 @@ private slots:
         showList(*m_scene, project("P-ROWS"));
         QCOMPARE(m_scene->controller.nodeForUID(QStringLiteral("R2")), row);
         QVERIFY(!row->property("itemHasChildren").toBool());
-        QTRY_VERIFY(!part(row, "expandCollapseCaret"));
+        QTRY_VERIFY(!part(row, "expandCollapseCaret")->isVisible());
         QVERIFY(exec(QStringLiteral("delete from aiitems where uid='R1A'")));
+    }
+
+    // Scrolled by more than a view, the rows of Next Steps bind into the
+    // scenes that showed other rows, every second row with every part and
+    // its scene's row before without them, or the other way round: binding
+    // leaves no object made (no scene, no part), and the rows of a large
+    // screen's view bind in one turn within the limit a user notices, on the
+    // GUI thread's own time (which the machine's other work does not lengthen).
+    void aViewOfNextStepsRowsWithEveryPartBindsInATurn()
+    {
+        showList(*m_scene, TaskViewFixture::nextSteps());
+        QQuickItem *scrollView = m_scene->item("mapScrollView");
+        scrollView->setHeight(LargeViewHeight);
+        QVERIFY(QMetaObject::invokeMethod(scrollView, "scrollViewMoved"));
+        // The least of a few tries: what the machine's other work still adds
+        // to the GUI thread's own time (caches, memory) is not the bind's.
+        constexpr int Tries = 3;
+        double ms = std::numeric_limits<double>::max();
+        QList<QQuickItem *> rows;
+        for (int attempt = 0; attempt < Tries; ++attempt) {
+            scrollView->setProperty("contentY", 0);
+            QTRY_VERIFY(!m_scene->controller.rowsPending());
+            const int made = m_scene->controller.rowScenesMade();
+            const ObjectsKept objects;
+            const qint64 began = ThreadClock::nowNs();
+            scrollView->setProperty("contentY", 2 * LargeViewHeight);
+            rows = m_scene->controller.nodeList();
+            const double took = (ThreadClock::nowNs() - began) / 1e6;
+            const int left = objects.count();
+            qInfo().noquote() << QStringLiteral("%1 rows bound in %2 ms of the GUI thread's CPU, %3 objects left")
+                                     .arg(rows.size())
+                                     .arg(took)
+                                     .arg(left);
+            // A bind sets values only: the parts a row shows are there
+            // already, and none is made.
+            QCOMPARE(left, 0);
+            QCOMPARE(m_scene->controller.rowScenesMade(), made);
+            ms = qMin(ms, took);
+        }
+        int full = 0;
+        for (QQuickItem *row : rows) {
+            if (!row->isVisible() || !row->property("itemUID").toString().startsWith(QLatin1Char('F')))
+                continue;
+            ++full;
+            QCOMPARE(shownPills(row).size(), 4);
+            QVERIFY(part(row, "note")->property("text").toString().startsWith(QLatin1String("What to do first")));
+            for (const char *slot : {"itemRepeatReviewLabel", "reviewDatePillRect", "startDatePillRect",
+                                     "dueDatePillRect", "projectPillRect", "attachmentCell", "progressCell",
+                                     "durationCell", "noteCell", "aidCell"})
+                QVERIFY2(part(row, slot)->isVisible(), slot);
+        }
+        QVERIFY2(full >= 10, qPrintable(QString::number(full)));
+        QVERIFY2(ms <= TaskViewTurnLimitMs, qPrintable(QStringLiteral("%1 ms").arg(ms)));
     }
 
 private:

@@ -7,6 +7,7 @@
 #include <QQmlContext>
 #include <QSqlQuery>
 #include <QtTest>
+#include <algorithm>
 
 using namespace TaskViewActions;
 
@@ -248,8 +249,10 @@ private slots:
         m_scene->controller.removeContextForTypeFromItem(QStringLiteral("C-ANNA"), QStringLiteral("R"),
                                                          QStringLiteral("K2"));
         QCOMPARE(node->property("contextPillCount").toInt(), 1);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(TaskRowHost::part(node, "contextPillRect")->childItems().size(), 1);
+        // The pill of the removed person is hidden, kept for the next task.
+        const QList<QQuickItem *> pills = TaskRowHost::part(node, "contextPillRect")->childItems();
+        QCOMPARE(std::count_if(pills.cbegin(), pills.cend(), [](const QQuickItem *pill) { return pill->isVisible(); }),
+                 1);
     }
 
     // A field picker selects the task it opens for, unless it may not be changed.

@@ -34,6 +34,7 @@
 #include "../taskmodel/taskfixture.h"
 #include "../taskmodel/viewcase.h"
 #include "benchfigures.h"
+#include "listonshow.h"
 #include "preferencestore.h"
 #include "reserveduids.h"
 #include "sceneitems.h"
@@ -184,55 +185,14 @@ struct Program
     AIActionDockWidget &dock() const { return *running.controller->dock(); }
 };
 
-// The row items of the list that a user sees.
-QList<QQuickItem *> shownRows(const Program &program)
-{
-    QList<QQuickItem *> rows;
-    for (QQuickItem *item : program.container->childItems()) {
-        if (item->isVisible() && item->opacity() > 0 && !item->property("itemUID").toString().isEmpty())
-            rows << item;
-    }
-    return rows;
-}
-
-// Every row the viewport reaches is there: the rows on show cover the
-// viewport from its top down to the end of the list (or the viewport's
-// bottom), with no gap wider than the rows' inset.
 bool viewportRowsMade(const Program &program)
 {
-    const AIActionMapWidget &view = program.view();
-    const QRectF viewport = view.visibleMapRect();
-    const double bottom = qMin(viewport.bottom(), double(view.mapHeight()));
-    QVector<QPair<double, double>> spans;
-    for (const QQuickItem *row : shownRows(program)) {
-        if (row->y() + row->height() > viewport.top() && row->y() < bottom)
-            spans.append({row->y(), row->y() + row->height()});
-    }
-    if (spans.isEmpty())
-        return view.mapHeight() <= 0;
-    std::sort(spans.begin(), spans.end());
-    constexpr double Gap = 12;
-    double reached = qMax(viewport.top(), spans.first().first - Gap);
-    if (spans.first().first > reached + Gap)
-        return false;
-    for (const auto &span : spans) {
-        if (span.first > reached + Gap)
-            return false;
-        reached = qMax(reached, span.second);
-    }
-    return reached + Gap >= bottom;
+    return ListOnShow::viewportRowsMade(program.view(), program.container);
 }
 
-// The dashboard's first content: every panel on show, each task panel with
-// the rows it shows once its list is read.
 bool dashboardShown(const Program &program)
 {
-    int panels = 0;
-    for (const QQuickItem *item : program.container->childItems()) {
-        if (item->isVisible() && QByteArray(item->metaObject()->className()).startsWith("DashboardFrame"))
-            ++panels;
-    }
-    return panels > 0 && !program.view().rowsPending();
+    return ListOnShow::dashboardShown(program.view(), program.container);
 }
 
 // What a user waits for from the moment a list is asked for; the view's

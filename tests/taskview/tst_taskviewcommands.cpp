@@ -161,7 +161,9 @@ private slots:
         QCOMPARE(controller.getEndDurationFilter(), 0);
     }
 
-    // The scene keeps reading the list it was given until another is published.
+    // The scene keeps reading the list it was given: a list of the same bars
+    // built since (the same day) gives it its values, and the scene's buttons
+    // stay.
     void publishedBarsOutliveNewLists()
     {
         Controller &controller = m_scene->controller;
@@ -182,13 +184,22 @@ private slots:
         QVERIFY(published);
         QCOMPARE(reader->property("bars").toInt(), dateBars);
 
+        const auto upcomingEnd = [](QObject *list) {
+            for (const CalendarBarObject *bar : qobject_cast<CalendarBarList *>(list)->bars()) {
+                if (bar->action() == QLatin1String("UPCOMING"))
+                    return bar->end();
+            }
+            return QDateTime();
+        };
+        const QDateTime endBefore = upcomingEnd(published);
+        QTest::qWait(1100);
         controller.reloadCalendarBar();
         QObject *republished =
             context->contextProperty(QStringLiteral("sideBarFilterCalendarButtonModel")).value<QObject *>();
-        QVERIFY(republished != published);
+        QCOMPARE(republished, published.data());
         QCOMPARE(reader->property("bars").toInt(), dateBars);
-        // The old list goes once nothing holds it any more.
-        QTRY_VERIFY(!published);
+        // Upcoming reaches two weeks from now, from this moment on.
+        QVERIFY(upcomingEnd(republished) > endBefore);
     }
 
     // Window commands.

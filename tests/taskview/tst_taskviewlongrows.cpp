@@ -214,8 +214,9 @@ private slots:
         QCOMPARE(m_scene->item("mapContainer")->childItems().size(), children);
     }
 
-    // Back from a list of another kind (a flat list after a tree), a list
-    // takes the scenes it had again: its return makes none.
+    // A flat list after a tree takes the tree's scenes (rows of both kinds
+    // share them), and back at the tree the list takes its scenes again:
+    // neither makes any.
     void aListShownAgainTakesItsScenesAgain()
     {
         AIActionMapWidget &controller = m_scene->controller;
@@ -225,7 +226,7 @@ private slots:
         const int madeForTheTree = controller.rowScenesMade();
         show(listProject(ShortList, false), Styles::XA_MapStyleList);
         const int made = controller.rowScenesMade();
-        QVERIFY(made > madeForTheTree);
+        QCOMPARE(made, madeForTheTree);
         show(tree, Styles::XA_MapStyleList);
         QCOMPARE(controller.rowScenesMade(), made);
         QCOMPARE(m_scene->nodePositions(), positions);

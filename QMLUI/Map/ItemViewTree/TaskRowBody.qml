@@ -158,74 +158,69 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
     }
 
-    // Made for completed tasks only.
-    Loader {
+    // Shown for completed tasks only.
+    Text {
+        id: itemNextReviewLabel
+
         anchors.top: parent.top
         anchors.topMargin: 1 * row.pixelScaleFactor
         anchors.right: parent.right
         anchors.rightMargin: itemFlaggedActionArea.width
-        active: row.itemCompleted
-
-        sourceComponent: Text {
-            id: itemNextReviewLabel
-
-            horizontalAlignment: Text.AlignRight
-            text: row.itemCompletedDTS
-            textFormat: Text.PlainText
-            color: RowParts.rowColors.completedText
-            font: row.layoutTimeFont
-            renderType: row._globalFontRenderType
-        }
+        horizontalAlignment: Text.AlignRight
+        text: row.itemCompleted ? row.itemCompletedDTS : ""
+        textFormat: Text.PlainText
+        color: RowParts.rowColors.completedText
+        font: row.layoutTimeFont
+        renderType: row._globalFontRenderType
+        visible: row.itemCompleted
     }
 
-    // Made for repeating tasks only.
-    Loader {
+    // Shown for repeating tasks only.
+    Item {
         anchors.fill: parent
-        active: row.itemRepeatReviewDTS !== ""
+        visible: row.itemRepeatReviewDTS !== ""
 
-        sourceComponent: Item {
-            Text {
-                id: itemRepeatReviewLabel
+        Text {
+            id: itemRepeatReviewLabel
 
-                // On the strips' line, below the body when the pills wrap.
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 3 * row.pixelScaleFactor - displayAsTaskBackground.extraPillHeight
-                anchors.right: parent.right
-                anchors.rightMargin: displayAsTaskBackground.repeatCaptionRightInset_
-                // At most the room right of the pills on its line, less 20:
-                // a narrow row cuts the line short instead of letting it run
-                // over the pills and out of the row.
-                width: Math.max(0, Math.min(implicitWidth, parent.width - anchors.rightMargin
-                                            - displayAsTaskBackground.bottomLinePillsEnd_
-                                            - 20 * row.pixelScaleFactor))
-                horizontalAlignment: Text.AlignRight
-                elide: Text.ElideRight
-                text: row.itemRepeatReviewDTS
-                textFormat: Text.PlainText
-                color: RowParts.rowColors.detailText
-                font: row.layoutTimeFont
-                renderType: row._globalFontRenderType
-                // Hidden when it would come closer than 20 to the context pills.
-                visible: text !== "" && width > 0 && (displayAsTaskBackground.pillsWrap_
-                                                      || !contextPillRect.visible
-                                                      || contextPillLine.x + contextPillRect.width
-                                                         <= x - 20 * row.pixelScaleFactor)
-            }
+            // On the strips' line, below the body when the pills wrap.
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 3 * row.pixelScaleFactor - displayAsTaskBackground.extraPillHeight
+            anchors.right: parent.right
+            anchors.rightMargin: displayAsTaskBackground.repeatCaptionRightInset_
+            // At most the room right of the pills on its line, less 20:
+            // a narrow row cuts the line short instead of letting it run
+            // over the pills and out of the row.
+            width: Math.max(0, Math.min(implicitWidth, parent.width - anchors.rightMargin
+                                        - displayAsTaskBackground.bottomLinePillsEnd_
+                                        - 20 * row.pixelScaleFactor))
+            horizontalAlignment: Text.AlignRight
+            elide: Text.ElideRight
+            text: row.itemRepeatReviewDTS
+            textFormat: Text.PlainText
+            color: RowParts.rowColors.detailText
+            font: row.layoutTimeFont
+            renderType: row._globalFontRenderType
+            // Hidden when it would come closer than 20 to the context pills.
+            visible: text !== "" && width > 0 && (displayAsTaskBackground.pillsWrap_
+                                                  || !contextPillRect.visible
+                                                  || contextPillLine.x + contextPillRect.width
+                                                     <= x - 20 * row.pixelScaleFactor)
+        }
 
-            Image {
-                id: itemRepeatReviewIcon
+        Image {
+            id: itemRepeatReviewIcon
 
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 1 * row.pixelScaleFactor - displayAsTaskBackground.extraPillHeight
-                anchors.right: itemRepeatReviewLabel.visible ? itemRepeatReviewLabel.left : parent.right
-                anchors.rightMargin: itemRepeatReviewLabel.visible
-                                     ? 2 * row.pixelScaleFactor
-                                     : displayAsTaskBackground.repeatCaptionRightInset_
-                width: 16 * row.pixelScaleFactor
-                height: 16 * row.pixelScaleFactor
-                smooth: false
-                source: RowParts.repeatIconSource(row.itemRepeatReviewIcon, row.hidpi)
-            }
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 1 * row.pixelScaleFactor - displayAsTaskBackground.extraPillHeight
+            anchors.right: itemRepeatReviewLabel.visible ? itemRepeatReviewLabel.left : parent.right
+            anchors.rightMargin: itemRepeatReviewLabel.visible
+                                 ? 2 * row.pixelScaleFactor
+                                 : displayAsTaskBackground.repeatCaptionRightInset_
+            width: 16 * row.pixelScaleFactor
+            height: 16 * row.pixelScaleFactor
+            smooth: false
+            source: RowParts.repeatIconSource(row.itemRepeatReviewIcon, row.hidpi)
         }
     }
 
@@ -289,28 +284,22 @@ Item {
             objectName: "projectPillRect"
             color: "transparent"
             height: 13 * row.pixelScaleFactor
-            width: projectPillLoader_.width
+            width: shown_ ? projectPill.width : 0
             visible: shown_
 
-            Loader {
-                id: projectPillLoader_
+            ItemContextPill {
+                id: projectPill
 
                 anchors.left: parent.left
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
-                active: parent.shown_
+                pixelScaleFactor: row.pixelScaleFactor
+                pillLocked: true
+                pillActionLabel: qsTranslate("ItemViewTree", ">>>")
+                pillSubject: row.itemProjectName
+                pillActionEnabled: row.itemProjectUID !== row.itemCurrentListUID
 
-                sourceComponent: ItemContextPill {
-                    id: projectPill
-
-                    pixelScaleFactor: row.pixelScaleFactor
-                    pillLocked: true
-                    pillActionLabel: qsTranslate("ItemViewTree", ">>>")
-                    pillSubject: row.itemProjectName
-                    pillActionEnabled: row.itemProjectUID !== row.itemCurrentListUID
-
-                    onLockedPillTriggered: QtHandler.goToProject(row.itemProjectUID)
-                }
+                onLockedPillTriggered: QtHandler.goToProject(row.itemProjectUID)
             }
         }
 

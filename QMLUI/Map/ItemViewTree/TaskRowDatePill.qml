@@ -2,9 +2,10 @@ import QtQuick 2.12
 import ".."
 import "../ItemViewTreeParts.js" as RowParts
 
-// A date pill of the task row's pill line: made only while the row has the
+// A date pill of the task row's pill line: shown only while the row has the
 // date, in the overdue colours once it has passed; its action opens the
-// review list of that day.
+// review list of that day. The pill is always there: a row bound to another
+// task sets its values, it makes nothing.
 Rectangle {
     id: datePill_
 
@@ -20,33 +21,29 @@ Rectangle {
 
     // The pill follows this, not the visibility: hiding a retired row keeps it.
     readonly property bool shown_: dateText.length > 0
-    // The pill itself while it is made.
-    readonly property Item pill: pillLoader_.item
+    // The pill itself while it shows.
+    readonly property Item pill: shown_ ? pill_ : null
 
     color: "transparent"
     height: 13 * pixelScaleFactor
-    width: pillLoader_.width
+    width: shown_ ? pill_.width : 0
     visible: shown_
 
-    Loader {
-        id: pillLoader_
+    ItemContextPill {
+        id: pill_
 
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        active: datePill_.shown_
+        pixelScaleFactor: datePill_.pixelScaleFactor
+        pillLocked: true
+        pillActionLabel: qsTranslate("ItemViewTree", ">>>")
+        pillActionEnabled: true
+        pillSubject: datePill_.label + datePill_.dateText
+        pillColorLocked: datePill_.overdue ? datePill_.overdueColor : RowParts.rowColors.lockedPill
+        pillColorLockedHover: datePill_.overdue ? datePill_.overdueHoverColor
+                                                : RowParts.rowColors.lockedPillHover
 
-        sourceComponent: ItemContextPill {
-            pixelScaleFactor: datePill_.pixelScaleFactor
-            pillLocked: true
-            pillActionLabel: qsTranslate("ItemViewTree", ">>>")
-            pillActionEnabled: true
-            pillSubject: datePill_.label + datePill_.dateText
-            pillColorLocked: datePill_.overdue ? datePill_.overdueColor : RowParts.rowColors.lockedPill
-            pillColorLockedHover: datePill_.overdue ? datePill_.overdueHoverColor
-                                                    : RowParts.rowColors.lockedPillHover
-
-            onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(datePill_.sqlDTS)
-        }
+        onLockedPillTriggered: QtHandler.goToReviewNextStepsForDate(datePill_.sqlDTS)
     }
 }

@@ -4,7 +4,9 @@ import "../ItemViewTreeParts.js" as RowParts
 import "../StandaloneHost.js" as StandaloneHost
 
 // The info tags at the right end of a task row: attachments, progress,
-// duration, note and the AID letter, each shown when the task has it.
+// duration, note and the AID letter, each shown when the task has it. Every
+// cell is there in every row: a row bound to another task sets its values,
+// it makes nothing.
 Item {
     id: rightBoundInfoTags
 
@@ -22,7 +24,6 @@ Item {
         height: parent.height
         spacing: 2 * row.pixelScaleFactor
 
-        // Each cell's content is made when the cell first shows.
         Item {
             id: attachmentCell
 
@@ -30,33 +31,25 @@ Item {
             height: parent.height
             visible: row.itemAttachmentCount > 0
 
-            Loader {
-                anchors.fill: parent
-                active: attachmentCell.visible
+            Image {
+                id: itemAttachmentImage
 
-                sourceComponent: Item {
-                    Image {
-                        id: itemAttachmentImage
+                anchors.centerIn: parent
+                width: 14 * row.pixelScaleFactor
+                height: 13 * row.pixelScaleFactor
+                smooth: true
+                source: "qrc:/ISD/QMLUI/Map/IconSetDark/770-mini-paper-clip" + row.hidpi + ".png"
 
-                        anchors.centerIn: parent
-                        width: 14 * row.pixelScaleFactor
-                        height: 13 * row.pixelScaleFactor
-                        smooth: true
-                        source: "qrc:/ISD/QMLUI/Map/IconSetDark/770-mini-paper-clip" + row.hidpi
-                                + ".png"
+                MouseArea {
+                    id: itemAttachmentMouseArea
 
-                        MouseArea {
-                            id: itemAttachmentMouseArea
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton
+                    visible: !row.isMobilePlatform_
 
-                            anchors.fill: parent
-                            acceptedButtons: Qt.LeftButton
-                            visible: !row.isMobilePlatform_
-
-                            onPressed: {
-                                row.changeSelectionToMe(0)
-                                QtHandler.goToAttachmentForItem(row.itemUID)
-                            }
-                        }
+                    onPressed: {
+                        row.changeSelectionToMe(0)
+                        QtHandler.goToAttachmentForItem(row.itemUID)
                     }
                 }
             }
@@ -69,44 +62,33 @@ Item {
             height: parent.height
             visible: row.itemProgress > 0
 
-            Loader {
+            XAProgressButton {
                 anchors.centerIn: parent
                 width: 12 * row.pixelScaleFactor
                 height: 5 * row.pixelScaleFactor
-                active: progressCell.visible
-
-                sourceComponent: XAProgressButton {
-                    progress: row.itemProgress
-                }
+                progress: row.itemProgress
             }
         }
 
         Item {
             id: durationCell
 
-            width: (durationLabelLoader_.item ? durationLabelLoader_.item.implicitWidth : 0)
-                   + 4 * row.pixelScaleFactor
+            width: (visible ? itemDurationLabel.implicitWidth : 0) + 4 * row.pixelScaleFactor
             height: parent.height
             visible: row.itemDuration !== ""
 
-            Loader {
-                id: durationLabelLoader_
+            Text {
+                id: itemDurationLabel
 
                 anchors.centerIn: parent
-                active: durationCell.visible
-
-                sourceComponent: Text {
-                    id: itemDurationLabel
-
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font: row.layoutDurationFont
-                    renderType: row._globalFontRenderType
-                    textFormat: Text.PlainText
-                    color: RowParts.rowColors.detailText
-                    smooth: true
-                    text: row.itemDuration
-                }
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font: row.layoutDurationFont
+                renderType: row._globalFontRenderType
+                textFormat: Text.PlainText
+                color: RowParts.rowColors.detailText
+                smooth: true
+                text: row.itemDuration
             }
         }
 
@@ -117,22 +99,18 @@ Item {
             height: parent.height
             visible: row.itemHasNote
 
-            Loader {
+            XANoteButton {
+                id: itemNoteImage
+
                 anchors.centerIn: parent
                 width: 12 * row.pixelScaleFactor
                 height: 8 * row.pixelScaleFactor
-                active: noteCell.visible
+                pixelScaleFactor: row.pixelScaleFactor
 
-                sourceComponent: XANoteButton {
-                    id: itemNoteImage
-
-                    pixelScaleFactor: row.pixelScaleFactor
-
-                    onClicked: {
-                        row.changeSelectionToMe(0)
-                        if (!row.isMobilePlatform_)
-                            QtHandler.showCommentInspectorForItem(row.itemUID)
-                    }
+                onClicked: {
+                    row.changeSelectionToMe(0)
+                    if (!row.isMobilePlatform_)
+                        QtHandler.showCommentInspectorForItem(row.itemUID)
                 }
             }
         }
@@ -144,55 +122,45 @@ Item {
             height: parent.height
             visible: row.itemAIDType >= 0 && row.itemProjectType > 0
 
-            Loader {
+            Rectangle {
+                id: aidTag
+
+                anchors.centerIn: parent
+                width: 16 * row.pixelScaleFactor
+                height: 16 * row.pixelScaleFactor
+                radius: height
+                color: RowParts.rowColors.aidTag
+                border.width: 1
+                border.color: RowParts.rowColors.detailText
+                smooth: true
+
+                Text {
+                    id: aidTagTitle
+
+                    anchors.fill: parent
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    color: RowParts.rowColors.detailText
+                    smooth: true
+                    renderType: row._globalFontRenderType
+                    font: row.lightFont_((row.platformName_ === "windows" ? 14 : 11) * row.pixelScaleFactor)
+                    text: row.itemAIDType === 1 ? qsTranslate("ItemViewTree", "I")
+                                                : row.itemAIDType === 2 ? qsTranslate("ItemViewTree", "D")
+                                                                        : qsTranslate("ItemViewTree", "A")
+                }
+            }
+
+            MouseArea {
+                id: itemAIDMouseArea
+
                 anchors.fill: parent
-                active: aidCell.visible
+                acceptedButtons: Qt.LeftButton
+                visible: !row.isMobilePlatform_
 
-                sourceComponent: Item {
-                    Rectangle {
-                        id: aidTag
-
-                        anchors.centerIn: parent
-                        width: 16 * row.pixelScaleFactor
-                        height: 16 * row.pixelScaleFactor
-                        radius: height
-                        color: RowParts.rowColors.aidTag
-                        border.width: 1
-                        border.color: RowParts.rowColors.detailText
-                        smooth: true
-
-                        Text {
-                            id: aidTagTitle
-
-                            anchors.fill: parent
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            color: RowParts.rowColors.detailText
-                            smooth: true
-                            renderType: row._globalFontRenderType
-                            font: row.lightFont_((row.platformName_ === "windows" ? 14 : 11)
-                                                      * row.pixelScaleFactor)
-                            text: row.itemAIDType === 1 ? qsTranslate("ItemViewTree", "I")
-                                                             : row.itemAIDType === 2 ? qsTranslate("ItemViewTree", "D")
-                                                                                          : qsTranslate("ItemViewTree", "A")
-                        }
-                    }
-
-                    MouseArea {
-                        id: itemAIDMouseArea
-
-                        anchors.fill: parent
-                        acceptedButtons: Qt.LeftButton
-                        visible: !row.isMobilePlatform_
-
-                        onPressed: {
-                            row.changeSelectionToMe(0)
-                            QtHandler.displayAIDPickerAt(aidCell.x + rightBoundInfoTags.x
-                                                         + Math.ceil(aidCell.width / 2),
-                                                         aidCell.y + aidTag.height / 2, row,
-                                                         row.itemModelIndex)
-                        }
-                    }
+                onPressed: {
+                    row.changeSelectionToMe(0)
+                    QtHandler.displayAIDPickerAt(aidCell.x + rightBoundInfoTags.x + Math.ceil(aidCell.width / 2),
+                                                 aidCell.y + aidTag.height / 2, row, row.itemModelIndex)
                 }
             }
         }

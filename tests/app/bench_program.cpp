@@ -1,0 +1,617 @@
+// What a user waits for in the real program: main's own start (the real main
+// controller, dock, task view and scenes) in a private X server with a
+// window manager, its scenes drawn as the system draws them, driven with
+// real keys and clicks, over a long-time user's library (that of
+// `bench_startup --generate`: 1,000 projects, 200 contexts, repeating tasks
+// with years of history) of each size, the tasks of every second project in
+// the Inbox. In each run, in a process of its own started on an empty cache
+// folder, as a first start meets it:
+//  - the start: from the process's start to the first frame of the main
+//    window that shows the Inbox's rows;
+//  - Ctrl+2 (Next Steps, on its Upcoming segment), Ctrl+1 (the Inbox),
+//    Ctrl+T (Today), Ctrl+3 (the Project Dashboard) and Ctrl+1 back, and a
+//    search typed into the search field: from the key's arrival to the
+//    first frame that shows every row of the view (every panel, on the
+//    dashboard);
+// then, each in a process of its own on the same folders, a returning start
+// and the edition's start (to the first frame with its task nodes). For
+// each: the first content (ms), the longest turn of the GUI thread's event
+// loop from the input (from the first content, for a start) until the
+// program is idle again (read from
+// the program's turn meter, in the turn's own time: what it worked and what
+// it waited for of its own, not what other programs took of the CPU; the
+// clock's and the CPU's figures beside it), and resident memory once idle.
+// The sizes take turns over the rounds; figures are medians with their
+// spread, each beside its target: every longest turn within 50 ms, every
+// first content of a list within 150 ms, a first start within 1.2 times a
+// returning start, memory of the larger libraries within 1.3 times the
+// first size's after the same step.
+//   bench_program [tasks ...]     (default 20 100000; the first is the reference)
+#include "../taskmodel/longtimeuser.h"
+#include "../taskview/listonshow.h"
+#include "actionmodel.h"
+#include "aiactiondockwidget.h"
+#include "benchfigures.h"
+#include "editioncontroller.h"
+#include "mainscene.h"
+#include "mainwindowqmlintegrated.h"
+#include "preferencestore.h"
+#include "privatehome.h"
+#include "programstart.h"
+#include "reserveduids.h"
+#include "sceneitems.h"
+#include "testdatabase.h"
+#include "threadtimes.h"
+#include "turnmeter.h"
+#include "xinput.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtTest>
+
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <unistd.h>
+
+namespace {
+const int Rounds = BenchFigures::rounds(3);
+constexpr double TurnTargetMs = 50;
+constexpr double FirstContentTargetMs = 150;
+constexpr double FirstStartTarget = 1.2;
+constexpr double MemoryTarget = 1.3;
+// Next Steps opens on its Upcoming segment (today and the next two weeks).
+constexpr int UpcomingSegment = 4;
+const QString SearchedText = QStringLiteral("Repeating 1");
+// The program is idle once a window this long passes with less of the GUI
+// thread's CPU than this and nothing of the list is still to come; a step
+// is watched this long at least (the start's later steps come seconds after
+// its first frame).
+constexpr int IdleWindowMs = 250;
+constexpr qint64 IdleCpuNs = 8 * 1000000LL;
+constexpr int StepWatchMs = 1500;
+constexpr int StartWatchMs = 4500;
+constexpr int EditionWatchMs = 2000;
+constexpr int WaitLimitMs = 60000;
+constexpr int RunLimitMs = 300000;
+// How often the benchmark looks whether the content is there.
+constexpr int LookMs = 5;
+
+// The steps of a run, in their order, with the key that asks for each.
+struct Step
+{
+    const char *name;
+    const char *key;
+};
+const Step ListSteps[] = {
+    {"nextsteps", "ctrl+2"}, {"inbox", "ctrl+1"}, {"today", "ctrl+t"},
+    {"dashboard", "ctrl+3"}, {"back", "ctrl+1"},  {"search", "Return"},
+};
+const char *const StartStep = "start";
+const char *const EditionStep = "edition";
+
+qint64 monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Runs the event loop for that long, as the program's own loop runs: no
+// sleeps between its turns that a turn meter would count.
+void runLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Runs the event loop until the condition holds, looking every few
+// milliseconds; false when it does not hold in time.
+bool runLoopUntil(const std::function<bool()> &condition, int limitMs = WaitLimitMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > limitMs)
+            return false;
+        runLoop(LookMs);
+    }
+    return true;
+}
+
+// Input through the X server, sent without waiting for xdotool: the event
+// loop keeps its own turns meanwhile.
+void sendInput(const QStringList &arguments)
+{
+    auto *xdotool = new QProcess;
+    QObject::connect(xdotool, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), xdotool,
+                     &QObject::deleteLater);
+    xdotool->start(QStringLiteral("xdotool"), arguments);
+}
+
+// When the next key that is not a modifier reaches the program.
+class KeyArrival : public QObject
+{
+public:
+    KeyArrival() { qApp->installEventFilter(this); }
+    ~KeyArrival() override { qApp->removeEventFilter(this); }
+    void expect() { m_atNs = -1; }
+    qint64 atNs() const { return m_atNs; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (m_atNs < 0 && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key != Qt::Key_Control && key != Qt::Key_Shift && key != Qt::Key_Alt && key != Qt::Key_Meta)
+                m_atNs = monotonicNs();
+        }
+        return false;
+    }
+
+private:
+    qint64 m_atNs = 0;
+};
+
+// The first frame that shows what is expected: the content is looked for
+// before each frame is synchronised (and every few milliseconds, asking for
+// a frame when one is due), and the frame synchronised after it was seen
+// is timed when it is swapped.
+class ContentFrame : public QObject
+{
+public:
+    explicit ContentFrame(QQuickWindow *window)
+        : m_window(window)
+    {
+        connect(window, &QQuickWindow::afterAnimating, this, [this] { look(); }, Qt::DirectConnection);
+        connect(window, &QQuickWindow::afterSynchronizing, this, [this] {
+            if (m_seen)
+                m_inFrame = true;
+        }, Qt::DirectConnection);
+        connect(window, &QQuickWindow::frameSwapped, this, [this] {
+            if (m_inFrame && m_swappedNs < 0)
+                m_swappedNs = monotonicNs();
+        }, Qt::DirectConnection);
+        m_looks.setInterval(LookMs);
+        connect(&m_looks, &QTimer::timeout, this, [this] {
+            if (!m_seen && look())
+                m_window->update();
+        });
+    }
+    void expect(const std::function<bool()> &shown)
+    {
+        m_shown = shown;
+        m_seen = false;
+        m_inFrame = false;
+        m_swappedNs = -1;
+        m_looks.start();
+    }
+    // Waits for the frame; its time, or -1.
+    qint64 waitForFrame()
+    {
+        runLoopUntil([this] { return m_swappedNs >= 0; });
+        m_looks.stop();
+        return m_swappedNs;
+    }
+    bool seen() const { return m_seen; }
+
+private:
+    bool look()
+    {
+        if (!m_seen && m_shown && m_shown())
+            m_seen = true;
+        return m_seen;
+    }
+
+    QQuickWindow *m_window;
+    std::function<bool()> m_shown;
+    QTimer m_looks;
+    std::atomic<bool> m_seen{false};
+    std::atomic<bool> m_inFrame{false};
+    std::atomic<qint64> m_swappedNs{-1};
+};
+
+// One run of the program, in this process: prints a line per step, "name
+// firstContentMs ownMs wallMs cpuMs residentKB".
+class Run
+{
+public:
+    Run(const QString &library, qint64 spawnedNs)
+        : m_library(library)
+        , m_spawnedNs(spawnedNs)
+    {
+    }
+
+    bool start(bool edition)
+    {
+        ProgramStart::setApplicationIdentity();
+        PreferenceStore::setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
+        PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), m_library);
+        PreferenceStore::setValue(QStringLiteral("prefDBServerAddress"), m_library);
+        PreferenceStore::setValue(QStringLiteral("firstRunDialog2Disabled"), QStringLiteral("1"));
+        PreferenceStore::setValue(QStringLiteral("reviewPreSelection"), UpcomingSegment);
+        if (edition)
+            m_program.setMainScene(MainScene::names().constFirst());
+        if (!m_program.start({}) || !m_program.mainWindow())
+            return fail("the program did not start");
+        m_window = m_program.mainWindow();
+        m_frames = std::make_unique<ContentFrame>(m_window);
+        if (edition) {
+            EditionTaskList &list = m_program.editionController()->taskList();
+            m_frames->expect([&list] { return nodesShown(list); });
+            return measure(EditionStep, m_spawnedNs, EditionWatchMs);
+        }
+        m_view = m_program.controller()->mapWidget();
+        m_dock = m_program.controller()->dock();
+        const auto inboxShown = [this] {
+            m_container = m_container ? m_container : descendantNamed(m_window->contentItem(), QStringLiteral("mapContainer"));
+            return m_container && m_view->model() && m_view->model()->selectedProjectUID() == ReservedUID::Inbox
+                && listShown();
+        };
+        m_frames->expect(inboxShown);
+        return measure(StartStep, m_spawnedNs, StartWatchMs);
+    }
+
+    // The steps a user takes after the start, each once the one before is done.
+    bool takeSteps()
+    {
+        XInput input;
+        if (!input.activate(m_window->winId())
+            || !runLoopUntil([this] { return QGuiApplication::focusWindow() == m_window; }))
+            return fail("the main window did not get the keyboard focus: " + input.error());
+        for (const Step &step : ListSteps) {
+            if (qstrcmp(step.name, "search") == 0 && !typeSearch())
+                return false;
+            const ActionModel *before = m_view->model();
+            const bool dashboard = qstrcmp(step.name, "dashboard") == 0;
+            const bool search = qstrcmp(step.name, "search") == 0;
+            m_frames->expect([this, before, dashboard, search] {
+                if (dashboard)
+                    return m_dock->actionModel() != before && ListOnShow::dashboardShown(*m_view, m_container);
+                const ActionModel *model = m_view->model();
+                if (!model || model != m_dock->actionModel() || model == before)
+                    return false;
+                return (!search || model->searchstring() == SearchedText) && listShown();
+            });
+            m_keys.expect();
+            const TurnMeter::Watch turns = m_program.turnMeter()->watch();
+            sendInput({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QString::fromLatin1(step.key)});
+            if (!runLoopUntil([this] { return m_keys.atNs() >= 0; }))
+                return fail(QStringLiteral("the key %1 did not come").arg(QLatin1String(step.key)));
+            if (!measure(step.name, m_keys.atNs(), StepWatchMs, turns))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    static bool nodesShown(const EditionTaskList &list)
+    {
+        const QList<QQuickItem *> nodes = list.rows().rowScenes();
+        return std::any_of(nodes.cbegin(), nodes.cend(), [](const QQuickItem *node) { return node->isVisible(); });
+    }
+
+    bool listShown() const { return !m_dock->isAwaitingList() && ListOnShow::viewportRowsMade(*m_view, m_container); }
+
+    bool busy() const { return m_view && (m_view->rowsPending() || m_dock->isLoadingList()); }
+
+    // A click into the search field and the text typed, then idle: the
+    // search itself is the Return that follows.
+    bool typeSearch()
+    {
+        QQuickItem *field = descendantNamed(m_window->contentItem(), QStringLiteral("searchFieldFrame"));
+        if (!field)
+            return fail("no search field");
+        const QPoint centre = field->mapToGlobal(QPointF(field->width() / 2, field->height() / 2)).toPoint();
+        sendInput({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
+                   QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.2"),
+                   QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), SearchedText});
+        QQuickItem *input = descendantNamed(m_window->contentItem(), QStringLiteral("searchFieldInput"));
+        if (!input || !runLoopUntil([input] { return input->property("text").toString() == SearchedText; }))
+            return fail("the search text was not typed");
+        waitUntilIdle(monotonicNs(), StepWatchMs);
+        return true;
+    }
+
+    bool waitUntilIdle(qint64 sinceNs, int watchMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < WaitLimitMs) {
+            const qint64 cpu = ThreadClock::nowNs();
+            runLoop(IdleWindowMs);
+            if (ThreadClock::nowNs() - cpu < IdleCpuNs && !busy() && monotonicNs() - sinceNs >= watchMs * 1000000LL)
+                return true;
+        }
+        return false;
+    }
+
+    // From `fromNs` to the first frame that shows what the frames expect
+    // (asked for before the input was sent), then until idle; the turns from
+    // those of `turns` on (made before the input), or from the first content on.
+    bool measure(const char *name, qint64 fromNs, int watchMs, std::optional<TurnMeter::Watch> turns = std::nullopt)
+    {
+        const qint64 frameNs = m_frames->waitForFrame();
+        if (frameNs < 0)
+            return fail(QStringLiteral("%1: the content did not show (%2)").arg(QLatin1String(name), whatShows()));
+        if (!turns)
+            turns = m_program.turnMeter()->watch();
+        if (!waitUntilIdle(frameNs, watchMs))
+            return fail(QStringLiteral("%1: the program did not come to rest").arg(QLatin1String(name)));
+        const TurnMeter::Turn longest = turns->longestOwn();
+        std::printf("%s %.2f %.2f %.2f %.2f %ld\n", name, (frameNs - fromNs) / 1e6, longest.ownNs() / 1e6,
+                    turns->longest().wallNs / 1e6, turns->longestCpuNs() / 1e6, BenchFigures::residentKB());
+        std::fflush(stdout);
+        return true;
+    }
+
+    // For a run that failed: what the task view shows.
+    QString whatShows() const
+    {
+        if (!m_view)
+            return QStringLiteral("no task view");
+        const ActionModel *model = m_view->model();
+        return QStringLiteral("list %1, %2 the dock's, %3 rows in the view, %4, %5")
+            .arg(model ? model->selectedProjectUID() : QStringLiteral("none"))
+            .arg(model == m_dock->actionModel() ? QStringLiteral("that of") : QStringLiteral("not"))
+            .arg(m_container ? ListOnShow::shownRows(m_container).size() : -1)
+            .arg(m_dock->isAwaitingList() ? QStringLiteral("awaiting a list") : QStringLiteral("no list awaited"))
+            .arg(m_frames->seen() ? QStringLiteral("seen") : QStringLiteral("not seen"));
+    }
+
+    bool fail(const QString &why)
+    {
+        std::fprintf(stderr, "%s\n", qPrintable(why));
+        return false;
+    }
+
+    QString m_library;
+    qint64 m_spawnedNs;
+    ProgramStart m_program;
+    QQuickWindow *m_window = nullptr;
+    AIActionMapWidget *m_view = nullptr;
+    AIActionDockWidget *m_dock = nullptr;
+    QQuickItem *m_container = nullptr;
+    std::unique_ptr<ContentFrame> m_frames;
+    KeyArrival m_keys;
+};
+
+// The library of a long-time user, with the tasks of every second project
+// in the Inbox; "generated N" once it is stored.
+int generateLibrary(const QString &path, int tasks)
+{
+    if (!QFile(path).open(QIODevice::WriteOnly))
+        return 1;
+    const bool generated = TestDatabase::openMaster(QString::fromLatin1(TestDatabase::SQLite), path)
+        && LongTimeUser::generate(TestDatabase::master(), tasks, LongTimeUser::RealisticLibrary)
+        && LongTimeUser::moveEverySecondProjectIntoTheInbox(TestDatabase::master(), QString(ReservedUID::Inbox));
+    TestDatabase::closeMaster();
+    if (!generated)
+        return 1;
+    std::printf("generated %d\n", tasks);
+    return 0;
+}
+
+// A HOME of its own for the runs of one library in one round.
+struct RunHome
+{
+    QString path;
+    QString library;
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), path);
+        for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+            environment.insert(QString::fromLatin1(name), path + QLatin1Char('/') + QString::fromLatin1(name).toLower());
+        return environment;
+    }
+    bool make(const QString &generated)
+    {
+        for (const char *name : {"xdg_config_home", "xdg_data_home", "xdg_cache_home", "xdg_runtime_dir"}) {
+            const QString folder = path + QLatin1Char('/') + QLatin1String(name);
+            if (!QDir().mkpath(folder))
+                return false;
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        library = path + QStringLiteral("/library.qvd");
+        return QFile::copy(generated, library);
+    }
+};
+
+// The lines of one run in a process of its own, started now.
+QByteArray runProgram(const RunHome &home, const char *mode)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setProcessEnvironment(home.environment());
+    process.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--run"), QString::fromLatin1(mode), home.library, QString::number(monotonicNs())});
+    if (!process.waitForFinished(RunLimitMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        process.kill();
+        process.waitForFinished();
+        std::fprintf(stderr, "the %s run on %s failed\n", mode, qPrintable(home.library));
+        return QByteArray();
+    }
+    return process.readAllStandardOutput();
+}
+
+// A step's figures over the rounds.
+struct Figures
+{
+    QVector<double> firstContentMs;
+    QVector<double> turnMs;
+    QVector<double> turnWallMs;
+    QVector<double> turnCpuMs;
+    QVector<double> residentKB;
+};
+
+struct Library
+{
+    int tasks = 0;
+    QString path;
+    QMap<QString, Figures> steps;
+    QVector<double> firstStartMs;
+};
+
+bool takeFigures(const QByteArray &output, const char *step, const char *as, Library *library)
+{
+    const QVector<double> values = BenchFigures::valuesOfLine(output, step);
+    if (values.size() != 5) {
+        std::fprintf(stderr, "no figures of %s\n", step);
+        return false;
+    }
+    Figures &figures = library->steps[QString::fromLatin1(as)];
+    figures.firstContentMs << values.at(0);
+    figures.turnMs << values.at(1);
+    figures.turnWallMs << values.at(2);
+    figures.turnCpuMs << values.at(3);
+    figures.residentKB << values.at(4);
+    std::printf("  %d tasks, %s: first content %.1f ms, longest turn %.1f ms (%.1f ms on the clock, %.1f ms on "
+                "the CPU), %.0f MiB\n",
+                library->tasks, as, values.at(0), values.at(1), values.at(2), values.at(3), values.at(4) / 1024);
+    std::fflush(stdout);
+    return true;
+}
+
+// A run of every step on a first start, a returning start and the edition's.
+bool runRound(Library &library, const QString &folder)
+{
+    RunHome home{folder};
+    if (!home.make(library.path))
+        return false;
+    const QByteArray first = runProgram(home, "all");
+    if (!takeFigures(first, StartStep, "first start", &library))
+        return false;
+    library.firstStartMs << library.steps[QStringLiteral("first start")].firstContentMs.constLast();
+    for (const Step &step : ListSteps) {
+        if (!takeFigures(first, step.name, step.name, &library))
+            return false;
+    }
+    return takeFigures(runProgram(home, StartStep), StartStep, StartStep, &library)
+        && takeFigures(runProgram(home, EditionStep), EditionStep, EditionStep, &library);
+}
+
+void printTargets(const QList<Library> &libraries)
+{
+    QStringList steps{QString::fromLatin1(StartStep), QStringLiteral("first start")};
+    for (const Step &step : ListSteps)
+        steps << QString::fromLatin1(step.name);
+    steps << QString::fromLatin1(EditionStep);
+    const Library &reference = libraries.constFirst();
+    for (const Library &library : libraries) {
+        const QString size = QStringLiteral("%1 tasks").arg(library.tasks);
+        for (const QString &step : qAsConst(steps)) {
+            const Figures &figures = library.steps.value(step);
+            std::printf("%s, %s: first content %s, longest turn %s on the clock, %s on the CPU\n", qPrintable(size),
+                        qPrintable(step), qPrintable(BenchFigures::spreadText(figures.firstContentMs, " ms")),
+                        qPrintable(BenchFigures::spreadText(figures.turnWallMs, " ms")),
+                        qPrintable(BenchFigures::spreadText(figures.turnCpuMs, " ms")));
+            BenchFigures::printAgainstTarget(QStringLiteral("%1, %2: longest turn").arg(size, step), figures.turnMs,
+                                             TurnTargetMs, " ms");
+            const bool list = step != QLatin1String(StartStep) && step != QLatin1String("first start")
+                && step != QLatin1String(EditionStep);
+            if (list)
+                BenchFigures::printAgainstTarget(QStringLiteral("%1, %2: first content").arg(size, step),
+                                                 figures.firstContentMs, FirstContentTargetMs, " ms");
+            if (&library == &reference)
+                continue;
+            QVector<double> memory;
+            const Figures &referenceFigures = reference.steps.value(step);
+            for (int round = 0; round < figures.residentKB.size(); ++round)
+                memory << figures.residentKB.at(round) / qMax(1.0, referenceFigures.residentKB.value(round));
+            BenchFigures::printAgainstTarget(
+                QStringLiteral("%1, %2: memory against %3 tasks").arg(size, step).arg(reference.tasks), memory,
+                MemoryTarget);
+        }
+        QVector<double> againstReturning;
+        const QVector<double> &returning = library.steps.value(QString::fromLatin1(StartStep)).firstContentMs;
+        for (int round = 0; round < library.firstStartMs.size(); ++round)
+            againstReturning << library.firstStartMs.at(round) / qMax(1e-3, returning.value(round));
+        BenchFigures::printAgainstTarget(QStringLiteral("%1: first start against a returning start").arg(size),
+                                         againstReturning, FirstStartTarget);
+    }
+}
+
+// Runs this program again inside a private X server with a window manager,
+// unless it runs in one already.
+int runInXServer(int argc, char *argv[])
+{
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) {
+        std::perror("/proc/self/exe");
+        return 1;
+    }
+    QByteArrayList arguments{"sh", XSERVER_SCRIPT, self};
+    QVector<char *> pointers;
+    for (QByteArray &argument : arguments)
+        pointers << argument.data();
+    for (int i = 1; i < argc; ++i)
+        pointers << argv[i];
+    pointers << nullptr;
+    qputenv("QUORVANE_BENCH_IN_X", "1");
+    execvp("sh", pointers.data());
+    std::perror("sh");
+    return 1;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const bool child = argc > 1 && (qstrcmp(argv[1], "--run") == 0 || qstrcmp(argv[1], "--generate") == 0);
+    if (!child && qEnvironmentVariableIsEmpty("QUORVANE_BENCH_IN_X"))
+        return runInXServer(argc, argv);
+    // The runs get HOMEs of their own, below this one.
+    std::unique_ptr<PrivateHome> home = child ? nullptr : std::make_unique<PrivateHome>();
+    QApplication application(argc, argv);
+    const QStringList arguments = application.arguments().mid(1);
+    if (arguments.size() == 3 && arguments.first() == QLatin1String("--generate"))
+        return generateLibrary(arguments.at(1), arguments.at(2).toInt());
+    if (arguments.size() == 4 && arguments.first() == QLatin1String("--run")) {
+        Run run(arguments.at(2), arguments.at(3).toLongLong());
+        const QString mode = arguments.at(1);
+        if (!run.start(mode == QLatin1String(EditionStep)))
+            return 1;
+        return mode == QLatin1String("all") && !run.takeSteps() ? 1 : 0;
+    }
+
+    QList<int> sizes;
+    for (const QString &argument : arguments)
+        sizes << std::max(1, argument.toInt());
+    if (sizes.isEmpty())
+        sizes = {20, 100000};
+    BenchFigures::printMachineLoad("at the start");
+    QList<Library> libraries;
+    for (const int tasks : sizes) {
+        Library library;
+        library.tasks = tasks;
+        library.path = home->path() + QStringLiteral("/library-%1.qvd").arg(tasks);
+        if (BenchFigures::valuesOfLine(BenchFigures::runOwnProcess({QStringLiteral("--generate"), library.path,
+                                                                     QString::number(tasks)}),
+                                       "generated")
+                .value(0)
+            != tasks)
+            qFatal("cannot generate %d tasks", tasks);
+        libraries << library;
+    }
+    for (int round = 1; round <= Rounds; ++round) {
+        std::printf("round %d of %d\n", round, Rounds);
+        for (Library &library : libraries) {
+            if (!runRound(library, home->path() + QStringLiteral("/run-%1-%2").arg(round).arg(library.tasks)))
+                return 1;
+        }
+    }
+    printTargets(libraries);
+    BenchFigures::printMachineLoad("at the end");
+    return 0;
+}
