@@ -33,6 +33,19 @@ QByteArray openGLRenderer()
     return renderer;
 }
 
+// The glyphs of text drawn with distance fields live in textures that grow as
+// new glyphs come. Copying a grown texture's old content over takes a shader
+// program of its own and a drawing pass, which an OpenGL driver that draws on
+// the processor compiles for each window anew, in the middle of a frame the
+// window's thread waits for. Kept on the processor as well, the glyphs are
+// uploaded whole instead. A choice made in the environment is kept.
+void keepGlyphTexturesOnTheProcessor()
+{
+    static const char *const name = "QML_USE_GLYPHCACHE_WORKAROUND";
+    if (!qEnvironmentVariableIsSet(name))
+        qputenv(name, "1");
+}
+
 bool rendererChosenElsewhere()
 {
     return !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QMLSCENE_DEVICE")
@@ -66,6 +79,8 @@ void chooseSceneGraphBackend()
         return;
     }
     drawnInSoftware = openGLRendersInSoftware(renderer);
+    if (drawnInSoftware)
+        keepGlyphTexturesOnTheProcessor();
 }
 
 bool scenesDrawnInSoftware()

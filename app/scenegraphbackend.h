@@ -6,6 +6,8 @@
 // the offscreen platform). Called before the first Quick window: without a
 // working context the scenes are drawn by Qt Quick's software renderer. A
 // renderer chosen through QT_QUICK_BACKEND, or by the code before, is kept.
+// Where OpenGL draws on the processor, the text's glyph textures are kept on
+// the processor too (see scenegraphbackend.cpp).
 void chooseSceneGraphBackend();
 
 // Whether the scenes are drawn on the processor: by Qt Quick's software
