@@ -2,7 +2,9 @@ import QtQuick 2.7
 import QtGraphicalEffects 1.0
 
 // The frosted glass behind a bar: the part sourceRect of the background
-// item, blurred, in the glass's own size.
+// item, blurred, in the glass's own size. While the background image has no
+// picture there is nothing to blur: the glass then takes no layer of its own
+// and draws no blur, which would come out clear.
 Item {
     id: frostedGlass
 
@@ -12,6 +14,7 @@ Item {
     readonly property real sourceWidth: sourceItem ? sourceItem.width : 0
     property int radius: 0
     property bool blurVisible: false
+    readonly property bool sourceHasPicture: sourceItem !== null && sourceItem.status === Image.Ready
 
     ShaderEffectSource {
         id: effectSource_
@@ -19,7 +22,7 @@ Item {
         anchors.fill: parent
         visible: false
         live: true
-        sourceItem: frostedGlass.sourceItem
+        sourceItem: frostedGlass.sourceHasPicture ? frostedGlass.sourceItem : null
         sourceRect: frostedGlass.sourceRect
     }
 
@@ -27,6 +30,6 @@ Item {
         anchors.fill: parent
         source: effectSource_
         radius: frostedGlass.radius
-        visible: frostedGlass.blurVisible
+        visible: frostedGlass.blurVisible && frostedGlass.sourceHasPicture
     }
 }
