@@ -14,7 +14,9 @@
 //    first frame that shows every row of the view (every panel, on the
 //    dashboard);
 // then, each in a process of its own on the same folders, a returning start
-// and the edition's start (to the first frame with its task nodes). For
+// and the edition's start (to the first frame with its task nodes). One start
+// before the rounds goes unmeasured: every measured start finds the system's
+// libraries in memory, and each finds its library written to the disk. For
 // each: the first content (ms), the longest turn of the GUI thread's event
 // loop from the input (from the first content, for a start) until the
 // program is idle again (read from
@@ -425,7 +427,15 @@ struct RunHome
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
         library = path + QStringLiteral("/library.qvd");
-        return QFile::copy(generated, library);
+        return QFile::copy(generated, library) && writtenThrough(library);
+    }
+
+    // On the disk, so that no start shares the machine with the copy's
+    // write-back.
+    static bool writtenThrough(const QString &file)
+    {
+        QFile copy(file);
+        return copy.open(QIODevice::ReadWrite) && ::fsync(copy.handle()) == 0;
     }
 };
 
@@ -604,6 +614,12 @@ int main(int argc, char *argv[])
             qFatal("cannot generate %d tasks", tasks);
         libraries << library;
     }
+    // One start left unmeasured, so that every measured one finds the
+    // system's libraries (the graphics driver's among them) in memory alike
+    // and a first start differs from a returning one by its cache folder alone.
+    RunHome warmUp{home->path() + QStringLiteral("/warm-up")};
+    if (!warmUp.make(libraries.constFirst().path) || runProgram(warmUp, StartStep).isEmpty())
+        return 1;
     for (int round = 1; round <= Rounds; ++round) {
         std::printf("round %d of %d\n", round, Rounds);
         for (Library &library : libraries) {
