@@ -1,23 +1,14 @@
+#include "componenthost.h"
 #include "testenvironment.h"
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QtTest>
-
-#include <memory>
 
 namespace {
 // The background picture of the task view under a bar's frosted glass, as
 // the container declares them; the picture hidden, as the glass alone shows it.
 const QByteArray GlassOverPicture = R"(
-import QtQuick 2.7
-import QtQuick.Window 2.2
-import "qrc:/QMLUI/Map"
 Window {
     width: 300; height: 200; color: "white"; visible: true
     Image { id: picture; objectName: "picture"; anchors.fill: parent; visible: false; fillMode: Image.Tile }
@@ -57,19 +48,14 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("background.png"));
         QVERIFY(plain.save(path));
 
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData(GlassOverPicture, QUrl());
-        std::unique_ptr<QObject> root(component.create());
-        QVERIFY2(root, qPrintable(component.errorString()));
-        auto *window = qobject_cast<QQuickWindow *>(root.get());
-        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+        ComponentHost host;
+        QQuickWindow *window = host.load(GlassOverPicture);
+        QVERIFY2(window, qPrintable(host.warnings.join(QLatin1Char('\n'))));
         const QRect glassArea(0, 0, 300, 100);
         const QRect belowGlass(0, 100, 300, 100);
         QVERIFY(!showsColour(window->grabWindow(), glassArea));
 
-        window->findChild<QQuickItem *>(QStringLiteral("picture"))
-            ->setProperty("source", QUrl::fromLocalFile(path));
+        host.item(QStringLiteral("picture"))->setProperty("source", QUrl::fromLocalFile(path));
         QTRY_VERIFY(showsColour(window->grabWindow(), glassArea));
         QVERIFY(!showsColour(window->grabWindow(), belowGlass));
     }
