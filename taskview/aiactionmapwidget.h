@@ -22,24 +22,22 @@
 #include <optional>
 #include <vector>
 
+#include "cloudstatus.h"
 #include "contextmenus.h"
 #include "fieldpickers.h"
 #include "inputduringswitch.h"
 #include "mapdrops.h"
 #include "projectdashboard.h"
+#include "reviewfilterbar.h"
 #include "namedobjectlookup.h"
 #include "pendingnotes.h"
 #include "rowfields.h"
 #include "rows/rowsonshow.h"
+#include "taskviewwindowcommands.h"
 
-class AICloudActivityInspectorHandler;
-class AICloudLoginInspectorHandler;
-class AICloudShareInspectorHandler;
 class ActionModel;
 class BackgroundReader;
 class QAbstractItemModel;
-class CalendarBarList;
-class CalendarBarObject;
 class LibraryCounter;
 struct LibraryCounts;
 class ProjectListModel;
@@ -77,16 +75,19 @@ struct ViewStyleRow;
 // parts it owns, which those calls forward to: the rows on show (rows/),
 // the project dashboard (ProjectDashboard), drags and drops (MapDrops),
 // the pop-over pickers' windows (FieldPickers), the context menus
-// (ContextMenus) and the notes waiting for a commit point (PendingNotes).
-class AIActionMapWidget : public QObject
+// (ContextMenus), the notes waiting for a commit point (PendingNotes) and
+// the private cloud's state (CloudStatus).
+class AIActionMapWidget : public TaskViewWindowCommands
 {
     Q_OBJECT
     // The style table names the layout and sizing functions below.
     friend class ViewStyles;
     // The parts this controller owns work on its scene and rows.
+    friend class CloudStatus;
     friend class FieldPickers;
     friend class MapDrops;
     friend class ProjectDashboard;
+    friend class ReviewFilterBar;
 
 public:
     enum XA_MapStyles { XA_MapStyleMindMap = 0, XA_MapStyleWBS = 1, XA_MapStyleList = 2, XA_MapStyleDashboard = 3 };
@@ -118,12 +119,14 @@ public:
     int notePreviewLines() const;
     void setMemberAccessLevel(int level);
     void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
+    // The private cloud's sync state in the action bar and the scenes' cloud handlers.
+    CloudStatus *cloudStatus() const { return _cloudStatus.get(); }
     QPoint mapToGlobal(const QPoint &p) const;
     QString nodeComponentPath() const;
     // Folder (a URL ending in "/") the node, line and dashboard scenes load from.
     void setSceneComponentFolder(const QString &folder);
 
-    // Scene set-up and metrics (aiactionmapwidget_scene.cpp).
+    // Scene set-up (aiactionmapwidget_scene.cpp); the fonts and metrics are TaskViewSceneMetrics'.
     void initSceneView(QQmlEngine *engine, QObject *mainSceneRoot);
     // The library models initSceneView() creates after this leave their task
     // counts until releaseLibraryCounts() of their tab (LibraryTab), which has
@@ -139,32 +142,12 @@ public:
     void releaseLibraryReads();
     bool isAwaitingLibraryRows() const;
     void setScaleFactor(double scale, bool reload);
-    Q_INVOKABLE int itemSpacingX() const;
-    Q_INVOKABLE int itemSpacingY() const;
-    Q_INVOKABLE int treeItemSpacingX() const;
     Q_INVOKABLE int leftMapInset() const;
     Q_INVOKABLE int topMapInset() const;
-    Q_INVOKABLE QString platform() const;
     Q_INVOKABLE QString todayTitle() const;
     Q_INVOKABLE QString currentProjectUID() const;
-    Q_INVOKABLE QFont baseFont(int pixelSize);
-    Q_INVOKABLE QFont lightFont(int pixelSize);
-    Q_INVOKABLE QFont thinFont(int pixelSize);
-    Q_INVOKABLE QFont ultraLightFont(int pixelSize);
-    Q_INVOKABLE QFont regularFont(int pixelSize);
-    Q_INVOKABLE QFont semiBoldFont(int pixelSize);
-    Q_INVOKABLE QString qmlBaseFont() const;
-    Q_INVOKABLE QString qmlLightFont() const;
-    Q_INVOKABLE QString qmlSemiBoldFont() const;
-    Q_INVOKABLE QColor addAlphaToColor(const QColor &color, int alpha) const;
     void applyTreeFontSettingsToNode(QQuickItem *node, bool isSectionHeader, bool isTopLevel, bool hasChildren,
                                      int level);
-    // The metrics the layout reads, in scene pixels.
-    int nodeWidth() const { return _nodeWidth; }
-    int nodeHeight() const { return _nodeHeight; }
-    int nodeInset() const { return _nodeInset; }
-    int wbsIndentX() const { return _wbsIndentX; }
-    int wbsSpacingY() const { return _wbsSpacingY; }
 
     // Nodes and connections (aiactionmapwidget_nodes.cpp).
     QQuickItem *createMapNode(const QModelIndex &index, const QString &uid, const QString &projectUID,
@@ -350,15 +333,8 @@ public:
     Q_INVOKABLE QString projectFilterUID(int index) const;
     Q_INVOKABLE QString contextFilterUID(int index) const;
 
-    // The review lists' filter bar (aiactionmapwidget_filterbar.cpp).
-    Q_INVOKABLE int pickerbarSelectionIndex() const;
-    QDateTime getStartDateFilter() const;
-    QDateTime getEndDateFilter() const;
-    QDateTime getDefaultReviewDate() const;
-    int getStartDurationFilter() const;
-    int getEndDurationFilter() const;
-    Q_INVOKABLE QString getDurationFilterText() const;
-    Q_INVOKABLE QString humanReadableDurationFilter() const;
+    // The review lists' filter bar.
+    ReviewFilterBar *filterBar() const { return _filterBar.get(); }
     Q_INVOKABLE int reloadContextsForNode(QQuickItem *node, const QString &uid, const QString &containerName,
                                           const QString &typeFilter, bool forItem, bool pillActionEdit);
 
@@ -587,15 +563,12 @@ public slots:
 
     // Library side.
     void hideLibraryInspector();
-    void initPickerBarList();
-    void reloadCalendarBar();
-    void pickerbarSelectionChanged(const QString &action, int index);
-    void pickerbarCalendarSelectionChanged(const QString &dts);
-    void setPickerbarSelection(int selection);
-    void setPickerBarSelectionByDate(const QDateTime &startfilter, const QDateTime &endfilter);
-    void setPickerBarSelectionByDuration(int durationstartfilter, int durationendfilter);
-    // The main window is closing: the main controller saves and quits.
-    void closingWindow();
+    // The filter bar's reports of a picked bar or day.
+    void pickerbarSelectionChanged(const QString &action, int index)
+    {
+        _filterBar->pickerbarSelectionChanged(action, index);
+    }
+    void pickerbarCalendarSelectionChanged(const QString &dts) { _filterBar->pickerbarCalendarSelectionChanged(dts); }
     void focusSearchField();
     void goToPrevInHistory();
     void goToNextInHistory();
@@ -605,20 +578,9 @@ public slots:
     void moveAllCompletedToTrash();
     void setLibraryAuthenticationLevel(int level);
     void _setLibraryAuthenticationLevel();
-    // The private cloud's sync state in the action bar (aiactionmapwidget_cloudstatus.cpp).
-    void privateCloudSyncStarted();
-    void privateCloudSyncCompleted();
-    void privateCloudSyncStatusUpdated(int pull, int push);
-    // The action bar marks the cloud button while the server cannot be reached.
-    void privateCloudReachabilityChanged(bool reachable);
-    void _privateCloudSyncStatusUpdate();
-    void setCloudStatus(int status);
-    void loadBarSyncStatus(int status);
-    void loadBarSyncBacklog(int push, int pull);
     void initScopeBar();
     void initRibbonUIFromSettings();
     void updateInboxCounter();
-    void reloadCloudSyncStatus();
     void loadInspectorValues();
     void selectLibraryTab(int tab);
     void reloadProject(const QString &uid);
@@ -768,9 +730,9 @@ public slots:
     // End of pop-over pickers.
 
     // Field pickers: the other pop-over openers (aiactionmapwidget_popovers.cpp),
-    // the dates and assignments picked (aiactionmapwidget_pickervalues.cpp), the
-    // scene pickers' context and project lists (aiactionmapwidget_pickermodels.cpp)
-    // and their tumbler lists (aiactionmapwidget_pickerlists.cpp).
+    // the dates and assignments picked (aiactionmapwidget_pickervalues.cpp) and
+    // the scene pickers' context and project lists (aiactionmapwidget_pickermodels.cpp);
+    // their tumbler lists are TaskViewPickerLists'.
     void displayDatePickerAt(const QString &field, int x, int y, QQuickItem *item, bool displayForInspector,
                              const QModelIndex &index);
     void displayDurationPickerAt(int x, int y, QQuickItem *item, bool displayForInspector, const QModelIndex &index);
@@ -802,32 +764,9 @@ public slots:
     void filterDisplayContentBy(const QString &selector, const QString &contextType, const QString &text,
                                 bool displayForTask = true);
     void resetProjectModelForSelector(const QString &selector, const QString &filter = QString());
-    int dayPickerMaxDelta() const;
-    QStringList dayPickerModel() const;
-    QString weekdayHRForCode(int code) const;
-    QString monthHRForCode(int code) const;
-    QStringList dayPickerModel_Days(int year, int month) const;
-    QStringList dayPickerModel_Months() const;
-    QStringList dayPickerModel_Years(int yearmin, int yearmax) const;
-    bool dayPickerModel_HasAMPM() const;
-    QStringList dayPickerModel_Hours() const;
-    QStringList dayPickerModel_Minutes() const;
-    QStringList dayPickerModel_AMPM() const;
-    QStringList durationPickerModel_Days() const;
-    QStringList durationPickerModel_Hours() const;
-    QStringList durationPickerModel_Minutes() const;
     // End of field pickers.
 
-    // Ribbon and window commands (aiactionmapwidget_ribbon.cpp).
-    void qmlPrintButtonPressed();
-    void qmlExitButtonPressed();
-    void qmlShareButtonPressed();
-    void qmlExportAsReportButtonPressed();
-    void qmlSendListByMailButtonPressed();
-    void qmlShareCurrentTaskButtonPressed();
-    void qmlShowOnlineManualButtonPressed();
-    void qmlShowOnlineSupportButtonPressed();
-    void qmlCheckForUpdatesButtonPressed();
+    // The ribbon (aiactionmapwidget_ribbon.cpp); its window commands are TaskViewWindowCommands'.
     void qmlShowWelcomeAssistantButtonPressed();
     void setQMLRibbonUIShowExpanded(bool expanded = true);
     bool qmlRibbonUIExpanded() const;
@@ -839,12 +778,6 @@ public slots:
     void showCalendarPreferences();
     void showPreferences(int page = 0);
     void _showPreferences();
-    QString getShortVersionString() const;
-    QString getFullVersionString() const;
-    QString getFullAppName() const;
-    QString getAppSignatureColorCode() const;
-    // Whether the ribbon offers its developer commands; this build never does.
-    bool featureCheckDebugMode() const;
     // Tool tips (aiactionmapwidget_tooltips.cpp).
     void showToolTip(const QString &text, int x, int y);
     void showProjectInspectorToolTip(int x, int y, const QString &text);
@@ -853,15 +786,6 @@ public slots:
     // At a point of the window's scene.
     void showSceneToolTip(int x, int y, const QString &text);
     void hideToolTip();
-    // The cloud handlers' pickers and account requests (aiactionmapwidget_cloudstatus.cpp).
-    void cloudLoginPickerShowPage(const QString &page);
-    void cloudPickerResetLogin();
-    void cloudPickerResetLoginWithEmail(const QString &email, bool flag);
-    void cloudSharePickerShowPage(const QString &page);
-    void cloudActivityPickerShowPage(const QString &page);
-    void defaultResetAllTablesRequested();
-    void defaultReloadPrivateSyncConnectionRequested(int mergeType);
-    void defaultShowPrivateSyncSettingsRequested();
     // The authorisation dialog, after the pickers have closed (aiactionmapwidget_protection.cpp).
     void qmlAuthorizeButtonPressed();
     void _qmlAuthorizeButtonPressed();
@@ -1013,14 +937,11 @@ signals:
     void requestShowPreferences(int page);
     void uistylePickerRequested();
     void uistyleChanged(int newstyle);
-    void appWindowClosing();
     // Cloud.
     void resetAllTablesRequested();
     void reloadPrivateSyncConnectionRequested(int mergeType);
     void showPrivateSyncSettingsRequested();
     // Ribbon commands.
-    void printButtonPressed();
-    void exitButtonPressed();
     void addAndEditButtonPressed();
     void addPlainButtonPressed();
     void addTopLevelButtonPressed();
@@ -1030,18 +951,11 @@ signals:
     void authorizeButtonPressed();
     void requestDuplicate();
     void requestDuplicatePlain();
-    void shareButtonPressed();
-    void exportAsReportButtonPressed();
-    void sendCurrentTaskByMailButtonPressed();
-    void sendListByMailButtonPressed();
     void importFromOSXReminderButtonPressed();
     void importFromOutlookButtonPressed();
     void importFromGoogleTasksButtonPressed();
     void importMindMapButtonPressed();
     void importMindManagerMapButtonPressed();
-    void showOnlineManualButtonPressed();
-    void showOnlineSupportButtonPressed();
-    void checkForUpdatesButtonPressed();
     void automateMoveAllOverdueToToday();
     void automateMoveAllCompletedToTrash();
     void automateEmptyTrash();
@@ -1059,12 +973,7 @@ private slots:
 private:
     void takeInboxCount(const LibraryCounts &counts);
     void showInboxCount(const QString &count);
-    // Window commands: the signal, after closing the pickers where asked.
-    void relayWindowCommand(void (AIActionMapWidget::*signal)(), bool closePickers);
     void showToolTipAtScenePoint(const QPoint &scenePoint, const QString &text, bool setFont);
-    void showCloudLoginState();
-    void callCloudPicker(const QString &picker, const char *function, const QVariantList &arguments = {});
-    void connectCloudHandlers();
     // Library structure (aiactionmapwidget_libraryedits.cpp).
     // The project a template import goes below; turns the library to its projects.
     QString templateImportParentUID();
@@ -1074,12 +983,7 @@ private:
     bool libraryEntryIsFixed(const QString &uid);
     // Scope bar (aiactionmapwidget_scope.cpp): chooses entry index of a name list.
     void chooseScopeEntry(int selector, int index, const QStringList &uids);
-    // Filter bar lists (aiactionmapwidget_filterbar.cpp).
-    void replaceBarList(CalendarBarList *&list, int kind);
-    void publishBarList(const char *contextName, CalendarBarList *list, QPointer<CalendarBarList> &published);
-    bool showsDateFilteredList() const;
     void reloadIfShowingTrashOrCompleted();
-    CalendarBarObject *selectedBar(const CalendarBarList *list) const;
     // Scene lookups (aiactionmapwidget_scene.cpp): below _sceneRoot, or null.
     QQuickItem *sceneItem(const QString &objectName) const;
     QObject *sceneObject(const QString &objectName) const;
@@ -1196,6 +1100,7 @@ private:
     void writeTextIfChanged(const QModelIndex &index, const QString &field, const QString &newValue);
     void setProjectDate(const QString &field, const QString &sqldts);
     void relayActionBarButton(void (AIActionMapWidget::*relay)());
+    void closePickersForCommand() override;
     // Completion (aiactionmapwidget_completion.cpp): the commands are _commands'.
     QString fieldText(const QModelIndex &index, const char *fieldName) const;
     void connectTaskCommands();
@@ -1215,12 +1120,8 @@ private:
     NamedObjectLookup _sceneLookup;
     NamedObjectLookup _mainSceneLookup;
 
-    // Filter bar.
-    CalendarBarList *_dateBarList = nullptr;
-    CalendarBarList *_durationBarList = nullptr;
-    QPointer<CalendarBarList> _publishedDateBarList;
-    QPointer<CalendarBarList> _publishedDurationBarList;
-    QString _pickerBarCalendarDTS;
+    // The review lists' filter bar, and the bars its side bar opens with.
+    std::unique_ptr<ReviewFilterBar> _filterBar = std::make_unique<ReviewFilterBar>(*this);
     int _reviewPreSelection = 6;
     int _reviewByDurationPreSelection = 2;
     int _aidFilter = 7;
@@ -1231,11 +1132,6 @@ private:
     int _scopeFilterIndex = 0;
     QStringList _scopeProjectUIDs;
     QStringList _scopeContextUIDs;
-
-    // Private cloud sync state shown in the action bar.
-    int _cloudStatus = -2;
-    int _syncAnimationFrame = 0;
-    QTimer *_syncAnimationTimer = nullptr;
 
     // Access and sync.
     int _memberAccessLevel = 0;
@@ -1271,16 +1167,6 @@ private:
     // A list build under way sizes the map at its end; the scene's resizes wait for it.
     bool _mapSizedAfterTheBuild = false;
 
-    // Metrics.
-    int _nodeWidth = 0;
-    int _nodeHeight = 44;
-    int _itemSpacingX = 0;
-    int _itemSpacingY = 0;
-    int _treeItemSpacingX = 0;
-    int _nodeInset = 0;
-    int _wbsIndentX = 0;
-    int _wbsSpacingY = 0;
-
     // Dashboard.
     int _dashboardPanelWidth = 480;
 
@@ -1304,7 +1190,6 @@ private:
 
     // Notes waiting for the next commit point.
     PendingNotes _pendingNotes;
-    double _scaleFactor = 1.0;
 
     // UI styles; the background styles are used only while the user setting is negative.
     int _uiStyle = 0;
@@ -1327,10 +1212,6 @@ private:
     LibraryCounter *_libraryCounter = nullptr;
     quint64 _inboxCountTicket = 0;
     XACalendarModel *_calendarModel = nullptr;
-    // The cloud account, sharing and invitation faces of the scenes.
-    AICloudLoginInspectorHandler *_cloudLoginHandler = nullptr;
-    AICloudShareInspectorHandler *_cloudShareHandler = nullptr;
-    AICloudActivityInspectorHandler *_cloudActivityHandler = nullptr;
     QPointer<ActionModel> _model;
 
     // Component paths; the components are compiled once per engine.
@@ -1372,6 +1253,8 @@ private:
 
     // The task whose note the deferred request opens.
     QString _commentInspectorUID;
+
+    std::unique_ptr<CloudStatus> _cloudStatus = std::make_unique<CloudStatus>(*this);
 
     // Drags and drops, with the drop waiting for the dock.
     std::unique_ptr<MapDrops> _drops = std::make_unique<MapDrops>(*this);

@@ -168,8 +168,8 @@ void AIActionMapWidget::setLeftSideBarForList()
         callScene(sideBar, "showSideBarLeft", {_reviewByDurationPreSelection, false});
     } else if (list == ReservedUID::ReviewNextSteps || list == ReservedUID::ReviewSomeday) {
         sideBar->setProperty("sideBarButtonType", 0);
-        if (_pickerBarCalendarDTS.size() >= 10) {
-            callScene(sideBar, "expandSideBarLeft", {false, _pickerBarCalendarDTS});
+        if (_filterBar->pickedDay().size() >= 10) {
+            callScene(sideBar, "expandSideBarLeft", {false, _filterBar->pickedDay()});
         } else {
             if (list == ReservedUID::ReviewSomeday)
                 _reviewPreSelection = 0;
@@ -214,5 +214,5 @@ void AIActionMapWidget::resetSceneForList()
     }
     loadBarUIStyle();
     loadInspectorUIStyle();
-    showCloudLoginState();
+    _cloudStatus->showLoginState();
 }

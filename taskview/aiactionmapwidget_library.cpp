@@ -3,7 +3,6 @@
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
-#include "aicloudinspectorhandlers.h"
 #include "librarylists.h"
 #include "preferencestore.h"
 #include "projectlistmodel.h"
@@ -23,11 +22,7 @@ void AIActionMapWidget::setCurrentProjectUID(const QString &uid, int listType)
     _currentProjectUID = uid;
     _currentListKind = listType;
     _commands->setList(uid, _projectIsReadOnly);
-    // The share picker lists the members of the project shown, and of nothing else.
-    if (_cloudShareHandler) {
-        const bool project = listType == ListKind::Project || listType == ListKind::SharedProject;
-        _cloudShareHandler->setCurrentProjectUID(project ? uid : QString(), project ? 0 : 1);
-    }
+    _cloudStatus->setShownList(uid, listType == ListKind::Project || listType == ListKind::SharedProject);
     if (QObject *library = libraryScene())
         library->setProperty("selectedUID", uid);
 }

@@ -1,10 +1,9 @@
-// The ribbon's and the main window scene's window commands: relays to the
-// main controller and the dock, the ribbon's visibility, size and icons, the
-// sidebar perspective, the backstage and the product texts.
+// The ribbon's visibility, size and icons, the sidebar perspective, the
+// welcome assistant and the backstage; the window commands relayed to the
+// main controller are TaskViewWindowCommands'.
 #include "aiactionmapwidget.h"
 
 #include "preferencestore.h"
-#include "productidentity.h"
 #include "taskviewlogging.h"
 
 #include <QQuickItem>
@@ -27,7 +26,6 @@ constexpr int NoAIDFilter = ActionBit | InformationBit | DecisionBit;
 enum AIDFilterIcon { NoFilterIcon = 0, IntelligentIcon = 1, ActionIcon = 2, InformationIcon = 3 };
 
 constexpr int PreferencesDelayMs = 1;
-const char SignatureColor[] = "#3e84d4";
 
 // Parked by showPreferences for its deferred twin; one page for the process.
 int s_pendingPreferencesPage = 0;
@@ -46,61 +44,9 @@ int aidFilterIconFor(int flags)
 }
 } // namespace
 
-void AIActionMapWidget::relayWindowCommand(void (AIActionMapWidget::*signal)(), bool closePickers)
+void AIActionMapWidget::closePickersForCommand()
 {
-    if (closePickers)
-        closeAllPickers();
-    emit(this->*signal)();
-}
-
-void AIActionMapWidget::qmlPrintButtonPressed()
-{
-    relayWindowCommand(&AIActionMapWidget::printButtonPressed, true);
-}
-
-void AIActionMapWidget::qmlExitButtonPressed()
-{
-    relayWindowCommand(&AIActionMapWidget::exitButtonPressed, true);
-}
-
-void AIActionMapWidget::qmlShareButtonPressed()
-{
-    relayWindowCommand(&AIActionMapWidget::shareButtonPressed, false);
-}
-
-void AIActionMapWidget::qmlExportAsReportButtonPressed()
-{
-    relayWindowCommand(&AIActionMapWidget::exportAsReportButtonPressed, false);
-}
-
-void AIActionMapWidget::qmlSendListByMailButtonPressed()
-{
-    relayWindowCommand(&AIActionMapWidget::sendListByMailButtonPressed, false);
-}
-
-void AIActionMapWidget::qmlShareCurrentTaskButtonPressed()
-{
-    relayWindowCommand(&AIActionMapWidget::sendCurrentTaskByMailButtonPressed, false);
-}
-
-void AIActionMapWidget::qmlShowOnlineManualButtonPressed()
-{
-    relayWindowCommand(&AIActionMapWidget::showOnlineManualButtonPressed, false);
-}
-
-void AIActionMapWidget::qmlShowOnlineSupportButtonPressed()
-{
-    relayWindowCommand(&AIActionMapWidget::showOnlineSupportButtonPressed, false);
-}
-
-void AIActionMapWidget::qmlCheckForUpdatesButtonPressed()
-{
-    relayWindowCommand(&AIActionMapWidget::checkForUpdatesButtonPressed, false);
-}
-
-void AIActionMapWidget::closingWindow()
-{
-    relayWindowCommand(&AIActionMapWidget::appWindowClosing, false);
+    closeAllPickers();
 }
 
 void AIActionMapWidget::qmlShowWelcomeAssistantButtonPressed()
@@ -239,31 +185,4 @@ void AIActionMapWidget::reloadBackstageSettingsForCalendar()
     }
     if (backstage->isVisible())
         callScene(backstage, "reloadSettingsForCalendar");
-}
-
-// Texts of the product for the scenes.
-
-QString AIActionMapWidget::getShortVersionString() const
-{
-    return ProductIdentity::shortVersionString();
-}
-
-QString AIActionMapWidget::getFullVersionString() const
-{
-    return ProductIdentity::fullVersionString();
-}
-
-QString AIActionMapWidget::getFullAppName() const
-{
-    return ProductIdentity::fullProductLabel();
-}
-
-QString AIActionMapWidget::getAppSignatureColorCode() const
-{
-    return QLatin1String(SignatureColor);
-}
-
-bool AIActionMapWidget::featureCheckDebugMode() const
-{
-    return false;
 }

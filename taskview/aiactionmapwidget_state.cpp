@@ -4,7 +4,6 @@
 
 #include "backgroundreader.h"
 
-#include "aicloudinspectorhandlers.h"
 
 #include "actionmodel.h"
 #include "aicalendarinspector.h"
@@ -30,7 +29,7 @@ constexpr int StaleRebuildDelayMs = 50;
 } // namespace
 
 AIActionMapWidget::AIActionMapWidget(QObject *parent)
-    : QObject(parent)
+    : TaskViewWindowCommands(parent)
 {
     setObjectName(QStringLiteral("ActionMapWidget"));
     _containerSceneFile = QStringLiteral("qrc:/QMLUI/Map/MapExtContainer.qml");
@@ -40,7 +39,7 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     _reviewPreSelection = PreferenceStore::intValue(QStringLiteral("reviewPreSelection"), 6);
     _reviewByDurationPreSelection = PreferenceStore::intValue(QStringLiteral("reviewByDurationPreSelection"), 2);
 
-    initPickerBarList();
+    _filterBar->initPickerBarList();
     setScaleFactor(1.0, false);
 
     _staleRebuildTimer.setSingleShot(true);
@@ -107,10 +106,7 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
     _model = model;
     _commands->setModel(model);
     _mapSizeAwaited = false;
-    if (_cloudShareHandler) {
-        _cloudShareHandler->setModel(model);
-        _cloudActivityHandler->setModel(model);
-    }
+    _cloudStatus->setModel(model);
 
     // Others (the dock) may still hold the previous selection model until
     // they ask again, so it goes once control returns to the event loop.
@@ -303,8 +299,7 @@ void AIActionMapWidget::setMemberAccessLevel(int level)
 void AIActionMapWidget::setPrivateCloudSyncController(XAPrivateCloudSyncController *controller)
 {
     _privateCloudSyncController = controller;
-    if (_cloudLoginHandler)
-        _cloudLoginHandler->setCloudSyncController(controller);
+    _cloudStatus->setSyncController(controller);
 }
 
 QPoint AIActionMapWidget::mapToGlobal(const QPoint &p) const

@@ -305,7 +305,7 @@ void MapDrops::dropItemOnSidebar(const QDateTime &start, const QDateTime &end, i
     const QDateTime day = end.isValid() ? end : start;
     // A date bar without dates (Someday) takes the review date away; the
     // task's duration is no business of a date list.
-    if (day.isValid() || m_view.showsDateFilteredList()) {
+    if (day.isValid() || m_view._filterBar->showsDateFilteredList()) {
         const QString review = day.isValid() ? XAHelper::sqlStringFromDateTime(QDateTime(day.date(), QTime(9, 0)))
                                              : QString();
         const QString old = m_view._model->getReviewDateForUID(uid);

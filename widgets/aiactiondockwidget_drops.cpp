@@ -345,8 +345,8 @@ void AIActionDockWidget::moveDropItemsToSegment(QDropEvent *event, int segment, 
         return;
     const QMimeData *data = event->mimeData();
     const bool dates = field == ReviewField;
-    const QString newValue = dates ? XAHelper::sqlStringFromDateTime(_mapWidget->getDefaultReviewDate().toUTC())
-                                   : _mapWidget->getDurationFilterText();
+    const QString newValue = dates ? XAHelper::sqlStringFromDateTime(_mapWidget->filterBar()->getDefaultReviewDate().toUTC())
+                                   : _mapWidget->filterBar()->getDurationFilterText();
     // Without a selected segment there is no value to give: nothing is cleared.
     if (newValue.isEmpty()) {
         event->ignore();

@@ -806,6 +806,37 @@
         <translation>Keine</translation>
     </message>
     <message>
+        <source>This time does not exist</source>
+        <translation>Diese Uhrzeit gibt es nicht</translation>
+    </message>
+    <message>
+        <source>The clocks are put forward on that day, so %1 is left out. Choose another time.</source>
+        <translation>An diesem Tag werden die Uhren vorgestellt, daher entfällt %1. Wählen Sie eine andere Uhrzeit.</translation>
+    </message>
+    <message>
+        <source>Daily Statistics</source>
+        <translation>Tagesstatistik</translation>
+    </message>
+    <message>
+        <source>Weekly Statistics</source>
+        <translation>Wochenstatistik</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear the comment field for this project? This action cannot be undone.</source>
+        <translation>Möchten Sie das Kommentarfeld dieses Projekts wirklich leeren? Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear the comment field for this context? This action cannot be undone.</source>
+        <translation>Möchten Sie das Kommentarfeld dieses Kontexts wirklich leeren? Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskViewPickerLists</name>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
         <source>Sunday</source>
         <translation>Sonntag</translation>
     </message>
@@ -888,30 +919,6 @@
     <message>
         <source>PM</source>
         <translation>PM</translation>
-    </message>
-    <message>
-        <source>This time does not exist</source>
-        <translation>Diese Uhrzeit gibt es nicht</translation>
-    </message>
-    <message>
-        <source>The clocks are put forward on that day, so %1 is left out. Choose another time.</source>
-        <translation>An diesem Tag werden die Uhren vorgestellt, daher entfällt %1. Wählen Sie eine andere Uhrzeit.</translation>
-    </message>
-    <message>
-        <source>Daily Statistics</source>
-        <translation>Tagesstatistik</translation>
-    </message>
-    <message>
-        <source>Weekly Statistics</source>
-        <translation>Wochenstatistik</translation>
-    </message>
-    <message>
-        <source>Do you really want to clear the comment field for this project? This action cannot be undone.</source>
-        <translation>Möchten Sie das Kommentarfeld dieses Projekts wirklich leeren? Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
-    </message>
-    <message>
-        <source>Do you really want to clear the comment field for this context? This action cannot be undone.</source>
-        <translation>Möchten Sie das Kommentarfeld dieses Kontexts wirklich leeren? Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>

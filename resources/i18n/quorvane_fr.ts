@@ -806,6 +806,37 @@
         <translation>Aucun</translation>
     </message>
     <message>
+        <source>This time does not exist</source>
+        <translation>Cette heure n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>The clocks are put forward on that day, so %1 is left out. Choose another time.</source>
+        <translation>Ce jour-là, les horloges avancent : %1 n&apos;existe donc pas. Choisissez une autre heure.</translation>
+    </message>
+    <message>
+        <source>Daily Statistics</source>
+        <translation>Statistiques quotidiennes</translation>
+    </message>
+    <message>
+        <source>Weekly Statistics</source>
+        <translation>Statistiques hebdomadaires</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear the comment field for this project? This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment effacer le champ de commentaire de ce projet ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear the comment field for this context? This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment effacer le champ de commentaire de ce contexte ? Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskViewPickerLists</name>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
         <source>Sunday</source>
         <translation>dimanche</translation>
     </message>
@@ -888,30 +919,6 @@
     <message>
         <source>PM</source>
         <translation>PM</translation>
-    </message>
-    <message>
-        <source>This time does not exist</source>
-        <translation>Cette heure n&apos;existe pas</translation>
-    </message>
-    <message>
-        <source>The clocks are put forward on that day, so %1 is left out. Choose another time.</source>
-        <translation>Ce jour-là, les horloges avancent : %1 n&apos;existe donc pas. Choisissez une autre heure.</translation>
-    </message>
-    <message>
-        <source>Daily Statistics</source>
-        <translation>Statistiques quotidiennes</translation>
-    </message>
-    <message>
-        <source>Weekly Statistics</source>
-        <translation>Statistiques hebdomadaires</translation>
-    </message>
-    <message>
-        <source>Do you really want to clear the comment field for this project? This action cannot be undone.</source>
-        <translation>Voulez-vous vraiment effacer le champ de commentaire de ce projet ? Cette action est irréversible.</translation>
-    </message>
-    <message>
-        <source>Do you really want to clear the comment field for this context? This action cannot be undone.</source>
-        <translation>Voulez-vous vraiment effacer le champ de commentaire de ce contexte ? Cette action est irréversible.</translation>
     </message>
 </context>
 <context>
