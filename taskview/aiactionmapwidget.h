@@ -31,7 +31,10 @@
 #include "reviewfilterbar.h"
 #include "namedobjectlookup.h"
 #include "pendingnotes.h"
+#include "rowfacts.h"
 #include "rowfields.h"
+#include "scenecomponents.h"
+#include "rows/rowsetups.h"
 #include "rows/rowsonshow.h"
 #include "taskviewwindowcommands.h"
 
@@ -45,9 +48,6 @@ class QDropEvent;
 class QItemSelectionModel;
 struct SelectionReads;
 class QMenu;
-class QNetworkAccessManager;
-class QNetworkReply;
-class QQmlComponent;
 class QQmlContext;
 class QQmlEngine;
 class QQuickItem;
@@ -69,14 +69,26 @@ struct ViewStyleRow;
 
 // The controller behind the task view: builds the list, mind map, WBS and
 // dashboard scenes from the task model, keeps their geometry and styles, and
-// serves the library sidebar, pickers and commands. One class holds every
-// call the scenes make; its implementation is split by concern over the
-// aiactionmapwidget_*.cpp files, and the groups that read on their own are
-// parts it owns, which those calls forward to: the rows on show (rows/),
-// the project dashboard (ProjectDashboard), drags and drops (MapDrops),
-// the pop-over pickers' windows (FieldPickers), the context menus
-// (ContextMenus), the notes waiting for a commit point (PendingNotes) and
-// the private cloud's state (CloudStatus).
+// serves the library sidebar, pickers and commands. The scenes call it by
+// name. Its implementation is split by concern over the
+// aiactionmapwidget_*.cpp files.
+//
+// The groups of scene calls that need nothing of the rest are layers it
+// derives from, each with the state it uses, from the bottom: the scene it
+// works on (TaskViewSceneAccess), fonts and metrics (TaskViewSceneMetrics),
+// tool tips (TaskViewToolTips), the tumbler lists (TaskViewPickerLists), the
+// rating offer (TaskViewRatingOffer), the bars' and panels' looks
+// (TaskViewPanelStyles), the docks (TaskViewDocks), the scope bar
+// (TaskViewScopeBar) and the commands relayed to the main controller
+// (TaskViewWindowCommands).
+//
+// The other groups that read on their own are parts it owns, which the
+// scenes' calls forward to and C++ callers reach directly: the rows on show
+// (rows/, with RowFacts), the project dashboard (ProjectDashboard), drags and
+// drops (MapDrops), the pop-over pickers' windows (FieldPickers), the context
+// menus (ContextMenus), the notes waiting for a commit point (PendingNotes),
+// the private cloud's state (CloudStatus), the review lists' filter bar
+// (ReviewFilterBar) and the scene files (SceneComponents).
 class AIActionMapWidget : public TaskViewWindowCommands
 {
     Q_OBJECT
@@ -142,8 +154,6 @@ public:
     void releaseLibraryReads();
     bool isAwaitingLibraryRows() const;
     void setScaleFactor(double scale, bool reload);
-    Q_INVOKABLE int leftMapInset() const;
-    Q_INVOKABLE int topMapInset() const;
     Q_INVOKABLE QString todayTitle() const;
     Q_INVOKABLE QString currentProjectUID() const;
     void applyTreeFontSettingsToNode(QQuickItem *node, bool isSectionHeader, bool isTopLevel, bool hasChildren,
@@ -182,34 +192,10 @@ public:
     void repaint();
     QImage grabMapImage();
 
-    // Top bar and visual styles (aiactionmapwidget_topbar.cpp).
+    // Top bar and action bar (aiactionmapwidget_topbar.cpp); how they look is TaskViewPanelStyles'.
     void setEnabled(AIActionBarButton button, bool enabled = true);
     void setChecked(AIActionBarButton button, bool checked = true);
     static QString objectNameForActionBarButton(AIActionBarButton button);
-    int actionBarTop() const;
-    int topBarBottom() const;
-    void setTopBarBackgroundColor(const QString &htmlColor);
-    void setTopBarDarkColorMode(bool darkOnLightBackground);
-    void setDuration(const QString &duration);
-    void setProgress(int progresspercent);
-    Q_INVOKABLE int uiStyle() const;
-    Q_INVOKABLE int inspectorUiStyle() const;
-    Q_INVOKABLE int inspectorUiBackgroundStyle() const;
-    Q_INVOKABLE int filterBarUiStyle() const;
-    Q_INVOKABLE int filterBarUiBackgroundStyle() const;
-    void setUiStyle(int style);
-    void setInspectorUiStyle(int style);
-    void setInspectorUiBackgroundStyle(int style);
-    void setFilterBarUiStyle(int style);
-    void setFilterBarUiBackgroundStyle(int style);
-    Q_INVOKABLE void loadBarUIStyle();
-    Q_INVOKABLE void loadInspectorUIStyle();
-    Q_INVOKABLE void loadInspectorUIBackgroundStyle();
-    Q_INVOKABLE void loadFilterBarUIStyle();
-    Q_INVOKABLE void loadFilterBarUIBackgroundStyle();
-    Q_INVOKABLE int uiFeatureRenderStyle() const;
-    void setBackgroundColor(const QColor &color);
-    void setBackgroundImage(const QString &arg, bool repeats);
 
     // Selection and editing as the scene build needs them (aiactionmapwidget_selection.cpp).
     Q_INVOKABLE int selectionCount() const;
@@ -234,7 +220,6 @@ public:
     // Row pointer style and services of the task rows (aiactionmapwidget_rowpickers.cpp).
     Q_INVOKABLE bool autoshowTaskInspector() const;
     Q_INVOKABLE bool uiFeatureMobileDrag() const;
-    Q_INVOKABLE QQuickItem *sceneRoot() const;
 
     // Edit gate and title edits (aiactionmapwidget_editing.cpp).
     Q_INVOKABLE bool makeEditable(const QModelIndex &index);
@@ -255,22 +240,6 @@ public:
     Q_INVOKABLE QList<QObject *> attachmentModel(const QString &uid);
     Q_INVOKABLE QStringList addAttachmentActionPickerList() const;
     Q_INVOKABLE int addAttachmentActionPickerSelection(int index, const QString &addToTaskUID);
-    // The task's own project in the model allows changes: not a read-only
-    // share, not above the model's access level.
-    static bool taskAllowsChanges(ActionModel *model, const QString &uid);
-    // A task that may move: it exists, is not deleted and allows changes.
-    static bool taskMayMove(ActionModel *model, const QString &uid);
-    // A project that may receive tasks: the Inbox or a real, writable project within the model's access level.
-    static bool projectAcceptsTasks(ActionModel *model, const QString &projectUID);
-    // Moves the task to the top level of a project after both checks above;
-    // false when a check refuses or nothing was stored. Its subtasks are the caller's.
-    static bool moveTaskToProject(ActionModel *model, const QString &uid, const QString &projectUID);
-    // Gives the task's subtasks the task's new project.
-    static void moveSubtasksToProject(ActionModel *model, const QString &uid, const QString &projectUID);
-    // The tasks among uids that taskAllowsChanges would pass, in their order, read at once.
-    static QStringList tasksAllowingChanges(ActionModel *model, const QStringList &uids);
-    // The same from the tasks' places read before (reads.places).
-    static QStringList tasksAllowingChanges(ActionModel *model, const QStringList &uids, const SelectionReads &reads);
 
     // Context menu (aiactionmapwidget_contextmenu.cpp).
     // The dock's menu proxy: answers createContextMenuForIndex(QModelIndex,
@@ -313,25 +282,11 @@ public:
     void presetProjectSortOrder(int order);
     void presetContextSortOrder(int order);
     QString rootItemSectionProjectUID() const;
-    bool calendarDockIsVisible() const;
-    bool projectDockIsVisible() const;
-    // Whether the dock is on screen: asked for, and not given way for the
-    // task list in a narrow window.
-    bool calendarDockIsShown() const;
-    bool projectDockIsShown() const;
-    int getProjectDockWidthFromSettings() const;
-    int getCalendarDockWidthFromSettings() const;
-    Q_INVOKABLE int qmlPerspectiveButtonState() const;
     Q_INVOKABLE bool qmlRibbonUIVisible() const;
     Q_INVOKABLE int onStartupShowTaskInspectorStyle() const;
-    // The list header's history buttons, the search field and the scope bar.
+    // The list header's history buttons; the search field and the scope bar are TaskViewScopeBar's.
     void setPrevHistoryCount(int count);
     void setNextHistoryCount(int count);
-    Q_INVOKABLE QString searchFieldText() const;
-    Q_INVOKABLE int currentFilterSelector() const;
-    Q_INVOKABLE int currentFilterIndex() const;
-    Q_INVOKABLE QString projectFilterUID(int index) const;
-    Q_INVOKABLE QString contextFilterUID(int index) const;
 
     // The review lists' filter bar.
     ReviewFilterBar *filterBar() const { return _filterBar.get(); }
@@ -359,7 +314,6 @@ public slots:
 
     // Scene set-up.
     void layoutChanged();
-    bool isWideDevice() const;
 
     // Node values and reloads.
     void loadValuesInNode(QQuickItem *node, const QString &nodetype, const QModelIndex &index,
@@ -462,7 +416,7 @@ public slots:
     bool isRedoTextAvailable() const;
     void copyTextToClipboard(const QString &text);
 
-    // Field edits and action bar relays (aiactionmapwidget_fieldedits.cpp).
+    // Field edits (aiactionmapwidget_fieldedits.cpp).
     void dataChangedByIndex(const QModelIndex &index, const QString &itemType, const QString &field,
                             const QString &newValue);
     void dateChanged(const QString &field, const QString &sqldts, bool updateProject);
@@ -480,11 +434,6 @@ public slots:
     void _goToProject();
     void _goToReviewNextStepsForDate();
     void _clearCommentForItem();
-    void qmlAddButtonPressed(bool autoEdit = true);
-    void qmlAddTopLevelButtonPressed();
-    void qmlQuickAddButtonPressed();
-    void qmlDeleteButtonPressed();
-    void qmlShowCompletedToggleButtonPressed();
     void addPinchAction(int pinchCenterX, int pinchCenterY);
 
     // Notes cached until the next commit point (aiactionmapwidget_notes.cpp).
@@ -558,7 +507,6 @@ public slots:
     // Library counters (aiactionmapwidget_counters.cpp).
     void updateProjectCounterForUID(const QString &uid);
     void updateContextCounterForUID(const QString &uid);
-    void reloadScopeBarAfterChanges(bool projectsChanged = true, bool contextsChanged = true);
     // End of library counters.
 
     // Library side.
@@ -578,7 +526,6 @@ public slots:
     void moveAllCompletedToTrash();
     void setLibraryAuthenticationLevel(int level);
     void _setLibraryAuthenticationLevel();
-    void initScopeBar();
     void initRibbonUIFromSettings();
     void updateInboxCounter();
     void loadInspectorValues();
@@ -591,11 +538,6 @@ public slots:
     void setLibraryUIStyle(int style);
     void setLibraryUISize(int size);
     void updateRibbonAIDFilterIcon();
-    void setCalendarDockVisible(bool visible);
-    void setProjectDockVisible(bool visible);
-    void loadProjectDockWidth(int width);
-    void loadCalendarDockWidth(int width);
-    void qmlPerspectiveButtonPressed(int perspective);
     void setQMLRibbonUIVisible(bool visible);
     void projectTreeExpandAll();
     void projectTreeExpandActive();
@@ -603,13 +545,6 @@ public slots:
     void contextTreeExpandAll();
     void contextTreeCollapseAll();
     void showStartHerePicker();
-    bool processRatingOnAppStore(int rating);
-
-    // Library and calendar docks (aiactionmapwidget_docks.cpp).
-    void toggleProjectDockVisible(bool forceVisible = false);
-    void saveProjectDockWidth(int width);
-    void updateLayoutForProjectDockWidth(int width);
-    void saveCalendarDockWidth(int width);
 
     // Container overlays and pop-over pickers (aiactionmapwidget_overlays.cpp).
     QStringList tabBarMenuPickerList() const;
@@ -771,32 +706,12 @@ public slots:
     void setQMLRibbonUIShowExpanded(bool expanded = true);
     bool qmlRibbonUIExpanded() const;
     void updateRibbonTaskStyleIcon();
-    // -1 derives the perspective from the sidebars shown.
-    void updateQMLPerspectiveButtonState(int perspective = -1);
-    // The scene's call when a dock gave way for the task list or came back.
-    void sidePanelRoomChanged();
     void showCalendarPreferences();
     void showPreferences(int page = 0);
     void _showPreferences();
-    // Tool tips (aiactionmapwidget_tooltips.cpp).
-    void showToolTip(const QString &text, int x, int y);
-    void showProjectInspectorToolTip(int x, int y, const QString &text);
-    void showHeaderToolTip(int x, int y, const QString &text);
-    void showBarToolTip(int x, int y, const QString &text);
-    // At a point of the window's scene.
-    void showSceneToolTip(int x, int y, const QString &text);
-    void hideToolTip();
     // The authorisation dialog, after the pickers have closed (aiactionmapwidget_protection.cpp).
     void qmlAuthorizeButtonPressed();
     void _qmlAuthorizeButtonPressed();
-    // The rating offer (aiactionmapwidget_rating.cpp).
-    bool featureCheckForRateMe() const;
-    void rateCurrentVersion(int rating);
-    void _rateCurrentVersion();
-    void disableRateMeForCurrentVersion();
-    void clearRatingData();
-    void _updateRatingData();
-    void _replyRatingRequestFinished(QNetworkReply *reply);
     // The library: picks, reloads and readers (aiactionmapwidget_librarypicks.cpp).
     void projectSelectionChanged(const QString &uid, bool ignoreAutoHide = false);
     void contextSelectionChanged(const QString &uid, bool ignoreAutoHide = false);
@@ -830,7 +745,6 @@ public slots:
     void _exportSelectedProject();
     // The library sidebar and search (aiactionmapwidget_librarysidebar.cpp).
     void triggerProjectDockAutoHide();
-    void toggleCalendarDockVisible(bool forceVisible = false);
     void expandLibrarySection(const QString &uid);
     void collapseLibrarySection(const QString &uid);
     void libraryExpandAll();
@@ -857,17 +771,6 @@ public slots:
     void showLibraryContextMenu(int x, int y, int nodeX, int nodeY, const QString &uid);
     void _showLibraryContextMenu();
     QMenu *createLibraryContextMenuForUID(const QString &uid);
-    // The scope bar (aiactionmapwidget_scope.cpp).
-    QStringList currentViewProjectNameList();
-    QStringList currentViewContextNameList();
-    QStringList scopePickerList() const;
-    void filterProjectByNameList(int index);
-    void filterContextByNameList(int index);
-    void scopeSelectionChanged(int index);
-    void scopePickerSelectionChanged(int index);
-    void setCurrentFilterSelector(int index);
-    void setCurrentScopeFilter(int selector, int index);
-    void setSearchText(const QString &text);
     // End of the library.
 
 signals:
@@ -913,7 +816,6 @@ signals:
     void goToContextRequested(QString contextuid);
     void goToReviewNextStepsForDateRequested(QString sqldate);
     void projectSelectionChanged(QString typeIdentifier, QString loadByUID);
-    void projectDockResized();
     void projectSortOrderChanged(int sortorder);
     void contextSortOrderChanged(int sortorder);
     void taskSortOrderChanged(int sortorder);
@@ -931,8 +833,6 @@ signals:
     void closeActionBarPickerRequested();
     void toggleViewLibrary();
     void toggleViewCalendar();
-    // A dock went off or came back on screen (calendarDockIsShown, projectDockIsShown).
-    void sidePanelsShownChanged();
     void requestShowCalendarPreferences();
     void requestShowPreferences(int page);
     void uistylePickerRequested();
@@ -942,12 +842,6 @@ signals:
     void reloadPrivateSyncConnectionRequested(int mergeType);
     void showPrivateSyncSettingsRequested();
     // Ribbon commands.
-    void addAndEditButtonPressed();
-    void addPlainButtonPressed();
-    void addTopLevelButtonPressed();
-    void quickAddButtonPressed();
-    void deleteButtonPressed();
-    void showCompletedToggleButtonPressed();
     void authorizeButtonPressed();
     void requestDuplicate();
     void requestDuplicatePlain();
@@ -961,11 +855,6 @@ signals:
     void automateEmptyTrash();
 
 private slots:
-    void _qmlAddAndEditButtonPressed();
-    void _qmlAddPlainButtonPressed();
-    void _qmlAddTopLevelButtonPressed();
-    void _qmlDeleteButtonPressed();
-    void _qmlShowCompletedToggleButtonPressed();
     // A model reset leaves every node's index stale until the rebuild.
     void markNodesStale();
     void modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
@@ -973,7 +862,6 @@ private slots:
 private:
     void takeInboxCount(const LibraryCounts &counts);
     void showInboxCount(const QString &count);
-    void showToolTipAtScenePoint(const QPoint &scenePoint, const QString &text, bool setFont);
     // Library structure (aiactionmapwidget_libraryedits.cpp).
     // The project a template import goes below; turns the library to its projects.
     QString templateImportParentUID();
@@ -981,37 +869,12 @@ private:
     // Built-in lists and projects joined as a team member keep their title,
     // place and existence whatever the library asks.
     bool libraryEntryIsFixed(const QString &uid);
-    // Scope bar (aiactionmapwidget_scope.cpp): chooses entry index of a name list.
-    void chooseScopeEntry(int selector, int index, const QStringList &uids);
+    // The trash commands (aiactionmapwidget_library.cpp): a list of the trash or completed tasks on show is read again.
     void reloadIfShowingTrashOrCompleted();
-    // Scene lookups (aiactionmapwidget_scene.cpp): below _sceneRoot, or null.
-    QQuickItem *sceneItem(const QString &objectName) const;
-    QObject *sceneObject(const QString &objectName) const;
     // The action bar's button of that kind, or null.
     QObject *actionBarButton(AIActionBarButton button) const;
-    // A scene function called by name; an invalid answer when it did not run.
-    static QVariant callScene(QObject *target, const char *function, const QVariantList &arguments = {});
-    static int callSceneInt(QObject *target, const char *function, const QVariantList &arguments = {});
-    QObject *globalsHandlerObject() const;
-    // The font render type the globals handler chooses for the scenes; 0 without one.
-    int globalFontRenderType() const;
-    QObject *libraryScene() const;
 
     // Nodes (aiactionmapwidget_nodes.cpp).
-    // What the nodes show of their project; asked once per project during a build.
-    struct ProjectFacts
-    {
-        bool readOnly = false;
-        QString name;
-        // 0 for a plain project (and the Inbox, which has none).
-        int category = 0;
-    };
-    ProjectFacts projectFacts(const QString &projectUID);
-    // Attachment count and creation date of a task; what prepareRows read
-    // while a row is bound, else read now.
-    int attachmentCountForTask(const QString &uid);
-    QString createdDateForTask(const QString &uid);
-    QQmlComponent *componentForPath(const QString &path);
     // Writes every value of RowFields the node shows (the inspector's less
     // the row-only ones); a header's read-only state is that of
     // `rowProjectUID` when given.
@@ -1099,8 +962,10 @@ private:
     // Field edits (aiactionmapwidget_fieldedits.cpp).
     void writeTextIfChanged(const QModelIndex &index, const QString &field, const QString &newValue);
     void setProjectDate(const QString &field, const QString &sqldts);
-    void relayActionBarButton(void (AIActionMapWidget::*relay)());
     void closePickersForCommand() override;
+    // The scope bar's list, read again with the chosen entry (aiactionmapwidget_state.cpp).
+    ActionModel *shownList() const override;
+    void reloadForScope() override;
     // Completion (aiactionmapwidget_completion.cpp): the commands are _commands'.
     QString fieldText(const QModelIndex &index, const char *fieldName) const;
     void connectTaskCommands();
@@ -1111,27 +976,14 @@ private:
     // The one context menu waiting or shown, where it opens, and who builds it.
     ContextMenus _menus;
 
-    // Scene objects.
-    QPointer<QObject> _mainSceneRoot;
-    QPointer<QQuickItem> _sceneRoot;
     InputDuringSwitch _inputDuringSwitch{[this] { return sceneItem(QStringLiteral("mapScrollView")); },
                                          [this] { return rowsPending(); }};
-    QPointer<QQmlEngine> _engine;
-    NamedObjectLookup _sceneLookup;
-    NamedObjectLookup _mainSceneLookup;
 
     // The review lists' filter bar, and the bars its side bar opens with.
     std::unique_ptr<ReviewFilterBar> _filterBar = std::make_unique<ReviewFilterBar>(*this);
     int _reviewPreSelection = 6;
     int _reviewByDurationPreSelection = 2;
     int _aidFilter = 7;
-
-    // Scope bar: projects (0) or contexts (1), the chosen entry (0 for all)
-    // and the uids of the entries.
-    int _scopeFilterSelector = 0;
-    int _scopeFilterIndex = 0;
-    QStringList _scopeProjectUIDs;
-    QStringList _scopeContextUIDs;
 
     // Access and sync.
     int _memberAccessLevel = 0;
@@ -1143,16 +995,7 @@ private:
     QString _containerSceneFile;
     QItemSelectionModel *_selectionModel = nullptr;
 
-    // Top bar and background.
-    int _backgroundKind = 0;
-    QString _topBarBackgroundColor;
-    bool _topBarDarkColorMode = true;
-    QString _topBarDurationText;
-    int _topBarProgress = 0;
     bool _projectJoinedAsManager = true;
-    QColor _backgroundColor;
-    QString _backgroundImagePath;
-    bool _backgroundImageRepeats = false;
 
     // View style.
     int _notePreviewLines = 0;
@@ -1191,13 +1034,6 @@ private:
     // Notes waiting for the next commit point.
     PendingNotes _pendingNotes;
 
-    // UI styles; the background styles are used only while the user setting is negative.
-    int _uiStyle = 0;
-    int _inspectorUiStyle = 0;
-    int _inspectorUiBackgroundStyle = 0;
-    int _filterBarUiStyle = 0;
-    int _filterBarUiBackgroundStyle = 0;
-
     QStringList _collapsedItemKeys;
 
     // Models.
@@ -1214,20 +1050,10 @@ private:
     XACalendarModel *_calendarModel = nullptr;
     QPointer<ActionModel> _model;
 
-    // Component paths; the components are compiled once per engine.
-    QString _dashboardFrameComponentPath;
-    QString _dashboardGraphCompletionPath;
-    QString _nodeComponentPath;
-    QString _contextPillComponentPath;
-    QString _connectionComponentPath;
-    QString _sceneComponentFolder = QStringLiteral("qrc:/QMLUI/Map/");
-    QHash<QString, QQmlComponent *> _componentCache;
-    // The row, pill and line scenes start loading when the scene is set up,
-    // on the engine's loader thread, so the first list does not wait for them.
-    void preloadRowComponents();
-    QHash<QString, QQmlComponent *> _preloadedComponents;
-    // What the rows show of their projects, read once per project until the next build.
-    QHash<QString, ProjectFacts> _projectFacts;
+    // The scene files of rows, pills, lines and dashboard panels.
+    SceneComponents _components{*this};
+    // What the rows on show read of the database beyond the model's columns.
+    RowFacts _rowFacts;
 
     // One rebuild for any number of resets before it runs.
     QTimer _staleRebuildTimer;
@@ -1240,15 +1066,8 @@ private:
     bool _showCompletedProjects = true;
     int _libraryUIStyle = 0;
     int _libraryUISize = 0;
-    QStringList _scopeProjectNames;
-    QStringList _scopeContextNames;
     int _itemSortOrder = 5;
-    bool _calendarDockVisible = true;
-    bool _projectDockVisible = true;
 
-    // The rating parked for the form, and the one manager of rating requests.
-    int _pendingRating = 0;
-    QNetworkAccessManager *_ratingNetworkManager = nullptr;
 
 
     // The task whose note the deferred request opens.
@@ -1306,29 +1125,8 @@ private:
     // The list and view style the scene was last built for.
     QString _placedView;
 
-    // Everything a row scene takes at its creation: a scene made for one
-    // setup shows rows of that setup only.
-    struct NodeSetup
-    {
-        QString componentPath;
-        int mapStyle = 0;
-        int nodeStyle = 0;
-        int colorMarkerStyle = 0;
-        int notePreviewLines = 0;
-        double pixelScale = 1;
-        int fontRenderType = 0;
-        QString notesFontName;
-        int notesFontSize = 0;
-        int notesFontFlag = 0;
-        bool operator==(const NodeSetup &other) const;
-    };
-    NodeSetup currentNodeSetup() const;
-    // Makes the current setup the one new row scenes take. A setup met again
-    // (that of the lists before the dashboard's panels) takes its generation
-    // again: the records and spare scenes kept for it fit (a List change); a
-    // setup not met before leaves no use for them (a Look change).
-    enum class SetupChange { None, List, Look };
-    SetupChange adoptNodeSetup();
+    // The setup new row scenes take, from the view's style and the settings.
+    RowSetup currentNodeSetup() const;
     // Edit, drag and drop switched off at a scene's creation, by row.
     enum RowLock : quint64 { EditLocked = 1, DragLocked = 2, DropLocked = 4 };
     quint64 rowLocks(const QString &nodeType, const QString &projectUID) const;
@@ -1395,11 +1193,7 @@ private:
 
     std::unique_ptr<RowsOnShow> _rows;
     QPointer<QQmlContext> _rowContext;
-    NodeSetup _rowSetup;
-    quint64 _rowSetupGeneration = 0;
-    // The setups met last, with their generations (the latest last).
-    QVector<QPair<NodeSetup, quint64>> _knownRowSetups;
-    quint64 _rowSetupGenerationsMade = 0;
+    RowSetups _rowSetups;
     // Set while a row scene is bound: it may take what prepareRows read.
     bool _bindingRow = false;
     // The model's rows moved since the records were built.
@@ -1413,16 +1207,6 @@ private:
     QList<QPointer<QQuickItem>> _panelRows;
     // The scenes of every row shown in panels (reloadTaskmap's and the dashboard's).
     QList<QQuickItem *> panelRowScenes() const;
-    // What the rows on show need of the database, read for them at once.
-    struct TaskFacts
-    {
-        int attachments = 0;
-        QString created;
-        QList<QStringList> contexts;
-    };
-    QHash<QString, TaskFacts> _taskFacts;
-    // Today's date for the rows of the shown list, read once at its build.
-    QDate _buildToday;
     // The pill containers of nodes, by node and name: found once per node.
     QQuickItem *pillContainer(QQuickItem *node, const QString &name);
     // A new pill in the container, not filled yet; null when none can be made.

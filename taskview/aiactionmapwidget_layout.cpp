@@ -78,9 +78,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
         setLeftSideBarForList();
     }
 
-    _projectFacts.clear();
-    _taskFacts.clear();
-    _buildToday = QDate::currentDate();
+    _rowFacts.startBuild();
     _documentIsLoading = true;
     _mapWidth = 0;
     _mapHeight = 0;

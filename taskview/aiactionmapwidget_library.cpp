@@ -12,11 +12,6 @@
 
 #include <QQuickItem>
 
-QObject *AIActionMapWidget::libraryScene() const
-{
-    return _mainSceneLookup.find(QStringLiteral("menu_content_"));
-}
-
 void AIActionMapWidget::setCurrentProjectUID(const QString &uid, int listType)
 {
     _currentProjectUID = uid;
@@ -69,15 +64,6 @@ QString AIActionMapWidget::rootItemSectionProjectUID() const
     return records.at(0).projectUID;
 }
 
-bool AIActionMapWidget::processRatingOnAppStore(int)
-{
-    // Ratings stay local reviews: there is no store to send the user to.
-    return false;
-}
-
-
-
-
 // The list header's history buttons follow the dock's history.
 
 void AIActionMapWidget::setPrevHistoryCount(int count)
@@ -112,32 +98,6 @@ void AIActionMapWidget::setProjectJoinedAsManager(bool joinedAsManager)
 void AIActionMapWidget::currentListNeedsRecount()
 {
     emit itemCountInListChanged(currentUID(), QString());
-}
-
-QString AIActionMapWidget::searchFieldText() const
-{
-    const QQuickItem *field = sceneItem(QStringLiteral("searchFieldInput"));
-    return field ? field->property("text").toString() : QString();
-}
-
-int AIActionMapWidget::currentFilterSelector() const
-{
-    return _scopeFilterSelector;
-}
-
-int AIActionMapWidget::currentFilterIndex() const
-{
-    return _scopeFilterIndex;
-}
-
-QString AIActionMapWidget::projectFilterUID(int index) const
-{
-    return _scopeProjectUIDs.value(index);
-}
-
-QString AIActionMapWidget::contextFilterUID(int index) const
-{
-    return _scopeContextUIDs.value(index);
 }
 
 // The trash commands, asked for by the dock after its confirmation.

@@ -1,5 +1,5 @@
-// The ribbon's visibility, size and icons, the sidebar perspective, the
-// welcome assistant and the backstage; the window commands relayed to the
+// The ribbon's visibility, size and icons, the welcome assistant and the
+// backstage; the window commands relayed to the
 // main controller are TaskViewWindowCommands'.
 #include "aiactionmapwidget.h"
 
@@ -15,7 +15,6 @@ const QString RibbonVisibleKey = QStringLiteral("RibbonBarVisible");
 const QString RibbonExpandedKey = QStringLiteral("RibbonBarShowExpanded");
 
 enum RibbonOnStartup { HideRibbon = 0, ShowRibbon = 1, RestoreRibbon = 2 };
-enum Perspective { SidebarsShown = 0, SidebarsHidden = 1, DerivedPerspective = -1 };
 
 // Preference pages that open a section of the settings backstage.
 enum PreferencesPage { LibraryPage = 2, NetworkPage = 6, IntegrationPage = 11 };
@@ -119,36 +118,6 @@ void AIActionMapWidget::setNotePreviewLines(int lines)
 {
     _notePreviewLines = lines;
     updateRibbonTaskStyleIcon();
-}
-
-// The perspective: both sidebars shown (0) or not (1).
-
-void AIActionMapWidget::qmlPerspectiveButtonPressed(int perspective)
-{
-    if (perspective != SidebarsShown && perspective != SidebarsHidden)
-        return;
-    const bool shown = perspective == SidebarsShown;
-    setCalendarDockVisible(shown);
-    setProjectDockVisible(shown);
-}
-
-int AIActionMapWidget::qmlPerspectiveButtonState() const
-{
-    const QObject *ribbon = sceneObject(QStringLiteral("mapExtRibbonBar"));
-    return ribbon ? ribbon->property("currentPerspective").toInt() : SidebarsShown;
-}
-
-void AIActionMapWidget::updateQMLPerspectiveButtonState(int perspective)
-{
-    QObject *ribbon = sceneObject(QStringLiteral("mapExtRibbonBar"));
-    if (!ribbon)
-        return;
-    if (perspective == DerivedPerspective)
-        perspective = calendarDockIsVisible() && projectDockIsVisible() ? SidebarsShown : SidebarsHidden;
-    // The button shows what is on screen: a calendar that gave way is off.
-    ribbon->setProperty("calendarSidebarVisible", calendarDockIsShown());
-    ribbon->setProperty("currentPerspective", perspective);
-    qCDebug(lcTaskView) << "set perspective to " << perspective;
 }
 
 // The settings backstage.

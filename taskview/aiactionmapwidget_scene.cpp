@@ -13,7 +13,6 @@
 #include "sceneproperties.h"
 #include "taskviewlogging.h"
 #include "typedname.h"
-#include "wiringlogging.h"
 #include "actionmodel.h"
 #include "calendarbarlist.h"
 #include "xacalendarmodel.h"
@@ -26,49 +25,8 @@
 #include <QQuickItem>
 
 namespace {
-constexpr int WideDeviceMinimum = 700;
-
 enum LibraryKind { FocusLists = 0, Projects = 1, Contexts = 2 };
 } // namespace
-
-QQuickItem *AIActionMapWidget::sceneItem(const QString &objectName) const
-{
-    return qobject_cast<QQuickItem *>(_sceneLookup.find(objectName));
-}
-
-QObject *AIActionMapWidget::sceneObject(const QString &objectName) const
-{
-    return _sceneLookup.find(objectName);
-}
-
-QVariant AIActionMapWidget::callScene(QObject *target, const char *function, const QVariantList &arguments)
-{
-    QVariant answer;
-    invokeSceneFunction(target, function, arguments, &answer);
-    return answer;
-}
-
-int AIActionMapWidget::callSceneInt(QObject *target, const char *function, const QVariantList &arguments)
-{
-    return int(callScene(target, function, arguments).toDouble());
-}
-
-QObject *AIActionMapWidget::globalsHandlerObject() const
-{
-    if (!_engine)
-        return nullptr;
-    return _engine->rootContext()->contextProperty(QStringLiteral("XAGlobalsHandler")).value<QObject *>();
-}
-
-int AIActionMapWidget::globalFontRenderType() const
-{
-    int renderType = 0;
-    QObject *globals = globalsHandlerObject();
-    // The globals handler lives in the application layer: reached by name.
-    if (globals && !QMetaObject::invokeMethod(globals, "uiFeatureRenderStyle", Q_RETURN_ARG(int, renderType)))
-        qCWarning(lcWiring) << "no uiFeatureRenderStyle() on" << globals->metaObject()->className();
-    return renderType;
-}
 
 void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot)
 {
@@ -76,17 +34,10 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
     // The rows belonged to the scene before: the records go with them.
     rows().letScenesGo();
     _panelRows.clear();
-    qDeleteAll(_componentCache);
-    _componentCache.clear();
-    qDeleteAll(_preloadedComponents);
-    _preloadedComponents.clear();
+    _components.clear();
 
-    _engine = engine;
-    _mainSceneRoot = mainSceneRoot;
+    bindScene(engine, mainSceneRoot);
     _runsOnTinyScreen = mainSceneRoot && mainSceneRoot->property("runsOnTinyScreen").toBool();
-    _sceneRoot = mainSceneRoot ? mainSceneRoot->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem")) : nullptr;
-    _mainSceneLookup.setRoot(mainSceneRoot);
-    _sceneLookup.setRoot(_sceneRoot);
     if (!engine)
         return;
 
@@ -143,14 +94,11 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
         context->setContextProperty(property.first, property.second);
     _filterBar->publishBarLists();
 
-    if (_backgroundKind == 2)
-        setBackgroundImage(_backgroundImagePath, _backgroundImageRepeats);
-    else
-        setBackgroundColor(_backgroundColor);
+    showBackground();
 
     if (QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView")))
         connectNamed(scrollView, SIGNAL(scrollViewMoved()), this, SLOT(scrollBarMoved()));
-    preloadRowComponents();
+    _components.preloadRowScenes(_engine);
 
     const int inspectorAtStart = onStartupShowTaskInspectorStyle();
     if (inspectorAtStart == 0 || inspectorAtStart == 1)
@@ -218,29 +166,9 @@ void AIActionMapWidget::setScaleFactor(double scale, bool reload)
     }
 }
 
-int AIActionMapWidget::leftMapInset() const
-{
-    const QQuickItem *background = sceneItem(QStringLiteral("mapBackground"));
-    return background ? int(background->x()) : 0;
-}
-
-int AIActionMapWidget::topMapInset() const
-{
-    const QQuickItem *ribbon = sceneItem(QStringLiteral("mapExtRibbonBar"));
-    return ribbon && ribbon->isVisible() ? int(ribbon->height()) : 0;
-}
-
 void AIActionMapWidget::layoutChanged()
 {
     QTimer::singleShot(50, this, [this] { reload(); });
-}
-
-bool AIActionMapWidget::isWideDevice() const
-{
-    if (!_sceneRoot)
-        return false;
-    const double minimum = WideDeviceMinimum * pixelScaleFactor();
-    return _sceneRoot->width() > minimum && _sceneRoot->height() > minimum;
 }
 
 QString AIActionMapWidget::todayTitle() const

@@ -33,7 +33,6 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
 {
     setObjectName(QStringLiteral("ActionMapWidget"));
     _containerSceneFile = QStringLiteral("qrc:/QMLUI/Map/MapExtContainer.qml");
-    _topBarBackgroundColor = QStringLiteral("transparent");
     setMapStyle(XA_MapStyleWBS);
 
     _reviewPreSelection = PreferenceStore::intValue(QStringLiteral("reviewPreSelection"), 6);
@@ -179,6 +178,16 @@ void AIActionMapWidget::_requestReload()
     emit requestReload();
 }
 
+ActionModel *AIActionMapWidget::shownList() const
+{
+    return _model;
+}
+
+void AIActionMapWidget::reloadForScope()
+{
+    _requestReload();
+}
+
 void AIActionMapWidget::_requestFullReload()
 {
     closeAllPickers();
@@ -223,18 +232,12 @@ void AIActionMapWidget::modelDataChanged(const QModelIndex &topLeft, const QMode
 void AIActionMapWidget::setMapStyle(XA_MapStyles style)
 {
     _viewStyle = &ViewStyles::of(style);
-    _nodeComponentPath = _sceneComponentFolder + QLatin1String(_viewStyle->nodeScene);
-    _connectionComponentPath = _sceneComponentFolder + QStringLiteral("ConnectionViewBasic.qml");
-    _contextPillComponentPath = _sceneComponentFolder + QStringLiteral("ItemContextPill.qml");
-    _dashboardFrameComponentPath = _sceneComponentFolder + QStringLiteral("DashboardFrame.qml");
-    _dashboardGraphCompletionPath = _sceneComponentFolder + QStringLiteral("DashboardGraphCompletion.qml");
 }
 
 void AIActionMapWidget::setSceneComponentFolder(const QString &folder)
 {
-    _sceneComponentFolder = folder;
-    setMapStyle(mapStyle());
-    preloadRowComponents();
+    _components.setFolder(folder);
+    _components.preloadRowScenes(_engine);
 }
 
 AIActionMapWidget::XA_MapStyles AIActionMapWidget::mapStyle() const
@@ -249,7 +252,7 @@ const ViewStyleRow &AIActionMapWidget::viewStyle() const
 
 QString AIActionMapWidget::nodeComponentPath() const
 {
-    return _nodeComponentPath;
+    return _components.rowScene(viewStyle());
 }
 
 void AIActionMapWidget::switchViewStyle(XA_MapStyles style)

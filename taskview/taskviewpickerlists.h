@@ -1,18 +1,18 @@
 #pragma once
 
-#include "taskviewscenemetrics.h"
+#include "taskviewtooltips.h"
 
 #include <QStringList>
 
 // The lists the inspector's in-place review-date and duration pickers fill
 // their tumbler columns from, in the user's language. A layer of the task
 // view controller: the scenes call these on it by name.
-class TaskViewPickerLists : public TaskViewSceneMetrics
+class TaskViewPickerLists : public TaskViewToolTips
 {
     Q_OBJECT
 
 public:
-    using TaskViewSceneMetrics::TaskViewSceneMetrics;
+    using TaskViewToolTips::TaskViewToolTips;
 
 public slots:
     int dayPickerMaxDelta() const;

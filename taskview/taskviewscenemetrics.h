@@ -1,20 +1,21 @@
 #pragma once
 
+#include "taskviewsceneaccess.h"
+
 #include <QColor>
 #include <QFont>
-#include <QObject>
 #include <QString>
 
 // The sizes and fonts the task view's scenes lay out with: the row and
 // spacing metrics in scene pixels (told to the scenes in logical pixels)
-// and the program's fonts by weight. The bottom layer of the task view
+// and the program's fonts by weight. A layer of the task view
 // controller: the scenes call these on it by name.
-class TaskViewSceneMetrics : public QObject
+class TaskViewSceneMetrics : public TaskViewSceneAccess
 {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    using TaskViewSceneAccess::TaskViewSceneAccess;
 
     Q_INVOKABLE int itemSpacingX() const;
     Q_INVOKABLE int itemSpacingY() const;

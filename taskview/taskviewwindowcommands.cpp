@@ -2,65 +2,97 @@
 
 #include "productidentity.h"
 
+#include <QTimer>
+
 namespace {
 const char SignatureColor[] = "#3e84d4";
+constexpr int ActionBarDelayMs = 100;
 } // namespace
 
-void TaskViewWindowCommands::relay(void (TaskViewWindowCommands::*signal)(), bool closePickers)
+void TaskViewWindowCommands::relay(void (TaskViewWindowCommands::*signal)(), Relay how)
 {
-    if (closePickers)
+    if (how != Relay::AtOnce)
         closePickersForCommand();
-    emit(this->*signal)();
+    if (how == Relay::AfterTheClick)
+        QTimer::singleShot(ActionBarDelayMs, this, [this, signal] { emit(this->*signal)(); });
+    else
+        emit(this->*signal)();
+}
+
+void TaskViewWindowCommands::qmlAddButtonPressed(bool autoEdit)
+{
+    relay(autoEdit ? &TaskViewWindowCommands::addAndEditButtonPressed : &TaskViewWindowCommands::addPlainButtonPressed,
+          Relay::AfterTheClick);
+}
+
+void TaskViewWindowCommands::qmlAddTopLevelButtonPressed()
+{
+    relay(&TaskViewWindowCommands::addTopLevelButtonPressed, Relay::AfterTheClick);
+}
+
+void TaskViewWindowCommands::qmlDeleteButtonPressed()
+{
+    relay(&TaskViewWindowCommands::deleteButtonPressed, Relay::AfterTheClick);
+}
+
+void TaskViewWindowCommands::qmlShowCompletedToggleButtonPressed()
+{
+    relay(&TaskViewWindowCommands::showCompletedToggleButtonPressed, Relay::AfterTheClick);
+}
+
+void TaskViewWindowCommands::qmlQuickAddButtonPressed()
+{
+    relay(&TaskViewWindowCommands::quickAddButtonPressed, Relay::ClosingPickers);
 }
 
 void TaskViewWindowCommands::qmlPrintButtonPressed()
 {
-    relay(&TaskViewWindowCommands::printButtonPressed, true);
+    relay(&TaskViewWindowCommands::printButtonPressed, Relay::ClosingPickers);
 }
 
 void TaskViewWindowCommands::qmlExitButtonPressed()
 {
-    relay(&TaskViewWindowCommands::exitButtonPressed, true);
+    relay(&TaskViewWindowCommands::exitButtonPressed, Relay::ClosingPickers);
 }
 
 void TaskViewWindowCommands::qmlShareButtonPressed()
 {
-    relay(&TaskViewWindowCommands::shareButtonPressed, false);
+    relay(&TaskViewWindowCommands::shareButtonPressed, Relay::AtOnce);
 }
 
 void TaskViewWindowCommands::qmlExportAsReportButtonPressed()
 {
-    relay(&TaskViewWindowCommands::exportAsReportButtonPressed, false);
+    relay(&TaskViewWindowCommands::exportAsReportButtonPressed, Relay::AtOnce);
 }
 
 void TaskViewWindowCommands::qmlSendListByMailButtonPressed()
 {
-    relay(&TaskViewWindowCommands::sendListByMailButtonPressed, false);
+    relay(&TaskViewWindowCommands::sendListByMailButtonPressed, Relay::AtOnce);
 }
 
 void TaskViewWindowCommands::qmlShareCurrentTaskButtonPressed()
 {
-    relay(&TaskViewWindowCommands::sendCurrentTaskByMailButtonPressed, false);
+    relay(&TaskViewWindowCommands::sendCurrentTaskByMailButtonPressed, Relay::AtOnce);
 }
 
 void TaskViewWindowCommands::qmlShowOnlineManualButtonPressed()
 {
-    relay(&TaskViewWindowCommands::showOnlineManualButtonPressed, false);
+    relay(&TaskViewWindowCommands::showOnlineManualButtonPressed, Relay::AtOnce);
 }
 
 void TaskViewWindowCommands::qmlShowOnlineSupportButtonPressed()
 {
-    relay(&TaskViewWindowCommands::showOnlineSupportButtonPressed, false);
+    relay(&TaskViewWindowCommands::showOnlineSupportButtonPressed, Relay::AtOnce);
 }
 
 void TaskViewWindowCommands::qmlCheckForUpdatesButtonPressed()
 {
-    relay(&TaskViewWindowCommands::checkForUpdatesButtonPressed, false);
+    relay(&TaskViewWindowCommands::checkForUpdatesButtonPressed, Relay::AtOnce);
 }
 
 void TaskViewWindowCommands::closingWindow()
 {
-    relay(&TaskViewWindowCommands::appWindowClosing, false);
+    relay(&TaskViewWindowCommands::appWindowClosing, Relay::AtOnce);
 }
 
 // Texts of the product for the scenes.

@@ -1,21 +1,28 @@
 #pragma once
 
-#include "taskviewpickerlists.h"
+#include "taskviewscopebar.h"
 
 #include <QString>
 
-// The window commands of the task view's scenes (the ribbon's and the main
-// window scene's): relayed as signals to the main controller and the dock,
-// with the product texts the scenes show. A layer of the task view
-// controller: the scenes call these on it by name.
-class TaskViewWindowCommands : public TaskViewPickerLists
+// The commands of the task view's scenes that the main controller and the
+// dock carry out (the ribbon's, the action bar's and the main window
+// scene's), relayed as signals, with the product texts the scenes show. A
+// layer of the task view controller: the scenes call these on it by name.
+class TaskViewWindowCommands : public TaskViewScopeBar
 {
     Q_OBJECT
 
 public:
-    using TaskViewPickerLists::TaskViewPickerLists;
+    using TaskViewScopeBar::TaskViewScopeBar;
 
 public slots:
+    // The action bar's buttons, once the click has ended.
+    void qmlAddButtonPressed(bool autoEdit = true);
+    void qmlAddTopLevelButtonPressed();
+    void qmlQuickAddButtonPressed();
+    void qmlDeleteButtonPressed();
+    void qmlShowCompletedToggleButtonPressed();
+
     void qmlPrintButtonPressed();
     void qmlExitButtonPressed();
     void qmlShareButtonPressed();
@@ -36,6 +43,12 @@ public slots:
     bool featureCheckDebugMode() const;
 
 signals:
+    void addAndEditButtonPressed();
+    void addPlainButtonPressed();
+    void addTopLevelButtonPressed();
+    void quickAddButtonPressed();
+    void deleteButtonPressed();
+    void showCompletedToggleButtonPressed();
     void printButtonPressed();
     void exitButtonPressed();
     void shareButtonPressed();
@@ -48,9 +61,10 @@ signals:
     void appWindowClosing();
 
 protected:
-    // Printing and quitting close the open pop-over pickers first.
+    // The action bar's buttons, printing and quitting close the open pop-over pickers first.
     virtual void closePickersForCommand() = 0;
 
 private:
-    void relay(void (TaskViewWindowCommands::*signal)(), bool closePickers);
+    enum class Relay { AtOnce, ClosingPickers, AfterTheClick };
+    void relay(void (TaskViewWindowCommands::*signal)(), Relay how);
 };
