@@ -78,7 +78,7 @@ struct ViewStyleRow;
 // works on (TaskViewSceneAccess), fonts and metrics (TaskViewSceneMetrics),
 // tool tips (TaskViewToolTips), the tumbler lists (TaskViewPickerLists), the
 // rating offer (TaskViewRatingOffer), the bars' and panels' looks
-// (TaskViewPanelStyles), the docks (TaskViewDocks), the scope bar
+// (TaskViewPanelStyles), the docks and ribbon (TaskViewDocks), the scope bar
 // (TaskViewScopeBar) and the commands relayed to the main controller
 // (TaskViewWindowCommands).
 //
@@ -282,7 +282,6 @@ public:
     void presetProjectSortOrder(int order);
     void presetContextSortOrder(int order);
     QString rootItemSectionProjectUID() const;
-    Q_INVOKABLE bool qmlRibbonUIVisible() const;
     Q_INVOKABLE int onStartupShowTaskInspectorStyle() const;
     // The list header's history buttons; the search field and the scope bar are TaskViewScopeBar's.
     void setPrevHistoryCount(int count);
@@ -526,7 +525,6 @@ public slots:
     void moveAllCompletedToTrash();
     void setLibraryAuthenticationLevel(int level);
     void _setLibraryAuthenticationLevel();
-    void initRibbonUIFromSettings();
     void updateInboxCounter();
     void loadInspectorValues();
     void selectLibraryTab(int tab);
@@ -538,7 +536,6 @@ public slots:
     void setLibraryUIStyle(int style);
     void setLibraryUISize(int size);
     void updateRibbonAIDFilterIcon();
-    void setQMLRibbonUIVisible(bool visible);
     void projectTreeExpandAll();
     void projectTreeExpandActive();
     void projectTreeCollapseAll();
@@ -703,8 +700,6 @@ public slots:
 
     // The ribbon (aiactionmapwidget_ribbon.cpp); its window commands are TaskViewWindowCommands'.
     void qmlShowWelcomeAssistantButtonPressed();
-    void setQMLRibbonUIShowExpanded(bool expanded = true);
-    bool qmlRibbonUIExpanded() const;
     void updateRibbonTaskStyleIcon();
     void showCalendarPreferences();
     void showPreferences(int page = 0);

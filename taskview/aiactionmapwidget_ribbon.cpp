@@ -1,21 +1,14 @@
-// The ribbon's visibility, size and icons, the welcome assistant and the
-// backstage; the window commands relayed to the
+// The ribbon's icons, the welcome assistant and the backstage; its
+// visibility and size are TaskViewDocks', the window commands relayed to the
 // main controller are TaskViewWindowCommands'.
 #include "aiactionmapwidget.h"
 
-#include "preferencestore.h"
 #include "taskviewlogging.h"
 
 #include <QQuickItem>
 #include <QTimer>
 
 namespace {
-const QString RibbonOnStartupKey = QStringLiteral("displayRibbonUIShowOnStartup");
-const QString RibbonVisibleKey = QStringLiteral("RibbonBarVisible");
-const QString RibbonExpandedKey = QStringLiteral("RibbonBarShowExpanded");
-
-enum RibbonOnStartup { HideRibbon = 0, ShowRibbon = 1, RestoreRibbon = 2 };
-
 // Preference pages that open a section of the settings backstage.
 enum PreferencesPage { LibraryPage = 2, NetworkPage = 6, IntegrationPage = 11 };
 
@@ -51,55 +44,6 @@ void AIActionMapWidget::closePickersForCommand()
 void AIActionMapWidget::qmlShowWelcomeAssistantButtonPressed()
 {
     showStartHerePicker();
-}
-
-// The ribbon's state lives in the container's properties; the settings keep
-// it across starts.
-
-void AIActionMapWidget::initRibbonUIFromSettings()
-{
-    QQuickItem *container =
-        _mainSceneRoot ? _mainSceneRoot->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem")) : nullptr;
-    if (!container)
-        return;
-    switch (PreferenceStore::intValue(RibbonOnStartupKey, ShowRibbon)) {
-    case HideRibbon: container->setProperty("ribbonBarVisible", false); break;
-    case ShowRibbon: container->setProperty("ribbonBarVisible", true); break;
-    case RestoreRibbon:
-        container->setProperty("ribbonBarVisible", PreferenceStore::value(RibbonVisibleKey, true).toBool());
-        break;
-    default: break;
-    }
-    // A ribbon the user collapsed stays collapsed at the next start.
-    container->setProperty("ribbonBarShowExpanded", PreferenceStore::value(RibbonExpandedKey, true).toBool());
-}
-
-void AIActionMapWidget::setQMLRibbonUIVisible(bool visible)
-{
-    if (!_sceneRoot)
-        return;
-    _sceneRoot->setProperty("ribbonBarVisible", visible);
-    qCDebug(lcTaskView) << "RIBBON BAR ENABLED " << visible;
-    PreferenceStore::setValue(RibbonVisibleKey, visible);
-}
-
-void AIActionMapWidget::setQMLRibbonUIShowExpanded(bool expanded)
-{
-    if (!_sceneRoot)
-        return;
-    _sceneRoot->setProperty("ribbonBarShowExpanded", expanded);
-    qCDebug(lcTaskView) << "RIBBON BAR EXPANDED " << expanded;
-    PreferenceStore::setValue(RibbonExpandedKey, expanded);
-}
-
-bool AIActionMapWidget::qmlRibbonUIVisible() const
-{
-    return _sceneRoot && _sceneRoot->property("ribbonBarVisible").toBool();
-}
-
-bool AIActionMapWidget::qmlRibbonUIExpanded() const
-{
-    return _sceneRoot && _sceneRoot->property("ribbonBarShowExpanded").toBool();
 }
 
 void AIActionMapWidget::updateRibbonAIDFilterIcon()

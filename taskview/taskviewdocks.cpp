@@ -14,6 +14,10 @@ const QString CalendarDockWidthKey = QStringLiteral("MainWindow/calendarDockWidt
 constexpr int ProjectDockDefaultWidth = 240;
 constexpr int CalendarDockDefaultWidth = 200;
 
+const QString RibbonOnStartupKey = QStringLiteral("displayRibbonUIShowOnStartup");
+const QString RibbonVisibleKey = QStringLiteral("RibbonBarVisible");
+const QString RibbonExpandedKey = QStringLiteral("RibbonBarShowExpanded");
+enum RibbonOnStartup { HideRibbon = 0, ShowRibbon = 1, RestoreRibbon = 2 };
 enum Perspective { SidebarsShown = 0, SidebarsHidden = 1, DerivedPerspective = -1 };
 
 // The user's width of the dock in scene pixels; the scene keeps it within the
@@ -155,4 +159,53 @@ void TaskViewDocks::updateQMLPerspectiveButtonState(int perspective)
     ribbon->setProperty("calendarSidebarVisible", calendarDockIsShown());
     ribbon->setProperty("currentPerspective", perspective);
     qCDebug(lcTaskView) << "set perspective to " << perspective;
+}
+
+// The ribbon's state lives in the container's properties; the settings keep
+// it across starts.
+
+void TaskViewDocks::initRibbonUIFromSettings()
+{
+    QQuickItem *container =
+        _mainSceneRoot ? _mainSceneRoot->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem")) : nullptr;
+    if (!container)
+        return;
+    switch (PreferenceStore::intValue(RibbonOnStartupKey, ShowRibbon)) {
+    case HideRibbon: container->setProperty("ribbonBarVisible", false); break;
+    case ShowRibbon: container->setProperty("ribbonBarVisible", true); break;
+    case RestoreRibbon:
+        container->setProperty("ribbonBarVisible", PreferenceStore::value(RibbonVisibleKey, true).toBool());
+        break;
+    default: break;
+    }
+    // A ribbon the user collapsed stays collapsed at the next start.
+    container->setProperty("ribbonBarShowExpanded", PreferenceStore::value(RibbonExpandedKey, true).toBool());
+}
+
+void TaskViewDocks::setQMLRibbonUIVisible(bool visible)
+{
+    if (!_sceneRoot)
+        return;
+    _sceneRoot->setProperty("ribbonBarVisible", visible);
+    qCDebug(lcTaskView) << "RIBBON BAR ENABLED " << visible;
+    PreferenceStore::setValue(RibbonVisibleKey, visible);
+}
+
+void TaskViewDocks::setQMLRibbonUIShowExpanded(bool expanded)
+{
+    if (!_sceneRoot)
+        return;
+    _sceneRoot->setProperty("ribbonBarShowExpanded", expanded);
+    qCDebug(lcTaskView) << "RIBBON BAR EXPANDED " << expanded;
+    PreferenceStore::setValue(RibbonExpandedKey, expanded);
+}
+
+bool TaskViewDocks::qmlRibbonUIVisible() const
+{
+    return _sceneRoot && _sceneRoot->property("ribbonBarVisible").toBool();
+}
+
+bool TaskViewDocks::qmlRibbonUIExpanded() const
+{
+    return _sceneRoot && _sceneRoot->property("ribbonBarShowExpanded").toBool();
 }

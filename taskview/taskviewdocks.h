@@ -2,10 +2,11 @@
 
 #include "taskviewpanelstyles.h"
 
-// The library and calendar docks of the container: whether they are asked
-// for and on screen, their widths (stored unscaled in the settings) and the
-// ribbon's perspective button, which shows both docks or neither. A layer
-// of the task view controller: the scenes call these on it by name.
+// The frame of the container: whether the library and calendar docks are
+// asked for and on screen, their widths (stored unscaled in the settings),
+// the ribbon's perspective button, which shows both docks or neither, and
+// whether the ribbon shows and is expanded. A layer of the task view
+// controller: the scenes call these on it by name.
 class TaskViewDocks : public TaskViewPanelStyles
 {
     Q_OBJECT
@@ -22,6 +23,7 @@ public:
     int getProjectDockWidthFromSettings() const;
     int getCalendarDockWidthFromSettings() const;
     Q_INVOKABLE int qmlPerspectiveButtonState() const;
+    Q_INVOKABLE bool qmlRibbonUIVisible() const;
 
 public slots:
     void setCalendarDockVisible(bool visible);
@@ -38,6 +40,11 @@ public slots:
     void updateQMLPerspectiveButtonState(int perspective = -1);
     // The scene's call when a dock gave way for the task list or came back.
     void sidePanelRoomChanged();
+    // The ribbon's state lives in the container's properties; the settings keep it across starts.
+    void initRibbonUIFromSettings();
+    void setQMLRibbonUIVisible(bool visible);
+    void setQMLRibbonUIShowExpanded(bool expanded = true);
+    bool qmlRibbonUIExpanded() const;
 
 signals:
     void projectDockResized();
