@@ -424,14 +424,6 @@ public slots:
     void addProgress(const QString &uid, int percent, const QString &results);
     void removeContextForTypeFromItem(const QString &pillUID, const QString &pillType, const QString &itemUID);
     void clearCommentForItem(const QString &uid);
-
-    // Navigation from the pills of the rows (aiactionmapwidget_navigation.cpp).
-    void goToContext(const QString &uid);
-    void goToProject(const QString &uid);
-    void goToReviewNextStepsForDate(const QString &sqldate);
-    void _goToContext();
-    void _goToProject();
-    void _goToReviewNextStepsForDate();
     void _clearCommentForItem();
     void addPinchAction(int pinchCenterX, int pinchCenterY);
 
@@ -807,9 +799,6 @@ signals:
     void contextModelInvalidated();
     void scopeBarNeedsReloadForContexts();
     void projectDashboardSettingsChanged();
-    void goToProjectRequested(QString projectuid);
-    void goToContextRequested(QString contextuid);
-    void goToReviewNextStepsForDateRequested(QString sqldate);
     void projectSelectionChanged(QString typeIdentifier, QString loadByUID);
     void projectSortOrderChanged(int sortorder);
     void contextSortOrderChanged(int sortorder);
@@ -1021,10 +1010,6 @@ private:
 
     // The task whose note the deferred clearing empties.
     QString _commentToClearUID;
-    // Where a pill click leads, once the click has returned.
-    QString _goToContextUID;
-    QString _goToProjectUID;
-    QString _goToReviewDate;
 
     // Notes waiting for the next commit point.
     PendingNotes _pendingNotes;

@@ -1,12 +1,15 @@
 #include "taskviewwindowcommands.h"
 
 #include "productidentity.h"
+#include "taskviewlogging.h"
+#include "xahelper.h"
 
 #include <QTimer>
 
 namespace {
 const char SignatureColor[] = "#3e84d4";
 constexpr int ActionBarDelayMs = 100;
+constexpr int NavigationDelayMs = 50;
 } // namespace
 
 void TaskViewWindowCommands::relay(void (TaskViewWindowCommands::*signal)(), Relay how)
@@ -93,6 +96,30 @@ void TaskViewWindowCommands::qmlCheckForUpdatesButtonPressed()
 void TaskViewWindowCommands::closingWindow()
 {
     relay(&TaskViewWindowCommands::appWindowClosing, Relay::AtOnce);
+}
+
+void TaskViewWindowCommands::goToContext(const QString &uid)
+{
+    m_goToContextUID = uid;
+    QTimer::singleShot(NavigationDelayMs, this, [this] { emit goToContextRequested(m_goToContextUID); });
+}
+
+void TaskViewWindowCommands::goToProject(const QString &uid)
+{
+    m_goToProjectUID = uid;
+    QTimer::singleShot(NavigationDelayMs, this, [this] { emit goToProjectRequested(m_goToProjectUID); });
+}
+
+void TaskViewWindowCommands::goToReviewNextStepsForDate(const QString &sqldate)
+{
+    // The text comes from stored (possibly synced) rows: only a readable date goes on.
+    if (!XAHelper::dateTimeFromSQLString(sqldate).isValid()) {
+        qCDebug(lcTaskView) << "goToReviewNextStepsForDate: unreadable date ignored";
+        return;
+    }
+    m_goToReviewDate = sqldate;
+    QTimer::singleShot(NavigationDelayMs, this,
+                       [this] { emit goToReviewNextStepsForDateRequested(m_goToReviewDate); });
 }
 
 // Texts of the product for the scenes.

@@ -5,9 +5,10 @@
 #include <QString>
 
 // The commands of the task view's scenes that the main controller and the
-// dock carry out (the ribbon's, the action bar's and the main window
-// scene's), relayed as signals, with the product texts the scenes show. A
-// layer of the task view controller: the scenes call these on it by name.
+// dock carry out (the ribbon's, the action bar's, the main window scene's
+// and the rows' pills, which lead to a list), relayed as signals, with the
+// product texts the scenes show. A layer of the task view controller: the
+// scenes call these on it by name.
 class TaskViewWindowCommands : public TaskViewScopeBar
 {
     Q_OBJECT
@@ -34,6 +35,10 @@ public slots:
     void qmlCheckForUpdatesButtonPressed();
     // The main window is closing: the main controller saves and quits.
     void closingWindow();
+    // A pill's list is shown once the click has returned.
+    void goToContext(const QString &uid);
+    void goToProject(const QString &uid);
+    void goToReviewNextStepsForDate(const QString &sqldate);
 
     QString getShortVersionString() const;
     QString getFullVersionString() const;
@@ -59,6 +64,9 @@ signals:
     void showOnlineSupportButtonPressed();
     void checkForUpdatesButtonPressed();
     void appWindowClosing();
+    void goToProjectRequested(QString projectuid);
+    void goToContextRequested(QString contextuid);
+    void goToReviewNextStepsForDateRequested(QString sqldate);
 
 protected:
     // The action bar's buttons, printing and quitting close the open pop-over pickers first.
@@ -67,4 +75,9 @@ protected:
 private:
     enum class Relay { AtOnce, ClosingPickers, AfterTheClick };
     void relay(void (TaskViewWindowCommands::*signal)(), Relay how);
+
+    // Where a pill click leads, once the click has returned.
+    QString m_goToContextUID;
+    QString m_goToProjectUID;
+    QString m_goToReviewDate;
 };
