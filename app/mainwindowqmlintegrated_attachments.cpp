@@ -12,6 +12,7 @@
 #include "filebrowserhandler.h"
 #include "filechooser.h"
 #include "namedcalls.h"
+#include "taskmoves.h"
 
 #include <QDesktopServices>
 #include <QQuickItem>
@@ -103,7 +104,7 @@ bool MainWindowQMLIntegrated::storeAttachment(const QString &link, const QString
     ActionModel *model = attachmentModel();
     // A task of a read-only share or above the access level is refused quietly,
     // as every other change to it.
-    if (!AIActionMapWidget::taskAllowsChanges(model, uid))
+    if (!TaskMoves::taskAllowsChanges(model, uid))
         return false;
     if (!model->addAttachmentToUID(link, uid, false)) {
         DialogPresenter::current()->execDialog(

@@ -252,7 +252,7 @@ void MainWindowQMLIntegrated::reloadAfterSync()
 void MainWindowQMLIntegrated::setCloudStatus(int status)
 {
     if (_dock)
-        _dock->mapWidget()->loadBarSyncStatus(status);
+        _dock->mapWidget()->cloudStatus()->loadBarSyncStatus(status);
 }
 
 void MainWindowQMLIntegrated::privateCloudSyncConnectionChanged()

@@ -4,8 +4,8 @@
 #include "editioncontroller.h"
 
 #include "actionmodel.h"
-#include "aiactionmapwidget.h"
 #include "editionlogging.h"
+#include "taskmoves.h"
 #include "xahelper.h"
 
 void EditionController::dateChanged(const QString &field, const QString &dts)
@@ -33,7 +33,7 @@ void EditionController::moveToProject(const QString &projectUID)
         return;
     const QString oldProject = model->getProjectUIDForUID(task);
     // The library lists the built-in lists too; the move refuses all of them but the Inbox.
-    if (!AIActionMapWidget::moveTaskToProject(model, task, projectUID)) {
+    if (!TaskMoves::moveTaskToProject(model, task, projectUID)) {
         qCInfo(lcEdition) << "The move of" << task << "to" << projectUID << "was refused";
         // A task, or a project joined read-only, that the user may not change says why.
         if (userMayChange(task))
@@ -41,7 +41,7 @@ void EditionController::moveToProject(const QString &projectUID)
         return;
     }
     if (projectUID != oldProject)
-        AIActionMapWidget::moveSubtasksToProject(model, task, projectUID);
+        TaskMoves::moveSubtasksToProject(model, task, projectUID);
     closeDialog();
     m_sheetTaskUID.clear();
     // The list on show is read again: the task left it, or moved to its top level.

@@ -7,9 +7,9 @@
 #include "editioncontroller.h"
 
 #include "actionmodel.h"
-#include "aiactionmapwidget.h"
 #include "editionlogging.h"
 #include "namedcalls.h"
+#include "taskmoves.h"
 #include "typedname.h"
 #include "undoredoobject.h"
 
@@ -44,7 +44,7 @@ TaskCommands &EditionController::commands()
 
 bool EditionController::mayChange(const QString &uid) const
 {
-    return m_taskList.model() && AIActionMapWidget::taskAllowsChanges(m_taskList.model(), uid);
+    return m_taskList.model() && TaskMoves::taskAllowsChanges(m_taskList.model(), uid);
 }
 
 bool EditionController::userMayChange(const QString &uid)

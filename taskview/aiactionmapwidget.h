@@ -22,24 +22,25 @@
 #include <optional>
 #include <vector>
 
+#include "cloudstatus.h"
 #include "contextmenus.h"
 #include "fieldpickers.h"
 #include "inputduringswitch.h"
 #include "mapdrops.h"
 #include "projectdashboard.h"
+#include "reviewfilterbar.h"
 #include "namedobjectlookup.h"
 #include "pendingnotes.h"
+#include "rowfacts.h"
 #include "rowfields.h"
+#include "scenecomponents.h"
+#include "rows/rowsetups.h"
 #include "rows/rowsonshow.h"
+#include "taskviewwindowcommands.h"
 
-class AICloudActivityInspectorHandler;
-class AICloudLoginInspectorHandler;
-class AICloudShareInspectorHandler;
 class ActionModel;
 class BackgroundReader;
 class QAbstractItemModel;
-class CalendarBarList;
-class CalendarBarObject;
 class LibraryCounter;
 struct LibraryCounts;
 class ProjectListModel;
@@ -47,9 +48,6 @@ class QDropEvent;
 class QItemSelectionModel;
 struct SelectionReads;
 class QMenu;
-class QNetworkAccessManager;
-class QNetworkReply;
-class QQmlComponent;
 class QQmlContext;
 class QQmlEngine;
 class QQuickItem;
@@ -71,22 +69,37 @@ struct ViewStyleRow;
 
 // The controller behind the task view: builds the list, mind map, WBS and
 // dashboard scenes from the task model, keeps their geometry and styles, and
-// serves the library sidebar, pickers and commands. One class holds every
-// call the scenes make; its implementation is split by concern over the
-// aiactionmapwidget_*.cpp files, and the groups that read on their own are
-// parts it owns, which those calls forward to: the rows on show (rows/),
-// the project dashboard (ProjectDashboard), drags and drops (MapDrops),
-// the pop-over pickers' windows (FieldPickers), the context menus
-// (ContextMenus) and the notes waiting for a commit point (PendingNotes).
-class AIActionMapWidget : public QObject
+// serves the library sidebar, pickers and commands. The scenes call it by
+// name. Its implementation is split by concern over the
+// aiactionmapwidget_*.cpp files.
+//
+// The groups of scene calls that need nothing of the rest are layers it
+// derives from, each with the state it uses, from the bottom: the scene it
+// works on (TaskViewSceneAccess), fonts and metrics (TaskViewSceneMetrics),
+// tool tips (TaskViewToolTips), the tumbler lists (TaskViewPickerLists), the
+// rating offer (TaskViewRatingOffer), the bars' and panels' looks
+// (TaskViewPanelStyles), the docks and ribbon (TaskViewDocks), the scope bar
+// (TaskViewScopeBar) and the commands relayed to the main controller
+// (TaskViewWindowCommands).
+//
+// The other groups that read on their own are parts it owns, which the
+// scenes' calls forward to and C++ callers reach directly: the rows on show
+// (rows/, with RowFacts), the project dashboard (ProjectDashboard), drags and
+// drops (MapDrops), the pop-over pickers' windows (FieldPickers), the context
+// menus (ContextMenus), the notes waiting for a commit point (PendingNotes),
+// the private cloud's state (CloudStatus), the review lists' filter bar
+// (ReviewFilterBar) and the scene files (SceneComponents).
+class AIActionMapWidget : public TaskViewWindowCommands
 {
     Q_OBJECT
     // The style table names the layout and sizing functions below.
     friend class ViewStyles;
     // The parts this controller owns work on its scene and rows.
+    friend class CloudStatus;
     friend class FieldPickers;
     friend class MapDrops;
     friend class ProjectDashboard;
+    friend class ReviewFilterBar;
 
 public:
     enum XA_MapStyles { XA_MapStyleMindMap = 0, XA_MapStyleWBS = 1, XA_MapStyleList = 2, XA_MapStyleDashboard = 3 };
@@ -118,12 +131,14 @@ public:
     int notePreviewLines() const;
     void setMemberAccessLevel(int level);
     void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
+    // The private cloud's sync state in the action bar and the scenes' cloud handlers.
+    CloudStatus *cloudStatus() const { return _cloudStatus.get(); }
     QPoint mapToGlobal(const QPoint &p) const;
     QString nodeComponentPath() const;
     // Folder (a URL ending in "/") the node, line and dashboard scenes load from.
     void setSceneComponentFolder(const QString &folder);
 
-    // Scene set-up and metrics (aiactionmapwidget_scene.cpp).
+    // Scene set-up (aiactionmapwidget_scene.cpp); the fonts and metrics are TaskViewSceneMetrics'.
     void initSceneView(QQmlEngine *engine, QObject *mainSceneRoot);
     // The library models initSceneView() creates after this leave their task
     // counts until releaseLibraryCounts() of their tab (LibraryTab), which has
@@ -139,32 +154,10 @@ public:
     void releaseLibraryReads();
     bool isAwaitingLibraryRows() const;
     void setScaleFactor(double scale, bool reload);
-    Q_INVOKABLE int itemSpacingX() const;
-    Q_INVOKABLE int itemSpacingY() const;
-    Q_INVOKABLE int treeItemSpacingX() const;
-    Q_INVOKABLE int leftMapInset() const;
-    Q_INVOKABLE int topMapInset() const;
-    Q_INVOKABLE QString platform() const;
     Q_INVOKABLE QString todayTitle() const;
     Q_INVOKABLE QString currentProjectUID() const;
-    Q_INVOKABLE QFont baseFont(int pixelSize);
-    Q_INVOKABLE QFont lightFont(int pixelSize);
-    Q_INVOKABLE QFont thinFont(int pixelSize);
-    Q_INVOKABLE QFont ultraLightFont(int pixelSize);
-    Q_INVOKABLE QFont regularFont(int pixelSize);
-    Q_INVOKABLE QFont semiBoldFont(int pixelSize);
-    Q_INVOKABLE QString qmlBaseFont() const;
-    Q_INVOKABLE QString qmlLightFont() const;
-    Q_INVOKABLE QString qmlSemiBoldFont() const;
-    Q_INVOKABLE QColor addAlphaToColor(const QColor &color, int alpha) const;
     void applyTreeFontSettingsToNode(QQuickItem *node, bool isSectionHeader, bool isTopLevel, bool hasChildren,
                                      int level);
-    // The metrics the layout reads, in scene pixels.
-    int nodeWidth() const { return _nodeWidth; }
-    int nodeHeight() const { return _nodeHeight; }
-    int nodeInset() const { return _nodeInset; }
-    int wbsIndentX() const { return _wbsIndentX; }
-    int wbsSpacingY() const { return _wbsSpacingY; }
 
     // Nodes and connections (aiactionmapwidget_nodes.cpp).
     QQuickItem *createMapNode(const QModelIndex &index, const QString &uid, const QString &projectUID,
@@ -199,34 +192,10 @@ public:
     void repaint();
     QImage grabMapImage();
 
-    // Top bar and visual styles (aiactionmapwidget_topbar.cpp).
+    // Top bar and action bar (aiactionmapwidget_topbar.cpp); how they look is TaskViewPanelStyles'.
     void setEnabled(AIActionBarButton button, bool enabled = true);
     void setChecked(AIActionBarButton button, bool checked = true);
     static QString objectNameForActionBarButton(AIActionBarButton button);
-    int actionBarTop() const;
-    int topBarBottom() const;
-    void setTopBarBackgroundColor(const QString &htmlColor);
-    void setTopBarDarkColorMode(bool darkOnLightBackground);
-    void setDuration(const QString &duration);
-    void setProgress(int progresspercent);
-    Q_INVOKABLE int uiStyle() const;
-    Q_INVOKABLE int inspectorUiStyle() const;
-    Q_INVOKABLE int inspectorUiBackgroundStyle() const;
-    Q_INVOKABLE int filterBarUiStyle() const;
-    Q_INVOKABLE int filterBarUiBackgroundStyle() const;
-    void setUiStyle(int style);
-    void setInspectorUiStyle(int style);
-    void setInspectorUiBackgroundStyle(int style);
-    void setFilterBarUiStyle(int style);
-    void setFilterBarUiBackgroundStyle(int style);
-    Q_INVOKABLE void loadBarUIStyle();
-    Q_INVOKABLE void loadInspectorUIStyle();
-    Q_INVOKABLE void loadInspectorUIBackgroundStyle();
-    Q_INVOKABLE void loadFilterBarUIStyle();
-    Q_INVOKABLE void loadFilterBarUIBackgroundStyle();
-    Q_INVOKABLE int uiFeatureRenderStyle() const;
-    void setBackgroundColor(const QColor &color);
-    void setBackgroundImage(const QString &arg, bool repeats);
 
     // Selection and editing as the scene build needs them (aiactionmapwidget_selection.cpp).
     Q_INVOKABLE int selectionCount() const;
@@ -251,7 +220,6 @@ public:
     // Row pointer style and services of the task rows (aiactionmapwidget_rowpickers.cpp).
     Q_INVOKABLE bool autoshowTaskInspector() const;
     Q_INVOKABLE bool uiFeatureMobileDrag() const;
-    Q_INVOKABLE QQuickItem *sceneRoot() const;
 
     // Edit gate and title edits (aiactionmapwidget_editing.cpp).
     Q_INVOKABLE bool makeEditable(const QModelIndex &index);
@@ -272,22 +240,6 @@ public:
     Q_INVOKABLE QList<QObject *> attachmentModel(const QString &uid);
     Q_INVOKABLE QStringList addAttachmentActionPickerList() const;
     Q_INVOKABLE int addAttachmentActionPickerSelection(int index, const QString &addToTaskUID);
-    // The task's own project in the model allows changes: not a read-only
-    // share, not above the model's access level.
-    static bool taskAllowsChanges(ActionModel *model, const QString &uid);
-    // A task that may move: it exists, is not deleted and allows changes.
-    static bool taskMayMove(ActionModel *model, const QString &uid);
-    // A project that may receive tasks: the Inbox or a real, writable project within the model's access level.
-    static bool projectAcceptsTasks(ActionModel *model, const QString &projectUID);
-    // Moves the task to the top level of a project after both checks above;
-    // false when a check refuses or nothing was stored. Its subtasks are the caller's.
-    static bool moveTaskToProject(ActionModel *model, const QString &uid, const QString &projectUID);
-    // Gives the task's subtasks the task's new project.
-    static void moveSubtasksToProject(ActionModel *model, const QString &uid, const QString &projectUID);
-    // The tasks among uids that taskAllowsChanges would pass, in their order, read at once.
-    static QStringList tasksAllowingChanges(ActionModel *model, const QStringList &uids);
-    // The same from the tasks' places read before (reads.places).
-    static QStringList tasksAllowingChanges(ActionModel *model, const QStringList &uids, const SelectionReads &reads);
 
     // Context menu (aiactionmapwidget_contextmenu.cpp).
     // The dock's menu proxy: answers createContextMenuForIndex(QModelIndex,
@@ -330,35 +282,13 @@ public:
     void presetProjectSortOrder(int order);
     void presetContextSortOrder(int order);
     QString rootItemSectionProjectUID() const;
-    bool calendarDockIsVisible() const;
-    bool projectDockIsVisible() const;
-    // Whether the dock is on screen: asked for, and not given way for the
-    // task list in a narrow window.
-    bool calendarDockIsShown() const;
-    bool projectDockIsShown() const;
-    int getProjectDockWidthFromSettings() const;
-    int getCalendarDockWidthFromSettings() const;
-    Q_INVOKABLE int qmlPerspectiveButtonState() const;
-    Q_INVOKABLE bool qmlRibbonUIVisible() const;
     Q_INVOKABLE int onStartupShowTaskInspectorStyle() const;
-    // The list header's history buttons, the search field and the scope bar.
+    // The list header's history buttons; the search field and the scope bar are TaskViewScopeBar's.
     void setPrevHistoryCount(int count);
     void setNextHistoryCount(int count);
-    Q_INVOKABLE QString searchFieldText() const;
-    Q_INVOKABLE int currentFilterSelector() const;
-    Q_INVOKABLE int currentFilterIndex() const;
-    Q_INVOKABLE QString projectFilterUID(int index) const;
-    Q_INVOKABLE QString contextFilterUID(int index) const;
 
-    // The review lists' filter bar (aiactionmapwidget_filterbar.cpp).
-    Q_INVOKABLE int pickerbarSelectionIndex() const;
-    QDateTime getStartDateFilter() const;
-    QDateTime getEndDateFilter() const;
-    QDateTime getDefaultReviewDate() const;
-    int getStartDurationFilter() const;
-    int getEndDurationFilter() const;
-    Q_INVOKABLE QString getDurationFilterText() const;
-    Q_INVOKABLE QString humanReadableDurationFilter() const;
+    // The review lists' filter bar.
+    ReviewFilterBar *filterBar() const { return _filterBar.get(); }
     Q_INVOKABLE int reloadContextsForNode(QQuickItem *node, const QString &uid, const QString &containerName,
                                           const QString &typeFilter, bool forItem, bool pillActionEdit);
 
@@ -383,7 +313,6 @@ public slots:
 
     // Scene set-up.
     void layoutChanged();
-    bool isWideDevice() const;
 
     // Node values and reloads.
     void loadValuesInNode(QQuickItem *node, const QString &nodetype, const QModelIndex &index,
@@ -486,7 +415,7 @@ public slots:
     bool isRedoTextAvailable() const;
     void copyTextToClipboard(const QString &text);
 
-    // Field edits and action bar relays (aiactionmapwidget_fieldedits.cpp).
+    // Field edits (aiactionmapwidget_fieldedits.cpp).
     void dataChangedByIndex(const QModelIndex &index, const QString &itemType, const QString &field,
                             const QString &newValue);
     void dateChanged(const QString &field, const QString &sqldts, bool updateProject);
@@ -495,20 +424,7 @@ public slots:
     void addProgress(const QString &uid, int percent, const QString &results);
     void removeContextForTypeFromItem(const QString &pillUID, const QString &pillType, const QString &itemUID);
     void clearCommentForItem(const QString &uid);
-
-    // Navigation from the pills of the rows (aiactionmapwidget_navigation.cpp).
-    void goToContext(const QString &uid);
-    void goToProject(const QString &uid);
-    void goToReviewNextStepsForDate(const QString &sqldate);
-    void _goToContext();
-    void _goToProject();
-    void _goToReviewNextStepsForDate();
     void _clearCommentForItem();
-    void qmlAddButtonPressed(bool autoEdit = true);
-    void qmlAddTopLevelButtonPressed();
-    void qmlQuickAddButtonPressed();
-    void qmlDeleteButtonPressed();
-    void qmlShowCompletedToggleButtonPressed();
     void addPinchAction(int pinchCenterX, int pinchCenterY);
 
     // Notes cached until the next commit point (aiactionmapwidget_notes.cpp).
@@ -582,20 +498,16 @@ public slots:
     // Library counters (aiactionmapwidget_counters.cpp).
     void updateProjectCounterForUID(const QString &uid);
     void updateContextCounterForUID(const QString &uid);
-    void reloadScopeBarAfterChanges(bool projectsChanged = true, bool contextsChanged = true);
     // End of library counters.
 
     // Library side.
     void hideLibraryInspector();
-    void initPickerBarList();
-    void reloadCalendarBar();
-    void pickerbarSelectionChanged(const QString &action, int index);
-    void pickerbarCalendarSelectionChanged(const QString &dts);
-    void setPickerbarSelection(int selection);
-    void setPickerBarSelectionByDate(const QDateTime &startfilter, const QDateTime &endfilter);
-    void setPickerBarSelectionByDuration(int durationstartfilter, int durationendfilter);
-    // The main window is closing: the main controller saves and quits.
-    void closingWindow();
+    // The filter bar's reports of a picked bar or day.
+    void pickerbarSelectionChanged(const QString &action, int index)
+    {
+        _filterBar->pickerbarSelectionChanged(action, index);
+    }
+    void pickerbarCalendarSelectionChanged(const QString &dts) { _filterBar->pickerbarCalendarSelectionChanged(dts); }
     void focusSearchField();
     void goToPrevInHistory();
     void goToNextInHistory();
@@ -605,20 +517,7 @@ public slots:
     void moveAllCompletedToTrash();
     void setLibraryAuthenticationLevel(int level);
     void _setLibraryAuthenticationLevel();
-    // The private cloud's sync state in the action bar (aiactionmapwidget_cloudstatus.cpp).
-    void privateCloudSyncStarted();
-    void privateCloudSyncCompleted();
-    void privateCloudSyncStatusUpdated(int pull, int push);
-    // The action bar marks the cloud button while the server cannot be reached.
-    void privateCloudReachabilityChanged(bool reachable);
-    void _privateCloudSyncStatusUpdate();
-    void setCloudStatus(int status);
-    void loadBarSyncStatus(int status);
-    void loadBarSyncBacklog(int push, int pull);
-    void initScopeBar();
-    void initRibbonUIFromSettings();
     void updateInboxCounter();
-    void reloadCloudSyncStatus();
     void loadInspectorValues();
     void selectLibraryTab(int tab);
     void reloadProject(const QString &uid);
@@ -629,25 +528,12 @@ public slots:
     void setLibraryUIStyle(int style);
     void setLibraryUISize(int size);
     void updateRibbonAIDFilterIcon();
-    void setCalendarDockVisible(bool visible);
-    void setProjectDockVisible(bool visible);
-    void loadProjectDockWidth(int width);
-    void loadCalendarDockWidth(int width);
-    void qmlPerspectiveButtonPressed(int perspective);
-    void setQMLRibbonUIVisible(bool visible);
     void projectTreeExpandAll();
     void projectTreeExpandActive();
     void projectTreeCollapseAll();
     void contextTreeExpandAll();
     void contextTreeCollapseAll();
     void showStartHerePicker();
-    bool processRatingOnAppStore(int rating);
-
-    // Library and calendar docks (aiactionmapwidget_docks.cpp).
-    void toggleProjectDockVisible(bool forceVisible = false);
-    void saveProjectDockWidth(int width);
-    void updateLayoutForProjectDockWidth(int width);
-    void saveCalendarDockWidth(int width);
 
     // Container overlays and pop-over pickers (aiactionmapwidget_overlays.cpp).
     QStringList tabBarMenuPickerList() const;
@@ -768,9 +654,9 @@ public slots:
     // End of pop-over pickers.
 
     // Field pickers: the other pop-over openers (aiactionmapwidget_popovers.cpp),
-    // the dates and assignments picked (aiactionmapwidget_pickervalues.cpp), the
-    // scene pickers' context and project lists (aiactionmapwidget_pickermodels.cpp)
-    // and their tumbler lists (aiactionmapwidget_pickerlists.cpp).
+    // the dates and assignments picked (aiactionmapwidget_pickervalues.cpp) and
+    // the scene pickers' context and project lists (aiactionmapwidget_pickermodels.cpp);
+    // their tumbler lists are TaskViewPickerLists'.
     void displayDatePickerAt(const QString &field, int x, int y, QQuickItem *item, bool displayForInspector,
                              const QModelIndex &index);
     void displayDurationPickerAt(int x, int y, QQuickItem *item, bool displayForInspector, const QModelIndex &index);
@@ -802,77 +688,17 @@ public slots:
     void filterDisplayContentBy(const QString &selector, const QString &contextType, const QString &text,
                                 bool displayForTask = true);
     void resetProjectModelForSelector(const QString &selector, const QString &filter = QString());
-    int dayPickerMaxDelta() const;
-    QStringList dayPickerModel() const;
-    QString weekdayHRForCode(int code) const;
-    QString monthHRForCode(int code) const;
-    QStringList dayPickerModel_Days(int year, int month) const;
-    QStringList dayPickerModel_Months() const;
-    QStringList dayPickerModel_Years(int yearmin, int yearmax) const;
-    bool dayPickerModel_HasAMPM() const;
-    QStringList dayPickerModel_Hours() const;
-    QStringList dayPickerModel_Minutes() const;
-    QStringList dayPickerModel_AMPM() const;
-    QStringList durationPickerModel_Days() const;
-    QStringList durationPickerModel_Hours() const;
-    QStringList durationPickerModel_Minutes() const;
     // End of field pickers.
 
-    // Ribbon and window commands (aiactionmapwidget_ribbon.cpp).
-    void qmlPrintButtonPressed();
-    void qmlExitButtonPressed();
-    void qmlShareButtonPressed();
-    void qmlExportAsReportButtonPressed();
-    void qmlSendListByMailButtonPressed();
-    void qmlShareCurrentTaskButtonPressed();
-    void qmlShowOnlineManualButtonPressed();
-    void qmlShowOnlineSupportButtonPressed();
-    void qmlCheckForUpdatesButtonPressed();
+    // The ribbon (aiactionmapwidget_ribbon.cpp); its window commands are TaskViewWindowCommands'.
     void qmlShowWelcomeAssistantButtonPressed();
-    void setQMLRibbonUIShowExpanded(bool expanded = true);
-    bool qmlRibbonUIExpanded() const;
     void updateRibbonTaskStyleIcon();
-    // -1 derives the perspective from the sidebars shown.
-    void updateQMLPerspectiveButtonState(int perspective = -1);
-    // The scene's call when a dock gave way for the task list or came back.
-    void sidePanelRoomChanged();
     void showCalendarPreferences();
     void showPreferences(int page = 0);
     void _showPreferences();
-    QString getShortVersionString() const;
-    QString getFullVersionString() const;
-    QString getFullAppName() const;
-    QString getAppSignatureColorCode() const;
-    // Whether the ribbon offers its developer commands; this build never does.
-    bool featureCheckDebugMode() const;
-    // Tool tips (aiactionmapwidget_tooltips.cpp).
-    void showToolTip(const QString &text, int x, int y);
-    void showProjectInspectorToolTip(int x, int y, const QString &text);
-    void showHeaderToolTip(int x, int y, const QString &text);
-    void showBarToolTip(int x, int y, const QString &text);
-    // At a point of the window's scene.
-    void showSceneToolTip(int x, int y, const QString &text);
-    void hideToolTip();
-    // The cloud handlers' pickers and account requests (aiactionmapwidget_cloudstatus.cpp).
-    void cloudLoginPickerShowPage(const QString &page);
-    void cloudPickerResetLogin();
-    void cloudPickerResetLoginWithEmail(const QString &email, bool flag);
-    void cloudSharePickerShowPage(const QString &page);
-    void cloudActivityPickerShowPage(const QString &page);
-    void defaultResetAllTablesRequested();
-    void defaultReloadPrivateSyncConnectionRequested(int mergeType);
-    void defaultShowPrivateSyncSettingsRequested();
     // The authorisation dialog, after the pickers have closed (aiactionmapwidget_protection.cpp).
     void qmlAuthorizeButtonPressed();
     void _qmlAuthorizeButtonPressed();
-    // The rating offer (aiactionmapwidget_rating.cpp).
-    bool featureCheckForRateMe() const;
-    void rateCurrentVersion(int rating);
-    void _rateCurrentVersion();
-    void disableRateMeForCurrentVersion();
-    void clearRatingData();
-    void _updateRatingData();
-    void _replyRatingRequestFinished(QNetworkReply *reply);
     // The library: picks, reloads and readers (aiactionmapwidget_librarypicks.cpp).
     void projectSelectionChanged(const QString &uid, bool ignoreAutoHide = false);
     void contextSelectionChanged(const QString &uid, bool ignoreAutoHide = false);
@@ -906,7 +732,6 @@ public slots:
     void _exportSelectedProject();
     // The library sidebar and search (aiactionmapwidget_librarysidebar.cpp).
     void triggerProjectDockAutoHide();
-    void toggleCalendarDockVisible(bool forceVisible = false);
     void expandLibrarySection(const QString &uid);
     void collapseLibrarySection(const QString &uid);
     void libraryExpandAll();
@@ -933,17 +758,6 @@ public slots:
     void showLibraryContextMenu(int x, int y, int nodeX, int nodeY, const QString &uid);
     void _showLibraryContextMenu();
     QMenu *createLibraryContextMenuForUID(const QString &uid);
-    // The scope bar (aiactionmapwidget_scope.cpp).
-    QStringList currentViewProjectNameList();
-    QStringList currentViewContextNameList();
-    QStringList scopePickerList() const;
-    void filterProjectByNameList(int index);
-    void filterContextByNameList(int index);
-    void scopeSelectionChanged(int index);
-    void scopePickerSelectionChanged(int index);
-    void setCurrentFilterSelector(int index);
-    void setCurrentScopeFilter(int selector, int index);
-    void setSearchText(const QString &text);
     // End of the library.
 
 signals:
@@ -985,11 +799,7 @@ signals:
     void contextModelInvalidated();
     void scopeBarNeedsReloadForContexts();
     void projectDashboardSettingsChanged();
-    void goToProjectRequested(QString projectuid);
-    void goToContextRequested(QString contextuid);
-    void goToReviewNextStepsForDateRequested(QString sqldate);
     void projectSelectionChanged(QString typeIdentifier, QString loadByUID);
-    void projectDockResized();
     void projectSortOrderChanged(int sortorder);
     void contextSortOrderChanged(int sortorder);
     void taskSortOrderChanged(int sortorder);
@@ -1007,51 +817,28 @@ signals:
     void closeActionBarPickerRequested();
     void toggleViewLibrary();
     void toggleViewCalendar();
-    // A dock went off or came back on screen (calendarDockIsShown, projectDockIsShown).
-    void sidePanelsShownChanged();
     void requestShowCalendarPreferences();
     void requestShowPreferences(int page);
     void uistylePickerRequested();
     void uistyleChanged(int newstyle);
-    void appWindowClosing();
     // Cloud.
     void resetAllTablesRequested();
     void reloadPrivateSyncConnectionRequested(int mergeType);
     void showPrivateSyncSettingsRequested();
     // Ribbon commands.
-    void printButtonPressed();
-    void exitButtonPressed();
-    void addAndEditButtonPressed();
-    void addPlainButtonPressed();
-    void addTopLevelButtonPressed();
-    void quickAddButtonPressed();
-    void deleteButtonPressed();
-    void showCompletedToggleButtonPressed();
     void authorizeButtonPressed();
     void requestDuplicate();
     void requestDuplicatePlain();
-    void shareButtonPressed();
-    void exportAsReportButtonPressed();
-    void sendCurrentTaskByMailButtonPressed();
-    void sendListByMailButtonPressed();
     void importFromOSXReminderButtonPressed();
     void importFromOutlookButtonPressed();
     void importFromGoogleTasksButtonPressed();
     void importMindMapButtonPressed();
     void importMindManagerMapButtonPressed();
-    void showOnlineManualButtonPressed();
-    void showOnlineSupportButtonPressed();
-    void checkForUpdatesButtonPressed();
     void automateMoveAllOverdueToToday();
     void automateMoveAllCompletedToTrash();
     void automateEmptyTrash();
 
 private slots:
-    void _qmlAddAndEditButtonPressed();
-    void _qmlAddPlainButtonPressed();
-    void _qmlAddTopLevelButtonPressed();
-    void _qmlDeleteButtonPressed();
-    void _qmlShowCompletedToggleButtonPressed();
     // A model reset leaves every node's index stale until the rebuild.
     void markNodesStale();
     void modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
@@ -1059,12 +846,6 @@ private slots:
 private:
     void takeInboxCount(const LibraryCounts &counts);
     void showInboxCount(const QString &count);
-    // Window commands: the signal, after closing the pickers where asked.
-    void relayWindowCommand(void (AIActionMapWidget::*signal)(), bool closePickers);
-    void showToolTipAtScenePoint(const QPoint &scenePoint, const QString &text, bool setFont);
-    void showCloudLoginState();
-    void callCloudPicker(const QString &picker, const char *function, const QVariantList &arguments = {});
-    void connectCloudHandlers();
     // Library structure (aiactionmapwidget_libraryedits.cpp).
     // The project a template import goes below; turns the library to its projects.
     QString templateImportParentUID();
@@ -1072,42 +853,12 @@ private:
     // Built-in lists and projects joined as a team member keep their title,
     // place and existence whatever the library asks.
     bool libraryEntryIsFixed(const QString &uid);
-    // Scope bar (aiactionmapwidget_scope.cpp): chooses entry index of a name list.
-    void chooseScopeEntry(int selector, int index, const QStringList &uids);
-    // Filter bar lists (aiactionmapwidget_filterbar.cpp).
-    void replaceBarList(CalendarBarList *&list, int kind);
-    void publishBarList(const char *contextName, CalendarBarList *list, QPointer<CalendarBarList> &published);
-    bool showsDateFilteredList() const;
+    // The trash commands (aiactionmapwidget_library.cpp): a list of the trash or completed tasks on show is read again.
     void reloadIfShowingTrashOrCompleted();
-    CalendarBarObject *selectedBar(const CalendarBarList *list) const;
-    // Scene lookups (aiactionmapwidget_scene.cpp): below _sceneRoot, or null.
-    QQuickItem *sceneItem(const QString &objectName) const;
-    QObject *sceneObject(const QString &objectName) const;
     // The action bar's button of that kind, or null.
     QObject *actionBarButton(AIActionBarButton button) const;
-    // A scene function called by name; an invalid answer when it did not run.
-    static QVariant callScene(QObject *target, const char *function, const QVariantList &arguments = {});
-    static int callSceneInt(QObject *target, const char *function, const QVariantList &arguments = {});
-    QObject *globalsHandlerObject() const;
-    // The font render type the globals handler chooses for the scenes; 0 without one.
-    int globalFontRenderType() const;
-    QObject *libraryScene() const;
 
     // Nodes (aiactionmapwidget_nodes.cpp).
-    // What the nodes show of their project; asked once per project during a build.
-    struct ProjectFacts
-    {
-        bool readOnly = false;
-        QString name;
-        // 0 for a plain project (and the Inbox, which has none).
-        int category = 0;
-    };
-    ProjectFacts projectFacts(const QString &projectUID);
-    // Attachment count and creation date of a task; what prepareRows read
-    // while a row is bound, else read now.
-    int attachmentCountForTask(const QString &uid);
-    QString createdDateForTask(const QString &uid);
-    QQmlComponent *componentForPath(const QString &path);
     // Writes every value of RowFields the node shows (the inspector's less
     // the row-only ones); a header's read-only state is that of
     // `rowProjectUID` when given.
@@ -1195,7 +946,10 @@ private:
     // Field edits (aiactionmapwidget_fieldedits.cpp).
     void writeTextIfChanged(const QModelIndex &index, const QString &field, const QString &newValue);
     void setProjectDate(const QString &field, const QString &sqldts);
-    void relayActionBarButton(void (AIActionMapWidget::*relay)());
+    void closePickersForCommand() override;
+    // The scope bar's list, read again with the chosen entry (aiactionmapwidget_state.cpp).
+    ActionModel *shownList() const override;
+    void reloadForScope() override;
     // Completion (aiactionmapwidget_completion.cpp): the commands are _commands'.
     QString fieldText(const QModelIndex &index, const char *fieldName) const;
     void connectTaskCommands();
@@ -1206,36 +960,14 @@ private:
     // The one context menu waiting or shown, where it opens, and who builds it.
     ContextMenus _menus;
 
-    // Scene objects.
-    QPointer<QObject> _mainSceneRoot;
-    QPointer<QQuickItem> _sceneRoot;
     InputDuringSwitch _inputDuringSwitch{[this] { return sceneItem(QStringLiteral("mapScrollView")); },
                                          [this] { return rowsPending(); }};
-    QPointer<QQmlEngine> _engine;
-    NamedObjectLookup _sceneLookup;
-    NamedObjectLookup _mainSceneLookup;
 
-    // Filter bar.
-    CalendarBarList *_dateBarList = nullptr;
-    CalendarBarList *_durationBarList = nullptr;
-    QPointer<CalendarBarList> _publishedDateBarList;
-    QPointer<CalendarBarList> _publishedDurationBarList;
-    QString _pickerBarCalendarDTS;
+    // The review lists' filter bar, and the bars its side bar opens with.
+    std::unique_ptr<ReviewFilterBar> _filterBar = std::make_unique<ReviewFilterBar>(*this);
     int _reviewPreSelection = 6;
     int _reviewByDurationPreSelection = 2;
     int _aidFilter = 7;
-
-    // Scope bar: projects (0) or contexts (1), the chosen entry (0 for all)
-    // and the uids of the entries.
-    int _scopeFilterSelector = 0;
-    int _scopeFilterIndex = 0;
-    QStringList _scopeProjectUIDs;
-    QStringList _scopeContextUIDs;
-
-    // Private cloud sync state shown in the action bar.
-    int _cloudStatus = -2;
-    int _syncAnimationFrame = 0;
-    QTimer *_syncAnimationTimer = nullptr;
 
     // Access and sync.
     int _memberAccessLevel = 0;
@@ -1247,16 +979,7 @@ private:
     QString _containerSceneFile;
     QItemSelectionModel *_selectionModel = nullptr;
 
-    // Top bar and background.
-    int _backgroundKind = 0;
-    QString _topBarBackgroundColor;
-    bool _topBarDarkColorMode = true;
-    QString _topBarDurationText;
-    int _topBarProgress = 0;
     bool _projectJoinedAsManager = true;
-    QColor _backgroundColor;
-    QString _backgroundImagePath;
-    bool _backgroundImageRepeats = false;
 
     // View style.
     int _notePreviewLines = 0;
@@ -1270,16 +993,6 @@ private:
     bool _documentIsLoading = false;
     // A list build under way sizes the map at its end; the scene's resizes wait for it.
     bool _mapSizedAfterTheBuild = false;
-
-    // Metrics.
-    int _nodeWidth = 0;
-    int _nodeHeight = 44;
-    int _itemSpacingX = 0;
-    int _itemSpacingY = 0;
-    int _treeItemSpacingX = 0;
-    int _nodeInset = 0;
-    int _wbsIndentX = 0;
-    int _wbsSpacingY = 0;
 
     // Dashboard.
     int _dashboardPanelWidth = 480;
@@ -1297,21 +1010,9 @@ private:
 
     // The task whose note the deferred clearing empties.
     QString _commentToClearUID;
-    // Where a pill click leads, once the click has returned.
-    QString _goToContextUID;
-    QString _goToProjectUID;
-    QString _goToReviewDate;
 
     // Notes waiting for the next commit point.
     PendingNotes _pendingNotes;
-    double _scaleFactor = 1.0;
-
-    // UI styles; the background styles are used only while the user setting is negative.
-    int _uiStyle = 0;
-    int _inspectorUiStyle = 0;
-    int _inspectorUiBackgroundStyle = 0;
-    int _filterBarUiStyle = 0;
-    int _filterBarUiBackgroundStyle = 0;
 
     QStringList _collapsedItemKeys;
 
@@ -1327,26 +1028,12 @@ private:
     LibraryCounter *_libraryCounter = nullptr;
     quint64 _inboxCountTicket = 0;
     XACalendarModel *_calendarModel = nullptr;
-    // The cloud account, sharing and invitation faces of the scenes.
-    AICloudLoginInspectorHandler *_cloudLoginHandler = nullptr;
-    AICloudShareInspectorHandler *_cloudShareHandler = nullptr;
-    AICloudActivityInspectorHandler *_cloudActivityHandler = nullptr;
     QPointer<ActionModel> _model;
 
-    // Component paths; the components are compiled once per engine.
-    QString _dashboardFrameComponentPath;
-    QString _dashboardGraphCompletionPath;
-    QString _nodeComponentPath;
-    QString _contextPillComponentPath;
-    QString _connectionComponentPath;
-    QString _sceneComponentFolder = QStringLiteral("qrc:/QMLUI/Map/");
-    QHash<QString, QQmlComponent *> _componentCache;
-    // The row, pill and line scenes start loading when the scene is set up,
-    // on the engine's loader thread, so the first list does not wait for them.
-    void preloadRowComponents();
-    QHash<QString, QQmlComponent *> _preloadedComponents;
-    // What the rows show of their projects, read once per project until the next build.
-    QHash<QString, ProjectFacts> _projectFacts;
+    // The scene files of rows, pills, lines and dashboard panels.
+    SceneComponents _components{*this};
+    // What the rows on show read of the database beyond the model's columns.
+    RowFacts _rowFacts;
 
     // One rebuild for any number of resets before it runs.
     QTimer _staleRebuildTimer;
@@ -1359,19 +1046,14 @@ private:
     bool _showCompletedProjects = true;
     int _libraryUIStyle = 0;
     int _libraryUISize = 0;
-    QStringList _scopeProjectNames;
-    QStringList _scopeContextNames;
     int _itemSortOrder = 5;
-    bool _calendarDockVisible = true;
-    bool _projectDockVisible = true;
 
-    // The rating parked for the form, and the one manager of rating requests.
-    int _pendingRating = 0;
-    QNetworkAccessManager *_ratingNetworkManager = nullptr;
 
 
     // The task whose note the deferred request opens.
     QString _commentInspectorUID;
+
+    std::unique_ptr<CloudStatus> _cloudStatus = std::make_unique<CloudStatus>(*this);
 
     // Drags and drops, with the drop waiting for the dock.
     std::unique_ptr<MapDrops> _drops = std::make_unique<MapDrops>(*this);
@@ -1423,29 +1105,8 @@ private:
     // The list and view style the scene was last built for.
     QString _placedView;
 
-    // Everything a row scene takes at its creation: a scene made for one
-    // setup shows rows of that setup only.
-    struct NodeSetup
-    {
-        QString componentPath;
-        int mapStyle = 0;
-        int nodeStyle = 0;
-        int colorMarkerStyle = 0;
-        int notePreviewLines = 0;
-        double pixelScale = 1;
-        int fontRenderType = 0;
-        QString notesFontName;
-        int notesFontSize = 0;
-        int notesFontFlag = 0;
-        bool operator==(const NodeSetup &other) const;
-    };
-    NodeSetup currentNodeSetup() const;
-    // Makes the current setup the one new row scenes take. A setup met again
-    // (that of the lists before the dashboard's panels) takes its generation
-    // again: the records and spare scenes kept for it fit (a List change); a
-    // setup not met before leaves no use for them (a Look change).
-    enum class SetupChange { None, List, Look };
-    SetupChange adoptNodeSetup();
+    // The setup new row scenes take, from the view's style and the settings.
+    RowSetup currentNodeSetup() const;
     // Edit, drag and drop switched off at a scene's creation, by row.
     enum RowLock : quint64 { EditLocked = 1, DragLocked = 2, DropLocked = 4 };
     quint64 rowLocks(const QString &nodeType, const QString &projectUID) const;
@@ -1512,11 +1173,7 @@ private:
 
     std::unique_ptr<RowsOnShow> _rows;
     QPointer<QQmlContext> _rowContext;
-    NodeSetup _rowSetup;
-    quint64 _rowSetupGeneration = 0;
-    // The setups met last, with their generations (the latest last).
-    QVector<QPair<NodeSetup, quint64>> _knownRowSetups;
-    quint64 _rowSetupGenerationsMade = 0;
+    RowSetups _rowSetups;
     // Set while a row scene is bound: it may take what prepareRows read.
     bool _bindingRow = false;
     // The model's rows moved since the records were built.
@@ -1530,16 +1187,6 @@ private:
     QList<QPointer<QQuickItem>> _panelRows;
     // The scenes of every row shown in panels (reloadTaskmap's and the dashboard's).
     QList<QQuickItem *> panelRowScenes() const;
-    // What the rows on show need of the database, read for them at once.
-    struct TaskFacts
-    {
-        int attachments = 0;
-        QString created;
-        QList<QStringList> contexts;
-    };
-    QHash<QString, TaskFacts> _taskFacts;
-    // Today's date for the rows of the shown list, read once at its build.
-    QDate _buildToday;
     // The pill containers of nodes, by node and name: found once per node.
     QQuickItem *pillContainer(QQuickItem *node, const QString &name);
     // A new pill in the container, not filled yet; null when none can be made.

@@ -1,5 +1,5 @@
 // The open-task counters of the library entries, refreshed one row at a time
-// after a task changed, and the scope bar's choices that follow them.
+// after a task changed.
 #include "aiactionmapwidget.h"
 
 #include "projectlistmodel.h"
@@ -40,10 +40,4 @@ void AIActionMapWidget::updateContextCounterForUID(const QString &uid)
     qCDebug(lcTaskView) << "void AIActionMapWidget::updateContextCounterForUID(QString uid)" << uid;
     if (!uid.isEmpty())
         recountRow(_contextModel, uid);
-}
-
-void AIActionMapWidget::reloadScopeBarAfterChanges(bool, bool)
-{
-    // The scene asks again for the names of whichever scope is selected.
-    callScene(sceneObject(QStringLiteral("scopeFieldFrame")), "reloadSelectionOptions");
 }

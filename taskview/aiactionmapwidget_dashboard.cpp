@@ -92,7 +92,7 @@ void AIActionMapWidget::reloadDashboard()
     _mapWidth = _dashboardPanelWidth;
     _mapHeight = 0;
     // The panels' rows are made with the dashboard's setup.
-    adoptNodeSetup();
+    _rowSetups.adopt(currentNodeSetup());
     updateRowContext();
     _mapHeight = _dashboard->buildPanels();
     _documentIsLoading = false;

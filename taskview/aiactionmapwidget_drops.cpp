@@ -1,46 +1,18 @@
 // Drags and drops on the task view, which its part MapDrops (mapdrops.cpp,
-// mapoutsidedrops.cpp, mapdragsources.cpp) serves; here the checks every
-// move of a task makes, and where on a row a drop lands.
+// mapoutsidedrops.cpp, mapdragsources.cpp) serves; here where on a row a
+// drop lands.
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
 #include "mapdrops.h"
-#include "reserveduids.h"
+#include "taskmoves.h"
 #include "taskviewlogging.h"
-#include "xahelper.h"
 
 #include <QQuickItem>
 
-bool AIActionMapWidget::taskMayMove(ActionModel *model, const QString &uid)
-{
-    if (!taskAllowsChanges(model, uid))
-        return false;
-    const QList<QVariant> row = model->loadItemByUID(uid);
-    const int deleted = row.value(ActionModel::columnForFieldName(QStringLiteral("deleted_flag"))).toInt();
-    return deleted == 0;
-}
-
 bool AIActionMapWidget::projectAcceptsDrops(const QString &projectUID) const
 {
-    return projectAcceptsTasks(_model, projectUID);
-}
-
-bool AIActionMapWidget::projectAcceptsTasks(ActionModel *model, const QString &projectUID)
-{
-    // Of the built-in lists only the Inbox holds tasks by their project: a
-    // task whose project named the trash or the completed list would show in
-    // no list, and emptying the trash would purge it unseen.
-    const bool builtIn = ReservedUID::isReserved(projectUID) && projectUID != ReservedUID::Inbox;
-    if (!model || projectUID.isEmpty() || builtIn
-        || !model->projectExists(projectUID) || XAHelper::isProjectReadOnly(model, false, projectUID))
-        return false;
-    return model->getProjectProtectionLevelForProjectUID(projectUID).toInt() <= model->topLevel().authenticationLevel;
-}
-
-bool AIActionMapWidget::moveTaskToProject(ActionModel *model, const QString &uid, const QString &projectUID)
-{
-    return taskMayMove(model, uid) && projectAcceptsTasks(model, projectUID)
-        && model->setSuperUIDForUID(QString(), uid, projectUID, true);
+    return TaskMoves::projectAcceptsTasks(_model, projectUID);
 }
 
 int AIActionMapWidget::getDropSegmentForNode(QQuickItem *dropTargetNode, int x, int y) const
@@ -73,12 +45,6 @@ int AIActionMapWidget::dropSegmentForPlace(const QRect &place, int y) const
     if (y > top + half)
         return ActionModel::DroppedOnNodeSegmentBelow;
     return ActionModel::DroppedOnNodeSegmentNone;
-}
-
-void AIActionMapWidget::moveSubtasksToProject(ActionModel *model, const QString &uid, const QString &projectUID)
-{
-    for (const QString &subtask : model->getSubtasksUIDListForTaskUID(uid, QString()))
-        model->setProjectUIDForUID(subtask, projectUID, false, true);
 }
 
 void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, const QString &itemUID, const QString &projectUID, int modelType)

@@ -3,10 +3,9 @@
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
-#include "actionmodelquery.h"
 #include "taskcommands.h"
+#include "taskmoves.h"
 #include "taskviewlogging.h"
-#include "xahelper.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,59 +15,11 @@
 namespace {
 constexpr int StartEditDelayMs = 10;
 constexpr int StartProjectEditDelayMs = 150;
-
-// A task's protection level is within the model's access level.
-bool protectionAllowsChanges(ActionModel *model, const QString &protection)
-{
-    return protection.isEmpty() || protection.toInt() <= model->topLevel().authenticationLevel;
-}
 } // namespace
-
-bool AIActionMapWidget::taskAllowsChanges(ActionModel *model, const QString &uid)
-{
-    if (!model || uid.isEmpty())
-        return false;
-    // The list shown may not be the task's project (review lists, contexts,
-    // the dashboard): the task's own stored project and protection decide.
-    const QList<QVariant> row = model->storedOrShownItemByUID(uid);
-    if (row.isEmpty() || XAHelper::isProjectReadOnly(model, false, row.value(3).toString()))
-        return false;
-    return protectionAllowsChanges(model,
-                                   row.value(ActionModel::columnForFieldName(QStringLiteral("protectionlevel"))).toString());
-}
-
-QStringList AIActionMapWidget::tasksAllowingChanges(ActionModel *model, const QStringList &uids)
-{
-    if (!model)
-        return {};
-    SelectionReads reads;
-    reads.places = model->getPlacesForUIDs(uids);
-    return tasksAllowingChanges(model, uids, reads);
-}
-
-QStringList AIActionMapWidget::tasksAllowingChanges(ActionModel *model, const QStringList &uids,
-                                                    const SelectionReads &reads)
-{
-    if (!model)
-        return {};
-    const QHash<QString, ActionModel::TaskPlace> &places = reads.places;
-    QStringList projects;
-    for (const ActionModel::TaskPlace &place : places)
-        projects << place.projectUID;
-    const QSet<QString> readOnly = XAHelper::readOnlyProjectsAmong(projects);
-    QStringList allowed;
-    for (const QString &uid : uids) {
-        const auto place = places.constFind(uid);
-        if (!uid.isEmpty() && place != places.constEnd() && !readOnly.contains(place->projectUID)
-            && protectionAllowsChanges(model, place->protection))
-            allowed << uid;
-    }
-    return allowed;
-}
 
 bool AIActionMapWidget::taskAllowsChanges(const QString &uid) const
 {
-    return taskAllowsChanges(_model, uid);
+    return TaskMoves::taskAllowsChanges(_model, uid);
 }
 
 bool AIActionMapWidget::makeEditable(const QModelIndex &sceneIndex)

@@ -1,6 +1,6 @@
 // Single field edits from the scenes: titles, picker values, dates, the flag,
-// progress, context pills and note clearing, and the action bar relays. Every
-// write checks the task's own project first.
+// progress, context pills and note clearing. Every write checks the task's
+// own project first.
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
@@ -15,7 +15,6 @@
 #include <QTimer>
 
 namespace {
-constexpr int ActionBarDelayMs = 100;
 const QString RootItemType = QStringLiteral("I");
 
 struct PillRow
@@ -160,7 +159,7 @@ void AIActionMapWidget::removeContextForTypeFromItem(const QString &pillUID, con
         return;
     _model->removeContextForTypeFromUID(pillUID, itemUID, pillType);
     // A row out of sight reads its pills again when it comes back.
-    _taskFacts.remove(itemUID);
+    _rowFacts.forgetTask(itemUID);
     if (QQuickItem *node = nodeForUID(itemUID)) {
         const int pills = reloadContextsForNode(node, itemUID, QStringLiteral("contextPillRect"), QStringLiteral("ALL"),
                                                 true, false);
@@ -199,64 +198,6 @@ void AIActionMapWidget::_clearCommentForItem()
         return;
     saveCachedUpdate();
     PendingNotes::writeTaskNote(*_model, uid, QString());
-}
-
-void AIActionMapWidget::qmlAddButtonPressed(bool autoEdit)
-{
-    relayActionBarButton(autoEdit ? &AIActionMapWidget::_qmlAddAndEditButtonPressed
-                                  : &AIActionMapWidget::_qmlAddPlainButtonPressed);
-}
-
-void AIActionMapWidget::qmlAddTopLevelButtonPressed()
-{
-    relayActionBarButton(&AIActionMapWidget::_qmlAddTopLevelButtonPressed);
-}
-
-void AIActionMapWidget::qmlDeleteButtonPressed()
-{
-    relayActionBarButton(&AIActionMapWidget::_qmlDeleteButtonPressed);
-}
-
-void AIActionMapWidget::qmlShowCompletedToggleButtonPressed()
-{
-    relayActionBarButton(&AIActionMapWidget::_qmlShowCompletedToggleButtonPressed);
-}
-
-void AIActionMapWidget::qmlQuickAddButtonPressed()
-{
-    closeAllPickers();
-    emit quickAddButtonPressed();
-}
-
-void AIActionMapWidget::relayActionBarButton(void (AIActionMapWidget::*relay)())
-{
-    closeAllPickers();
-    QTimer::singleShot(ActionBarDelayMs, this, relay);
-}
-
-void AIActionMapWidget::_qmlAddAndEditButtonPressed()
-{
-    emit addAndEditButtonPressed();
-}
-
-void AIActionMapWidget::_qmlAddPlainButtonPressed()
-{
-    emit addPlainButtonPressed();
-}
-
-void AIActionMapWidget::_qmlAddTopLevelButtonPressed()
-{
-    emit addTopLevelButtonPressed();
-}
-
-void AIActionMapWidget::_qmlDeleteButtonPressed()
-{
-    emit deleteButtonPressed();
-}
-
-void AIActionMapWidget::_qmlShowCompletedToggleButtonPressed()
-{
-    emit showCompletedToggleButtonPressed();
 }
 
 void AIActionMapWidget::addPinchAction(int pinchCenterX, int pinchCenterY)

@@ -78,9 +78,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
         setLeftSideBarForList();
     }
 
-    _projectFacts.clear();
-    _taskFacts.clear();
-    _buildToday = QDate::currentDate();
+    _rowFacts.startBuild();
     _documentIsLoading = true;
     _mapWidth = 0;
     _mapHeight = 0;
@@ -168,8 +166,8 @@ void AIActionMapWidget::setLeftSideBarForList()
         callScene(sideBar, "showSideBarLeft", {_reviewByDurationPreSelection, false});
     } else if (list == ReservedUID::ReviewNextSteps || list == ReservedUID::ReviewSomeday) {
         sideBar->setProperty("sideBarButtonType", 0);
-        if (_pickerBarCalendarDTS.size() >= 10) {
-            callScene(sideBar, "expandSideBarLeft", {false, _pickerBarCalendarDTS});
+        if (_filterBar->pickedDay().size() >= 10) {
+            callScene(sideBar, "expandSideBarLeft", {false, _filterBar->pickedDay()});
         } else {
             if (list == ReservedUID::ReviewSomeday)
                 _reviewPreSelection = 0;
@@ -214,5 +212,5 @@ void AIActionMapWidget::resetSceneForList()
     }
     loadBarUIStyle();
     loadInspectorUIStyle();
-    showCloudLoginState();
+    _cloudStatus->showLoginState();
 }

@@ -3,7 +3,6 @@
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
-#include "aicloudinspectorhandlers.h"
 #include "librarylists.h"
 #include "preferencestore.h"
 #include "projectlistmodel.h"
@@ -13,21 +12,12 @@
 
 #include <QQuickItem>
 
-QObject *AIActionMapWidget::libraryScene() const
-{
-    return _mainSceneLookup.find(QStringLiteral("menu_content_"));
-}
-
 void AIActionMapWidget::setCurrentProjectUID(const QString &uid, int listType)
 {
     _currentProjectUID = uid;
     _currentListKind = listType;
     _commands->setList(uid, _projectIsReadOnly);
-    // The share picker lists the members of the project shown, and of nothing else.
-    if (_cloudShareHandler) {
-        const bool project = listType == ListKind::Project || listType == ListKind::SharedProject;
-        _cloudShareHandler->setCurrentProjectUID(project ? uid : QString(), project ? 0 : 1);
-    }
+    _cloudStatus->setShownList(uid, listType == ListKind::Project || listType == ListKind::SharedProject);
     if (QObject *library = libraryScene())
         library->setProperty("selectedUID", uid);
 }
@@ -74,15 +64,6 @@ QString AIActionMapWidget::rootItemSectionProjectUID() const
     return records.at(0).projectUID;
 }
 
-bool AIActionMapWidget::processRatingOnAppStore(int)
-{
-    // Ratings stay local reviews: there is no store to send the user to.
-    return false;
-}
-
-
-
-
 // The list header's history buttons follow the dock's history.
 
 void AIActionMapWidget::setPrevHistoryCount(int count)
@@ -117,32 +98,6 @@ void AIActionMapWidget::setProjectJoinedAsManager(bool joinedAsManager)
 void AIActionMapWidget::currentListNeedsRecount()
 {
     emit itemCountInListChanged(currentUID(), QString());
-}
-
-QString AIActionMapWidget::searchFieldText() const
-{
-    const QQuickItem *field = sceneItem(QStringLiteral("searchFieldInput"));
-    return field ? field->property("text").toString() : QString();
-}
-
-int AIActionMapWidget::currentFilterSelector() const
-{
-    return _scopeFilterSelector;
-}
-
-int AIActionMapWidget::currentFilterIndex() const
-{
-    return _scopeFilterIndex;
-}
-
-QString AIActionMapWidget::projectFilterUID(int index) const
-{
-    return _scopeProjectUIDs.value(index);
-}
-
-QString AIActionMapWidget::contextFilterUID(int index) const
-{
-    return _scopeContextUIDs.value(index);
 }
 
 // The trash commands, asked for by the dock after its confirmation.

@@ -26,13 +26,6 @@ void AIActionMapWidget::triggerProjectDockAutoHide()
         setProjectDockVisible(false);
 }
 
-void AIActionMapWidget::toggleCalendarDockVisible(bool forceVisible)
-{
-    _calendarDockVisible = forceVisible || !calendarDockIsVisible();
-    if (_sceneRoot)
-        _sceneRoot->setProperty("calendarDockVisible", _calendarDockVisible);
-}
-
 void AIActionMapWidget::hideLibraryInspector()
 {
     if (_sceneRoot && sceneItem(QStringLiteral("mapExtTopBar")))

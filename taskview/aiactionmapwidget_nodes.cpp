@@ -116,62 +116,9 @@ int reviewDateState(const QString &review, const QDate &day, const QTime &time, 
 }
 } // namespace
 
-AIActionMapWidget::ProjectFacts AIActionMapWidget::projectFacts(const QString &projectUID)
-{
-    // Read once per project until the next build of the list.
-    const auto cached = _projectFacts.constFind(projectUID);
-    if (cached != _projectFacts.constEnd())
-        return *cached;
-    ProjectFacts facts;
-    facts.readOnly = XAHelper::isProjectReadOnly(_model, false, projectUID);
-    // A found or filtered task names its own project, not the search's title.
-    facts.name = _model->getOwnProjectNameForProjectUID(projectUID, true);
-    facts.category = _model->getProjectCategoryForProjectUID(projectUID).toInt();
-    _projectFacts.insert(projectUID, facts);
-    return facts;
-}
-
-int AIActionMapWidget::attachmentCountForTask(const QString &uid)
-{
-    const auto facts = _taskFacts.constFind(uid);
-    return _bindingRow && facts != _taskFacts.constEnd() ? facts->attachments : _model->getAttachmentCountForUID(uid);
-}
-
-QString AIActionMapWidget::createdDateForTask(const QString &uid)
-{
-    const auto facts = _taskFacts.constFind(uid);
-    return _bindingRow && facts != _taskFacts.constEnd() ? facts->created : _model->getCreatedDateForUID(uid);
-}
-
-QQmlComponent *AIActionMapWidget::componentForPath(const QString &path)
-{
-    if (!_engine)
-        return nullptr;
-    QQmlComponent *component = _componentCache.value(path);
-    if (!component) {
-        component = new QQmlComponent(_engine, QUrl(path), QQmlComponent::PreferSynchronous, this);
-        _componentCache.insert(path, component);
-    }
-    return component;
-}
-
-void AIActionMapWidget::preloadRowComponents()
-{
-    if (!_engine)
-        return;
-    QStringList paths{_contextPillComponentPath, _connectionComponentPath};
-    for (const ViewStyleRow &style : ViewStyles::rows())
-        paths << _sceneComponentFolder + QLatin1String(style.nodeScene);
-    for (const QString &path : qAsConst(paths)) {
-        // A component asked for later at once waits for the load under way.
-        if (!_componentCache.contains(path) && !_preloadedComponents.contains(path))
-            _preloadedComponents.insert(path, new QQmlComponent(_engine, QUrl(path), QQmlComponent::Asynchronous, this));
-    }
-}
-
 QQuickItem *AIActionMapWidget::createRowScene(quint64 kind)
 {
-    QQmlComponent *component = componentForPath(_nodeComponentPath);
+    QQmlComponent *component = _components.component(_engine, nodeComponentPath());
     QQmlContext *context = rowContext();
     if (!component || !context)
         return nullptr;
@@ -183,8 +130,8 @@ QQuickItem *AIActionMapWidget::createRowScene(quint64 kind)
     }
     // What the scene's bindings read first is set before they run.
     node->setProperty("isFlatModel", !_model || _model->isFlatModel());
-    node->setProperty("_globalFontRenderType", _rowSetup.fontRenderType);
-    node->setProperty("pixelScaleFactor", _rowSetup.pixelScale);
+    node->setProperty("_globalFontRenderType", _rowSetups.current().fontRenderType);
+    node->setProperty("pixelScaleFactor", _rowSetups.current().pixelScale);
     // A header's parts are made with the scene, never by a bind.
     if (kind & HeaderRow)
         node->setProperty("itemType", QStringLiteral("I"));
@@ -204,9 +151,9 @@ QQuickItem *AIActionMapWidget::createRowScene(quint64 kind)
         }
     }
 
-    callScene(node, "setMapStyle", {_rowSetup.mapStyle});
-    callScene(node, "setNodeStyle", {_rowSetup.nodeStyle});
-    callScene(node, "setColorMarkerStyle", {_rowSetup.colorMarkerStyle});
+    callScene(node, "setMapStyle", {_rowSetups.current().mapStyle});
+    callScene(node, "setNodeStyle", {_rowSetups.current().nodeStyle});
+    callScene(node, "setColorMarkerStyle", {_rowSetups.current().colorMarkerStyle});
     if (viewStyle().drawsMap)
         callScene(node, "setCollapsedIndicatorStyle", {1});
     applyNotesFontToNode(node);
@@ -223,7 +170,7 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
                                              const QString &nodeType, const QString &title, int x, int y)
 {
     // A node made on its own has the setup of the list on show.
-    adoptNodeSetup();
+    _rowSetups.adopt(currentNodeSetup());
     updateRowContext();
     QQuickItem *node = createRowScene(rowSceneKind(nodeType, projectUID));
     if (!node)
@@ -275,10 +222,9 @@ int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &ui
 
     // Each entry: context uid, role letter, context name. A row being bound
     // takes the lists read for the rows coming on show; any other fill reads anew.
-    const auto facts = _taskFacts.constFind(uid);
-    const bool prepared = _bindingRow && forItem && typeFilter == QLatin1String("ALL")
-                          && facts != _taskFacts.constEnd();
-    const QList<QStringList> entries = prepared ? facts->contexts
+    const QList<QStringList> *prepared
+        = _bindingRow && forItem && typeFilter == QLatin1String("ALL") ? _rowFacts.contexts(uid) : nullptr;
+    const QList<QStringList> entries = prepared ? *prepared
                                        : forItem ? _model->getContextRACIUIDListForUID(uid, typeFilter)
                                                  : _model->getContextRACIUIDListForProjectUID(uid, typeFilter);
     const QList<QQuickItem *> pills = container->childItems();
@@ -310,7 +256,7 @@ int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &ui
 
 QQuickItem *AIActionMapWidget::makePill(QQuickItem *container)
 {
-    QQmlComponent *component = componentForPath(_contextPillComponentPath);
+    QQmlComponent *component = _components.component(_engine, _components.pillScene());
     if (!component)
         return nullptr;
     logComponentErrors("ERRORS LOADING CONTEXT PILL", component);
@@ -341,7 +287,7 @@ QQuickItem *AIActionMapWidget::pillContainer(QQuickItem *node, const QString &na
 
 QQuickItem *AIActionMapWidget::createMapConnection(int x1, int y1, int x2, int y2, int lineStyle)
 {
-    QQmlComponent *component = componentForPath(_connectionComponentPath);
+    QQmlComponent *component = _components.component(_engine, _components.lineScene());
     if (!component)
         return nullptr;
     logComponentErrors("ERRORS LOADING CONNECTION", component);
@@ -411,7 +357,7 @@ RowFields::Values AIActionMapWidget::headerValues(const QQuickItem *node, const 
     values.set(F::UID, node->property("itemUID"));
     values.set(F::Type, nodetype);
     values.set(F::ProjectUID, projectUID);
-    values.set(F::IsReadOnly, projectFacts(rowProjectUID.isEmpty() ? projectUID : rowProjectUID).readOnly);
+    values.set(F::IsReadOnly, _rowFacts.project(*_model, rowProjectUID.isEmpty() ? projectUID : rowProjectUID).readOnly);
     // A context's header shows its title only.
     if (nodetype != QLatin1String("I")) {
         values.set(F::Title, node->property("itemTitle"));
@@ -453,7 +399,7 @@ RowFields::Values AIActionMapWidget::taskValues(QQuickItem *node, const QModelIn
     const QString duration = cellText(index, Duration);
     const QString repeat = cellText(index, Repeat);
 
-    const ProjectFacts project = projectFacts(projectUID);
+    const RowFacts::Project project = _rowFacts.project(*_model, projectUID);
     values.set(F::IsReadOnly, project.readOnly);
     values.set(F::UID, uid);
     values.set(F::Title, cellText(index, Name));
@@ -466,7 +412,7 @@ RowFields::Values AIActionMapWidget::taskValues(QQuickItem *node, const QModelIn
     values.set(F::IsFlagged, cellText(index, Flagged).toInt());
     values.set(F::Priority, cellText(index, Priority).toInt());
     values.set(F::AIDType, cellText(index, AIDType).toInt());
-    values.set(F::AttachmentCount, attachmentCountForTask(uid));
+    values.set(F::AttachmentCount, _rowFacts.attachmentCount(*_model, uid, _bindingRow));
     values.set(F::HasNote, !note.isEmpty());
     values.set(F::Note, loadInspector ? noteWithOwnPicturesOnly(notePreviewHead(note)) : note);
     values.set(F::BackgroundColor, cellText(index, ColorMarker).toInt());
@@ -478,7 +424,7 @@ RowFields::Values AIActionMapWidget::taskValues(QQuickItem *node, const QModelIn
     values.set(F::ReviewSQLDTS, review);
     QDate reviewDay;
     QTime reviewTime;
-    const QDate today = _bindingRow && _buildToday.isValid() ? _buildToday : QDate::currentDate();
+    const QDate today = _bindingRow && _rowFacts.buildDay().isValid() ? _rowFacts.buildDay() : QDate::currentDate();
     if (!review.isEmpty() && XAHelper::localDateAndTimeFromSQLString(review, &reviewDay, &reviewTime)) {
         values.set(F::ReviewDayIndex, RowFields::blank(F::ReviewDayIndex).toInt() + int(today.daysTo(reviewDay)));
         values.set(F::ReviewHourIndex, reviewTime.hour());
@@ -511,7 +457,7 @@ RowFields::Values AIActionMapWidget::taskValues(QQuickItem *node, const QModelIn
         values.set(F::RepeatReviewDTS, XAHelper::repeatPatternText(repeat));
     }
     values.set(F::CompletedDTS, XAHelper::localeStringFromSQLString(cellText(index, Completed), false, false));
-    values.set(F::CreatedDTS, XAHelper::localeStringFromSQLString(createdDateForTask(uid), false, false));
+    values.set(F::CreatedDTS, XAHelper::localeStringFromSQLString(_rowFacts.createdDate(*_model, uid, _bindingRow), false, false));
     if (loadInspector)
         return values;
 

@@ -20,8 +20,8 @@ void AIActionMapWidget::reloadNode(const QModelIndex &index)
     const QString uid = index.sibling(index.row(), ActionModel::UIDColumn).data(Qt::EditRole).toString();
     emit itemNeedsReload(uid);
     // The task's values are read again when its row next shows.
-    _taskFacts.remove(uid);
-    _projectFacts.clear();
+    _rowFacts.forgetTask(uid);
+    _rowFacts.forgetProjects();
 
     if (!showsPanelRows()) {
         refreshRowsIfStale();

@@ -1,23 +1,14 @@
-// The ribbon's and the main window scene's window commands: relays to the
-// main controller and the dock, the ribbon's visibility, size and icons, the
-// sidebar perspective, the backstage and the product texts.
+// The ribbon's icons, the welcome assistant and the backstage; its
+// visibility and size are TaskViewDocks', the window commands relayed to the
+// main controller are TaskViewWindowCommands'.
 #include "aiactionmapwidget.h"
 
-#include "preferencestore.h"
-#include "productidentity.h"
 #include "taskviewlogging.h"
 
 #include <QQuickItem>
 #include <QTimer>
 
 namespace {
-const QString RibbonOnStartupKey = QStringLiteral("displayRibbonUIShowOnStartup");
-const QString RibbonVisibleKey = QStringLiteral("RibbonBarVisible");
-const QString RibbonExpandedKey = QStringLiteral("RibbonBarShowExpanded");
-
-enum RibbonOnStartup { HideRibbon = 0, ShowRibbon = 1, RestoreRibbon = 2 };
-enum Perspective { SidebarsShown = 0, SidebarsHidden = 1, DerivedPerspective = -1 };
-
 // Preference pages that open a section of the settings backstage.
 enum PreferencesPage { LibraryPage = 2, NetworkPage = 6, IntegrationPage = 11 };
 
@@ -27,7 +18,6 @@ constexpr int NoAIDFilter = ActionBit | InformationBit | DecisionBit;
 enum AIDFilterIcon { NoFilterIcon = 0, IntelligentIcon = 1, ActionIcon = 2, InformationIcon = 3 };
 
 constexpr int PreferencesDelayMs = 1;
-const char SignatureColor[] = "#3e84d4";
 
 // Parked by showPreferences for its deferred twin; one page for the process.
 int s_pendingPreferencesPage = 0;
@@ -46,115 +36,14 @@ int aidFilterIconFor(int flags)
 }
 } // namespace
 
-void AIActionMapWidget::relayWindowCommand(void (AIActionMapWidget::*signal)(), bool closePickers)
+void AIActionMapWidget::closePickersForCommand()
 {
-    if (closePickers)
-        closeAllPickers();
-    emit(this->*signal)();
-}
-
-void AIActionMapWidget::qmlPrintButtonPressed()
-{
-    relayWindowCommand(&AIActionMapWidget::printButtonPressed, true);
-}
-
-void AIActionMapWidget::qmlExitButtonPressed()
-{
-    relayWindowCommand(&AIActionMapWidget::exitButtonPressed, true);
-}
-
-void AIActionMapWidget::qmlShareButtonPressed()
-{
-    relayWindowCommand(&AIActionMapWidget::shareButtonPressed, false);
-}
-
-void AIActionMapWidget::qmlExportAsReportButtonPressed()
-{
-    relayWindowCommand(&AIActionMapWidget::exportAsReportButtonPressed, false);
-}
-
-void AIActionMapWidget::qmlSendListByMailButtonPressed()
-{
-    relayWindowCommand(&AIActionMapWidget::sendListByMailButtonPressed, false);
-}
-
-void AIActionMapWidget::qmlShareCurrentTaskButtonPressed()
-{
-    relayWindowCommand(&AIActionMapWidget::sendCurrentTaskByMailButtonPressed, false);
-}
-
-void AIActionMapWidget::qmlShowOnlineManualButtonPressed()
-{
-    relayWindowCommand(&AIActionMapWidget::showOnlineManualButtonPressed, false);
-}
-
-void AIActionMapWidget::qmlShowOnlineSupportButtonPressed()
-{
-    relayWindowCommand(&AIActionMapWidget::showOnlineSupportButtonPressed, false);
-}
-
-void AIActionMapWidget::qmlCheckForUpdatesButtonPressed()
-{
-    relayWindowCommand(&AIActionMapWidget::checkForUpdatesButtonPressed, false);
-}
-
-void AIActionMapWidget::closingWindow()
-{
-    relayWindowCommand(&AIActionMapWidget::appWindowClosing, false);
+    closeAllPickers();
 }
 
 void AIActionMapWidget::qmlShowWelcomeAssistantButtonPressed()
 {
     showStartHerePicker();
-}
-
-// The ribbon's state lives in the container's properties; the settings keep
-// it across starts.
-
-void AIActionMapWidget::initRibbonUIFromSettings()
-{
-    QQuickItem *container =
-        _mainSceneRoot ? _mainSceneRoot->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem")) : nullptr;
-    if (!container)
-        return;
-    switch (PreferenceStore::intValue(RibbonOnStartupKey, ShowRibbon)) {
-    case HideRibbon: container->setProperty("ribbonBarVisible", false); break;
-    case ShowRibbon: container->setProperty("ribbonBarVisible", true); break;
-    case RestoreRibbon:
-        container->setProperty("ribbonBarVisible", PreferenceStore::value(RibbonVisibleKey, true).toBool());
-        break;
-    default: break;
-    }
-    // A ribbon the user collapsed stays collapsed at the next start.
-    container->setProperty("ribbonBarShowExpanded", PreferenceStore::value(RibbonExpandedKey, true).toBool());
-}
-
-void AIActionMapWidget::setQMLRibbonUIVisible(bool visible)
-{
-    if (!_sceneRoot)
-        return;
-    _sceneRoot->setProperty("ribbonBarVisible", visible);
-    qCDebug(lcTaskView) << "RIBBON BAR ENABLED " << visible;
-    PreferenceStore::setValue(RibbonVisibleKey, visible);
-}
-
-void AIActionMapWidget::setQMLRibbonUIShowExpanded(bool expanded)
-{
-    if (!_sceneRoot)
-        return;
-    _sceneRoot->setProperty("ribbonBarShowExpanded", expanded);
-    qCDebug(lcTaskView) << "RIBBON BAR EXPANDED " << expanded;
-    PreferenceStore::setValue(RibbonExpandedKey, expanded);
-}
-
-bool AIActionMapWidget::qmlRibbonUIVisible() const
-{
-    return _sceneRoot && _sceneRoot->property("ribbonBarVisible").toBool();
-}
-
-bool AIActionMapWidget::qmlRibbonUIExpanded() const
-{
-    return _sceneRoot && _sceneRoot->property("ribbonBarShowExpanded").toBool();
 }
 
 void AIActionMapWidget::updateRibbonAIDFilterIcon()
@@ -173,36 +62,6 @@ void AIActionMapWidget::setNotePreviewLines(int lines)
 {
     _notePreviewLines = lines;
     updateRibbonTaskStyleIcon();
-}
-
-// The perspective: both sidebars shown (0) or not (1).
-
-void AIActionMapWidget::qmlPerspectiveButtonPressed(int perspective)
-{
-    if (perspective != SidebarsShown && perspective != SidebarsHidden)
-        return;
-    const bool shown = perspective == SidebarsShown;
-    setCalendarDockVisible(shown);
-    setProjectDockVisible(shown);
-}
-
-int AIActionMapWidget::qmlPerspectiveButtonState() const
-{
-    const QObject *ribbon = sceneObject(QStringLiteral("mapExtRibbonBar"));
-    return ribbon ? ribbon->property("currentPerspective").toInt() : SidebarsShown;
-}
-
-void AIActionMapWidget::updateQMLPerspectiveButtonState(int perspective)
-{
-    QObject *ribbon = sceneObject(QStringLiteral("mapExtRibbonBar"));
-    if (!ribbon)
-        return;
-    if (perspective == DerivedPerspective)
-        perspective = calendarDockIsVisible() && projectDockIsVisible() ? SidebarsShown : SidebarsHidden;
-    // The button shows what is on screen: a calendar that gave way is off.
-    ribbon->setProperty("calendarSidebarVisible", calendarDockIsShown());
-    ribbon->setProperty("currentPerspective", perspective);
-    qCDebug(lcTaskView) << "set perspective to " << perspective;
 }
 
 // The settings backstage.
@@ -239,31 +98,4 @@ void AIActionMapWidget::reloadBackstageSettingsForCalendar()
     }
     if (backstage->isVisible())
         callScene(backstage, "reloadSettingsForCalendar");
-}
-
-// Texts of the product for the scenes.
-
-QString AIActionMapWidget::getShortVersionString() const
-{
-    return ProductIdentity::shortVersionString();
-}
-
-QString AIActionMapWidget::getFullVersionString() const
-{
-    return ProductIdentity::fullVersionString();
-}
-
-QString AIActionMapWidget::getFullAppName() const
-{
-    return ProductIdentity::fullProductLabel();
-}
-
-QString AIActionMapWidget::getAppSignatureColorCode() const
-{
-    return QLatin1String(SignatureColor);
-}
-
-bool AIActionMapWidget::featureCheckDebugMode() const
-{
-    return false;
 }

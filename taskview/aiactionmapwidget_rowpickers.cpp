@@ -21,11 +21,6 @@ bool AIActionMapWidget::uiFeatureMobileDrag() const
     return platform == QLatin1String("ios") || platform == QLatin1String("android");
 }
 
-QQuickItem *AIActionMapWidget::sceneRoot() const
-{
-    return _sceneRoot;
-}
-
 void AIActionMapWidget::showTaskInspector()
 {
     endEdit(true);

@@ -31,8 +31,6 @@ constexpr int NoteColumn = 14;
 
 // The lock and header bits sit below the setup's generation in a row's kind.
 constexpr int KindBits = 4;
-// The setups whose generation is kept for a return to them.
-constexpr int KnownRowSetups = 8;
 
 bool flagSet(const QQuickItem *node, const char *name)
 {
@@ -47,19 +45,10 @@ void resetState(QQuickItem *node, const char *name, const QVariant &value)
 }
 } // namespace
 
-bool AIActionMapWidget::NodeSetup::operator==(const NodeSetup &other) const
+RowSetup AIActionMapWidget::currentNodeSetup() const
 {
-    return componentPath == other.componentPath && mapStyle == other.mapStyle && nodeStyle == other.nodeStyle
-           && colorMarkerStyle == other.colorMarkerStyle && notePreviewLines == other.notePreviewLines
-           && qFuzzyCompare(pixelScale, other.pixelScale) && fontRenderType == other.fontRenderType
-           && notesFontName == other.notesFontName && notesFontSize == other.notesFontSize
-           && notesFontFlag == other.notesFontFlag;
-}
-
-AIActionMapWidget::NodeSetup AIActionMapWidget::currentNodeSetup() const
-{
-    NodeSetup setup;
-    setup.componentPath = _nodeComponentPath;
+    RowSetup setup;
+    setup.componentPath = nodeComponentPath();
     setup.mapStyle = int(mapStyle());
     setup.nodeStyle = _nodeStyle;
     setup.colorMarkerStyle = _colorMarkerStyle;
@@ -70,30 +59,6 @@ AIActionMapWidget::NodeSetup AIActionMapWidget::currentNodeSetup() const
     setup.notesFontSize = XAHelper::taskNotesFontSize();
     setup.notesFontFlag = XAHelper::taskNotesFontFlag();
     return setup;
-}
-
-AIActionMapWidget::SetupChange AIActionMapWidget::adoptNodeSetup()
-{
-    const NodeSetup setup = currentNodeSetup();
-    if (_rowSetupGeneration != 0 && setup == _rowSetup)
-        return SetupChange::None;
-    int known = -1;
-    for (int entry = 0; entry < _knownRowSetups.size(); ++entry) {
-        if (_knownRowSetups.at(entry).first == setup)
-            known = entry;
-    }
-    const SetupChange change = _rowSetupGeneration != 0 && known >= 0 ? SetupChange::List : SetupChange::Look;
-    _rowSetup = setup;
-    if (known >= 0) {
-        _rowSetupGeneration = _knownRowSetups.takeAt(known).second;
-    } else {
-        // A generation is never given to another setup.
-        _rowSetupGeneration = ++_rowSetupGenerationsMade;
-    }
-    _knownRowSetups.append({setup, _rowSetupGeneration});
-    while (_knownRowSetups.size() > KnownRowSetups)
-        _knownRowSetups.removeFirst();
-    return change;
 }
 
 quint64 AIActionMapWidget::rowLocks(const QString &nodeType, const QString &projectUID) const
@@ -195,7 +160,7 @@ quint64 AIActionMapWidget::rowSceneKind(const QString &nodeType, const QString &
 
 quint64 AIActionMapWidget::rowKind(const RowRecord &record) const
 {
-    return (_rowSetupGeneration << KindBits) | rowSceneKind(record.type, record.projectUID);
+    return (_rowSetups.generation() << KindBits) | rowSceneKind(record.type, record.projectUID);
 }
 
 void AIActionMapWidget::bindRowScene(QQuickItem *scene, const RowRecord &record, bool fresh)
@@ -291,31 +256,8 @@ void AIActionMapWidget::placeLineScene(QQuickItem *line, const RowRecord &record
 
 void AIActionMapWidget::prepareRows(const QVector<const RowRecord *> &records)
 {
-    if (!_model)
-        return;
-    QStringList uids;
-    QStringList projects;
-    for (const RowRecord *record : records) {
-        if (record->isTask() && !_taskFacts.contains(record->uid))
-            uids << record->uid;
-        if (record->isTask() && !record->projectUID.isEmpty() && !_projectFacts.contains(record->projectUID)
-            && !projects.contains(record->projectUID))
-            projects << record->projectUID;
-    }
-    // What the rows show of their projects, for all of their projects at once.
-    if (!projects.isEmpty()) {
-        const QSet<QString> readOnly = XAHelper::readOnlyProjectsAmong(projects);
-        const QHash<QString, ActionModel::ProjectLabel> labels = _model->getProjectLabelsForProjectUIDs(projects, true);
-        for (auto label = labels.cbegin(); label != labels.cend(); ++label)
-            _projectFacts.insert(label.key(), {readOnly.contains(label.key()), label->name, label->category.toInt()});
-    }
-    if (uids.isEmpty())
-        return;
-    const QHash<QString, int> attachments = _model->getAttachmentCountsForUIDs(uids);
-    const QHash<QString, QString> created = _model->getCreatedDatesForUIDs(uids);
-    const QHash<QString, QList<QStringList>> contexts = _model->getContextRACIUIDListsForUIDs(uids);
-    for (const QString &uid : qAsConst(uids))
-        _taskFacts.insert(uid, {attachments.value(uid), created.value(uid), contexts.value(uid)});
+    if (_model)
+        _rowFacts.prepare(*_model, records);
 }
 
 RowRecord AIActionMapWidget::rootRecord(int x, int y) const
@@ -391,16 +333,16 @@ RowMetrics AIActionMapWidget::rowMetrics() const
 bool AIActionMapWidget::buildRows(int rootX, int rootY)
 {
     _rowsStale = false;
-    const SetupChange change = adoptNodeSetup();
-    const bool newSetup = change != SetupChange::None;
+    const RowSetups::Change change = _rowSetups.adopt(currentNodeSetup());
+    const bool newSetup = change != RowSetups::Change::None;
     updateRowContext();
     // Records put aside earlier have the heights of the look before; a list
     // of the same look (a tree after a flat list) takes its own back.
-    if (change == SetupChange::Look)
+    if (change == RowSetups::Change::Look)
         rows().forgetKeptRecords();
     rows().rebuild(*_model, rootRecord(rootX, rootY), recordWalk());
     // Scenes of another look would never be taken again.
-    if (change == SetupChange::Look)
+    if (change == RowSetups::Change::Look)
         rows().letSparesGo();
     if (rows().records().isEmpty())
         return false;

@@ -11,10 +11,8 @@
 #include "preferencestore.h"
 #include "projectlistmodel.h"
 #include "sceneproperties.h"
-#include "scenefonts.h"
 #include "taskviewlogging.h"
 #include "typedname.h"
-#include "wiringlogging.h"
 #include "actionmodel.h"
 #include "calendarbarlist.h"
 #include "xacalendarmodel.h"
@@ -27,49 +25,8 @@
 #include <QQuickItem>
 
 namespace {
-constexpr int WideDeviceMinimum = 700;
-
 enum LibraryKind { FocusLists = 0, Projects = 1, Contexts = 2 };
 } // namespace
-
-QQuickItem *AIActionMapWidget::sceneItem(const QString &objectName) const
-{
-    return qobject_cast<QQuickItem *>(_sceneLookup.find(objectName));
-}
-
-QObject *AIActionMapWidget::sceneObject(const QString &objectName) const
-{
-    return _sceneLookup.find(objectName);
-}
-
-QVariant AIActionMapWidget::callScene(QObject *target, const char *function, const QVariantList &arguments)
-{
-    QVariant answer;
-    invokeSceneFunction(target, function, arguments, &answer);
-    return answer;
-}
-
-int AIActionMapWidget::callSceneInt(QObject *target, const char *function, const QVariantList &arguments)
-{
-    return int(callScene(target, function, arguments).toDouble());
-}
-
-QObject *AIActionMapWidget::globalsHandlerObject() const
-{
-    if (!_engine)
-        return nullptr;
-    return _engine->rootContext()->contextProperty(QStringLiteral("XAGlobalsHandler")).value<QObject *>();
-}
-
-int AIActionMapWidget::globalFontRenderType() const
-{
-    int renderType = 0;
-    QObject *globals = globalsHandlerObject();
-    // The globals handler lives in the application layer: reached by name.
-    if (globals && !QMetaObject::invokeMethod(globals, "uiFeatureRenderStyle", Q_RETURN_ARG(int, renderType)))
-        qCWarning(lcWiring) << "no uiFeatureRenderStyle() on" << globals->metaObject()->className();
-    return renderType;
-}
 
 void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot)
 {
@@ -77,17 +34,10 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
     // The rows belonged to the scene before: the records go with them.
     rows().letScenesGo();
     _panelRows.clear();
-    qDeleteAll(_componentCache);
-    _componentCache.clear();
-    qDeleteAll(_preloadedComponents);
-    _preloadedComponents.clear();
+    _components.clear();
 
-    _engine = engine;
-    _mainSceneRoot = mainSceneRoot;
+    bindScene(engine, mainSceneRoot);
     _runsOnTinyScreen = mainSceneRoot && mainSceneRoot->property("runsOnTinyScreen").toBool();
-    _sceneRoot = mainSceneRoot ? mainSceneRoot->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem")) : nullptr;
-    _mainSceneLookup.setRoot(mainSceneRoot);
-    _sceneLookup.setRoot(_sceneRoot);
     if (!engine)
         return;
 
@@ -121,13 +71,7 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
         _projectModel = libraryModel(Projects);
         _contextModel = libraryModel(Contexts);
         _calendarModel = new XACalendarModel(std::make_unique<XAWinHelper>(), this);
-        _cloudLoginHandler = new AICloudLoginInspectorHandler(this);
-        _cloudLoginHandler->setCloudSyncController(_privateCloudSyncController);
-        _cloudShareHandler = new AICloudShareInspectorHandler(this);
-        _cloudActivityHandler = new AICloudActivityInspectorHandler(this);
-        _cloudShareHandler->setModel(_model);
-        _cloudActivityHandler->setModel(_model);
-        connectCloudHandlers();
+        _cloudStatus->makeHandlers(_privateCloudSyncController, _model);
     }
 
     const QList<QPair<QString, QVariant>> properties = {
@@ -141,32 +85,25 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
         {QStringLiteral("qtPlatformID"), QStringLiteral("WIN")},
         {QStringLiteral("XAGlobalsHandler"), QVariant::fromValue(globalsHandlerObject())},
         {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this)},
-        {QStringLiteral("QtCloudLoginHandler"), QVariant::fromValue<QObject *>(_cloudLoginHandler)},
-        {QStringLiteral("QtCloudShareHandler"), QVariant::fromValue<QObject *>(_cloudShareHandler)},
-        {QStringLiteral("QtCloudActivityHandler"), QVariant::fromValue<QObject *>(_cloudActivityHandler)},
+        {QStringLiteral("QtCloudLoginHandler"), QVariant::fromValue<QObject *>(_cloudStatus->loginHandler())},
+        {QStringLiteral("QtCloudShareHandler"), QVariant::fromValue<QObject *>(_cloudStatus->shareHandler())},
+        {QStringLiteral("QtCloudActivityHandler"), QVariant::fromValue<QObject *>(_cloudStatus->activityHandler())},
         {QStringLiteral("QtApplicationHandler"), QVariant::fromValue(parent())},
     };
     for (const auto &property : properties)
         context->setContextProperty(property.first, property.second);
-    // A new engine has none of the lists yet.
-    _publishedDateBarList = nullptr;
-    _publishedDurationBarList = nullptr;
-    publishBarList("sideBarFilterCalendarButtonModel", _dateBarList, _publishedDateBarList);
-    publishBarList("sideBarFilterDurationButtonModel", _durationBarList, _publishedDurationBarList);
+    _filterBar->publishBarLists();
 
-    if (_backgroundKind == 2)
-        setBackgroundImage(_backgroundImagePath, _backgroundImageRepeats);
-    else
-        setBackgroundColor(_backgroundColor);
+    showBackground();
 
     if (QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView")))
         connectNamed(scrollView, SIGNAL(scrollViewMoved()), this, SLOT(scrollBarMoved()));
-    preloadRowComponents();
+    _components.preloadRowScenes(_engine);
 
     const int inspectorAtStart = onStartupShowTaskInspectorStyle();
     if (inspectorAtStart == 0 || inspectorAtStart == 1)
         PreferenceStore::setValue(QStringLiteral("SideBarInspectorVisible"), inspectorAtStart);
-    reloadCloudSyncStatus();
+    _cloudStatus->reloadCloudSyncStatus();
 }
 
 void AIActionMapWidget::holdLibraryCounts()
@@ -222,65 +159,16 @@ bool AIActionMapWidget::isAwaitingLibraryRows() const
 
 void AIActionMapWidget::setScaleFactor(double scale, bool reload)
 {
-    _scaleFactor = scale;
-    const int b = int(pixelScaleFactor() * scale);
-    _nodeWidth = 300 * b;
-    _nodeHeight = 40 * b;
-    _itemSpacingX = 40 * b;
-    _itemSpacingY = 20 * b;
-    _treeItemSpacingX = (_runsOnTinyScreen ? 16 : 18) * b;
-    _nodeInset = _nodeStyle == 1 ? 0 : 4 * b;
-    _wbsIndentX = 32 * b;
-    _wbsSpacingY = 20 * b;
+    scaleMetrics(scale, _runsOnTinyScreen, _nodeStyle);
     if (reload) {
         hideContextMenu();
         reloadFromModel(_model, true);
     }
 }
 
-int AIActionMapWidget::itemSpacingX() const
-{
-    return int(_itemSpacingX / pixelScaleFactor());
-}
-
-int AIActionMapWidget::itemSpacingY() const
-{
-    return int(_itemSpacingY / pixelScaleFactor());
-}
-
-int AIActionMapWidget::treeItemSpacingX() const
-{
-    return int(_treeItemSpacingX / pixelScaleFactor());
-}
-
-int AIActionMapWidget::leftMapInset() const
-{
-    const QQuickItem *background = sceneItem(QStringLiteral("mapBackground"));
-    return background ? int(background->x()) : 0;
-}
-
-int AIActionMapWidget::topMapInset() const
-{
-    const QQuickItem *ribbon = sceneItem(QStringLiteral("mapExtRibbonBar"));
-    return ribbon && ribbon->isVisible() ? int(ribbon->height()) : 0;
-}
-
 void AIActionMapWidget::layoutChanged()
 {
     QTimer::singleShot(50, this, [this] { reload(); });
-}
-
-QString AIActionMapWidget::platform() const
-{
-    return QStringLiteral("windows");
-}
-
-bool AIActionMapWidget::isWideDevice() const
-{
-    if (!_sceneRoot)
-        return false;
-    const double minimum = WideDeviceMinimum * pixelScaleFactor();
-    return _sceneRoot->width() > minimum && _sceneRoot->height() > minimum;
 }
 
 QString AIActionMapWidget::todayTitle() const
@@ -291,58 +179,6 @@ QString AIActionMapWidget::todayTitle() const
 QString AIActionMapWidget::currentProjectUID() const
 {
     return _currentProjectUID;
-}
-
-QFont AIActionMapWidget::baseFont(int pixelSize)
-{
-    return SceneFonts::base(pixelSize);
-}
-
-QFont AIActionMapWidget::lightFont(int pixelSize)
-{
-    return SceneFonts::light(pixelSize);
-}
-
-QColor AIActionMapWidget::addAlphaToColor(const QColor &color, int alpha) const
-{
-    QColor result = color;
-    result.setAlpha(alpha);
-    return result;
-}
-
-QFont AIActionMapWidget::thinFont(int pixelSize)
-{
-    return SceneFonts::light(pixelSize);
-}
-
-QFont AIActionMapWidget::ultraLightFont(int pixelSize)
-{
-    return SceneFonts::light(pixelSize);
-}
-
-QFont AIActionMapWidget::regularFont(int pixelSize)
-{
-    return SceneFonts::semiLight(pixelSize);
-}
-
-QFont AIActionMapWidget::semiBoldFont(int pixelSize)
-{
-    return SceneFonts::semiBold(pixelSize);
-}
-
-QString AIActionMapWidget::qmlBaseFont() const
-{
-    return QStringLiteral(".Helvetica Neue DeskInterface");
-}
-
-QString AIActionMapWidget::qmlLightFont() const
-{
-    return QStringLiteral("Helvetica Neue");
-}
-
-QString AIActionMapWidget::qmlSemiBoldFont() const
-{
-    return QStringLiteral("Helvetica Neue Medium");
 }
 
 void AIActionMapWidget::applyTreeFontSettingsToNode(QQuickItem *node, bool isSectionHeader, bool, bool, int level)

@@ -4,7 +4,6 @@
 
 #include "backgroundreader.h"
 
-#include "aicloudinspectorhandlers.h"
 
 #include "actionmodel.h"
 #include "aicalendarinspector.h"
@@ -30,17 +29,16 @@ constexpr int StaleRebuildDelayMs = 50;
 } // namespace
 
 AIActionMapWidget::AIActionMapWidget(QObject *parent)
-    : QObject(parent)
+    : TaskViewWindowCommands(parent)
 {
     setObjectName(QStringLiteral("ActionMapWidget"));
     _containerSceneFile = QStringLiteral("qrc:/QMLUI/Map/MapExtContainer.qml");
-    _topBarBackgroundColor = QStringLiteral("transparent");
     setMapStyle(XA_MapStyleWBS);
 
     _reviewPreSelection = PreferenceStore::intValue(QStringLiteral("reviewPreSelection"), 6);
     _reviewByDurationPreSelection = PreferenceStore::intValue(QStringLiteral("reviewByDurationPreSelection"), 2);
 
-    initPickerBarList();
+    _filterBar->initPickerBarList();
     setScaleFactor(1.0, false);
 
     _staleRebuildTimer.setSingleShot(true);
@@ -107,10 +105,7 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
     _model = model;
     _commands->setModel(model);
     _mapSizeAwaited = false;
-    if (_cloudShareHandler) {
-        _cloudShareHandler->setModel(model);
-        _cloudActivityHandler->setModel(model);
-    }
+    _cloudStatus->setModel(model);
 
     // Others (the dock) may still hold the previous selection model until
     // they ask again, so it goes once control returns to the event loop.
@@ -183,6 +178,16 @@ void AIActionMapWidget::_requestReload()
     emit requestReload();
 }
 
+ActionModel *AIActionMapWidget::shownList() const
+{
+    return _model;
+}
+
+void AIActionMapWidget::reloadForScope()
+{
+    _requestReload();
+}
+
 void AIActionMapWidget::_requestFullReload()
 {
     closeAllPickers();
@@ -227,18 +232,12 @@ void AIActionMapWidget::modelDataChanged(const QModelIndex &topLeft, const QMode
 void AIActionMapWidget::setMapStyle(XA_MapStyles style)
 {
     _viewStyle = &ViewStyles::of(style);
-    _nodeComponentPath = _sceneComponentFolder + QLatin1String(_viewStyle->nodeScene);
-    _connectionComponentPath = _sceneComponentFolder + QStringLiteral("ConnectionViewBasic.qml");
-    _contextPillComponentPath = _sceneComponentFolder + QStringLiteral("ItemContextPill.qml");
-    _dashboardFrameComponentPath = _sceneComponentFolder + QStringLiteral("DashboardFrame.qml");
-    _dashboardGraphCompletionPath = _sceneComponentFolder + QStringLiteral("DashboardGraphCompletion.qml");
 }
 
 void AIActionMapWidget::setSceneComponentFolder(const QString &folder)
 {
-    _sceneComponentFolder = folder;
-    setMapStyle(mapStyle());
-    preloadRowComponents();
+    _components.setFolder(folder);
+    _components.preloadRowScenes(_engine);
 }
 
 AIActionMapWidget::XA_MapStyles AIActionMapWidget::mapStyle() const
@@ -253,7 +252,7 @@ const ViewStyleRow &AIActionMapWidget::viewStyle() const
 
 QString AIActionMapWidget::nodeComponentPath() const
 {
-    return _nodeComponentPath;
+    return _components.rowScene(viewStyle());
 }
 
 void AIActionMapWidget::switchViewStyle(XA_MapStyles style)
@@ -303,8 +302,7 @@ void AIActionMapWidget::setMemberAccessLevel(int level)
 void AIActionMapWidget::setPrivateCloudSyncController(XAPrivateCloudSyncController *controller)
 {
     _privateCloudSyncController = controller;
-    if (_cloudLoginHandler)
-        _cloudLoginHandler->setCloudSyncController(controller);
+    _cloudStatus->setSyncController(controller);
 }
 
 QPoint AIActionMapWidget::mapToGlobal(const QPoint &p) const

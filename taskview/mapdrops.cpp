@@ -10,6 +10,7 @@
 #include "librarylists.h"
 #include "reserveduids.h"
 #include "taskcommands.h"
+#include "taskmoves.h"
 #include "taskviewlogging.h"
 #include "undoredoobject.h"
 #include "xahelper.h"
@@ -54,7 +55,7 @@ MapDrops::~MapDrops() = default;
 
 bool MapDrops::draggedTaskIsUsable(const QString &uid) const
 {
-    return AIActionMapWidget::taskMayMove(m_view._model, uid);
+    return TaskMoves::taskMayMove(m_view._model, uid);
 }
 
 bool MapDrops::isFlatList() const
@@ -119,7 +120,7 @@ void MapDrops::dropItemOnMap(int x, int y, QQuickItem *dragNode, const QString &
         if (!m_view._model->setSuperUIDForUID(newParent, itemUID, targetProject, true))
             return;
         if (oldProject != targetProject)
-            AIActionMapWidget::moveSubtasksToProject(m_view._model, itemUID, targetProject);
+            TaskMoves::moveSubtasksToProject(m_view._model, itemUID, targetProject);
     }
     const bool moved = reparents && (oldParent != newParent || oldProject != targetProject);
     if (manual) {
@@ -238,7 +239,7 @@ void MapDrops::dropNodeAt(QQuickItem *node, int x, int y)
     if (!m_view._model->setSuperUIDForUID(targetUID, sourceUID, targetProject, false))
         return;
     if (oldProject != targetProject)
-        AIActionMapWidget::moveSubtasksToProject(m_view._model, sourceUID, targetProject);
+        TaskMoves::moveSubtasksToProject(m_view._model, sourceUID, targetProject);
     // A branch moved in the map is taken back like one moved in the list.
     if (oldParent != targetUID || oldProject != targetProject)
         emit m_view.undoableActionTriggered(new UndoRedoObject(UndoRedoObject::KindParent, sourceUID, SuperUIDField,
@@ -305,7 +306,7 @@ void MapDrops::dropItemOnSidebar(const QDateTime &start, const QDateTime &end, i
     const QDateTime day = end.isValid() ? end : start;
     // A date bar without dates (Someday) takes the review date away; the
     // task's duration is no business of a date list.
-    if (day.isValid() || m_view.showsDateFilteredList()) {
+    if (day.isValid() || m_view._filterBar->showsDateFilteredList()) {
         const QString review = day.isValid() ? XAHelper::sqlStringFromDateTime(QDateTime(day.date(), QTime(9, 0)))
                                              : QString();
         const QString old = m_view._model->getReviewDateForUID(uid);
@@ -344,7 +345,7 @@ void MapDrops::moveNextTaskToProject()
     if (oldProject == project && !move.oldProjectUID.isEmpty())
         oldProject = move.oldProjectUID;
     const QString oldParent = m_view._model->getSuperUIDForUID(task);
-    if (!AIActionMapWidget::moveTaskToProject(m_view._model, task, project))
+    if (!TaskMoves::moveTaskToProject(m_view._model, task, project))
         return;
     emit m_view.undoableActionTriggered(new UndoRedoObject(UndoRedoObject::KindParent, task, SuperUIDField, oldParent,
                                                     m_view._model->getSuperUIDForUID(task), &m_view,
@@ -466,7 +467,7 @@ void MapDrops::dropMultiSelectionOnLibraryRow(const QStringList &uids, const QSt
         newParents << m_view._model->getSuperUIDForUID(uid);
         oldProjects << oldProject;
         if (oldProject != projectUID)
-            AIActionMapWidget::moveSubtasksToProject(m_view._model, uid, projectUID);
+            TaskMoves::moveSubtasksToProject(m_view._model, uid, projectUID);
         emit m_view.itemCountInListChanged(QString(), oldProject);
     }
     if (moved.isEmpty())

@@ -290,7 +290,7 @@ void ProjectDashboard::takeStep()
 
 bool ProjectDashboard::chartSceneLoading() const
 {
-    QQmlComponent *component = m_view.componentForPath(m_view._dashboardGraphCompletionPath);
+    QQmlComponent *component = m_view._components.component(m_view._engine, m_view._components.dashboardChartScene());
     return component && component->isLoading();
 }
 
@@ -299,7 +299,7 @@ bool ProjectDashboard::makeNextChart()
     const auto next = std::find_if(m_charts.begin(), m_charts.end(), [](const auto &chart) { return !chart->made; });
     if (next == m_charts.end() || chartSceneLoading())
         return false;
-    QQmlComponent *component = m_view.componentForPath(m_view._dashboardGraphCompletionPath);
+    QQmlComponent *component = m_view._components.component(m_view._engine, m_view._components.dashboardChartScene());
     Chart &panel = **next;
     // A chart that cannot be made is not tried again.
     panel.made = true;
@@ -359,7 +359,7 @@ void ProjectDashboard::addPanel(const QString &paneluid, int top)
         chart = unframedChart(paneluid);
         panel = unframedPanel(paneluid);
     }
-    QQmlComponent *component = m_view.componentForPath(m_view._dashboardFrameComponentPath);
+    QQmlComponent *component = m_view._components.component(m_view._engine, m_view._components.dashboardFrameScene());
     if (!component)
         return;
     if (component->isError()) {
@@ -454,10 +454,8 @@ void ProjectDashboard::askForChartCounts(const QString &paneluid)
     Chart *shown = panel.get();
     m_charts.push_back(std::move(panel));
     // The chart's scene is compiled off this thread while the lists are read.
-    const QString &chartScene = m_view._dashboardGraphCompletionPath;
-    if (!m_view._componentCache.contains(chartScene) && m_view._engine)
-        m_view._componentCache.insert(
-            chartScene, new QQmlComponent(m_view._engine, QUrl(chartScene), QQmlComponent::Asynchronous, &m_view));
+    const QString chartScene = m_view._components.dashboardChartScene();
+    m_view._components.compileInBackground(m_view._engine, chartScene);
     m_stepTimer.start(0);
     ++m_readsPending;
     const int generation = m_generation;

@@ -1,9 +1,9 @@
 #include "taskcommands.h"
 
 #include "actionmodel.h"
-#include "aiactionmapwidget.h"
 #include "dialogpresenter.h"
 #include "reserveduids.h"
+#include "taskmoves.h"
 #include "undoredoobject.h"
 #include "xahelper.h"
 
@@ -96,7 +96,7 @@ QString TaskCommands::fieldText(const QModelIndex &index, const char *fieldName)
 
 bool TaskCommands::mayChange(const QString &uid) const
 {
-    return AIActionMapWidget::taskAllowsChanges(m_model, uid);
+    return TaskMoves::taskAllowsChanges(m_model, uid);
 }
 
 bool TaskCommands::makeEditable(const QModelIndex &index)
@@ -282,7 +282,7 @@ QStringList TaskCommands::subtasksToDeleteWith(const QString &uid) const
     // shown, and stays as it is; so do the subtasks of a read-only share.
     const QStringList subtasks = m_model->getSubtasksUIDListForTaskUID(uid, QString());
     const QHash<QString, ActionModel::TaskPlace> places = m_model->getPlacesForUIDs(subtasks);
-    const QStringList allowed = AIActionMapWidget::tasksAllowingChanges(m_model, subtasks);
+    const QStringList allowed = TaskMoves::tasksAllowingChanges(m_model, subtasks);
     QSet<QString> reachable{uid};
     QStringList deletable;
     // The walk gives each subtask after its parent.

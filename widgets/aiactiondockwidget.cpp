@@ -174,22 +174,23 @@ QMenu *AIActionDockWidget::createContextMenuForIndex(const QModelIndex &contextM
 
 void AIActionDockWidget::setCloudSyncController(XAPrivateCloudSyncController *controller)
 {
+    CloudStatus *cloud = _mapWidget->cloudStatus();
     if (_cloudSyncController)
-        disconnect(_cloudSyncController, nullptr, _mapWidget, nullptr);
+        disconnect(_cloudSyncController, nullptr, cloud, nullptr);
     _cloudSyncController = controller;
     if (controller) {
-        connect(controller, &XAPrivateCloudSyncController::cloudSyncStarted, _mapWidget,
-                &AIActionMapWidget::privateCloudSyncStarted);
-        connect(controller, &XAPrivateCloudSyncController::cloudSyncCompleted, _mapWidget,
-                &AIActionMapWidget::privateCloudSyncCompleted);
-        connect(controller, &XAPrivateCloudSyncController::cloudSyncConnectionStatusChanged, _mapWidget,
-                &AIActionMapWidget::reloadCloudSyncStatus);
-        connect(controller, &XAPrivateCloudSyncController::cloudSyncStatusUpdate, _mapWidget,
-                &AIActionMapWidget::privateCloudSyncStatusUpdated);
-        connect(controller, &XAPrivateCloudSyncController::cloudReachabilityChanged, _mapWidget,
-                &AIActionMapWidget::privateCloudReachabilityChanged);
+        connect(controller, &XAPrivateCloudSyncController::cloudSyncStarted, cloud,
+                &CloudStatus::privateCloudSyncStarted);
+        connect(controller, &XAPrivateCloudSyncController::cloudSyncCompleted, cloud,
+                &CloudStatus::privateCloudSyncCompleted);
+        connect(controller, &XAPrivateCloudSyncController::cloudSyncConnectionStatusChanged, cloud,
+                &CloudStatus::reloadCloudSyncStatus);
+        connect(controller, &XAPrivateCloudSyncController::cloudSyncStatusUpdate, cloud,
+                &CloudStatus::privateCloudSyncStatusUpdated);
+        connect(controller, &XAPrivateCloudSyncController::cloudReachabilityChanged, cloud,
+                &CloudStatus::privateCloudReachabilityChanged);
     }
-    _mapWidget->privateCloudReachabilityChanged(!controller || controller->cloudIsReachable());
+    cloud->privateCloudReachabilityChanged(!controller || controller->cloudIsReachable());
     if (_model)
         _model->setSyncController(controller);
 }

@@ -37,12 +37,12 @@ QString AIActionDockWidget::uidOfRow(const QModelIndex &index)
 
 QDateTime AIActionDockWidget::dropDateForCurrentView() const
 {
-    return currentListUID() == ReservedUID::ReviewNextSteps ? _mapWidget->getDefaultReviewDate() : QDateTime();
+    return currentListUID() == ReservedUID::ReviewNextSteps ? _mapWidget->filterBar()->getDefaultReviewDate() : QDateTime();
 }
 
 QString AIActionDockWidget::dropDurationForCurrentView() const
 {
-    return currentListUID() == ReservedUID::ReviewDuration ? _mapWidget->getDurationFilterText() : QString();
+    return currentListUID() == ReservedUID::ReviewDuration ? _mapWidget->filterBar()->getDurationFilterText() : QString();
 }
 
 QString AIActionDockWidget::addNewItem(const QUrl &url, const QString &title)
@@ -94,7 +94,7 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
         if (!acceptsNewTasksIn(ReservedUID::Inbox))
             return QString();
         uid = model->appendRowAsSibling(-1, model->index(0, 0), aidType, QString(), QString(), QString(), ReservedUID::Inbox, true);
-        const QDateTime review = _mapWidget->getDefaultReviewDate();
+        const QDateTime review = _mapWidget->filterBar()->getDefaultReviewDate();
         if (!uid.isEmpty() && review.isValid())
             model->setReviewDateForUID(review, uid);
         // This list always opens the new task for editing.

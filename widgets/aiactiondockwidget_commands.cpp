@@ -6,6 +6,7 @@
 #include "actionmodel.h"
 #include "dialogpresenter.h"
 #include "reserveduids.h"
+#include "taskmoves.h"
 #include "undoredoobject.h"
 #include "widgetslogging.h"
 #include "xahelper.h"
@@ -171,7 +172,7 @@ void AIActionDockWidget::setReviewDateForSelection(const QDateTime &nextReviewDa
     _mapWidget->prepareModelChange();
     // Tasks of read-only shares keep their dates; the menu has already said so.
     for (const QModelIndex &row : rows) {
-        if (AIActionMapWidget::taskAllowsChanges(_mapWidget->model(), uidOfRow(row)))
+        if (TaskMoves::taskAllowsChanges(_mapWidget->model(), uidOfRow(row)))
             updateReviewDate(row, nextReviewDate, true);
     }
     if (_currentListUID == ReservedUID::ReviewNextSteps)

@@ -6,6 +6,7 @@
 #include "dragformats.h"
 #include "dropimport.h"
 #include "outlookstore.h"
+#include "taskmoves.h"
 #include "xawinhelper.h"
 #include "reserveduids.h"
 #include "taskaddtransaction.h"
@@ -269,7 +270,7 @@ bool AIActionDockWidget::dropContext(QDropEvent *event, const QModelIndex &targe
     const QString taskUID = uidOfRow(target);
     const QString contextUID = QString::fromUtf8(event->mimeData()->data(ContextFormat));
     // Linking a context changes the task: its own project must allow it.
-    if (taskUID.isEmpty() || !AIActionMapWidget::taskAllowsChanges(model, taskUID))
+    if (taskUID.isEmpty() || !TaskMoves::taskAllowsChanges(model, taskUID))
         return false;
     const QString role = event->keyboardModifiers() == Qt::ShiftModifier ? ResponsibleRole : QString();
     if (!model->assignContextToUID(contextUID, taskUID, role))
@@ -298,7 +299,7 @@ bool AIActionDockWidget::dropMultiSelection(QDropEvent *event, const QModelIndex
     SelectionReads reads;
     reads.places = model->getPlacesForUIDs(dragged);
     // A read-only task stays where it is.
-    QStringList uids = AIActionMapWidget::tasksAllowingChanges(model, dragged, reads);
+    QStringList uids = TaskMoves::tasksAllowingChanges(model, dragged, reads);
     // Only the top-most of the dragged tasks move; their subtasks come along.
     reads.childrenOf = model->getChildUIDsBelowUIDs(uids);
     QSet<QString> subtasks;
@@ -345,8 +346,8 @@ void AIActionDockWidget::moveDropItemsToSegment(QDropEvent *event, int segment, 
         return;
     const QMimeData *data = event->mimeData();
     const bool dates = field == ReviewField;
-    const QString newValue = dates ? XAHelper::sqlStringFromDateTime(_mapWidget->getDefaultReviewDate().toUTC())
-                                   : _mapWidget->getDurationFilterText();
+    const QString newValue = dates ? XAHelper::sqlStringFromDateTime(_mapWidget->filterBar()->getDefaultReviewDate().toUTC())
+                                   : _mapWidget->filterBar()->getDurationFilterText();
     // Without a selected segment there is no value to give: nothing is cleared.
     if (newValue.isEmpty()) {
         event->ignore();
@@ -367,7 +368,7 @@ void AIActionDockWidget::moveDropItemsToSegment(QDropEvent *event, int segment, 
     _mapWidget->prepareModelChange();
     _mapWidget->deselectAll();
     for (const QString &uid : qAsConst(uids)) {
-        if (uid.isEmpty() || !AIActionMapWidget::taskAllowsChanges(model, uid))
+        if (uid.isEmpty() || !TaskMoves::taskAllowsChanges(model, uid))
             continue;
         const QString oldValue = dates ? model->getReviewDateForUID(uid) : model->getDurationForUID(uid);
         if (dates)

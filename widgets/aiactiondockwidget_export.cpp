@@ -132,7 +132,7 @@ QString AIActionDockWidget::currentListMailSubject() const
     if (list == ReservedUID::ReviewNextSteps)
         return tr("Your Tasks for ") + _mapWidget->todayTitle();
     if (list == ReservedUID::ReviewDuration)
-        return tr("Your Tasks for Duration ") + _mapWidget->humanReadableDurationFilter();
+        return tr("Your Tasks for Duration ") + _mapWidget->filterBar()->humanReadableDurationFilter();
     if (list == ReservedUID::ReviewFlagged)
         return tr("Your flagged Tasks");
     if (list == ReservedUID::ReviewPriority)

@@ -106,7 +106,7 @@ void AIActionDockWidget::reloadItemsBySelection(const QString &uid, bool selecti
         setDateBarEntry(alias->dateBarEntry);
     } else if (uid == ReservedUID::ReviewDuration) {
         composeAndSetLayout(DurationPickerBar);
-        _mapWidget->setPickerbarSelection(PreferenceStore::intValue(QStringLiteral("reviewByDurationPreSelection"), 2));
+        _mapWidget->filterBar()->setPickerbarSelection(PreferenceStore::intValue(QStringLiteral("reviewByDurationPreSelection"), 2));
         updateDurationSegment(-1);
     } else {
         composeAndSetLayout(NoPickerBar);
@@ -132,7 +132,7 @@ void AIActionDockWidget::setLoadsListsInBackground(bool inBackground)
 
 void AIActionDockWidget::setDateBarEntry(int entry)
 {
-    _mapWidget->setPickerbarSelection(entry);
+    _mapWidget->filterBar()->setPickerbarSelection(entry);
     updateDateSegment(-1);
 }
 
@@ -141,9 +141,9 @@ void AIActionDockWidget::composeAndSetLayout(int filterBy)
     qCDebug(lcWidgets) << "composeAndSetLayout" << filterBy;
     const QString list = _currentListUID;
     if (list == ReservedUID::ReviewNextSteps || list == ReservedUID::ReviewDuration) {
-        _mapWidget->initPickerBarList();
+        _mapWidget->filterBar()->initPickerBarList();
         if (list == ReservedUID::ReviewNextSteps)
-            _mapWidget->reloadCalendarBar();
+            _mapWidget->filterBar()->reloadCalendarBar();
     }
 
     const bool projectLike = _loadFlag == ActionModel::LoadByProjectUID
@@ -217,9 +217,9 @@ void AIActionDockWidget::replaceModel(ActionModel *model)
         selection->clear();
     _mapWidget->setModel(_model, false);
     if (_currentListUID == ReservedUID::ReviewNextSteps)
-        _mapWidget->setPickerBarSelectionByDate(_reviewStart, _reviewEnd);
+        _mapWidget->filterBar()->setPickerBarSelectionByDate(_reviewStart, _reviewEnd);
     else if (_currentListUID == ReservedUID::ReviewDuration)
-        _mapWidget->setPickerBarSelectionByDuration(_durationLower, _durationUpper);
+        _mapWidget->filterBar()->setPickerBarSelectionByDuration(_durationLower, _durationUpper);
     connect(_model, &ActionModel::repeatPatternChanged, _mapWidget, &AIActionMapWidget::currentListNeedsRecount,
             Qt::UniqueConnection);
     _mapWidget->setChecked(AIActionMapWidget::ShowCompletedToggleButton, _completedFilter & ShowCompletedBit);
@@ -441,16 +441,16 @@ void AIActionDockWidget::updateDashboardScopeByMenuSelection(int scope)
 void AIActionDockWidget::updateDateSegment(int newseg)
 {
     qCDebug(lcWidgets) << "updateDateSegment" << newseg;
-    _reviewStart = _mapWidget->getStartDateFilter();
-    _reviewEnd = _mapWidget->getEndDateFilter();
+    _reviewStart = _mapWidget->filterBar()->getStartDateFilter();
+    _reviewEnd = _mapWidget->filterBar()->getEndDateFilter();
     scheduleSegmentReload();
 }
 
 void AIActionDockWidget::updateDurationSegment(int newseg)
 {
     qCDebug(lcWidgets) << "updateDurationSegment" << newseg;
-    _durationLower = _mapWidget->getStartDurationFilter();
-    _durationUpper = _mapWidget->getEndDurationFilter();
+    _durationLower = _mapWidget->filterBar()->getStartDurationFilter();
+    _durationUpper = _mapWidget->filterBar()->getEndDurationFilter();
     scheduleSegmentReload();
 }
 
@@ -489,7 +489,7 @@ void AIActionDockWidget::updateTopViewTotals()
 void AIActionDockWidget::dayBreakUpdate(bool reloadListIfDisplayed)
 {
     qCDebug(lcWidgets) << "dayBreakUpdate" << reloadListIfDisplayed;
-    _mapWidget->initPickerBarList();
-    _mapWidget->reloadCalendarBar();
-    _mapWidget->setPickerBarSelectionByDate(_reviewStart, _reviewEnd);
+    _mapWidget->filterBar()->initPickerBarList();
+    _mapWidget->filterBar()->reloadCalendarBar();
+    _mapWidget->filterBar()->setPickerBarSelectionByDate(_reviewStart, _reviewEnd);
 }

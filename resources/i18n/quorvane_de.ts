@@ -670,30 +670,6 @@
         <translation>Heute</translation>
     </message>
     <message>
-        <source>Duration: </source>
-        <translation>Dauer: </translation>
-    </message>
-    <message>
-        <source>Progress: </source>
-        <translation>Fortschritt: </translation>
-    </message>
-    <message>
-        <source>Rate </source>
-        <translation>Bewerten: </translation>
-    </message>
-    <message>
-        <source>Your rating and review go to the makers of this program. Add an e-mail address if you would like an answer.</source>
-        <translation>Ihre Bewertung und Rezension gehen an die Hersteller dieses Programms. Geben Sie eine E-Mail-Adresse an, wenn Sie eine Antwort wünschen.</translation>
-    </message>
-    <message>
-        <source>Review (Optional)</source>
-        <translation>Rezension (optional)</translation>
-    </message>
-    <message>
-        <source>Email for Reply (Optional)</source>
-        <translation>E-Mail für eine Antwort (optional)</translation>
-    </message>
-    <message>
         <source>untitled</source>
         <translation>unbenannt</translation>
     </message>
@@ -798,12 +774,76 @@
         <translation>Unterkontext hinzufügen</translation>
     </message>
     <message>
+        <source>This time does not exist</source>
+        <translation>Diese Uhrzeit gibt es nicht</translation>
+    </message>
+    <message>
+        <source>The clocks are put forward on that day, so %1 is left out. Choose another time.</source>
+        <translation>An diesem Tag werden die Uhren vorgestellt, daher entfällt %1. Wählen Sie eine andere Uhrzeit.</translation>
+    </message>
+    <message>
+        <source>Daily Statistics</source>
+        <translation>Tagesstatistik</translation>
+    </message>
+    <message>
+        <source>Weekly Statistics</source>
+        <translation>Wochenstatistik</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear the comment field for this project? This action cannot be undone.</source>
+        <translation>Möchten Sie das Kommentarfeld dieses Projekts wirklich leeren? Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear the comment field for this context? This action cannot be undone.</source>
+        <translation>Möchten Sie das Kommentarfeld dieses Kontexts wirklich leeren? Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskViewPanelStyles</name>
+    <message>
+        <source>Duration: </source>
+        <translation>Dauer: </translation>
+    </message>
+    <message>
+        <source>Progress: </source>
+        <translation>Fortschritt: </translation>
+    </message>
+</context>
+<context>
+    <name>TaskViewScopeBar</name>
+    <message>
         <source>All</source>
         <translation>Alle</translation>
     </message>
     <message>
         <source>None</source>
         <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>TaskViewRatingOffer</name>
+    <message>
+        <source>Rate </source>
+        <translation>Bewerten: </translation>
+    </message>
+    <message>
+        <source>Your rating and review go to the makers of this program. Add an e-mail address if you would like an answer.</source>
+        <translation>Ihre Bewertung und Rezension gehen an die Hersteller dieses Programms. Geben Sie eine E-Mail-Adresse an, wenn Sie eine Antwort wünschen.</translation>
+    </message>
+    <message>
+        <source>Review (Optional)</source>
+        <translation>Rezension (optional)</translation>
+    </message>
+    <message>
+        <source>Email for Reply (Optional)</source>
+        <translation>E-Mail für eine Antwort (optional)</translation>
+    </message>
+</context>
+<context>
+    <name>TaskViewPickerLists</name>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Sunday</source>
@@ -888,30 +928,6 @@
     <message>
         <source>PM</source>
         <translation>PM</translation>
-    </message>
-    <message>
-        <source>This time does not exist</source>
-        <translation>Diese Uhrzeit gibt es nicht</translation>
-    </message>
-    <message>
-        <source>The clocks are put forward on that day, so %1 is left out. Choose another time.</source>
-        <translation>An diesem Tag werden die Uhren vorgestellt, daher entfällt %1. Wählen Sie eine andere Uhrzeit.</translation>
-    </message>
-    <message>
-        <source>Daily Statistics</source>
-        <translation>Tagesstatistik</translation>
-    </message>
-    <message>
-        <source>Weekly Statistics</source>
-        <translation>Wochenstatistik</translation>
-    </message>
-    <message>
-        <source>Do you really want to clear the comment field for this project? This action cannot be undone.</source>
-        <translation>Möchten Sie das Kommentarfeld dieses Projekts wirklich leeren? Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
-    </message>
-    <message>
-        <source>Do you really want to clear the comment field for this context? This action cannot be undone.</source>
-        <translation>Möchten Sie das Kommentarfeld dieses Kontexts wirklich leeren? Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>

@@ -670,30 +670,6 @@
         <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
-        <source>Duration: </source>
-        <translation>Durée : </translation>
-    </message>
-    <message>
-        <source>Progress: </source>
-        <translation>Avancement : </translation>
-    </message>
-    <message>
-        <source>Rate </source>
-        <translation>Évaluer </translation>
-    </message>
-    <message>
-        <source>Your rating and review go to the makers of this program. Add an e-mail address if you would like an answer.</source>
-        <translation>Votre note et votre avis sont envoyés aux créateurs de ce programme. Indiquez une adresse e-mail si vous souhaitez une réponse.</translation>
-    </message>
-    <message>
-        <source>Review (Optional)</source>
-        <translation>Avis (facultatif)</translation>
-    </message>
-    <message>
-        <source>Email for Reply (Optional)</source>
-        <translation>E-mail pour la réponse (facultatif)</translation>
-    </message>
-    <message>
         <source>untitled</source>
         <translation>sans titre</translation>
     </message>
@@ -798,12 +774,76 @@
         <translation>Ajouter un sous-contexte</translation>
     </message>
     <message>
+        <source>This time does not exist</source>
+        <translation>Cette heure n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>The clocks are put forward on that day, so %1 is left out. Choose another time.</source>
+        <translation>Ce jour-là, les horloges avancent : %1 n&apos;existe donc pas. Choisissez une autre heure.</translation>
+    </message>
+    <message>
+        <source>Daily Statistics</source>
+        <translation>Statistiques quotidiennes</translation>
+    </message>
+    <message>
+        <source>Weekly Statistics</source>
+        <translation>Statistiques hebdomadaires</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear the comment field for this project? This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment effacer le champ de commentaire de ce projet ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear the comment field for this context? This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment effacer le champ de commentaire de ce contexte ? Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskViewPanelStyles</name>
+    <message>
+        <source>Duration: </source>
+        <translation>Durée : </translation>
+    </message>
+    <message>
+        <source>Progress: </source>
+        <translation>Avancement : </translation>
+    </message>
+</context>
+<context>
+    <name>TaskViewScopeBar</name>
+    <message>
         <source>All</source>
         <translation>Tous</translation>
     </message>
     <message>
         <source>None</source>
         <translation>Aucun</translation>
+    </message>
+</context>
+<context>
+    <name>TaskViewRatingOffer</name>
+    <message>
+        <source>Rate </source>
+        <translation>Évaluer </translation>
+    </message>
+    <message>
+        <source>Your rating and review go to the makers of this program. Add an e-mail address if you would like an answer.</source>
+        <translation>Votre note et votre avis sont envoyés aux créateurs de ce programme. Indiquez une adresse e-mail si vous souhaitez une réponse.</translation>
+    </message>
+    <message>
+        <source>Review (Optional)</source>
+        <translation>Avis (facultatif)</translation>
+    </message>
+    <message>
+        <source>Email for Reply (Optional)</source>
+        <translation>E-mail pour la réponse (facultatif)</translation>
+    </message>
+</context>
+<context>
+    <name>TaskViewPickerLists</name>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Sunday</source>
@@ -888,30 +928,6 @@
     <message>
         <source>PM</source>
         <translation>PM</translation>
-    </message>
-    <message>
-        <source>This time does not exist</source>
-        <translation>Cette heure n&apos;existe pas</translation>
-    </message>
-    <message>
-        <source>The clocks are put forward on that day, so %1 is left out. Choose another time.</source>
-        <translation>Ce jour-là, les horloges avancent : %1 n&apos;existe donc pas. Choisissez une autre heure.</translation>
-    </message>
-    <message>
-        <source>Daily Statistics</source>
-        <translation>Statistiques quotidiennes</translation>
-    </message>
-    <message>
-        <source>Weekly Statistics</source>
-        <translation>Statistiques hebdomadaires</translation>
-    </message>
-    <message>
-        <source>Do you really want to clear the comment field for this project? This action cannot be undone.</source>
-        <translation>Voulez-vous vraiment effacer le champ de commentaire de ce projet ? Cette action est irréversible.</translation>
-    </message>
-    <message>
-        <source>Do you really want to clear the comment field for this context? This action cannot be undone.</source>
-        <translation>Voulez-vous vraiment effacer le champ de commentaire de ce contexte ? Cette action est irréversible.</translation>
     </message>
 </context>
 <context>

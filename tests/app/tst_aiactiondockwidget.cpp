@@ -472,7 +472,7 @@ private slots:
         dock()->reloadItemsBySelection(alias, true, 0, 0, 0, QString());
 
         QCOMPARE(dock()->currentListUID(), NextSteps);
-        QCOMPARE(taskView()->pickerbarSelectionIndex(), entry);
+        QCOMPARE(taskView()->filterBar()->pickerbarSelectionIndex(), entry);
         // The reload comes in a turn of its own, once the selection is done.
         QCOMPARE(dock()->actionModel(), before);
         QTRY_VERIFY(dock()->actionModel() != before);
@@ -483,7 +483,7 @@ private slots:
         QCOMPARE(shown->tillDate(), TaskFixture::at(tillDays, 23, 59));
         QCOMPARE(dock()->reviewRangeStart(), shown->fromDate());
         QCOMPARE(dock()->reviewRangeEnd(), shown->tillDate());
-        QCOMPARE(taskView()->pickerbarSelectionIndex(), entry);
+        QCOMPARE(taskView()->filterBar()->pickerbarSelectionIndex(), entry);
     }
 
     // A segment picked in the bar is read in the next turn; segments picked
@@ -493,7 +493,7 @@ private slots:
     {
         showReviewList(NextSteps);
         QSignalSpy changed(dock(), &AIActionDockWidget::actionModelChanged);
-        taskView()->setPickerbarSelection(2);
+        taskView()->filterBar()->setPickerbarSelection(2);
         taskView()->pickerbarSelectionChanged(QStringLiteral("WEEK"), 2);
         QCOMPARE(changed.count(), 0);
         QCoreApplication::processEvents();
@@ -503,9 +503,9 @@ private slots:
         const QDateTime week = dock()->actionModel()->fromDate();
         QCOMPARE(week, dock()->reviewRangeStart());
 
-        taskView()->setPickerbarSelection(3);
+        taskView()->filterBar()->setPickerbarSelection(3);
         taskView()->pickerbarSelectionChanged(QStringLiteral("OVERDUE"), 3);
-        taskView()->setPickerbarSelection(7);
+        taskView()->filterBar()->setPickerbarSelection(7);
         taskView()->pickerbarSelectionChanged(QStringLiteral("TOMORROW"), 7);
         QCoreApplication::processEvents();
         QCOMPARE(changed.count(), 1);
@@ -594,11 +594,11 @@ private slots:
     void nextStepsUsesTheStoredDateBarEntry()
     {
         ActionModel *shown = showReviewList(NextSteps);
-        QCOMPARE(taskView()->pickerbarSelectionIndex(), 6);
+        QCOMPARE(taskView()->filterBar()->pickerbarSelectionIndex(), 6);
         QCOMPARE(shown->fromDate(), TaskFixture::at(0, 0));
         PreferenceStore::setValue(QStringLiteral("reviewPreSelection"), 2);
         shown = showReviewList(NextSteps);
-        QCOMPARE(taskView()->pickerbarSelectionIndex(), 2);
+        QCOMPARE(taskView()->filterBar()->pickerbarSelectionIndex(), 2);
         QCOMPARE(shown->fromDate(), dock()->reviewRangeStart());
         QVERIFY(shown->fromDate() < TaskFixture::at(0, 0).addSecs(1));
     }
@@ -1075,7 +1075,7 @@ private slots:
         QCOMPARE(taskView()->model(), nextSteps);
         QCOMPARE(nextSteps->selectedProjectUID(), NextSteps);
         QCOMPARE(nextSteps->fromDate(), TaskFixture::at(0, 0));
-        QCOMPARE(taskView()->pickerbarSelectionIndex(), 6);
+        QCOMPARE(taskView()->filterBar()->pickerbarSelectionIndex(), 6);
         const QModelIndex renamed = nextSteps->indexForUID(QStringLiteral("N-TODAY"), QString());
         QCOMPARE(renamed.sibling(renamed.row(), ActionModel::NameColumn).data().toString(), QStringLiteral("Renamed"));
         // Today's occurrence of the daily task.
@@ -1084,7 +1084,7 @@ private slots:
 
         // The Week segment.
         m_app.select({QStringLiteral("N-TODAY")});
-        taskView()->setPickerbarSelection(2);
+        taskView()->filterBar()->setPickerbarSelection(2);
         taskView()->pickerbarSelectionChanged(QStringLiteral("WEEK"), 2);
         QVERIFY(readStarts());
         keepsTheListOnShow(nextSteps);
@@ -1095,10 +1095,10 @@ private slots:
         QCOMPARE(taskView()->model(), week);
         QCOMPARE(week->fromDate(), dock()->reviewRangeStart());
         QVERIFY(week->fromDate() < TaskFixture::at(0, 0).addSecs(1));
-        QCOMPARE(taskView()->pickerbarSelectionIndex(), 2);
+        QCOMPARE(taskView()->filterBar()->pickerbarSelectionIndex(), 2);
 
         // The Overdue segment, dropped by a list asked for while it is read.
-        taskView()->setPickerbarSelection(3);
+        taskView()->filterBar()->setPickerbarSelection(3);
         taskView()->pickerbarSelectionChanged(QStringLiteral("OVERDUE"), 3);
         QVERIFY(readStarts());
         keepsTheListOnShow(week);
@@ -1130,7 +1130,7 @@ private slots:
         QCOMPARE(durations->selectedProjectUID(), QString(ReservedUID::ReviewDuration));
         QCOMPARE(taskView()->model(), durations);
         QCOMPARE(changed.count(), 5);
-        const int segment = taskView()->pickerbarSelectionIndex();
+        const int segment = taskView()->filterBar()->pickerbarSelectionIndex();
         QVERIFY(segment >= 0);
         QCOMPARE(durations->indexForUID(QStringLiteral("N-QUICK"), QString()).isValid(), segment == 1);
         dock()->setLoadsListsInBackground(false);

@@ -378,13 +378,13 @@ private slots:
         QQuickItem *box = m_container->item("mapExtActionBar")->findChild<QQuickItem *>(
             QStringLiteral("privateCloudStatusRect"));
         QVERIFY(!box->isVisible());
-        controller->privateCloudSyncStatusUpdated(0, 3);
+        controller->cloudStatus()->privateCloudSyncStatusUpdated(0, 3);
         QVERIFY(box->isVisible());
         QCOMPARE(box->findChild<QQuickItem *>(QStringLiteral("privateCloudPushBacklog"))->property("text").toString(),
                  QStringLiteral("3"));
         QCOMPARE(box->findChild<QQuickItem *>(QStringLiteral("privateCloudPullBacklog"))->property("text").toString(),
                  QStringLiteral("0"));
-        controller->privateCloudSyncCompleted();
+        controller->cloudStatus()->privateCloudSyncCompleted();
         QVERIFY(!box->isVisible());
     }
 

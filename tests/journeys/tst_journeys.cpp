@@ -315,14 +315,14 @@ private slots:
         STEP(m_journey->press(QStringLiteral("ctrl+2")));
         SEEN(m_journey->screen().list().uid == ReservedUID::ReviewNextSteps);
         SEEN(m_journey->screen().titles() == QStringList{dentist});
-        QCOMPARE(taskView->getStartDateFilter(), QDateTime(today, QTime(0, 0)));
-        QCOMPARE(taskView->getEndDateFilter(), QDateTime(today, QTime(23, 59)));
+        QCOMPARE(taskView->filterBar()->getStartDateFilter(), QDateTime(today, QTime(0, 0)));
+        QCOMPARE(taskView->filterBar()->getEndDateFilter(), QDateTime(today, QTime(23, 59)));
         m_journey->picture(QStringLiteral("next-steps-today"));
 
         STEP(m_journey->press(QStringLiteral("ctrl+4")));
         SEEN(m_journey->screen().list().uid == ReservedUID::ReviewDuration);
         SEEN(m_journey->screen().titles() == QStringList{email});
-        QCOMPARE(taskView->humanReadableDurationFilter(), QStringLiteral("30 Mins"));
+        QCOMPARE(taskView->filterBar()->humanReadableDurationFilter(), QStringLiteral("30 Mins"));
         QCOMPARE(storedTask(email).duration, QStringLiteral("20"));
         QCOMPARE(storedTask(dentist).reviewDate,
                  QDateTime(today, QTime(10, 0)).toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss +0000")));

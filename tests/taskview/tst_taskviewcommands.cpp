@@ -84,13 +84,13 @@ private slots:
         QFETCH(QDateTime, end);
         QFETCH(QDateTime, review);
         Controller &controller = showList(list);
-        controller.setPickerbarSelection(bar);
+        controller.filterBar()->setPickerbarSelection(bar);
         if (!pickedDay.isEmpty())
             controller.pickerbarCalendarSelectionChanged(pickedDay);
-        QCOMPARE(controller.pickerbarSelectionIndex(), bar);
-        QCOMPARE(controller.getStartDateFilter(), start);
-        QCOMPARE(controller.getEndDateFilter(), end);
-        QCOMPARE(controller.getDefaultReviewDate(), review);
+        QCOMPARE(controller.filterBar()->pickerbarSelectionIndex(), bar);
+        QCOMPARE(controller.filterBar()->getStartDateFilter(), start);
+        QCOMPARE(controller.filterBar()->getEndDateFilter(), end);
+        QCOMPARE(controller.filterBar()->getDefaultReviewDate(), review);
     }
 
     void durationRangesFollowTheBar_data()
@@ -111,10 +111,10 @@ private slots:
         QFETCH(int, to);
         QFETCH(QString, text);
         Controller &controller = showList(QStringLiteral("INTERNAL REVIEW DURATION"));
-        controller.setPickerbarSelection(bar);
-        QCOMPARE(controller.getStartDurationFilter(), from);
-        QCOMPARE(controller.getEndDurationFilter(), to);
-        QCOMPARE(controller.humanReadableDurationFilter(), text);
+        controller.filterBar()->setPickerbarSelection(bar);
+        QCOMPARE(controller.filterBar()->getStartDurationFilter(), from);
+        QCOMPARE(controller.filterBar()->getEndDurationFilter(), to);
+        QCOMPARE(controller.filterBar()->humanReadableDurationFilter(), text);
     }
 
     void choosingABarReloadsOnlyFilteredLists_data()
@@ -137,28 +137,28 @@ private slots:
         controller.pickerbarCalendarSelectionChanged(QStringLiteral("2016-10-03"));
         QSignalSpy byDate(&controller, &Controller::reloadByDateBarSelection);
         QSignalSpy byDuration(&controller, &Controller::reloadByDurationBarSelection);
-        controller.setPickerbarSelection(NextStepsTodayBar);
+        controller.filterBar()->setPickerbarSelection(NextStepsTodayBar);
         controller.pickerbarSelectionChanged(QStringLiteral("DAY"), NextStepsTodayBar);
         QCOMPARE(byDate.count(), dateReloads);
         QCOMPARE(byDuration.count(), durationReloads);
         // The picked day is dropped: the bar's range is back.
-        QCOMPARE(controller.getStartDateFilter(), QDateTime(QDate::currentDate(), QTime(0, 0)));
+        QCOMPARE(controller.filterBar()->getStartDateFilter(), QDateTime(QDate::currentDate(), QTime(0, 0)));
     }
 
     void unknownRangeSelectsNoBar()
     {
         Controller &controller = showList(QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
-        controller.setPickerbarSelection(NextStepsTodayBar);
+        controller.filterBar()->setPickerbarSelection(NextStepsTodayBar);
         const QDateTime today(QDate::currentDate(), QTime(0, 0));
-        controller.setPickerBarSelectionByDate(today, today.addDays(1));
-        QCOMPARE(controller.pickerbarSelectionIndex(), -1);
-        QVERIFY(!controller.getStartDateFilter().isValid());
-        controller.setPickerBarSelectionByDate(today, QDateTime(QDate::currentDate(), QTime(23, 59)));
-        QCOMPARE(controller.pickerbarSelectionIndex(), NextStepsTodayBar);
-        controller.setPickerBarSelectionByDuration(11, 30);
-        QCOMPARE(controller.pickerbarSelectionIndex(), ElevenToThirtyMinutesBar);
-        controller.setPickerBarSelectionByDuration(11, 31);
-        QCOMPARE(controller.getEndDurationFilter(), 0);
+        controller.filterBar()->setPickerBarSelectionByDate(today, today.addDays(1));
+        QCOMPARE(controller.filterBar()->pickerbarSelectionIndex(), -1);
+        QVERIFY(!controller.filterBar()->getStartDateFilter().isValid());
+        controller.filterBar()->setPickerBarSelectionByDate(today, QDateTime(QDate::currentDate(), QTime(23, 59)));
+        QCOMPARE(controller.filterBar()->pickerbarSelectionIndex(), NextStepsTodayBar);
+        controller.filterBar()->setPickerBarSelectionByDuration(11, 30);
+        QCOMPARE(controller.filterBar()->pickerbarSelectionIndex(), ElevenToThirtyMinutesBar);
+        controller.filterBar()->setPickerBarSelectionByDuration(11, 31);
+        QCOMPARE(controller.filterBar()->getEndDurationFilter(), 0);
     }
 
     // The scene keeps reading the list it was given: a list of the same bars
@@ -179,7 +179,7 @@ private slots:
                                           .value<QObject *>();
         QVERIFY(published);
         for (int round = 0; round < 3; ++round)
-            controller.initPickerBarList();
+            controller.filterBar()->initPickerBarList();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(published);
         QCOMPARE(reader->property("bars").toInt(), dateBars);
@@ -193,7 +193,7 @@ private slots:
         };
         const QDateTime endBefore = upcomingEnd(published);
         QTest::qWait(1100);
-        controller.reloadCalendarBar();
+        controller.filterBar()->reloadCalendarBar();
         QObject *republished =
             context->contextProperty(QStringLiteral("sideBarFilterCalendarButtonModel")).value<QObject *>();
         QCOMPARE(republished, published.data());
@@ -479,20 +479,20 @@ private slots:
         m_statuses = &statuses;
 
         PreferenceStore::setValue(QStringLiteral("prefPrivateCloudToken"), token);
-        controller.reloadCloudSyncStatus();
+        controller.cloudStatus()->reloadCloudSyncStatus();
         QCOMPARE(actionBar->property("cloudSyncStatus").toInt(), idle);
 
         // Unknown again, so that the first frame shows as a change.
         actionBar->setProperty("cloudSyncStatus", -2);
         statuses.clear();
-        controller.privateCloudSyncStarted();
-        controller.privateCloudSyncStatusUpdated(3, 5);
+        controller.cloudStatus()->privateCloudSyncStarted();
+        controller.cloudStatus()->privateCloudSyncStatusUpdated(3, 5);
         QCOMPARE(actionBar->property("cloudSyncPushBacklog").toInt(), 5);
         QCOMPARE(actionBar->property("cloudSyncPullBacklog").toInt(), 3);
         QTRY_VERIFY(statuses.size() >= 6);
         QCOMPARE(statuses.mid(0, 6), (QList<int>{0, 1, 2, 3, 0, 1}));
 
-        controller.privateCloudSyncCompleted();
+        controller.cloudStatus()->privateCloudSyncCompleted();
         QCOMPARE(actionBar->property("cloudSyncStatus").toInt(), idle);
         QCOMPARE(actionBar->property("cloudSyncPushBacklog").toInt(), 0);
         QCOMPARE(actionBar->property("cloudSyncPullBacklog").toInt(), 0);
@@ -505,25 +505,25 @@ private slots:
     void twoStartsLeaveOneTimer()
     {
         Controller &controller = m_scene->controller;
-        controller.privateCloudSyncStarted();
-        controller.privateCloudSyncStarted();
-        controller.privateCloudSyncStatusUpdated(1, 0);
+        controller.cloudStatus()->privateCloudSyncStarted();
+        controller.cloudStatus()->privateCloudSyncStarted();
+        controller.cloudStatus()->privateCloudSyncStatusUpdated(1, 0);
         QList<QTimer *> running;
-        for (QTimer *timer : controller.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+        for (QTimer *timer : controller.cloudStatus()->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
             if (timer->isActive() && timer->interval() == 100)
                 running << timer;
         QCOMPARE(running.size(), 1);
-        controller.privateCloudSyncCompleted();
+        controller.cloudStatus()->privateCloudSyncCompleted();
         QVERIFY(!running.first()->isActive());
     }
 
     void emptyBacklogStartsNoAnimation()
     {
         Controller &controller = m_scene->controller;
-        controller.reloadCloudSyncStatus();
+        controller.cloudStatus()->reloadCloudSyncStatus();
         QQuickItem *actionBar = m_scene->item("mapExtActionBar");
         actionBar->setProperty("cloudSyncPushBacklog", 7);
-        controller.privateCloudSyncStatusUpdated(0, 0);
+        controller.cloudStatus()->privateCloudSyncStatusUpdated(0, 0);
         QCOMPARE(actionBar->property("cloudSyncPushBacklog").toInt(), 0);
         QTest::qWait(DeferredWorkMs);
         QCOMPARE(actionBar->property("cloudSyncStatus").toInt(), -1);
@@ -533,11 +533,11 @@ private slots:
     {
         Controller &controller = m_scene->controller;
         const int before = calls().size();
-        controller.cloudLoginPickerShowPage(QStringLiteral("LOGIN"));
-        controller.cloudPickerResetLogin();
-        controller.cloudPickerResetLoginWithEmail(QStringLiteral("ann@example.org"), true);
-        controller.cloudSharePickerShowPage(QStringLiteral("MEMBERS"));
-        controller.cloudActivityPickerShowPage(QStringLiteral("INVITES"));
+        controller.cloudStatus()->cloudLoginPickerShowPage(QStringLiteral("LOGIN"));
+        controller.cloudStatus()->cloudPickerResetLogin();
+        controller.cloudStatus()->cloudPickerResetLoginWithEmail(QStringLiteral("ann@example.org"), true);
+        controller.cloudStatus()->cloudSharePickerShowPage(QStringLiteral("MEMBERS"));
+        controller.cloudStatus()->cloudActivityPickerShowPage(QStringLiteral("INVITES"));
         QCOMPARE(calls().mid(before), (QStringList{"cloudLoginPicker showPage LOGIN", "cloudLoginPicker resetLogin",
                                                    "cloudLoginPicker resetLoginWithEmail ann@example.org true",
                                                    "cloudSharePicker showPage MEMBERS",
@@ -550,9 +550,9 @@ private slots:
         QSignalSpy reset(&controller, &Controller::resetAllTablesRequested);
         QSignalSpy reload(&controller, &Controller::reloadPrivateSyncConnectionRequested);
         QSignalSpy settings(&controller, &Controller::showPrivateSyncSettingsRequested);
-        controller.defaultResetAllTablesRequested();
-        controller.defaultReloadPrivateSyncConnectionRequested(2);
-        controller.defaultShowPrivateSyncSettingsRequested();
+        controller.cloudStatus()->defaultResetAllTablesRequested();
+        controller.cloudStatus()->defaultReloadPrivateSyncConnectionRequested(2);
+        controller.cloudStatus()->defaultShowPrivateSyncSettingsRequested();
         QCOMPARE(reset.count(), 1);
         QCOMPARE(reload.count(), 1);
         QCOMPARE(reload.first().first().toInt(), 2);
@@ -606,7 +606,7 @@ private:
         ViewCase view = TaskViewFixture::nextSteps();
         view.uid = list;
         m_scene->controller.setModel(m_scene->load(view));
-        m_scene->controller.initPickerBarList();
+        m_scene->controller.filterBar()->initPickerBarList();
         return m_scene->controller;
     }
 

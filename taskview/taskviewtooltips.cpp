@@ -1,6 +1,4 @@
-// Native tool tips for the scene's controls, placed by the part of the window
-// they belong to.
-#include "aiactionmapwidget.h"
+#include "taskviewtooltips.h"
 
 #include "pixelscale.h"
 
@@ -13,7 +11,7 @@ constexpr int ToolTipFontSize = 12;
 constexpr int ToolTipGap = 10;
 } // namespace
 
-void AIActionMapWidget::showToolTipAtScenePoint(const QPoint &scenePoint, const QString &text, bool setFont)
+void TaskViewToolTips::showToolTipAtScenePoint(const QPoint &scenePoint, const QString &text, bool setFont)
 {
     if (!_sceneRoot || !_sceneRoot->window())
         return;
@@ -24,7 +22,7 @@ void AIActionMapWidget::showToolTipAtScenePoint(const QPoint &scenePoint, const 
     QToolTip::showText(global, text);
 }
 
-void AIActionMapWidget::showToolTip(const QString &text, int x, int y)
+void TaskViewToolTips::showToolTip(const QString &text, int x, int y)
 {
     QQuickItem *inspector = sceneItem(QStringLiteral("mapExtInspector"));
     if (!inspector)
@@ -35,7 +33,7 @@ void AIActionMapWidget::showToolTip(const QString &text, int x, int y)
     showToolTipAtScenePoint(QPoint(inspectorX + leftMapInset() + x + gap, inspectorY + y), text, true);
 }
 
-void AIActionMapWidget::showProjectInspectorToolTip(int x, int y, const QString &text)
+void TaskViewToolTips::showProjectInspectorToolTip(int x, int y, const QString &text)
 {
     const QQuickItem *inspector = sceneItem(QStringLiteral("mapExtPSInspector"));
     const int inspectorY = inspector ? int(inspector->y()) : 0;
@@ -43,22 +41,22 @@ void AIActionMapWidget::showProjectInspectorToolTip(int x, int y, const QString 
     showToolTipAtScenePoint(QPoint(leftMapInset() + x + gap, inspectorY + y), text, true);
 }
 
-void AIActionMapWidget::showHeaderToolTip(int x, int y, const QString &text)
+void TaskViewToolTips::showHeaderToolTip(int x, int y, const QString &text)
 {
     showToolTipAtScenePoint(QPoint(leftMapInset() + x, topBarBottom() + y), text, false);
 }
 
-void AIActionMapWidget::showBarToolTip(int x, int y, const QString &text)
+void TaskViewToolTips::showBarToolTip(int x, int y, const QString &text)
 {
     showToolTipAtScenePoint(QPoint(leftMapInset() + x, actionBarTop() + y), text, false);
 }
 
-void AIActionMapWidget::showSceneToolTip(int x, int y, const QString &text)
+void TaskViewToolTips::showSceneToolTip(int x, int y, const QString &text)
 {
     showToolTipAtScenePoint(QPoint(x, y), text, true);
 }
 
-void AIActionMapWidget::hideToolTip()
+void TaskViewToolTips::hideToolTip()
 {
     QToolTip::hideText();
 }

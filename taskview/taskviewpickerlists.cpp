@@ -1,7 +1,7 @@
 // The lists the inspector's in-place review-date and duration pickers fill
 // their columns from. Computed on every call; the indexes the pickers send
 // back are read by the review-date slots with the same day numbering.
-#include "aiactionmapwidget.h"
+#include "taskviewpickerlists.h"
 
 #include "clock.h"
 
@@ -38,12 +38,12 @@ QStringList numbers(int first, int last, int width, int step = 1)
 }
 } // namespace
 
-int AIActionMapWidget::dayPickerMaxDelta() const
+int TaskViewPickerLists::dayPickerMaxDelta() const
 {
     return DayPickerMaxDelta;
 }
 
-QStringList AIActionMapWidget::dayPickerModel() const
+QStringList TaskViewPickerLists::dayPickerModel() const
 {
     const QDate today = Clock::current()->now().date();
     const QLocale locale;
@@ -56,7 +56,7 @@ QStringList AIActionMapWidget::dayPickerModel() const
     return days;
 }
 
-QString AIActionMapWidget::weekdayHRForCode(int code) const
+QString TaskViewPickerLists::weekdayHRForCode(int code) const
 {
     switch (code) {
     case 0: return tr("Sunday");
@@ -70,7 +70,7 @@ QString AIActionMapWidget::weekdayHRForCode(int code) const
     }
 }
 
-QString AIActionMapWidget::monthHRForCode(int code) const
+QString TaskViewPickerLists::monthHRForCode(int code) const
 {
     switch (code) {
     case 0: return tr("January");
@@ -89,13 +89,13 @@ QString AIActionMapWidget::monthHRForCode(int code) const
     }
 }
 
-QStringList AIActionMapWidget::dayPickerModel_Days(int year, int month) const
+QStringList TaskViewPickerLists::dayPickerModel_Days(int year, int month) const
 {
     const QDate first(year, month, 1);
     return numbers(1, first.isValid() ? first.daysInMonth() : DaysInLongestMonth, TwoDigits);
 }
 
-QStringList AIActionMapWidget::dayPickerModel_Months() const
+QStringList TaskViewPickerLists::dayPickerModel_Months() const
 {
     QStringList months;
     for (int code = 0; code < MonthsInYear; ++code)
@@ -103,42 +103,42 @@ QStringList AIActionMapWidget::dayPickerModel_Months() const
     return months;
 }
 
-QStringList AIActionMapWidget::dayPickerModel_Years(int yearmin, int yearmax) const
+QStringList TaskViewPickerLists::dayPickerModel_Years(int yearmin, int yearmax) const
 {
     return numbers(yearmin, yearmax, YearWidth);
 }
 
-bool AIActionMapWidget::dayPickerModel_HasAMPM() const
+bool TaskViewPickerLists::dayPickerModel_HasAMPM() const
 {
     return QLocale().timeFormat(QLocale::LongFormat).contains(QLatin1String("AP"));
 }
 
-QStringList AIActionMapWidget::dayPickerModel_Hours() const
+QStringList TaskViewPickerLists::dayPickerModel_Hours() const
 {
     return dayPickerModel_HasAMPM() ? numbers(1, HoursOnClockFace, TwoDigits) : numbers(0, HoursInDay - 1, TwoDigits);
 }
 
-QStringList AIActionMapWidget::dayPickerModel_Minutes() const
+QStringList TaskViewPickerLists::dayPickerModel_Minutes() const
 {
     return numbers(0, MinutesInHour - MinuteStep, TwoDigits, MinuteStep);
 }
 
-QStringList AIActionMapWidget::dayPickerModel_AMPM() const
+QStringList TaskViewPickerLists::dayPickerModel_AMPM() const
 {
     return {tr("AM"), tr("PM")};
 }
 
-QStringList AIActionMapWidget::durationPickerModel_Days() const
+QStringList TaskViewPickerLists::durationPickerModel_Days() const
 {
     return numbers(0, LongestDuration, TwoDigits);
 }
 
-QStringList AIActionMapWidget::durationPickerModel_Hours() const
+QStringList TaskViewPickerLists::durationPickerModel_Hours() const
 {
     return numbers(0, HoursInDay - 1, TwoDigits);
 }
 
-QStringList AIActionMapWidget::durationPickerModel_Minutes() const
+QStringList TaskViewPickerLists::durationPickerModel_Minutes() const
 {
     return dayPickerModel_Minutes();
 }

@@ -1,6 +1,4 @@
-// The offer to rate this version: when the library shows it, the rating form,
-// the request to the rating service and the stored state of the offer.
-#include "aiactionmapwidget.h"
+#include "taskviewratingoffer.h"
 
 #include "dialogpresenter.h"
 #include "preferencestore.h"
@@ -40,7 +38,7 @@ QString queryItem(const char *key, const QString &value)
 }
 } // namespace
 
-bool AIActionMapWidget::featureCheckForRateMe() const
+bool TaskViewRatingOffer::featureCheckForRateMe() const
 {
     if (PreferenceStore::value(RateMeDisabledKey, false).toBool()
         && PreferenceStore::stringValue(LastRatedVersionKey) == ProductIdentity::shortVersionString())
@@ -48,28 +46,28 @@ bool AIActionMapWidget::featureCheckForRateMe() const
     return PreferenceStore::intValue(OpenCounterKey, 0) > OpeningsBeforeOffer;
 }
 
-void AIActionMapWidget::rateCurrentVersion(int rating)
+void TaskViewRatingOffer::rateCurrentVersion(int rating)
 {
-    _pendingRating = rating;
-    QTimer::singleShot(RatingDelayMs, this, &AIActionMapWidget::_rateCurrentVersion);
+    m_pendingRating = rating;
+    QTimer::singleShot(RatingDelayMs, this, &TaskViewRatingOffer::askAndSendRating);
 }
 
-void AIActionMapWidget::_rateCurrentVersion()
+void TaskViewRatingOffer::askAndSendRating()
 {
     const QString version = ProductIdentity::shortVersionString();
     const DialogPresenter::RatingAnswer answer = DialogPresenter::current()->execRatingInput(
         tr("Rate ") + version,
         tr("Your rating and review go to the makers of this program. Add an e-mail address if you would like an "
            "answer."),
-        tr("Review (Optional)"), tr("Email for Reply (Optional)"), _pendingRating);
+        tr("Review (Optional)"), tr("Email for Reply (Optional)"), m_pendingRating);
     qCDebug(lcTaskView) << "RATING DIALOG RETURN VALUE: " << answer.result;
     if (answer.result != DialogPresenter::Confirm)
         return;
 
-    if (!_ratingNetworkManager) {
-        _ratingNetworkManager = new QNetworkAccessManager(this);
-        connect(_ratingNetworkManager, &QNetworkAccessManager::finished, this,
-                &AIActionMapWidget::_replyRatingRequestFinished);
+    if (!m_ratingNetworkManager) {
+        m_ratingNetworkManager = new QNetworkAccessManager(this);
+        connect(m_ratingNetworkManager, &QNetworkAccessManager::finished, this,
+                &TaskViewRatingOffer::traceRatingAnswer);
     }
     const bool useSSL = PreferenceStore::value(RatingUseSSLKey, true).toBool();
     QUrl url(QLatin1String(useSSL ? "https://" : "http://")
@@ -89,40 +87,46 @@ void AIActionMapWidget::_rateCurrentVersion()
         queryItem("REVIEW", answer.review),
     };
     url.setQuery(query.join(QLatin1Char('&')), QUrl::StrictMode);
-    _ratingNetworkManager->get(QNetworkRequest(url));
+    m_ratingNetworkManager->get(QNetworkRequest(url));
 
     // The offer goes away whatever the service answers.
     disableRateMeForCurrentVersion();
 }
 
-void AIActionMapWidget::disableRateMeForCurrentVersion()
+void TaskViewRatingOffer::disableRateMeForCurrentVersion()
 {
     PreferenceStore::setValue(RateMeDisabledKey, true);
     PreferenceStore::setValue(LastRatedVersionKey, ProductIdentity::shortVersionString());
-    QTimer::singleShot(RatingDelayMs, this, &AIActionMapWidget::_updateRatingData);
+    QTimer::singleShot(RatingDelayMs, this, &TaskViewRatingOffer::reloadRatingInLibrary);
 }
 
-void AIActionMapWidget::clearRatingData()
+void TaskViewRatingOffer::clearRatingData()
 {
     for (const QString &key : {RateMeDisabledKey, LastRatedVersionKey, OpenCounterKey, LastOpenedVersionKey})
         PreferenceStore::remove(key);
-    QTimer::singleShot(RatingDelayMs, this, &AIActionMapWidget::_updateRatingData);
+    QTimer::singleShot(RatingDelayMs, this, &TaskViewRatingOffer::reloadRatingInLibrary);
 }
 
-void AIActionMapWidget::_updateRatingData()
+void TaskViewRatingOffer::reloadRatingInLibrary()
 {
     callScene(sceneObject(QStringLiteral("menu_content_")), "reloadRating");
 }
 
 // The answer is only traced; a failed request is not tried again.
-void AIActionMapWidget::_replyRatingRequestFinished(QNetworkReply *reply)
+void TaskViewRatingOffer::traceRatingAnswer(QNetworkReply *reply)
 {
     reply->deleteLater();
     const QByteArray body = reply->readAll();
-    qCDebug(lcTaskView) << "void AIActionMapWidget::_replyRatingRequestFinished NETWORK SIGNUP REPLY:" << body;
+    qCDebug(lcTaskView) << "NETWORK SIGNUP REPLY:" << body;
     if (body.size() < MinimumAnswerLength)
         return;
     const QJsonObject answer = QJsonDocument::fromJson(body).object();
     qCDebug(lcTaskView) << answer.value(QStringLiteral("success")) << answer.value(QStringLiteral("message"))
                         << answer.value(QStringLiteral("error"));
+}
+
+bool TaskViewRatingOffer::processRatingOnAppStore(int)
+{
+    // Ratings stay local reviews: there is no store to send the user to.
+    return false;
 }

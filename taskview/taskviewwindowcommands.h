@@ -1,0 +1,83 @@
+#pragma once
+
+#include "taskviewscopebar.h"
+
+#include <QString>
+
+// The commands of the task view's scenes that the main controller and the
+// dock carry out (the ribbon's, the action bar's, the main window scene's
+// and the rows' pills, which lead to a list), relayed as signals, with the
+// product texts the scenes show. A layer of the task view controller: the
+// scenes call these on it by name.
+class TaskViewWindowCommands : public TaskViewScopeBar
+{
+    Q_OBJECT
+
+public:
+    using TaskViewScopeBar::TaskViewScopeBar;
+
+public slots:
+    // The action bar's buttons, once the click has ended.
+    void qmlAddButtonPressed(bool autoEdit = true);
+    void qmlAddTopLevelButtonPressed();
+    void qmlQuickAddButtonPressed();
+    void qmlDeleteButtonPressed();
+    void qmlShowCompletedToggleButtonPressed();
+
+    void qmlPrintButtonPressed();
+    void qmlExitButtonPressed();
+    void qmlShareButtonPressed();
+    void qmlExportAsReportButtonPressed();
+    void qmlSendListByMailButtonPressed();
+    void qmlShareCurrentTaskButtonPressed();
+    void qmlShowOnlineManualButtonPressed();
+    void qmlShowOnlineSupportButtonPressed();
+    void qmlCheckForUpdatesButtonPressed();
+    // The main window is closing: the main controller saves and quits.
+    void closingWindow();
+    // A pill's list is shown once the click has returned.
+    void goToContext(const QString &uid);
+    void goToProject(const QString &uid);
+    void goToReviewNextStepsForDate(const QString &sqldate);
+
+    QString getShortVersionString() const;
+    QString getFullVersionString() const;
+    QString getFullAppName() const;
+    QString getAppSignatureColorCode() const;
+    // Whether the ribbon offers its developer commands; this build never does.
+    bool featureCheckDebugMode() const;
+
+signals:
+    void addAndEditButtonPressed();
+    void addPlainButtonPressed();
+    void addTopLevelButtonPressed();
+    void quickAddButtonPressed();
+    void deleteButtonPressed();
+    void showCompletedToggleButtonPressed();
+    void printButtonPressed();
+    void exitButtonPressed();
+    void shareButtonPressed();
+    void exportAsReportButtonPressed();
+    void sendCurrentTaskByMailButtonPressed();
+    void sendListByMailButtonPressed();
+    void showOnlineManualButtonPressed();
+    void showOnlineSupportButtonPressed();
+    void checkForUpdatesButtonPressed();
+    void appWindowClosing();
+    void goToProjectRequested(QString projectuid);
+    void goToContextRequested(QString contextuid);
+    void goToReviewNextStepsForDateRequested(QString sqldate);
+
+protected:
+    // The action bar's buttons, printing and quitting close the open pop-over pickers first.
+    virtual void closePickersForCommand() = 0;
+
+private:
+    enum class Relay { AtOnce, ClosingPickers, AfterTheClick };
+    void relay(void (TaskViewWindowCommands::*signal)(), Relay how);
+
+    // Where a pill click leads, once the click has returned.
+    QString m_goToContextUID;
+    QString m_goToProjectUID;
+    QString m_goToReviewDate;
+};
