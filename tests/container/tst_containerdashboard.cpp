@@ -13,6 +13,7 @@
 #include "testenvironment.h"
 
 #include <QLocale>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -382,6 +383,54 @@ private slots:
         for (const QPointer<QQuickItem> &scene : qAsConst(scenes))
             QVERIFY(!scene);
         QVERIFY(m_controller->nodeForUID(TodayTask));
+    }
+
+    // A build after a tile change shows its panels' rows in the scenes the
+    // panels before it gave back, each row of its own panel's list; so does
+    // the dashboard opened again after a list.
+    void panelsTakeTheRowScenesOfTheBuildBefore()
+    {
+        QSqlDatabase db = TestDatabase::master();
+        QVERIFY(db.transaction());
+        QStringList gardenTasks{TodayTask};
+        for (int i = 0; i < 4; ++i) {
+            TaskFixture::Task task = TaskFixture::task("", "P-GARDEN");
+            task.uid = PeriodTaskPrefix + QStringLiteral("-PANEL-%1").arg(i);
+            task.name = QStringLiteral("Garden task %1").arg(i);
+            QVERIFY(TaskFixture::insertTask(db, task));
+            gardenTasks << task.uid;
+        }
+        QVERIFY(db.commit());
+        DashboardTiles::store({Garden, Today});
+        showDashboard();
+        const QList<QPointer<QQuickItem>> before = panelRowsIn({Garden, Today}, {gardenTasks, {TodayTask}});
+        QCOMPARE(before.size(), gardenTasks.size() + 1);
+
+        m_controller->moveDashboardProjectDown(Garden);
+        QTest::qWait(150);
+        QTRY_VERIFY(!m_controller->rowsPending());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(panelUIDs(), (QStringList{Today, Garden}));
+        const QList<QPointer<QQuickItem>> after = panelRowsIn({Today, Garden}, {{TodayTask}, gardenTasks});
+        QCOMPARE(after.size(), before.size());
+        for (const QPointer<QQuickItem> &scene : after)
+            QVERIFY2(before.contains(scene), "a panel row got a new scene while spares were left");
+
+        m_controller->setCurrentProjectUID(Garden, 0);
+        m_controller->setMapStyle(AIActionMapWidget::XA_MapStyleList);
+        ViewCase garden;
+        garden.uid = Garden;
+        const std::unique_ptr<ActionModel> list = garden.build(db);
+        m_controller->setModel(list.get());
+        QTRY_VERIFY(!m_controller->rowsPending());
+        for (const QString &uid : qAsConst(gardenTasks)) {
+            QQuickItem *row = m_controller->nodeForUID(uid);
+            QVERIFY2(row && row->isVisible(), qPrintable(uid));
+            QCOMPARE(row->property("itemModelIndex").value<QModelIndex>().model(), list.get());
+        }
+        showDashboard();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(panelRowsIn({Today, Garden}, {{TodayTask}, gardenTasks}).size(), before.size());
     }
 
     // The header's actions, clicked with the pointer over the header, on the
@@ -834,6 +883,40 @@ private:
         for (const QQuickItem *item : panels())
             uids << item->property("uid").toString();
         return uids;
+    }
+
+    // The visible row scenes of these panels, after checking that each shows
+    // exactly the tasks given for its panel, inside it, through a list of its
+    // own; empty when one does not.
+    QList<QPointer<QQuickItem>> panelRowsIn(const QStringList &uids, const QList<QStringList> &tasks) const
+    {
+        QList<QPointer<QQuickItem>> scenes;
+        QSet<const QAbstractItemModel *> lists;
+        const QList<QQuickItem *> rows = m_controller->nodeList();
+        for (int i = 0; i < uids.size(); ++i) {
+            QQuickItem *shown = panel(uids.at(i));
+            QStringList seen;
+            const QAbstractItemModel *list = nullptr;
+            for (QQuickItem *row : rows) {
+                if (!shown || !shown->isAncestorOf(row) || !row->isVisible())
+                    continue;
+                const QModelIndex index = row->property("itemModelIndex").value<QModelIndex>();
+                if (!index.isValid() || (list && index.model() != list))
+                    return {};
+                list = index.model();
+                seen << row->property("itemUID").toString();
+                scenes << row;
+            }
+            seen.sort();
+            QStringList expected = tasks.at(i);
+            expected.sort();
+            if (seen != expected || lists.contains(list)) {
+                qWarning() << uids.at(i) << "shows" << seen << "instead of" << expected;
+                return {};
+            }
+            lists.insert(list);
+        }
+        return scenes;
     }
 
     QQuickItem *panel(const QString &uid) const
