@@ -6,6 +6,7 @@
 #include "notepreview.h"
 #include "pixelscale.h"
 #include "progressmodel.h"
+#include "projectdashboard.h"
 #include "rowfields.h"
 #include "reserveduids.h"
 #include "sceneproperties.h"
@@ -167,6 +168,7 @@ void AIActionMapWidget::preloadRowComponents()
         if (!_componentCache.contains(path) && !_preloadedComponents.contains(path))
             _preloadedComponents.insert(path, new QQmlComponent(_engine, QUrl(path), QQmlComponent::Asynchronous, this));
     }
+    _dashboard->preloadScenes();
 }
 
 QQuickItem *AIActionMapWidget::createRowScene(quint64 kind)

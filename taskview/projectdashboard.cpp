@@ -200,6 +200,17 @@ void ProjectDashboard::loadTileSwitches(QQuickItem *inspector)
 
 // Panels.
 
+void ProjectDashboard::preloadScenes()
+{
+    QQmlEngine *engine = m_view._engine;
+    for (const QString &path : {m_view._dashboardFrameComponentPath, m_view._dashboardGraphCompletionPath}) {
+        // A component asked for later at once waits for the load under way.
+        if (engine && !m_view._componentCache.contains(path) && !m_view._preloadedComponents.contains(path))
+            m_view._preloadedComponents.insert(path,
+                                               new QQmlComponent(engine, QUrl(path), QQmlComponent::Asynchronous, &m_view));
+    }
+}
+
 int ProjectDashboard::buildPanels()
 {
     loadTilesFromSettings();

@@ -45,6 +45,9 @@ public:
     // Sets each reserved tile's switch of the dashboard settings inspector.
     static void loadTileSwitches(QQuickItem *inspector);
 
+    // The panels' and charts' scenes start loading on the engine's loader
+    // thread, so that the first build makes its frames at once.
+    void preloadScenes();
     // Builds a panel for every tile of the stored list below each other,
     // from the top of the document; their height.
     int buildPanels();
