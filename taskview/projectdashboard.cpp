@@ -561,6 +561,9 @@ void ProjectDashboard::askForPanelList(const QString &paneluid)
         if (!shown->model->isLoading())
             panelRowsDue(*shown);
     });
+    // A row taken out of the list (its task deleted from the panel) moves
+    // the rows below it: the records are built again at once.
+    connect(model, &QAbstractItemModel::rowsRemoved, receiver, [this, shown] { showPanelRows(*shown); });
     model->loadInBackground(listReader(int(m_panels.size()) - 1));
 }
 

@@ -14,6 +14,7 @@
 
 #include <QLocale>
 #include <QSet>
+#include <QSqlQuery>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -357,13 +358,8 @@ private slots:
             QVERIFY(TaskFixture::insertTask(db, task));
         }
         QVERIFY(db.commit());
-        m_controller->setCurrentProjectUID(Garden, 0);
-        m_controller->setMapStyle(AIActionMapWidget::XA_MapStyleList);
-        ViewCase garden;
-        garden.uid = Garden;
-        const std::unique_ptr<ActionModel> list = garden.build(db);
-        m_controller->setModel(list.get());
-        QTRY_VERIFY(!m_controller->rowsPending());
+        const std::unique_ptr<ActionModel> list = showGardenAsList();
+        QVERIFY(list);
         QList<QPointer<QQuickItem>> scenes;
         for (int record = 1; record < m_controller->rowRecords().size(); ++record) {
             if (QQuickItem *scene = m_controller->nodeForUID(m_controller->rowRecords().at(record).uid))
@@ -416,13 +412,8 @@ private slots:
         for (const QPointer<QQuickItem> &scene : after)
             QVERIFY2(before.contains(scene), "a panel row got a new scene while spares were left");
 
-        m_controller->setCurrentProjectUID(Garden, 0);
-        m_controller->setMapStyle(AIActionMapWidget::XA_MapStyleList);
-        ViewCase garden;
-        garden.uid = Garden;
-        const std::unique_ptr<ActionModel> list = garden.build(db);
-        m_controller->setModel(list.get());
-        QTRY_VERIFY(!m_controller->rowsPending());
+        const std::unique_ptr<ActionModel> list = showGardenAsList();
+        QVERIFY(list);
         for (const QString &uid : qAsConst(gardenTasks)) {
             QQuickItem *row = m_controller->nodeForUID(uid);
             QVERIFY2(row && row->isVisible(), qPrintable(uid));
@@ -431,6 +422,35 @@ private slots:
         showDashboard();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(panelRowsIn({Today, Garden}, {{TodayTask}, gardenTasks}).size(), before.size());
+    }
+
+    // A task deleted from a panel's row is the one deleted, through the
+    // panel's own list, and the rows left show their own tasks.
+    void aPanelRowDeletesItsOwnTask()
+    {
+        QSqlDatabase db = TestDatabase::master();
+        QStringList left;
+        for (int i = 0; i < 2; ++i) {
+            TaskFixture::Task task = TaskFixture::task("", "P-GARDEN");
+            task.uid = PeriodTaskPrefix + QStringLiteral("-KEPT-%1").arg(i);
+            task.name = QStringLiteral("Kept task %1").arg(i);
+            QVERIFY(TaskFixture::insertTask(db, task));
+            left << task.uid;
+        }
+        DashboardTiles::store({Garden});
+        showDashboard();
+        QQuickItem *row = m_controller->nodeForUID(TodayTask);
+        QVERIFY(row);
+        m_controller->deleteItemAtIndex(row->property("itemModelIndex").value<QModelIndex>());
+
+        QSqlQuery deleted(db);
+        QVERIFY(deleted.exec(QStringLiteral("select uid from aiitems where coalesce(deleted_flag, 0)=1")));
+        QStringList uids;
+        while (deleted.next())
+            uids << deleted.value(0).toString();
+        QCOMPARE(uids, QStringList{TodayTask});
+        QTRY_VERIFY(!m_controller->rowsPending());
+        QCOMPARE(panelRowsIn({Garden}, {left}).size(), left.size());
     }
 
     // The header's actions, clicked with the pointer over the header, on the
@@ -883,6 +903,22 @@ private:
         for (const QQuickItem *item : panels())
             uids << item->property("uid").toString();
         return uids;
+    }
+
+    // The Garden project shown as a list, with every row in view made; null when it could not be read.
+    std::unique_ptr<ActionModel> showGardenAsList()
+    {
+        m_controller->setCurrentProjectUID(Garden, 0);
+        m_controller->setMapStyle(AIActionMapWidget::XA_MapStyleList);
+        ViewCase garden;
+        garden.uid = Garden;
+        std::unique_ptr<ActionModel> list = garden.build(TestDatabase::master());
+        if (!list)
+            return nullptr;
+        m_controller->setModel(list.get());
+        if (!QTest::qWaitFor([this] { return !m_controller->rowsPending(); }))
+            return nullptr;
+        return list;
     }
 
     // The visible row scenes of these panels, after checking that each shows
