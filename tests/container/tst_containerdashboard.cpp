@@ -386,17 +386,9 @@ private slots:
     // the dashboard opened again after a list.
     void panelsTakeTheRowScenesOfTheBuildBefore()
     {
-        QSqlDatabase db = TestDatabase::master();
-        QVERIFY(db.transaction());
-        QStringList gardenTasks{TodayTask};
-        for (int i = 0; i < 4; ++i) {
-            TaskFixture::Task task = TaskFixture::task("", "P-GARDEN");
-            task.uid = PeriodTaskPrefix + QStringLiteral("-PANEL-%1").arg(i);
-            task.name = QStringLiteral("Garden task %1").arg(i);
-            QVERIFY(TaskFixture::insertTask(db, task));
-            gardenTasks << task.uid;
-        }
-        QVERIFY(db.commit());
+        const QStringList added = addGardenTasks(QStringLiteral("Panel"), 4);
+        QVERIFY(!added.isEmpty());
+        const QStringList gardenTasks = QStringList{TodayTask} + added;
         DashboardTiles::store({Garden, Today});
         showDashboard();
         const QList<QPointer<QQuickItem>> before = panelRowsIn({Garden, Today}, {gardenTasks, {TodayTask}});
@@ -428,27 +420,22 @@ private slots:
     // panel's own list, and the rows left show their own tasks.
     void aPanelRowDeletesItsOwnTask()
     {
-        QSqlDatabase db = TestDatabase::master();
-        QStringList left;
-        for (int i = 0; i < 2; ++i) {
-            TaskFixture::Task task = TaskFixture::task("", "P-GARDEN");
-            task.uid = PeriodTaskPrefix + QStringLiteral("-KEPT-%1").arg(i);
-            task.name = QStringLiteral("Kept task %1").arg(i);
-            QVERIFY(TaskFixture::insertTask(db, task));
-            left << task.uid;
-        }
+        QStringList left = addGardenTasks(QStringLiteral("Kept"), 3);
+        QVERIFY(!left.isEmpty());
+        const QString gone = left.takeAt(1);
+        left << TodayTask;
         DashboardTiles::store({Garden});
         showDashboard();
-        QQuickItem *row = m_controller->nodeForUID(TodayTask);
+        QQuickItem *row = m_controller->nodeForUID(gone);
         QVERIFY(row);
         m_controller->deleteItemAtIndex(row->property("itemModelIndex").value<QModelIndex>());
 
-        QSqlQuery deleted(db);
+        QSqlQuery deleted(TestDatabase::master());
         QVERIFY(deleted.exec(QStringLiteral("select uid from aiitems where coalesce(deleted_flag, 0)=1")));
         QStringList uids;
         while (deleted.next())
             uids << deleted.value(0).toString();
-        QCOMPARE(uids, QStringList{TodayTask});
+        QCOMPARE(uids, QStringList{gone});
         QTRY_VERIFY(!m_controller->rowsPending());
         QCOMPARE(panelRowsIn({Garden}, {left}).size(), left.size());
     }
@@ -903,6 +890,27 @@ private:
         for (const QQuickItem *item : panels())
             uids << item->property("uid").toString();
         return uids;
+    }
+
+    // Tasks of the Garden project named after `kind`; their uids, none when
+    // one could not be stored.
+    static QStringList addGardenTasks(const QString &kind, int count)
+    {
+        QSqlDatabase db = TestDatabase::master();
+        QStringList uids;
+        if (!db.transaction())
+            return uids;
+        for (int i = 0; i < count; ++i) {
+            TaskFixture::Task task = TaskFixture::task("", "P-GARDEN");
+            task.uid = PeriodTaskPrefix + QStringLiteral("-%1-%2").arg(kind.toUpper()).arg(i);
+            task.name = QStringLiteral("%1 task %2").arg(kind).arg(i);
+            if (!TaskFixture::insertTask(db, task)) {
+                db.rollback();
+                return {};
+            }
+            uids << task.uid;
+        }
+        return db.commit() ? uids : QStringList();
     }
 
     // The Garden project shown as a list, with every row in view made; null when it could not be read.
