@@ -180,8 +180,9 @@ void AIActionMapWidget::setLeftSideBarForList()
 
 void AIActionMapWidget::resetSceneView()
 {
-    rows().letScenesGo();
+    // The panels' row scenes go back to the rows, which let every scene go.
     retireDashboardPanels();
+    rows().letScenesGo();
     resetSceneForList();
 }
 

@@ -98,7 +98,7 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
 
     if (QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView")))
         connectNamed(scrollView, SIGNAL(scrollViewMoved()), this, SLOT(scrollBarMoved()));
-    _components.preloadRowScenes(_engine);
+    _components.preloadScenes(_engine);
 
     const int inspectorAtStart = onStartupShowTaskInspectorStyle();
     if (inspectorAtStart == 0 || inspectorAtStart == 1)

@@ -237,7 +237,7 @@ void AIActionMapWidget::setMapStyle(XA_MapStyles style)
 void AIActionMapWidget::setSceneComponentFolder(const QString &folder)
 {
     _components.setFolder(folder);
-    _components.preloadRowScenes(_engine);
+    _components.preloadScenes(_engine);
 }
 
 AIActionMapWidget::XA_MapStyles AIActionMapWidget::mapStyle() const

@@ -220,7 +220,16 @@ int ProjectDashboard::buildPanels()
 
 void ProjectDashboard::retirePanels()
 {
-    // Each panel's scenes go with it; its list, the panel's child, too.
+    // The panels' row scenes go back to the view's spares, for the next
+    // build's panels; the rest of each panel goes with it, its list too.
+    QQuickItem *container = m_view.sceneItem(QStringLiteral("mapContainer"));
+    for (const auto &panel : m_panels) {
+        if (container && panel->frame && panel->frame->parentItem() == container)
+            panel->rows->handRowScenesOver([this, container](QQuickItem *scene, quint64 kind) {
+                adopt(scene, container);
+                m_view.rows().takeSpareRow(scene, kind);
+            });
+    }
     m_panels.clear();
     m_charts.clear();
     m_stepTimer.stop();
@@ -277,9 +286,13 @@ void ProjectDashboard::takeStep()
     const auto due = [](const auto &panel) { return panel->rowsDue; };
     // A panel's rows come before a chart: a list is what the user reads
     // first; the scenes of the list shown before go in the turns left over.
-    if (!showDuePanelRows() && !makeNextChart())
+    // Spares are kept for the panels whose lists are still read.
+    const bool listsRead = std::none_of(m_panels.cbegin(), m_panels.cend(), [](const auto &panel) {
+        return panel->model && panel->model->isLoading();
+    });
+    if (!showDuePanelRows() && !makeNextChart() && listsRead)
         m_view.rows().letSparesGo(ListScenesLetGoPerStep);
-    const bool listScenesLeft = m_view.rows().spareScenes() > 0;
+    const bool listScenesLeft = listsRead && m_view.rows().spareScenes() > 0;
     if (std::any_of(m_panels.cbegin(), m_panels.cend(), due))
         m_stepTimer.start(0);
     else if (std::any_of(m_charts.cbegin(), m_charts.cend(), unmade))
@@ -535,6 +548,9 @@ void ProjectDashboard::askForPanelList(const QString &paneluid)
         if (!shown->model->isLoading())
             panelRowsDue(*shown);
     });
+    // A row taken out of the list (its task deleted from the panel) moves
+    // the rows below it: the records are built again at once.
+    connect(model, &QAbstractItemModel::rowsRemoved, receiver, [this, shown] { showPanelRows(*shown); });
     model->loadInBackground(listReader(int(m_panels.size()) - 1));
 }
 
@@ -599,13 +615,18 @@ RowsOnShow::Owner ProjectDashboard::panelRowOwner(Panel &panel)
     // The rows live as long as their panel, whose content comes with its frame.
     const Panel *shown = &panel;
     AIActionMapWidget *view = &m_view;
+    // A row takes a spare scene of the view first (those of the panels let
+    // go by the build before): a new scene, with all its parts, costs many
+    // binds.
     owner.createRow = [view, shown](quint64 kind) -> QQuickItem * {
         QQuickItem *content = shown->content;
-        QQuickItem *scene = content ? view->createRowScene(kind) : nullptr;
-        if (scene) {
-            scene->setParent(content);
-            scene->setParentItem(content);
-        }
+        if (!content)
+            return nullptr;
+        QQuickItem *scene = view->rows().giveSpareRow(kind);
+        if (!scene)
+            scene = view->createRowScene(kind);
+        if (scene)
+            adopt(scene, content);
         return scene;
     };
     owner.bindRow = [view](QQuickItem *scene, const RowRecord &record, bool fresh) {

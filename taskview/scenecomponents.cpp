@@ -29,11 +29,11 @@ void SceneComponents::compileInBackground(QQmlEngine *engine, const QString &pat
         m_compiled.insert(path, new QQmlComponent(engine, QUrl(path), QQmlComponent::Asynchronous, &m_owner));
 }
 
-void SceneComponents::preloadRowScenes(QQmlEngine *engine)
+void SceneComponents::preloadScenes(QQmlEngine *engine)
 {
     if (!engine)
         return;
-    QStringList paths{pillScene(), lineScene()};
+    QStringList paths{pillScene(), lineScene(), dashboardFrameScene(), dashboardChartScene()};
     for (const ViewStyleRow &style : ViewStyles::rows())
         paths << rowScene(style);
     for (const QString &path : qAsConst(paths)) {

@@ -28,9 +28,9 @@ public:
     QQmlComponent *component(QQmlEngine *engine, const QString &path);
     // Compiled on the engine's loader thread unless it was before; component() gives it while it loads.
     void compileInBackground(QQmlEngine *engine, const QString &path);
-    // The row, pill and line scenes start loading on the engine's loader
-    // thread, so the first list does not wait for them.
-    void preloadRowScenes(QQmlEngine *engine);
+    // The row, pill, line and dashboard scenes start loading on the engine's
+    // loader thread, so the first list or dashboard does not wait for them.
+    void preloadScenes(QQmlEngine *engine);
     // Those of an engine before go.
     void clear();
 

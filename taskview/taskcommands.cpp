@@ -319,22 +319,26 @@ void TaskCommands::deleteItemAtIndex(const QModelIndex &index)
     const QString uid = fieldText(index, "uid");
     if (!index.isValid() || m_listReadOnly || !mayChange(uid))
         return;
+    // The row's own list: a dashboard panel's row is not in the list on show.
+    auto *list = qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(index.model()));
+    if (!list)
+        return;
     QModelIndex row = index;
     if (!fieldText(index, "repeat").isEmpty()) {
-        if (!confirmed(DeleteTemplate) || !m_model)
+        if (!confirmed(DeleteTemplate))
             return;
-        row = m_model->indexForUID(uid, QString());
+        row = list->indexForUID(uid, QString());
         if (!row.isValid())
             return;
     }
-    deleteRow(row);
+    deleteRow(*list, row);
     emit itemCountInListChanged(QString(), ReservedUID::Deleted);
 }
 
-void TaskCommands::deleteRow(const QModelIndex &index)
+void TaskCommands::deleteRow(ActionModel &list, const QModelIndex &index)
 {
     const QString uid = index.sibling(index.row(), ActionModel::UIDColumn).data(Qt::DisplayRole).toString();
-    m_model->removeRows(index.row(), 1, index.parent());
+    list.removeRows(index.row(), 1, index.parent());
     recordUndo(UndoRedoObject::KindDeleted, uid, DeletedField, QStringLiteral("0"), QStringLiteral("1"));
     emit itemListNeedsReload();
     emit itemCountInListChanged(uid, QString());

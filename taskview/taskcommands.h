@@ -72,7 +72,7 @@ private:
     bool mayChange(const QString &uid) const;
     void completeRow(const QModelIndex &index, bool autoCompleteSubs);
     void reopenRow(const QModelIndex &index);
-    void deleteRow(const QModelIndex &index);
+    void deleteRow(ActionModel &list, const QModelIndex &index);
     void markDeletedWithSubtasks(const QString &uid);
     // The undeleted subtasks, at every level, that deleting the task takes
     // along: those the user sees and may change.

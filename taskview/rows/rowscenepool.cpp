@@ -29,7 +29,7 @@ QQuickItem *RowScenePool::bind(int record)
     m_sceneOf.remove(record);
     const quint64 kind = m_scenes.kindOf(record);
     m_lastKind = kind;
-    QQuickItem *scene = takeSpare(kind);
+    QQuickItem *scene = spareOf(kind);
     if (!scene) {
         scene = m_scenes.create(kind);
         if (!scene)
@@ -44,7 +44,7 @@ QQuickItem *RowScenePool::bind(int record)
     return sceneOf(record);
 }
 
-QQuickItem *RowScenePool::takeSpare(quint64 kind)
+QQuickItem *RowScenePool::spareOf(quint64 kind)
 {
     while (m_spares.contains(kind)) {
         if (QQuickItem *spare = m_spares.take(kind))
@@ -176,6 +176,38 @@ void RowScenePool::clear()
     m_spares.clear();
     m_orphans.clear();
     m_kindOf.clear();
+}
+
+QQuickItem *RowScenePool::giveSpare(quint64 kind)
+{
+    QQuickItem *spare = spareOf(kind);
+    if (spare)
+        m_kindOf.remove(spare);
+    return spare;
+}
+
+void RowScenePool::takeSpare(QQuickItem *scene, quint64 kind)
+{
+    if (!scene)
+        return;
+    m_scenes.park(scene);
+    m_kindOf.insert(scene, kind);
+    m_spares.insert(kind, scene);
+}
+
+void RowScenePool::handOver(const std::function<void(QQuickItem *scene, quint64 kind)> &take)
+{
+    remap([](int) { return -1; });
+    for (auto it = m_spares.constBegin(); it != m_spares.constEnd(); ++it) {
+        if (it.value())
+            take(it.value(), it.key());
+    }
+    m_spares.clear();
+    m_kindOf.clear();
+    // Busy scenes go with their panel as before: they are in the middle of something.
+    for (const QPointer<QQuickItem> &scene : qAsConst(m_orphans))
+        letGo(scene);
+    m_orphans.clear();
 }
 
 int RowScenePool::boundCount() const

@@ -56,6 +56,13 @@ public:
     void trimSpares(int keep);
     // Every scene goes, bound or spare (they are deleted later, in the event loop).
     void clear();
+    // A spare of the kind leaves the pool, for a pool elsewhere; null when there is none.
+    QQuickItem *giveSpare(quint64 kind);
+    // A scene of another pool, parked, joins the spares.
+    void takeSpare(QQuickItem *scene, quint64 kind);
+    // Every scene leaves the pool, bound or spare, for `take` with its kind;
+    // those busy with the user are let go.
+    void handOver(const std::function<void(QQuickItem *scene, quint64 kind)> &take);
 
     // The records with a scene, in ascending order.
     QVector<int> boundRecords() const;
@@ -68,7 +75,7 @@ private:
     // Scenes deleted elsewhere (with the item they were placed in) leave the tables.
     void forgetDeletedScenes();
     void unbind(int record);
-    QQuickItem *takeSpare(quint64 kind);
+    QQuickItem *spareOf(quint64 kind);
     void letGo(QQuickItem *scene);
 
     Scenes m_scenes;

@@ -33,7 +33,7 @@ RowsOnShow::RowsOnShow(Owner owner, QObject *parent)
           [this](quint64 kind) {
               QQuickItem *scene = m_owner.createRow(kind);
               if (scene)
-                  connect(scene, &QQuickItem::heightChanged, this, [this, scene] { sceneResized(scene); });
+                  watchHeight(scene);
               return scene;
           },
           [this](int record) { return m_owner.rowKind(m_records.at(record)); },
@@ -84,6 +84,42 @@ void RowsOnShow::letSparesGo(int count)
     const int rows = qMin(count, m_rows.spareCount());
     m_rows.trimSpares(m_rows.spareCount() - rows);
     m_lines.trimSpares(qMax(0, m_lines.spareCount() - (count - rows)));
+}
+
+QQuickItem *RowsOnShow::giveSpareRow(quint64 kind)
+{
+    QQuickItem *scene = m_rows.giveSpare(kind);
+    if (scene)
+        unwatchHeight(scene);
+    return scene;
+}
+
+void RowsOnShow::takeSpareRow(QQuickItem *scene, quint64 kind)
+{
+    if (!scene)
+        return;
+    watchHeight(scene);
+    m_rows.takeSpare(scene, kind);
+}
+
+void RowsOnShow::handRowScenesOver(const std::function<void(QQuickItem *scene, quint64 kind)> &take)
+{
+    clear();
+    m_rows.handOver([this, &take](QQuickItem *scene, quint64 kind) {
+        unwatchHeight(scene);
+        take(scene, kind);
+    });
+    m_lines.clear();
+}
+
+void RowsOnShow::watchHeight(QQuickItem *scene)
+{
+    connect(scene, &QQuickItem::heightChanged, this, [this, scene] { sceneResized(scene); });
+}
+
+void RowsOnShow::unwatchHeight(QQuickItem *scene)
+{
+    disconnect(scene, &QQuickItem::heightChanged, this, nullptr);
 }
 
 void RowsOnShow::setLayout(Layout layout, Arrangement arrangement, const RowMetrics &metrics)

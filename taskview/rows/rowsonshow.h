@@ -99,6 +99,13 @@ public:
     // So many of them go, rows before lines.
     void letSparesGo(int count);
     int spareScenes() const { return m_rows.spareCount() + m_lines.spareCount(); }
+    // A spare row scene of the kind leaves these rows, for rows elsewhere; null when there is none.
+    QQuickItem *giveSpareRow(quint64 kind);
+    // A row scene of other rows joins the spares.
+    void takeSpareRow(QQuickItem *scene, quint64 kind);
+    // No records; every row scene leaves these rows for `take`, with its
+    // kind (those busy with the user go), and every line goes.
+    void handRowScenesOver(const std::function<void(QQuickItem *scene, quint64 kind)> &take);
     // Takes the rows below `record` out of the list and places the rest.
     void collapse(int record);
     // Puts the model's rows below `record` into the list and places them.
@@ -152,6 +159,9 @@ private:
     bool measure(int record);
     // A scene's height changed: its rows are measured again in the next turn.
     void sceneResized(QQuickItem *scene);
+    // The rows hear of the scene's height changes while it is theirs.
+    void watchHeight(QQuickItem *scene);
+    void unwatchHeight(QQuickItem *scene);
     void measureResized();
     void placeKeepingTheTopRow();
     // The part of the map on show, and that with the margin around it.

@@ -13,6 +13,8 @@
 #include "testenvironment.h"
 
 #include <QLocale>
+#include <QSet>
+#include <QSqlQuery>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -356,13 +358,8 @@ private slots:
             QVERIFY(TaskFixture::insertTask(db, task));
         }
         QVERIFY(db.commit());
-        m_controller->setCurrentProjectUID(Garden, 0);
-        m_controller->setMapStyle(AIActionMapWidget::XA_MapStyleList);
-        ViewCase garden;
-        garden.uid = Garden;
-        const std::unique_ptr<ActionModel> list = garden.build(db);
-        m_controller->setModel(list.get());
-        QTRY_VERIFY(!m_controller->rowsPending());
+        const std::unique_ptr<ActionModel> list = showGardenAsList();
+        QVERIFY(list);
         QList<QPointer<QQuickItem>> scenes;
         for (int record = 1; record < m_controller->rowRecords().size(); ++record) {
             if (QQuickItem *scene = m_controller->nodeForUID(m_controller->rowRecords().at(record).uid))
@@ -382,6 +379,65 @@ private slots:
         for (const QPointer<QQuickItem> &scene : qAsConst(scenes))
             QVERIFY(!scene);
         QVERIFY(m_controller->nodeForUID(TodayTask));
+    }
+
+    // A build after a tile change shows its panels' rows in the scenes the
+    // panels before it gave back, each row of its own panel's list; so does
+    // the dashboard opened again after a list.
+    void panelsTakeTheRowScenesOfTheBuildBefore()
+    {
+        const QStringList added = addGardenTasks(QStringLiteral("Panel"), 4);
+        QVERIFY(!added.isEmpty());
+        const QStringList gardenTasks = QStringList{TodayTask} + added;
+        DashboardTiles::store({Garden, Today});
+        showDashboard();
+        const QList<QPointer<QQuickItem>> before = panelRowsIn({Garden, Today}, {gardenTasks, {TodayTask}});
+        QCOMPARE(before.size(), gardenTasks.size() + 1);
+
+        m_controller->moveDashboardProjectDown(Garden);
+        QTest::qWait(150);
+        QTRY_VERIFY(!m_controller->rowsPending());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(panelUIDs(), (QStringList{Today, Garden}));
+        const QList<QPointer<QQuickItem>> after = panelRowsIn({Today, Garden}, {{TodayTask}, gardenTasks});
+        QCOMPARE(after.size(), before.size());
+        for (const QPointer<QQuickItem> &scene : after)
+            QVERIFY2(before.contains(scene), "a panel row got a new scene while spares were left");
+
+        const std::unique_ptr<ActionModel> list = showGardenAsList();
+        QVERIFY(list);
+        for (const QString &uid : qAsConst(gardenTasks)) {
+            QQuickItem *row = m_controller->nodeForUID(uid);
+            QVERIFY2(row && row->isVisible(), qPrintable(uid));
+            QCOMPARE(row->property("itemModelIndex").value<QModelIndex>().model(), list.get());
+        }
+        showDashboard();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(panelRowsIn({Today, Garden}, {{TodayTask}, gardenTasks}).size(), before.size());
+    }
+
+    // A task deleted from a panel's row is the one deleted, through the
+    // panel's own list, and the rows left show their own tasks.
+    void aPanelRowDeletesItsOwnTask()
+    {
+        QStringList left = addGardenTasks(QStringLiteral("Kept"), 3);
+        QVERIFY(!left.isEmpty());
+        const QString gone = left.takeAt(1);
+        left << TodayTask;
+        DashboardTiles::store({Garden});
+        showDashboard();
+        QQuickItem *row = m_controller->nodeForUID(gone);
+        QVERIFY(row);
+        m_controller->deleteItemAtIndex(row->property("itemModelIndex").value<QModelIndex>());
+
+        QSqlQuery deleted(TestDatabase::master());
+        QVERIFY(deleted.exec(QStringLiteral("select uid from aiitems where coalesce(deleted_flag, 0)=1")));
+        QStringList uids;
+        while (deleted.next())
+            uids << deleted.value(0).toString();
+        QCOMPARE(uids, QStringList{gone});
+        QTRY_VERIFY(!m_controller->rowsPending());
+        QCOMPARE(panelRowsIn({Garden}, {left}).size(), left.size());
     }
 
     // The header's actions, clicked with the pointer over the header, on the
@@ -834,6 +890,77 @@ private:
         for (const QQuickItem *item : panels())
             uids << item->property("uid").toString();
         return uids;
+    }
+
+    // Tasks of the Garden project named after `kind`; their uids, none when
+    // one could not be stored.
+    static QStringList addGardenTasks(const QString &kind, int count)
+    {
+        QSqlDatabase db = TestDatabase::master();
+        QStringList uids;
+        if (!db.transaction())
+            return uids;
+        for (int i = 0; i < count; ++i) {
+            TaskFixture::Task task = TaskFixture::task("", "P-GARDEN");
+            task.uid = PeriodTaskPrefix + QStringLiteral("-%1-%2").arg(kind.toUpper()).arg(i);
+            task.name = QStringLiteral("%1 task %2").arg(kind).arg(i);
+            if (!TaskFixture::insertTask(db, task)) {
+                db.rollback();
+                return {};
+            }
+            uids << task.uid;
+        }
+        return db.commit() ? uids : QStringList();
+    }
+
+    // The Garden project shown as a list, with every row in view made; null when it could not be read.
+    std::unique_ptr<ActionModel> showGardenAsList()
+    {
+        m_controller->setCurrentProjectUID(Garden, 0);
+        m_controller->setMapStyle(AIActionMapWidget::XA_MapStyleList);
+        ViewCase garden;
+        garden.uid = Garden;
+        std::unique_ptr<ActionModel> list = garden.build(TestDatabase::master());
+        if (!list)
+            return nullptr;
+        m_controller->setModel(list.get());
+        if (!QTest::qWaitFor([this] { return !m_controller->rowsPending(); }))
+            return nullptr;
+        return list;
+    }
+
+    // The visible row scenes of these panels, after checking that each shows
+    // exactly the tasks given for its panel, inside it, through a list of its
+    // own; empty when one does not.
+    QList<QPointer<QQuickItem>> panelRowsIn(const QStringList &uids, const QList<QStringList> &tasks) const
+    {
+        QList<QPointer<QQuickItem>> scenes;
+        QSet<const QAbstractItemModel *> lists;
+        const QList<QQuickItem *> rows = m_controller->nodeList();
+        for (int i = 0; i < uids.size(); ++i) {
+            QQuickItem *shown = panel(uids.at(i));
+            QStringList seen;
+            const QAbstractItemModel *list = nullptr;
+            for (QQuickItem *row : rows) {
+                if (!shown || !shown->isAncestorOf(row) || !row->isVisible())
+                    continue;
+                const QModelIndex index = row->property("itemModelIndex").value<QModelIndex>();
+                if (!index.isValid() || (list && index.model() != list))
+                    return {};
+                list = index.model();
+                seen << row->property("itemUID").toString();
+                scenes << row;
+            }
+            seen.sort();
+            QStringList expected = tasks.at(i);
+            expected.sort();
+            if (seen != expected || lists.contains(list)) {
+                qWarning() << uids.at(i) << "shows" << seen << "instead of" << expected;
+                return {};
+            }
+            lists.insert(list);
+        }
+        return scenes;
     }
 
     QQuickItem *panel(const QString &uid) const
