@@ -711,6 +711,71 @@ private slots:
         QVERIFY(!m_controller->isAnyPickerVisible());
     }
 
+    // An open in-place picker stays open when the next task loads, and a
+    // read-only task closes it; in each section that shares the rule.
+    void openPickerStaysForTheNextTask_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("active");
+        QTest::newRow("review date") << "extInspectorReviewDate" << "extInspectorReviewDatePicker" << 0;
+        QTest::newRow("repeat") << "extInspectorReviewDate" << "extInspectorRepeatPicker" << 1;
+        QTest::newRow("due date") << "extInspectorTimeline" << "extInspectorEndDatePicker" << 1;
+        QTest::newRow("duration") << "extInspectorTimeline" << "extInspectorDurationPicker" << 2;
+    }
+
+    void openPickerStaysForTheNextTask()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, button);
+        QFETCH(int, active);
+        QQuickItem *inspector = showInInspector(Plain);
+        QVERIFY(inspector);
+        QVERIFY(inspector->setProperty("useInPlacePickers", true));
+        clickPart(qPrintable(button));
+        QQuickItem *shown = part(qPrintable(section));
+        QTRY_VERIFY(shown->property("inPlacePickerVisible").toBool());
+        QVERIFY(showInInspector(Full));
+        QVERIFY(shown->property("inPlacePickerVisible").toBool());
+        QCOMPARE(shown->property("inPlacePickerActive").toInt(), active);
+        QVERIFY(showInInspector(Shared));
+        QVERIFY(!shown->property("inPlacePickerVisible").toBool());
+    }
+
+    // The project's and the calendar's in-place pickers lie under a rule
+    // from the labels' edge on.
+    void inPlacePickerAreaIsRuled_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("project") << "extInspectorProject" << "extInspectorProjectPicker";
+        QTest::newRow("start date") << "extInspectorTimeline" << "extInspectorStartDatePicker";
+    }
+
+    void inPlacePickerAreaIsRuled()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, button);
+        QQuickItem *inspector = showInInspector(Plain);
+        QVERIFY(inspector);
+        QVERIFY(inspector->setProperty("useInPlacePickers", true));
+        clickPart(qPrintable(button));
+        QQuickItem *shown = part(qPrintable(section));
+        QTRY_VERIFY(shown->property("inPlacePickerVisible").toBool());
+        QQuickItem *rule = nullptr;
+        for (QQuickItem *item : descendantItems(shown)) {
+            if (item->objectName() == QLatin1String("pickerAreaRule") && item->isVisible())
+                rule = item;
+        }
+        QVERIFY(rule);
+        const qreal s = inspector->property("pixelScaleFactor").toReal();
+        QCOMPARE(rule->x(), 38 * s);
+        QCOMPARE(rule->y(), 0.0);
+        QCOMPARE(rule->height(), 1.0);
+        QCOMPARE(rule->x() + rule->width(), rule->parentItem()->width());
+        QCOMPARE(rule->property("color").value<QColor>(), inspector->property("divisionLineColor").value<QColor>());
+    }
+
     // The in-place project list comes from the controller when it opens.
     void inPlaceProjectListIsGiven()
     {
