@@ -109,70 +109,8 @@ Rectangle {
         day = Math.min(day, PickerValues.daysInMonth(year, month))
     }
 
-    function showList_(model, type, listWidth, topx, topy) {
-        genericPicker_.model = model
-        genericPicker_.resetSelection()
-        genericPicker_.pickerType = type
-        genericPicker_.width = listWidth * pixelScaleFactor
-        showGenericPickerAt(topx, topy)
-    }
-
-    function showDayPicker(topx, topy) {
-        console.debug("showDayPicker at " + topx + "," + topy)
-        showList_(QtHandler.dayPickerModel_Days(year, month + 1), "day", 72, topx, topy)
-    }
-
-    function showMonthPicker(topx, topy) {
-        console.debug("showMonthPicker at " + topx + "," + topy)
-        showList_(QtHandler.dayPickerModel_Months(), "month", 112, topx, topy)
-    }
-
-    function showYearPicker(topx, topy) {
-        console.debug("showYearPicker at " + topx + "," + topy)
-        showList_(QtHandler.dayPickerModel_Years(minYearInSelector, maxYearInSelector), "year", 72, topx, topy)
-    }
-
-    function showHourPicker(topx, topy) {
-        console.debug("showHourPicker at " + topx + "," + topy)
-        showList_(QtHandler.dayPickerModel_Hours(), "hour", 64, topx, topy)
-    }
-
-    function showMinutePicker(topx, topy) {
-        console.debug("showMinutePicker at " + topx + "," + topy)
-        showList_(QtHandler.dayPickerModel_Minutes(), "minutes", 64, topx, topy)
-    }
-
-    function showAMPMPicker(topx, topy) {
-        console.debug("showAMPMPicker at " + topx + "," + topy)
-        showList_(QtHandler.dayPickerModel_AMPM(), "ampm", 64, topx, topy)
-    }
-
-    function showGenericPickerAt(topx, topy) {
-        console.debug("showGenericPickerAt " + topx + "," + topy)
-        genericPicker_.x = topx
-        genericPicker_.y = topy + pickerParentYAdjust
-        genericPicker_.pointToX = topx + genericPicker_.width / 2
-        genericPicker_.pointToY = topy + pickerParentYAdjust
-        QtHandler.endEdit(true)
-        genericPicker_.visible = true
-    }
-
     function hidePicker() {
         genericPicker_.visible = false
-    }
-
-    function pickerVisible() {
-        return genericPicker_.visible
-    }
-
-    // A button's list opens under the button's row, or the open list closes.
-    function buttonClicked_(button, show, topy, selected) {
-        if (pickerVisible()) {
-            hidePicker()
-            return
-        }
-        show(button.mapToItem(inplaceDateTimePicker_, 0, button.height).x, topy)
-        genericPicker_.setSelectedForIndex(selected)
     }
 
     // An hour row of the list; a 12-hour list keeps the half-day shown.
@@ -268,71 +206,25 @@ Rectangle {
             anchors.margins: 8 * inplaceDateTimePicker_.pixelScaleFactor
             height: 72 * inplaceDateTimePicker_.pixelScaleFactor
 
-            Row {
-                id: dateSelectorRow_
-
-                property int pickerWidth: Math.floor((width - 2 * spacing - anchors.leftMargin - anchors.rightMargin) / 3)
-                property int pickerHeight: dateSelectorFrame_.height
-
+            PickerValueRow {
                 anchors.fill: parent
-                spacing: 8 * inplaceDateTimePicker_.pixelScaleFactor
-
-                PickerReviewDateButton {
-                    id: dateSelectorDay
-
-                    objectName: "dateSelectorDay"
-                    width: dateSelectorRow_.pickerWidth
-                    height: dateSelectorRow_.pickerHeight
-                    pixelScaleFactor: inplaceDateTimePicker_.pixelScaleFactor
-                    color: inplaceDateTimePicker_.dateSelectorColor
-                    textColor: inplaceDateTimePicker_.dateSelectorTextColor
-                    labelFont: inplaceDateTimePicker_.dateSelectorFont
-                    infoFont: inplaceDateTimePicker_.dateSelectorInfoFont
-                    mainLabel: inplaceDateTimePicker_.zeroPad(inplaceDateTimePicker_.day, 2)
-                    infoLabel: inplaceDateTimePicker_.currentWeekdayLabel()
-                    onClicked: inplaceDateTimePicker_.buttonClicked_(dateSelectorDay,
-                                                                     inplaceDateTimePicker_.showDayPicker,
-                                                                     inplaceDateTimePicker_.dateRowBottom_,
-                                                                     inplaceDateTimePicker_.day - 1)
-                }
-
-                PickerReviewDateButton {
-                    id: dateSelectorMonth
-
-                    objectName: "dateSelectorMonth"
-                    width: dateSelectorRow_.pickerWidth
-                    height: dateSelectorRow_.pickerHeight
-                    pixelScaleFactor: inplaceDateTimePicker_.pixelScaleFactor
-                    color: inplaceDateTimePicker_.dateSelectorColor
-                    textColor: inplaceDateTimePicker_.dateSelectorTextColor
-                    labelFont: inplaceDateTimePicker_.dateSelectorFont
-                    infoFont: inplaceDateTimePicker_.dateSelectorInfoFont
-                    mainLabel: inplaceDateTimePicker_.zeroPad(inplaceDateTimePicker_.month + 1, 2)
-                    infoLabel: inplaceDateTimePicker_.currentMonthLabel()
-                    onClicked: inplaceDateTimePicker_.buttonClicked_(dateSelectorMonth,
-                                                                     inplaceDateTimePicker_.showMonthPicker,
-                                                                     inplaceDateTimePicker_.dateRowBottom_,
-                                                                     inplaceDateTimePicker_.month)
-                }
-
-                PickerReviewDateButton {
-                    id: dateSelectorYear
-
-                    objectName: "dateSelectorYear"
-                    width: dateSelectorRow_.pickerWidth
-                    height: dateSelectorRow_.pickerHeight
-                    pixelScaleFactor: inplaceDateTimePicker_.pixelScaleFactor
-                    color: inplaceDateTimePicker_.dateSelectorColor
-                    textColor: inplaceDateTimePicker_.dateSelectorTextColor
-                    labelFont: inplaceDateTimePicker_.dateSelectorFont
-                    infoFont: inplaceDateTimePicker_.dateSelectorInfoFont
-                    mainLabel: inplaceDateTimePicker_.zeroPad(inplaceDateTimePicker_.year, 4)
-                    onClicked: inplaceDateTimePicker_.buttonClicked_(dateSelectorYear,
-                                                                     inplaceDateTimePicker_.showYearPicker,
-                                                                     inplaceDateTimePicker_.dateRowBottom_,
-                                                                     inplaceDateTimePicker_.year
-                                                                     - inplaceDateTimePicker_.minYearInSelector)
-                }
+                picker: inplaceDateTimePicker_
+                valueList: genericPicker_
+                listTop: inplaceDateTimePicker_.dateRowBottom_
+                entries: [
+                    {name: "dateSelectorDay", value: function () { return zeroPad(day, 2) },
+                     caption: currentWeekdayLabel, type: "day", listWidth: 72,
+                     list: function () { return QtHandler.dayPickerModel_Days(year, month + 1) },
+                     selected: function () { return day - 1 }},
+                    {name: "dateSelectorMonth", value: function () { return zeroPad(month + 1, 2) },
+                     caption: currentMonthLabel, type: "month", listWidth: 112,
+                     list: function () { return QtHandler.dayPickerModel_Months() },
+                     selected: function () { return month }},
+                    {name: "dateSelectorYear", value: function () { return zeroPad(year, 4) },
+                     type: "year", listWidth: 72,
+                     list: function () { return QtHandler.dayPickerModel_Years(minYearInSelector, maxYearInSelector) },
+                     selected: function () { return year - minYearInSelector }}
+                ]
             }
         }
 
@@ -347,73 +239,26 @@ Rectangle {
             anchors.rightMargin: 8 * inplaceDateTimePicker_.pixelScaleFactor
             height: 36 * inplaceDateTimePicker_.pixelScaleFactor
 
-            Row {
-                id: timSelectorRow_
-
-                property int pickerWidth: Math.floor((width - 2 * spacing - anchors.leftMargin - anchors.rightMargin) / 3)
-                property int pickerHeight: timeSelectorFrame_.height
-
+            PickerValueRow {
                 anchors.fill: parent
-                spacing: 8 * inplaceDateTimePicker_.pixelScaleFactor
-
-                PickerReviewDateButton {
-                    id: timeSelectorHour
-
-                    objectName: "timeSelectorHour"
-                    width: timSelectorRow_.pickerWidth
-                    height: timSelectorRow_.pickerHeight
-                    pixelScaleFactor: inplaceDateTimePicker_.pixelScaleFactor
-                    color: inplaceDateTimePicker_.dateSelectorColor
-                    textColor: inplaceDateTimePicker_.dateSelectorTextColor
-                    labelFont: inplaceDateTimePicker_.dateSelectorFont
-                    infoFont: inplaceDateTimePicker_.dateSelectorInfoFont
-                    mainLabel: inplaceDateTimePicker_.zeroPad(inplaceDateTimePicker_.displayedHour, 2)
-                    onClicked: inplaceDateTimePicker_.buttonClicked_(timeSelectorHour,
-                                                                     inplaceDateTimePicker_.showHourPicker,
-                                                                     inplaceDateTimePicker_.timeRowBottom_,
-                                                                     inplaceDateTimePicker_.hasAMPM
-                                                                     ? inplaceDateTimePicker_.displayedHour - 1
-                                                                     : inplaceDateTimePicker_.hour)
-                }
-
-                PickerReviewDateButton {
-                    id: timeSelectorMinutes
-
-                    objectName: "timeSelectorMinutes"
-                    width: timSelectorRow_.pickerWidth
-                    height: timSelectorRow_.pickerHeight
-                    pixelScaleFactor: inplaceDateTimePicker_.pixelScaleFactor
-                    color: inplaceDateTimePicker_.dateSelectorColor
-                    textColor: inplaceDateTimePicker_.dateSelectorTextColor
-                    labelFont: inplaceDateTimePicker_.dateSelectorFont
-                    infoFont: inplaceDateTimePicker_.dateSelectorInfoFont
-                    mainLabel: inplaceDateTimePicker_.zeroPad(inplaceDateTimePicker_.minutes, 2)
-                    onClicked: inplaceDateTimePicker_.buttonClicked_(timeSelectorMinutes,
-                                                                     inplaceDateTimePicker_.showMinutePicker,
-                                                                     inplaceDateTimePicker_.timeRowBottom_,
-                                                                     Math.floor(inplaceDateTimePicker_.minutes
-                                                                                / PickerValues.minuteStep))
-                }
-
-                PickerReviewDateButton {
-                    id: timeSelectorAMPM
-
-                    objectName: "timeSelectorAMPM"
-                    width: timSelectorRow_.pickerWidth
-                    height: timSelectorRow_.pickerHeight
-                    visible: inplaceDateTimePicker_.hasAMPM
-                    pixelScaleFactor: inplaceDateTimePicker_.pixelScaleFactor
-                    color: inplaceDateTimePicker_.dateSelectorColor
-                    textColor: inplaceDateTimePicker_.dateSelectorTextColor
-                    labelFont: inplaceDateTimePicker_.dateSelectorFont
-                    infoFont: inplaceDateTimePicker_.dateSelectorInfoFont
-                    mainLabel: inplaceDateTimePicker_.hour >= PickerValues.noonHour ? qsTr("PM") : qsTr("AM")
-                    onClicked: inplaceDateTimePicker_.buttonClicked_(timeSelectorAMPM,
-                                                                     inplaceDateTimePicker_.showAMPMPicker,
-                                                                     inplaceDateTimePicker_.timeRowBottom_,
-                                                                     inplaceDateTimePicker_.hour >= PickerValues.noonHour
-                                                                     ? 1 : 0)
-                }
+                picker: inplaceDateTimePicker_
+                valueList: genericPicker_
+                listTop: inplaceDateTimePicker_.timeRowBottom_
+                entries: [
+                    {name: "timeSelectorHour", value: function () { return zeroPad(displayedHour, 2) },
+                     type: "hour", listWidth: 64,
+                     list: function () { return QtHandler.dayPickerModel_Hours() },
+                     selected: function () { return hasAMPM ? displayedHour - 1 : hour }},
+                    {name: "timeSelectorMinutes", value: function () { return zeroPad(minutes, 2) },
+                     type: "minutes", listWidth: 64,
+                     list: function () { return QtHandler.dayPickerModel_Minutes() },
+                     selected: function () { return Math.floor(minutes / PickerValues.minuteStep) }},
+                    {name: "timeSelectorAMPM",
+                     value: function () { return hour >= PickerValues.noonHour ? qsTr("PM") : qsTr("AM") },
+                     shown: function () { return hasAMPM }, type: "ampm", listWidth: 64,
+                     list: function () { return QtHandler.dayPickerModel_AMPM() },
+                     selected: function () { return hour >= PickerValues.noonHour ? 1 : 0 }}
+                ]
             }
         }
     }
@@ -439,6 +284,7 @@ Rectangle {
 
         objectName: "genericPicker_"
         parent: inplaceDateTimePicker_
+        picker: inplaceDateTimePicker_
         pickerType: "year"
         width: 72 * inplaceDateTimePicker_.pixelScaleFactor
         pixelScaleFactor: inplaceDateTimePicker_.pixelScaleFactor
