@@ -1,4 +1,5 @@
 #include "componenthost.h"
+#include "recordingpanelcontroller.h"
 #include "testenvironment.h"
 
 // The note miniature the task inspector's note section and the settings
@@ -6,32 +7,6 @@
 // shows the note loaded, a click on it opens the note of its owner, and a
 // note edited in place shows neither the miniature's text nor takes its
 // clicks.
-
-// Stands in for the task view controller the sections call as "QtHandler":
-// fonts and what it is asked to do, in order.
-class RecordingNoteController : public QObject
-{
-    Q_OBJECT
-
-public:
-    Q_INVOKABLE QFont lightFont(int pixelSize)
-    {
-        QFont font(QStringLiteral("Open Sans"));
-        font.setPixelSize(qMax(pixelSize, 6));
-        return font;
-    }
-    Q_INVOKABLE int pickerButtonRadius() const { return 3; }
-    Q_INVOKABLE bool isAnyPickerVisible() const { return false; }
-
-    QStringList calls;
-
-public slots:
-    void endEdit(bool success) { calls << QStringLiteral("endEdit(%1)").arg(success ? "true" : "false"); }
-    void closeAllPickers() { calls << QStringLiteral("closeAllPickers"); }
-    void showCommentInspectorForItem(const QString &uid) { calls << QStringLiteral("openTaskNote(%1)").arg(uid); }
-    void showCommentInspectorForProject(const QString &uid) { calls << QStringLiteral("openProjectNote(%1)").arg(uid); }
-    void showCommentInspectorForContext(const QString &uid) { calls << QStringLiteral("openContextNote(%1)").arg(uid); }
-};
 
 namespace {
 // The three note sections, one under the other, each with a note of its own.
@@ -82,11 +57,11 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("opened");
         QTest::newRow("task") << "task note" << "extInspectorNoteMiniature" << "extInspectorNoteMiniatureMouseArea"
-                              << "Bring the keys" << "openTaskNote(T-1)";
+                              << "Bring the keys" << "showCommentInspectorForItem(T-1)";
         QTest::newRow("project") << "project note" << "extInspectorNotePreviewFrame"
-                                 << "extInspectorNotePreviewMouseArea" << "Kick-off notes" << "openProjectNote(P-1)";
+                                 << "extInspectorNotePreviewMouseArea" << "Kick-off notes" << "showCommentInspectorForProject(P-1)";
         QTest::newRow("context") << "context note" << "extInspectorNotePreviewFrame"
-                                 << "extInspectorNotePreviewMouseArea" << "Call on Tuesday" << "openContextNote(C-1)";
+                                 << "extInspectorNotePreviewMouseArea" << "Call on Tuesday" << "showCommentInspectorForContext(C-1)";
     }
 
     void miniatureShowsAndOpensTheNote()
@@ -141,7 +116,7 @@ private slots:
     }
 
 private:
-    RecordingNoteController m_controller;
+    RecordingPanelController m_controller;
     std::unique_ptr<ComponentHost> m_host;
 };
 
