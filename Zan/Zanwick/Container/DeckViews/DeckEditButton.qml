@@ -9,10 +9,10 @@ Rectangle {
     // The row or tile: its isEditing, startEdit() and acceptAndCloseEdit().
     property Item row: null
 
-    anchors.right: parent ? parent.right : undefined
-    anchors.top: parent ? parent.top : undefined
-    anchors.bottom: parent ? parent.bottom : undefined
+    // Along its row's right edge, as high as the row.
+    x: parent ? parent.width - width : 0
     width: 42 * pixelScaleFactor
+    height: parent ? parent.height : 0
     color: "#55555555"
 
     Image {
