@@ -5,33 +5,15 @@ import "PickerValues.js" as PickerValues
 // The inspector's in-place duration picker of the desktop: days, hours and
 // 5-minute steps, each chosen from a list; Set sends the total in minutes to
 // the current task, Clear sends 0. The buttons keep the date picker's names.
-Rectangle {
+InPlaceValuePicker {
     id: inplaceDurationPicker_
 
-    property real pixelScaleFactor: 1.0
-    property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
     property int durationInMinutes: 0
-    property int labelFontSize: 32 * pixelScaleFactor
-    property int infoFontSize: 11 * pixelScaleFactor
-    property font labelFont: font_(labelFontSize)
-    property color styleColor: "#444444"
-    property color dateSelectorColor: styleColor
-    property color dateSelectorTextColor: "white"
-    property font dateSelectorFont: font_(labelFontSize)
-    property font dateSelectorInfoFont: font_(infoFontSize)
-    // The host's colours of Clear and Set.
-    property color activatedTextColor: "black"
-    property color markerActiveColor: "#4d9ade"
     property alias pickerParent: genericPicker_.parent
-    property int pickerParentYAdjust: 0
     property int days: 0
     property int hours: 0
     // The index of the 5-minute step, not minutes.
     property int minutes: 0
-
-    function font_(size) {
-        return QtHandler ? QtHandler.lightFont(size) : Qt.font({"pixelSize": size})
-    }
 
     function loadDuration(_durationInMinutes) {
         console.debug("DURATION loadDuration(_durationInMinutes) " + _durationInMinutes)

@@ -6,23 +6,10 @@ import "PickerValues.js" as PickerValues
 // of the six buttons opens one shared list under its row; a choice changes
 // the panel only. Set writes the date and time to the current task, Clear
 // removes its review date.
-Rectangle {
+InPlaceValuePicker {
     id: inplaceDateTimePicker_
 
-    property real pixelScaleFactor: 1.0
-    property int labelFontSize: 32 * pixelScaleFactor
-    property int infoFontSize: 11 * pixelScaleFactor
-    property color styleColor: "#444444"
-    property color dateSelectorColor: styleColor
-    property color dateSelectorTextColor: "white"
-    property font dateSelectorFont: font_(labelFontSize)
-    property font dateSelectorInfoFont: font_(infoFontSize)
-    // The host's font and colours of "Now", Clear and Set.
-    property font labelFont: font_(labelFontSize)
-    property color activatedTextColor: "black"
-    property color markerActiveColor: "#4d9ade"
     property alias pickerParent: genericPicker_.parent
-    property int pickerParentYAdjust: 0
     property int year: 0
     // 0 to 11.
     property int month: 0
@@ -40,10 +27,6 @@ Rectangle {
                                                   : hour % PickerValues.hoursOnClockFace
     readonly property int dateRowBottom_: 80 * pixelScaleFactor
     readonly property int timeRowBottom_: 124 * pixelScaleFactor
-
-    function font_(size) {
-        return QtHandler ? QtHandler.lightFont(size) : Qt.font({"pixelSize": size})
-    }
 
     function setTime_(_hour, _minutes) {
         hour = _hour

@@ -153,12 +153,8 @@ Item {
 
             objectName: "extInspectorReviewDateInPlacePicker"
             anchors.fill: parent
-            pixelScaleFactor: taskInspector.pixelScaleFactor
-            labelFontSize: taskInspector.labelFontSize
-            styleColor: taskInspector.divisionLineColor
+            inspector: taskInspector
             color: "transparent"
-            activatedTextColor: taskInspector.activatedTextColor
-            markerActiveColor: taskInspector.markerActiveColor
             pickerParent: taskInspector
             pickerParentYAdjust: taskInspector.pickerParentYAdjust_(extInspectorReviewDateInPlacePicker)
             visible: !Platform.isTouch(taskInspector.platformName_) && extInspectorReviewDate.inPlacePickerActive === 0

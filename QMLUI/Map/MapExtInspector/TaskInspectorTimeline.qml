@@ -251,12 +251,8 @@ Item {
 
             objectName: "extInspectorDurationInPlacePickerSelector"
             anchors.fill: parent
-            pixelScaleFactor: taskInspector.pixelScaleFactor
-            labelFontSize: taskInspector.labelFontSize
-            styleColor: taskInspector.divisionLineColor
+            inspector: taskInspector
             color: "transparent"
-            activatedTextColor: taskInspector.activatedTextColor
-            markerActiveColor: taskInspector.markerActiveColor
             pickerParent: taskInspector
             pickerParentYAdjust: taskInspector.pickerParentYAdjust_(extInspectorDurationInPlacePickerSelector)
             visible: !Platform.isTouch(taskInspector.platformName_)
