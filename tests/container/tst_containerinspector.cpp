@@ -729,12 +729,8 @@ private slots:
         QFETCH(QString, section);
         QFETCH(QString, button);
         QFETCH(int, active);
-        QQuickItem *inspector = showInInspector(Plain);
-        QVERIFY(inspector);
-        QVERIFY(inspector->setProperty("useInPlacePickers", true));
-        clickPart(qPrintable(button));
-        QQuickItem *shown = part(qPrintable(section));
-        QTRY_VERIFY(shown->property("inPlacePickerVisible").toBool());
+        QQuickItem *shown = openInPlacePicker(section, button);
+        QVERIFY(shown);
         QVERIFY(showInInspector(Full));
         QVERIFY(shown->property("inPlacePickerVisible").toBool());
         QCOMPARE(shown->property("inPlacePickerActive").toInt(), active);
@@ -756,12 +752,10 @@ private slots:
     {
         QFETCH(QString, section);
         QFETCH(QString, button);
-        QQuickItem *inspector = showInInspector(Plain);
+        QQuickItem *shown = openInPlacePicker(section, button);
+        QVERIFY(shown);
+        QQuickItem *inspector = m_scene->item("mapExtInspector");
         QVERIFY(inspector);
-        QVERIFY(inspector->setProperty("useInPlacePickers", true));
-        clickPart(qPrintable(button));
-        QQuickItem *shown = part(qPrintable(section));
-        QTRY_VERIFY(shown->property("inPlacePickerVisible").toBool());
         QQuickItem *rule = nullptr;
         for (QQuickItem *item : descendantItems(shown)) {
             if (item->objectName() == QLatin1String("pickerAreaRule") && item->isVisible())
@@ -848,6 +842,20 @@ private:
     QQuickItem *showInInspector(const QString &uid, const ViewCase &view, const QString &repeatDate)
     {
         return showTaskInInspector(*m_controller, *m_scene, m_model, view, uid, repeatDate);
+    }
+
+    // The plain task in the inspector with in-place pickers, and the section
+    // whose button opened its picker; null when it did not open.
+    QQuickItem *openInPlacePicker(const QString &section, const QString &button)
+    {
+        QQuickItem *inspector = showInInspector(Plain);
+        if (!inspector || !inspector->setProperty("useInPlacePickers", true))
+            return nullptr;
+        clickPart(qPrintable(button));
+        QQuickItem *shown = part(qPrintable(section));
+        return shown && QTest::qWaitFor([shown] { return shown->property("inPlacePickerVisible").toBool(); })
+                   ? shown
+                   : nullptr;
     }
 
     QQuickItem *part(const char *name) const
