@@ -1,54 +1,26 @@
-import QtQml 2.12
 import QtQuick 2.7
 import QtQuick.Dialogs 1.2
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.2
 import QtQuick.Layouts 1.1
 import "imports/XAComponents"
-import "XADialogLogic.js" as Logic
 
 // The modal message dialog: icon, title line, body text and up to three
 // buttons (Info left, Cancel and OK right). Reports the ending button to the
 // main window's messageDialogHandler.
-Dialog {
+ModalDialogWindow {
     id: messageDialog_
 
-    property real pixelScaleFactor: 1
-    property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
-    property bool wideDisplaySize: true
-    property string iconPath: "qrc:/IC/icons/DialogIcon72px" + hidpi + ".png"
-    property string text: ""
     property string informativeText: ""
-    property string detailedText: ""
-    property string infoButtonLabel: qsTr("Info")
-    property string cancelButtonLabel: qsTr("Cancel")
-    property string confirmButtonLabel: qsTr("OK")
     property color divisionLineColor: buttonBarStyle === 1 ? "#bbc1c2" : "#353535"
-    property font titleFont
-    property int titleFontSize: Logic.titleFontSize(buttonBarStyle) * pixelScaleFactor
-    property font infoFont
-    property int infoFontSize: buttonFontSize
-    property font buttonFont
-    property int buttonFontSize: Logic.bodyFontSize(buttonBarStyle) * pixelScaleFactor
     property int buttonBarHeight: (buttonBarStyle === 1 ? 43 : buttonBarStyle === 2 ? 56 : 36) * pixelScaleFactor
     property int buttonHeight: (buttonBarStyle === 1 ? 43 : buttonBarStyle === 2 ? 48 : 26) * pixelScaleFactor
-    property int buttonBarStyle: Logic.styleNumber(XAGlobalsHandler.platformName, 3)
-    property int _globalFontRenderType: Text.NativeRendering
-
-    function loadFonts() {
-        Logic.loadFonts(messageDialog_, QtHandler)
-    }
 
     objectName: "messageDialog_"
-    visible: false
-    // The dialog window takes the frame's size.
-    width: dialogContentFrame_.implicitWidth
-    height: dialogContentFrame_.implicitHeight
-    onVisibleChanged: {
-        console.debug(log_, "SHOW DIALOG with pixelScaleFactor " + pixelScaleFactor)
-        if (visible)
-            loadFonts()
-    }
+    frame: dialogContentFrame_
+    infoButtonLabel: qsTr("Info")
+    cancelButtonLabel: qsTr("Cancel")
+    confirmButtonLabel: qsTr("OK")
     onRejected: {
         if (messageDialogHandler)
             messageDialogHandler.dialogCancelButtonClicked()
@@ -122,17 +94,13 @@ Dialog {
                 anchors.verticalCenter: parent.verticalCenter
                 height: buttonHeight
 
-                XADialogButton {
+                MessageDialogButton {
                     id: infoButton
 
                     objectName: "infoButton"
                     text: infoButtonLabel
-                    visible: text !== ""
-                    pixelScaleFactor: messageDialog_.pixelScaleFactor
-                    wideDisplaySize: messageDialog_.wideDisplaySize
-                    _globalFontRenderType: messageDialog_._globalFontRenderType
-                    buttonStyle: buttonBarStyle
-                    implicitWidth: buttonBarStyle === 1 ? buttonBar.buttonWidth : calcImplicitWidth()
+                    dialog: messageDialog_
+                    bar: buttonBar
                     onClicked: messageDialog_.click(StandardButton.Help)
                 }
 
@@ -159,17 +127,13 @@ Dialog {
                     }
                 }
 
-                XADialogButton {
+                MessageDialogButton {
                     id: cancelButton
 
                     objectName: "cancelButton"
                     text: cancelButtonLabel
-                    visible: text !== ""
-                    pixelScaleFactor: messageDialog_.pixelScaleFactor
-                    wideDisplaySize: messageDialog_.wideDisplaySize
-                    _globalFontRenderType: messageDialog_._globalFontRenderType
-                    buttonStyle: buttonBarStyle
-                    implicitWidth: buttonBarStyle === 1 ? buttonBar.buttonWidth : calcImplicitWidth()
+                    dialog: messageDialog_
+                    bar: buttonBar
                     onClicked: messageDialog_.click(StandardButton.Abort)
                 }
 
@@ -180,28 +144,17 @@ Dialog {
                     visible: buttonBarStyle === 1 && cancelButton.visible && confirmButton.visible
                 }
 
-                XADialogButton {
+                MessageDialogButton {
                     id: confirmButton
 
                     objectName: "confirmButton"
                     text: confirmButtonLabel
-                    visible: text !== ""
                     isDefault: true
-                    pixelScaleFactor: messageDialog_.pixelScaleFactor
-                    wideDisplaySize: messageDialog_.wideDisplaySize
-                    _globalFontRenderType: messageDialog_._globalFontRenderType
-                    buttonStyle: buttonBarStyle
-                    implicitWidth: buttonBarStyle === 1 ? buttonBar.buttonWidth : calcImplicitWidth()
+                    dialog: messageDialog_
+                    bar: buttonBar
                     onClicked: messageDialog_.click(StandardButton.Ok)
                 }
             }
         }
-    }
-
-    LoggingCategory {
-        id: log_
-
-        name: "quorvane.scenes"
-        defaultLogLevel: LoggingCategory.Warning
     }
 }

@@ -86,32 +86,31 @@ Rectangle {
             onClicked: QtHandler.removeProjectFromDashboard(dashboardFrame_.uid)
         }
 
-        DashboardFrameAction {
-            id: dashboardActionDown_
-
-            objectName: "dashboardActionDown_"
+        // Up and Down at the header's right end.
+        Row {
             anchors.right: dashboardHeader_.right
             anchors.rightMargin: 4 * dashboardFrame_.pixelScaleFactor
             anchors.bottom: dashboardHeader_.bottom
             anchors.bottomMargin: 4 * dashboardFrame_.pixelScaleFactor
-            font: dashboardFrame_.actionLabelFont
+            spacing: 12 * dashboardFrame_.pixelScaleFactor
             visible: dashboardHeader_.displayActions
-            text: qsTr("Down")
-            onClicked: QtHandler.moveDashboardProjectDown(dashboardFrame_.uid)
-        }
 
-        DashboardFrameAction {
-            id: dashboardActionUp_
+            Repeater {
+                model: [{name: "dashboardActionUp_", text: qsTr("Up"), up: true},
+                        {name: "dashboardActionDown_", text: qsTr("Down"), up: false}]
 
-            objectName: "dashboardActionUp_"
-            anchors.right: dashboardActionDown_.left
-            anchors.rightMargin: 12 * dashboardFrame_.pixelScaleFactor
-            anchors.bottom: dashboardHeader_.bottom
-            anchors.bottomMargin: 4 * dashboardFrame_.pixelScaleFactor
-            font: dashboardFrame_.actionLabelFont
-            visible: dashboardHeader_.displayActions
-            text: qsTr("Up")
-            onClicked: QtHandler.moveDashboardProjectUp(dashboardFrame_.uid)
+                DashboardFrameAction {
+                    objectName: modelData.name
+                    font: dashboardFrame_.actionLabelFont
+                    text: modelData.text
+                    onClicked: {
+                        if (modelData.up)
+                            QtHandler.moveDashboardProjectUp(dashboardFrame_.uid)
+                        else
+                            QtHandler.moveDashboardProjectDown(dashboardFrame_.uid)
+                    }
+                }
+            }
         }
     }
 

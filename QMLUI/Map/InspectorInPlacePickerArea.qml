@@ -7,10 +7,23 @@ Item {
     id: pickerArea
 
     property Item inspector: null
+    // A rule along its top from the labels' edge on, for a picker that draws none.
+    property bool ruled: false
 
     anchors.topMargin: -1 * (inspector ? inspector.pixelScaleFactor : 1)
     anchors.left: parent ? parent.left : undefined
     anchors.right: parent ? parent.right : undefined
     anchors.bottom: parent ? parent.bottom : undefined
     anchors.bottomMargin: 1
+
+    Rectangle {
+        objectName: "pickerAreaRule"
+        anchors.top: pickerArea.top
+        anchors.left: pickerArea.left
+        anchors.leftMargin: 38 * (pickerArea.inspector ? pickerArea.inspector.pixelScaleFactor : 1)
+        anchors.right: pickerArea.right
+        height: 1
+        color: pickerArea.inspector ? pickerArea.inspector.divisionLineColor : "transparent"
+        visible: pickerArea.ruled
+    }
 }

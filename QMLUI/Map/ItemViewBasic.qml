@@ -619,7 +619,6 @@ Item {
 
             readonly property real w_: itemView.width
             readonly property real s_: itemView.pixelScaleFactor
-            readonly property real bottomRowMargin_: itemView.isEdgeToEdge_ ? 0 : s_
 
             objectName: "contentArea"
             anchors.top: titleToContentSeparatorLine_.bottom
@@ -662,163 +661,105 @@ Item {
                 anchors.fill: parent
                 visible: itemView.itemType === ""
 
-                Rectangle {
+                ItemViewFooterRule {
                     id: durationSegmentBorderTopLineRectangle
 
                     objectName: "durationSegmentBorderTopLineRectangle"
-                    anchors.left: parent.left
-                    anchors.leftMargin: itemView.isEdgeToEdge_ ? 0 : 1
-                    anchors.right: parent.right
-                    anchors.rightMargin: itemView.isEdgeToEdge_ ? 0 : contentArea.s_
-                    anchors.bottom: parent.bottom
                     anchors.bottomMargin: 35 * contentArea.s_
-                    height: contentArea.s_
+                    node: itemView
                     color: "transparent"
                     border.width: 1
                     border.color: itemView.typeColor_
                 }
 
-                Rectangle {
+                ItemViewFooterLine {
                     id: durationSegmentBorderMidLineRectangle1
 
                     objectName: "durationSegmentBorderMidLineRectangle1"
                     x: contentArea.w_ / 2
-                    anchors.bottom: parent.bottom
                     anchors.bottomMargin: 18 * contentArea.s_
-                    width: contentArea.s_
-                    height: 17 * contentArea.s_
+                    node: itemView
                     color: "transparent"
                     border.width: contentArea.s_
                     border.color: durationSegmentBorderTopLineRectangle.border.color
                 }
 
-                Text {
+                ItemViewFooterText {
                     id: durationHR
 
                     objectName: "durationHR"
                     x: 2 * contentArea.s_
-                    anchors.bottom: parent.bottom
                     anchors.bottomMargin: 18 * contentArea.s_
                     width: contentArea.w_ / 2 - 2
-                    height: 15 * contentArea.s_
-                    horizontalAlignment: Text.AlignHCenter
-                    clip: true
+                    node: itemView
                     text: itemView.itemDuration === "" ? "-" : itemView.itemDuration
-                    color: itemView.bodyTextColor_
-                    textFormat: Text.PlainText
-                    font: itemView.layoutFooterFont
-                    renderType: itemView._globalFontRenderType
                 }
 
-                Text {
+                ItemViewFooterText {
                     id: progressHR
 
                     objectName: "progressHR"
                     anchors.right: parent.right
-                    anchors.bottom: parent.bottom
                     anchors.bottomMargin: 18 * contentArea.s_
                     width: contentArea.w_ / 2 - 2 * contentArea.s_
-                    height: 15 * contentArea.s_
-                    horizontalAlignment: Text.AlignHCenter
-                    clip: true
+                    node: itemView
                     text: itemView.itemProgress + " %"
-                    color: itemView.bodyTextColor_
-                    textFormat: Text.PlainText
-                    font: itemView.layoutFooterFont
-                    renderType: itemView._globalFontRenderType
                 }
 
-                Rectangle {
+                ItemViewFooterRule {
                     id: dateSegmentBorderTopLineRectangle
 
                     objectName: "dateSegmentBorderTopLineRectangle"
-                    anchors.left: parent.left
-                    anchors.leftMargin: itemView.isEdgeToEdge_ ? 0 : 1
-                    anchors.right: parent.right
-                    anchors.rightMargin: itemView.isEdgeToEdge_ ? 0 : contentArea.s_
-                    anchors.bottom: parent.bottom
                     anchors.bottomMargin: 17 * contentArea.s_
-                    height: contentArea.s_
+                    node: itemView
                     color: itemView.typeColor_
                 }
 
-                Rectangle {
+                ItemViewFooterLine {
                     id: dateSegmentBorderMidLineRectangle1
 
                     objectName: "dateSegmentBorderMidLineRectangle1"
                     x: contentArea.w_ / 3
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: contentArea.bottomRowMargin_
-                    width: contentArea.s_
-                    height: 17 * contentArea.s_
-                    color: "black"
+                    node: itemView
                 }
 
-                Rectangle {
+                ItemViewFooterLine {
                     id: dateSegmentBorderMidLineRectangle2
 
                     objectName: "dateSegmentBorderMidLineRectangle2"
                     anchors.right: parent.right
                     anchors.rightMargin: contentArea.w_ / 3
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: contentArea.bottomRowMargin_
-                    width: contentArea.s_
-                    height: 17 * contentArea.s_
-                    color: "black"
+                    node: itemView
                 }
 
-                Text {
+                ItemViewFooterText {
                     id: reviewDTSHR
 
                     objectName: "reviewDTSHR"
                     x: 2 * contentArea.s_
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: contentArea.s_
                     width: contentArea.w_ / 3 - 2 * contentArea.s_
-                    height: 15 * contentArea.s_
-                    horizontalAlignment: Text.AlignHCenter
-                    clip: true
+                    node: itemView
                     text: itemView.itemReviewDTS
-                    color: itemView.bodyTextColor_
-                    textFormat: Text.PlainText
-                    font: itemView.layoutFooterFont
-                    renderType: itemView._globalFontRenderType
                 }
 
-                Text {
+                ItemViewFooterText {
                     id: startDTSHR
 
                     objectName: "startDTSHR"
                     x: contentArea.w_ / 3
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: contentArea.s_
                     width: contentArea.w_ / 3 - 2 * contentArea.s_
-                    height: 15 * contentArea.s_
-                    horizontalAlignment: Text.AlignHCenter
-                    clip: true
+                    node: itemView
                     text: itemView.itemStartDTS
-                    color: itemView.bodyTextColor_
-                    textFormat: Text.PlainText
-                    font: itemView.layoutFooterFont
-                    renderType: itemView._globalFontRenderType
                 }
 
-                Text {
+                ItemViewFooterText {
                     id: endDTSHR
 
                     objectName: "endDTSHR"
                     anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: contentArea.s_
                     width: contentArea.w_ / 3 - 2 * contentArea.s_
-                    height: 15 * contentArea.s_
-                    horizontalAlignment: Text.AlignHCenter
-                    clip: true
+                    node: itemView
                     text: itemView.itemEndDTS
-                    color: itemView.bodyTextColor_
-                    textFormat: Text.PlainText
-                    font: itemView.layoutFooterFont
-                    renderType: itemView._globalFontRenderType
                 }
             }
 
@@ -829,66 +770,44 @@ Item {
                 anchors.fill: parent
                 visible: itemView.itemType !== ""
 
-                Rectangle {
+                ItemViewFooterRule {
                     id: updateSegmentBorderTopLineRectangle
 
                     objectName: "updateSegmentBorderTopLineRectangle"
-                    anchors.left: parent.left
-                    anchors.leftMargin: itemView.isEdgeToEdge_ ? 0 : contentArea.s_
-                    anchors.right: parent.right
-                    anchors.rightMargin: itemView.isEdgeToEdge_ ? 0 : contentArea.s_
-                    anchors.bottom: parent.bottom
                     anchors.bottomMargin: 18 * contentArea.s_
-                    height: contentArea.s_
+                    node: itemView
+                    leftInset: contentArea.s_
                     color: "black"
                 }
 
-                Rectangle {
+                ItemViewFooterLine {
                     id: updateSegmentBorderMidLineRectangle1
 
                     objectName: "updateSegmentBorderMidLineRectangle1"
                     x: contentArea.w_ / 2
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: contentArea.bottomRowMargin_
-                    width: contentArea.s_
-                    height: 17 * contentArea.s_
-                    color: "black"
+                    node: itemView
                 }
 
-                Text {
+                ItemViewFooterText {
                     id: pstartDTSHR
 
                     objectName: "pstartDTSHR"
                     x: 2 * contentArea.s_
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: contentArea.s_
                     width: contentArea.w_ / 2 - 2 * contentArea.s_
-                    height: 15 * contentArea.s_
-                    horizontalAlignment: Text.AlignHCenter
-                    clip: true
+                    node: itemView
                     color: NodeParts.nodeColors.headerText
                     text: itemView.itemStartDTS
-                    textFormat: Text.PlainText
-                    font: itemView.layoutFooterFont
-                    renderType: itemView._globalFontRenderType
                 }
 
-                Text {
+                ItemViewFooterText {
                     id: pendDTSHR
 
                     objectName: "pendDTSHR"
                     anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: contentArea.s_
                     width: contentArea.w_ / 2 - 2 * contentArea.s_
-                    height: 15 * contentArea.s_
-                    horizontalAlignment: Text.AlignHCenter
-                    clip: true
+                    node: itemView
                     color: NodeParts.nodeColors.headerText
                     text: itemView.itemEndDTS
-                    textFormat: Text.PlainText
-                    font: itemView.layoutFooterFont
-                    renderType: itemView._globalFontRenderType
                 }
             }
         }

@@ -783,19 +783,16 @@ Rectangle {
     }
 
     // Where a drag over this row would land: before it, onto it or after it.
-    Rectangle {
+    TaskRowDropLine {
         id: dragOverMarkerFrameAbove
 
+        row: itemView
+        segment: 1
         anchors.left: widgetFrame.left
         anchors.leftMargin: -2 * itemView.pixelScaleFactor
         anchors.right: widgetFrame.right
         anchors.bottom: widgetFrame.top
         anchors.bottomMargin: 1 * itemView.pixelScaleFactor
-        height: 2 * itemView.pixelScaleFactor
-        radius: itemView.backgroundRadius
-        smooth: itemView.backgroundRadius !== 0
-        color: itemView.showDragOverMarker ? "#0354bd" : "transparent"
-        visible: itemView.dropMarkerShownFor_(1)
     }
 
     Rectangle {
@@ -811,20 +808,17 @@ Rectangle {
         visible: itemView.dropMarkerShownFor_(0)
     }
 
-    Rectangle {
+    TaskRowDropLine {
         id: dragOverMarkerFrameBelow
 
+        row: itemView
+        segment: 2
         anchors.left: widgetFrame.left
         anchors.leftMargin: itemView.isFlatModel ? -2 * itemView.pixelScaleFactor
                                                  : QtHandler.treeItemSpacingX() - 2 * itemView.pixelScaleFactor
         anchors.right: widgetFrame.right
         anchors.top: widgetFrame.bottom
         anchors.topMargin: 1 * itemView.pixelScaleFactor
-        height: 2 * itemView.pixelScaleFactor
-        radius: itemView.backgroundRadius
-        smooth: itemView.backgroundRadius !== 0
-        color: itemView.showDragOverMarker ? "#0354bd" : "transparent"
-        visible: itemView.dropMarkerShownFor_(2)
     }
 
     TaskRowDragMarker {

@@ -119,16 +119,7 @@ Item {
             anchors.left: parent.left
             anchors.top: parent.top
             anchors.bottom: parent.bottom
-            pixelScaleFactor: mapExtScopeBar.pixelScaleFactor
-            hidpi: mapExtScopeBar.hidpi
-            markerIsWhite: mapExtScopeBar.markerIsWhite
-            topBottomMargin: mapExtScopeBar.topBottomMargin
-            cornerRadius: mapExtScopeBar.cornerRadius
-            labelFont: mapExtScopeBar.toggleFont
-            labelColor: mapExtScopeBar.labelColor
-            hoverColor: mapExtScopeBar.ribbonHoverOverlayColor
-            fontRenderType: mapExtScopeBar.fontRenderType
-            visible: !mapExtScopeBar.touchPlatform
+            bar: mapExtScopeBar
             imageFirst: true
             label: qsTr("Library")
             imageSource: "qrc:/IC2/icons2/scopeBarCollapseLeft2"
@@ -138,15 +129,12 @@ Item {
             }
         }
 
-        Rectangle {
+        MapExtScopeBarDivider {
             id: leftSideBarToggleDiv
 
             anchors.left: leftSideBarToggleButton.right
             anchors.leftMargin: 4 * mapExtScopeBar.pixelScaleFactor
-            anchors.verticalCenter: parent.verticalCenter
-            height: parent.height - 4 * mapExtScopeBar.topBottomMargin
-            width: 1
-            color: mapExtScopeBar.divisionLineColor
+            bar: mapExtScopeBar
             visible: leftSideBarToggleButton.visible
         }
 
@@ -220,7 +208,7 @@ Item {
                 renderType: mapExtScopeBar.fontRenderType
             }
 
-            MapExtScopeBarButton {
+            MapExtScopeBarFieldButton {
                 id: scopeSelectorButtonProjects
 
                 objectName: "scopeSelectorButtonProjects"
@@ -230,17 +218,12 @@ Item {
                 anchors.bottom: parent.bottom
                 text: qsTr("Projects")
                 selected: true
-                pixelScaleFactor: mapExtScopeBar.pixelScaleFactor
-                fontRenderType: mapExtScopeBar.fontRenderType
-                titleFont: mapExtScopeBar.titleFont
-                markerIsWhite: mapExtScopeBar.markerIsWhite
-                desktopStyle: mapExtScopeBar.desktopStyle
-                uiStyle: mapExtScopeBar.uiStyle
+                bar: mapExtScopeBar
                 onClicked: scopeFieldFrame.chooseSelector(scopeSelectorButtonProjects,
                                                           scopeSelectorButtonContexts, 0)
             }
 
-            MapExtScopeBarButton {
+            MapExtScopeBarFieldButton {
                 id: scopeSelectorButtonContexts
 
                 objectName: "scopeSelectorButtonContexts"
@@ -250,25 +233,18 @@ Item {
                 anchors.bottom: parent.bottom
                 text: qsTr("Contexts")
                 selected: false
-                pixelScaleFactor: mapExtScopeBar.pixelScaleFactor
-                fontRenderType: mapExtScopeBar.fontRenderType
-                titleFont: mapExtScopeBar.titleFont
-                markerIsWhite: mapExtScopeBar.markerIsWhite
-                desktopStyle: mapExtScopeBar.desktopStyle
-                uiStyle: mapExtScopeBar.uiStyle
+                bar: mapExtScopeBar
                 onClicked: scopeFieldFrame.chooseSelector(scopeSelectorButtonContexts,
                                                           scopeSelectorButtonProjects, 1)
             }
 
-            Rectangle {
+            MapExtScopeBarDivider {
                 id: scopeFieldDiv
 
                 anchors.left: scopeSelectorButtonContexts.right
                 anchors.leftMargin: 4 * mapExtScopeBar.pixelScaleFactor
-                anchors.verticalCenter: parent.verticalCenter
-                height: parent.height - 2 * mapExtScopeBar.topBottomMargin
-                width: 1
-            color: mapExtScopeBar.divisionLineColor
+                bar: mapExtScopeBar
+                margins: 2
             }
 
             Row {
@@ -295,17 +271,12 @@ Item {
 
                     objectName: "scopeFieldSelectionRepeater"
 
-                    MapExtScopeBarButton {
+                    MapExtScopeBarFieldButton {
                         objectName: "scopeFieldSelectionButton"
                         height: scopeFieldSelectionRow.height
                         text: modelData
                         selected: scopeFieldSelectionRow.selectionIndex === index
-                        pixelScaleFactor: mapExtScopeBar.pixelScaleFactor
-                        fontRenderType: mapExtScopeBar.fontRenderType
-                        titleFont: mapExtScopeBar.titleFont
-                        markerIsWhite: mapExtScopeBar.markerIsWhite
-                        desktopStyle: mapExtScopeBar.desktopStyle
-                        uiStyle: mapExtScopeBar.uiStyle
+                        bar: mapExtScopeBar
                         onClicked: {
                             if (scopeSelectorButtonProjects.selected)
                                 QtHandler.filterProjectByNameList(index)
@@ -361,15 +332,12 @@ Item {
             fontRenderType: mapExtScopeBar.fontRenderType
         }
 
-        Rectangle {
+        MapExtScopeBarDivider {
             id: rightSideBarToggleDiv
 
             anchors.right: rightSideBarToggleButton.left
             anchors.rightMargin: 4 * mapExtScopeBar.pixelScaleFactor
-            anchors.verticalCenter: parent.verticalCenter
-            height: parent.height - 4 * mapExtScopeBar.topBottomMargin
-            width: 1
-            color: mapExtScopeBar.divisionLineColor
+            bar: mapExtScopeBar
             visible: rightSideBarToggleButton.visible
         }
 
@@ -380,16 +348,7 @@ Item {
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.bottom: parent.bottom
-            pixelScaleFactor: mapExtScopeBar.pixelScaleFactor
-            hidpi: mapExtScopeBar.hidpi
-            markerIsWhite: mapExtScopeBar.markerIsWhite
-            topBottomMargin: mapExtScopeBar.topBottomMargin
-            cornerRadius: mapExtScopeBar.cornerRadius
-            labelFont: mapExtScopeBar.toggleFont
-            labelColor: mapExtScopeBar.labelColor
-            hoverColor: mapExtScopeBar.ribbonHoverOverlayColor
-            fontRenderType: mapExtScopeBar.fontRenderType
-            visible: !mapExtScopeBar.touchPlatform
+            bar: mapExtScopeBar
             imageFirst: false
             displayLabel: true
             label: qsTr("Calendar")

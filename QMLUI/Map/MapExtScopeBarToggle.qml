@@ -6,16 +6,17 @@ import "Platform.js" as Platform
 Item {
     id: toggle
 
-    // The scope bar's look.
-    property real pixelScaleFactor: 1
-    property string hidpi: ""
-    property bool markerIsWhite: false
-    property int topBottomMargin: 2
-    property int cornerRadius: 0
-    property font labelFont
-    property color labelColor: "black"
-    property color hoverColor: "#dddddddd"
-    property int fontRenderType: Text.QtRendering
+    // The scope bar, whose look the toggle takes; none while it loads alone.
+    property Item bar: null
+    readonly property real pixelScaleFactor: bar ? bar.pixelScaleFactor : 1
+    readonly property string hidpi: bar ? bar.hidpi : ""
+    readonly property bool markerIsWhite: bar ? bar.markerIsWhite : false
+    readonly property int topBottomMargin: bar ? bar.topBottomMargin : 2
+    readonly property int cornerRadius: bar ? bar.cornerRadius : 0
+    readonly property font labelFont: bar ? bar.toggleFont : Qt.font({"pixelSize": 12})
+    readonly property color labelColor: bar ? bar.labelColor : "black"
+    readonly property color hoverColor: bar ? bar.ribbonHoverOverlayColor : "#dddddddd"
+    readonly property int fontRenderType: bar ? bar.fontRenderType : Text.QtRendering
     property bool displayLabel: false
     // The library toggle shows its image left of the label, the calendar
     // toggle right of it.
@@ -27,6 +28,7 @@ Item {
 
     width: toggleImage.width + 8 * toggle.pixelScaleFactor
            + (displayLabel ? toggleLabel.implicitWidth + 4 * toggle.pixelScaleFactor : 0)
+    visible: bar ? !bar.touchPlatform : true
 
     Rectangle {
         id: highlight

@@ -5,33 +5,15 @@ import "PickerValues.js" as PickerValues
 // The inspector's in-place duration picker of the desktop: days, hours and
 // 5-minute steps, each chosen from a list; Set sends the total in minutes to
 // the current task, Clear sends 0. The buttons keep the date picker's names.
-Rectangle {
+InPlaceValuePicker {
     id: inplaceDurationPicker_
 
-    property real pixelScaleFactor: 1.0
-    property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
     property int durationInMinutes: 0
-    property int labelFontSize: 32 * pixelScaleFactor
-    property int infoFontSize: 11 * pixelScaleFactor
-    property font labelFont: font_(labelFontSize)
-    property color styleColor: "#444444"
-    property color dateSelectorColor: styleColor
-    property color dateSelectorTextColor: "white"
-    property font dateSelectorFont: font_(labelFontSize)
-    property font dateSelectorInfoFont: font_(infoFontSize)
-    // The host's colours of Clear and Set.
-    property color activatedTextColor: "black"
-    property color markerActiveColor: "#4d9ade"
     property alias pickerParent: genericPicker_.parent
-    property int pickerParentYAdjust: 0
     property int days: 0
     property int hours: 0
     // The index of the 5-minute step, not minutes.
     property int minutes: 0
-
-    function font_(size) {
-        return QtHandler ? QtHandler.lightFont(size) : Qt.font({"pixelSize": size})
-    }
 
     function loadDuration(_durationInMinutes) {
         console.debug("DURATION loadDuration(_durationInMinutes) " + _durationInMinutes)
@@ -61,55 +43,8 @@ Rectangle {
         return DateCalendar.zeroPad(num, count)
     }
 
-    function showList_(model, type, listWidth, topx, topy) {
-        genericPicker_.model = model
-        genericPicker_.resetSelection()
-        genericPicker_.pickerType = type
-        genericPicker_.width = listWidth * pixelScaleFactor
-        showGenericPickerAt(topx, topy)
-    }
-
-    function showDayPicker(topx, topy) {
-        console.debug("showDayPicker at " + topx + "," + topy)
-        showList_(QtHandler.durationPickerModel_Days(), "days", 72, topx, topy)
-    }
-
-    function showHourPicker(topx, topy) {
-        console.debug("showHourPicker at " + topx + "," + topy)
-        showList_(QtHandler.durationPickerModel_Hours(), "hours", 64, topx, topy)
-    }
-
-    function showMinutePicker(topx, topy) {
-        console.debug("showMinutePicker at " + topx + "," + topy)
-        showList_(QtHandler.durationPickerModel_Minutes(), "minutes", 64, topx, topy)
-    }
-
-    function showGenericPickerAt(topx, topy) {
-        console.debug("showGenericPickerAt " + topx + "," + topy)
-        genericPicker_.x = topx
-        genericPicker_.y = topy + pickerParentYAdjust
-        genericPicker_.pointToX = topx + genericPicker_.width / 2
-        genericPicker_.pointToY = topy + pickerParentYAdjust
-        QtHandler.endEdit(true)
-        genericPicker_.visible = true
-    }
-
     function hidePicker() {
         genericPicker_.visible = false
-    }
-
-    function pickerVisible() {
-        return genericPicker_.visible
-    }
-
-    // A button's list opens under the button row, or the open list closes.
-    function buttonClicked_(button, show, selected) {
-        if (pickerVisible()) {
-            hidePicker()
-            return
-        }
-        show(button.mapToItem(inplaceDurationPicker_, 0, button.height).x, 80 * pixelScaleFactor)
-        genericPicker_.setSelectedForIndex(selected)
     }
 
     width: 320 * pixelScaleFactor
@@ -142,67 +77,25 @@ Rectangle {
             anchors.margins: 8 * inplaceDurationPicker_.pixelScaleFactor
             height: 72 * inplaceDurationPicker_.pixelScaleFactor
 
-            Row {
-                id: dateSelectorRow_
-
-                property int pickerWidth: Math.floor((width - 2 * spacing - anchors.leftMargin - anchors.rightMargin) / 3)
-                property int pickerHeight: dateSelectorFrame_.height
-
+            PickerValueRow {
                 anchors.fill: parent
-                spacing: 8 * inplaceDurationPicker_.pixelScaleFactor
-
-                PickerReviewDateButton {
-                    id: dateSelectorDay
-
-                    objectName: "dateSelectorDay"
-                    width: dateSelectorRow_.pickerWidth
-                    height: dateSelectorRow_.pickerHeight
-                    pixelScaleFactor: inplaceDurationPicker_.pixelScaleFactor
-                    color: inplaceDurationPicker_.dateSelectorColor
-                    textColor: inplaceDurationPicker_.dateSelectorTextColor
-                    labelFont: inplaceDurationPicker_.dateSelectorFont
-                    infoFont: inplaceDurationPicker_.dateSelectorInfoFont
-                    mainLabel: inplaceDurationPicker_.zeroPad(inplaceDurationPicker_.days, 2)
-                    infoLabel: qsTr("Days")
-                    onClicked: inplaceDurationPicker_.buttonClicked_(dateSelectorDay, inplaceDurationPicker_.showDayPicker,
-                                                                     inplaceDurationPicker_.days)
-                }
-
-                PickerReviewDateButton {
-                    id: dateSelectorMonth
-
-                    objectName: "dateSelectorMonth"
-                    width: dateSelectorRow_.pickerWidth
-                    height: dateSelectorRow_.pickerHeight
-                    pixelScaleFactor: inplaceDurationPicker_.pixelScaleFactor
-                    color: inplaceDurationPicker_.dateSelectorColor
-                    textColor: inplaceDurationPicker_.dateSelectorTextColor
-                    labelFont: inplaceDurationPicker_.dateSelectorFont
-                    infoFont: inplaceDurationPicker_.dateSelectorInfoFont
-                    mainLabel: inplaceDurationPicker_.zeroPad(inplaceDurationPicker_.hours, 2)
-                    infoLabel: qsTr("Hours")
-                    onClicked: inplaceDurationPicker_.buttonClicked_(dateSelectorMonth,
-                                                                     inplaceDurationPicker_.showHourPicker,
-                                                                     inplaceDurationPicker_.hours)
-                }
-
-                PickerReviewDateButton {
-                    id: dateSelectorYear
-
-                    objectName: "dateSelectorYear"
-                    width: dateSelectorRow_.pickerWidth
-                    height: dateSelectorRow_.pickerHeight
-                    pixelScaleFactor: inplaceDurationPicker_.pixelScaleFactor
-                    color: inplaceDurationPicker_.dateSelectorColor
-                    textColor: inplaceDurationPicker_.dateSelectorTextColor
-                    labelFont: inplaceDurationPicker_.dateSelectorFont
-                    infoFont: inplaceDurationPicker_.dateSelectorInfoFont
-                    mainLabel: inplaceDurationPicker_.zeroPad(PickerValues.minuteStep * inplaceDurationPicker_.minutes, 2)
-                    infoLabel: qsTr("Minutes")
-                    onClicked: inplaceDurationPicker_.buttonClicked_(dateSelectorYear,
-                                                                     inplaceDurationPicker_.showMinutePicker,
-                                                                     inplaceDurationPicker_.minutes)
-                }
+                picker: inplaceDurationPicker_
+                valueList: genericPicker_
+                listTop: 80 * inplaceDurationPicker_.pixelScaleFactor
+                entries: [
+                    {name: "dateSelectorDay", value: function () { return zeroPad(days, 2) },
+                     caption: function () { return qsTr("Days") }, type: "days", listWidth: 72,
+                     list: function () { return QtHandler.durationPickerModel_Days() },
+                     selected: function () { return days }},
+                    {name: "dateSelectorMonth", value: function () { return zeroPad(hours, 2) },
+                     caption: function () { return qsTr("Hours") }, type: "hours", listWidth: 64,
+                     list: function () { return QtHandler.durationPickerModel_Hours() },
+                     selected: function () { return hours }},
+                    {name: "dateSelectorYear", value: function () { return zeroPad(PickerValues.minuteStep * minutes, 2) },
+                     caption: function () { return qsTr("Minutes") }, type: "minutes", listWidth: 64,
+                     list: function () { return QtHandler.durationPickerModel_Minutes() },
+                     selected: function () { return minutes }}
+                ]
             }
         }
     }
@@ -228,6 +121,7 @@ Rectangle {
 
         objectName: "genericPicker_"
         parent: inplaceDurationPicker_
+        picker: inplaceDurationPicker_
         pickerType: "days"
         width: 72 * inplaceDurationPicker_.pixelScaleFactor
         pixelScaleFactor: inplaceDurationPicker_.pixelScaleFactor

@@ -6,23 +6,10 @@ import "PickerValues.js" as PickerValues
 // of the six buttons opens one shared list under its row; a choice changes
 // the panel only. Set writes the date and time to the current task, Clear
 // removes its review date.
-Rectangle {
+InPlaceValuePicker {
     id: inplaceDateTimePicker_
 
-    property real pixelScaleFactor: 1.0
-    property int labelFontSize: 32 * pixelScaleFactor
-    property int infoFontSize: 11 * pixelScaleFactor
-    property color styleColor: "#444444"
-    property color dateSelectorColor: styleColor
-    property color dateSelectorTextColor: "white"
-    property font dateSelectorFont: font_(labelFontSize)
-    property font dateSelectorInfoFont: font_(infoFontSize)
-    // The host's font and colours of "Now", Clear and Set.
-    property font labelFont: font_(labelFontSize)
-    property color activatedTextColor: "black"
-    property color markerActiveColor: "#4d9ade"
     property alias pickerParent: genericPicker_.parent
-    property int pickerParentYAdjust: 0
     property int year: 0
     // 0 to 11.
     property int month: 0
@@ -40,10 +27,6 @@ Rectangle {
                                                   : hour % PickerValues.hoursOnClockFace
     readonly property int dateRowBottom_: 80 * pixelScaleFactor
     readonly property int timeRowBottom_: 124 * pixelScaleFactor
-
-    function font_(size) {
-        return QtHandler ? QtHandler.lightFont(size) : Qt.font({"pixelSize": size})
-    }
 
     function setTime_(_hour, _minutes) {
         hour = _hour
@@ -109,70 +92,8 @@ Rectangle {
         day = Math.min(day, PickerValues.daysInMonth(year, month))
     }
 
-    function showList_(model, type, listWidth, topx, topy) {
-        genericPicker_.model = model
-        genericPicker_.resetSelection()
-        genericPicker_.pickerType = type
-        genericPicker_.width = listWidth * pixelScaleFactor
-        showGenericPickerAt(topx, topy)
-    }
-
-    function showDayPicker(topx, topy) {
-        console.debug("showDayPicker at " + topx + "," + topy)
-        showList_(QtHandler.dayPickerModel_Days(year, month + 1), "day", 72, topx, topy)
-    }
-
-    function showMonthPicker(topx, topy) {
-        console.debug("showMonthPicker at " + topx + "," + topy)
-        showList_(QtHandler.dayPickerModel_Months(), "month", 112, topx, topy)
-    }
-
-    function showYearPicker(topx, topy) {
-        console.debug("showYearPicker at " + topx + "," + topy)
-        showList_(QtHandler.dayPickerModel_Years(minYearInSelector, maxYearInSelector), "year", 72, topx, topy)
-    }
-
-    function showHourPicker(topx, topy) {
-        console.debug("showHourPicker at " + topx + "," + topy)
-        showList_(QtHandler.dayPickerModel_Hours(), "hour", 64, topx, topy)
-    }
-
-    function showMinutePicker(topx, topy) {
-        console.debug("showMinutePicker at " + topx + "," + topy)
-        showList_(QtHandler.dayPickerModel_Minutes(), "minutes", 64, topx, topy)
-    }
-
-    function showAMPMPicker(topx, topy) {
-        console.debug("showAMPMPicker at " + topx + "," + topy)
-        showList_(QtHandler.dayPickerModel_AMPM(), "ampm", 64, topx, topy)
-    }
-
-    function showGenericPickerAt(topx, topy) {
-        console.debug("showGenericPickerAt " + topx + "," + topy)
-        genericPicker_.x = topx
-        genericPicker_.y = topy + pickerParentYAdjust
-        genericPicker_.pointToX = topx + genericPicker_.width / 2
-        genericPicker_.pointToY = topy + pickerParentYAdjust
-        QtHandler.endEdit(true)
-        genericPicker_.visible = true
-    }
-
     function hidePicker() {
         genericPicker_.visible = false
-    }
-
-    function pickerVisible() {
-        return genericPicker_.visible
-    }
-
-    // A button's list opens under the button's row, or the open list closes.
-    function buttonClicked_(button, show, topy, selected) {
-        if (pickerVisible()) {
-            hidePicker()
-            return
-        }
-        show(button.mapToItem(inplaceDateTimePicker_, 0, button.height).x, topy)
-        genericPicker_.setSelectedForIndex(selected)
     }
 
     // An hour row of the list; a 12-hour list keeps the half-day shown.
@@ -268,71 +189,25 @@ Rectangle {
             anchors.margins: 8 * inplaceDateTimePicker_.pixelScaleFactor
             height: 72 * inplaceDateTimePicker_.pixelScaleFactor
 
-            Row {
-                id: dateSelectorRow_
-
-                property int pickerWidth: Math.floor((width - 2 * spacing - anchors.leftMargin - anchors.rightMargin) / 3)
-                property int pickerHeight: dateSelectorFrame_.height
-
+            PickerValueRow {
                 anchors.fill: parent
-                spacing: 8 * inplaceDateTimePicker_.pixelScaleFactor
-
-                PickerReviewDateButton {
-                    id: dateSelectorDay
-
-                    objectName: "dateSelectorDay"
-                    width: dateSelectorRow_.pickerWidth
-                    height: dateSelectorRow_.pickerHeight
-                    pixelScaleFactor: inplaceDateTimePicker_.pixelScaleFactor
-                    color: inplaceDateTimePicker_.dateSelectorColor
-                    textColor: inplaceDateTimePicker_.dateSelectorTextColor
-                    labelFont: inplaceDateTimePicker_.dateSelectorFont
-                    infoFont: inplaceDateTimePicker_.dateSelectorInfoFont
-                    mainLabel: inplaceDateTimePicker_.zeroPad(inplaceDateTimePicker_.day, 2)
-                    infoLabel: inplaceDateTimePicker_.currentWeekdayLabel()
-                    onClicked: inplaceDateTimePicker_.buttonClicked_(dateSelectorDay,
-                                                                     inplaceDateTimePicker_.showDayPicker,
-                                                                     inplaceDateTimePicker_.dateRowBottom_,
-                                                                     inplaceDateTimePicker_.day - 1)
-                }
-
-                PickerReviewDateButton {
-                    id: dateSelectorMonth
-
-                    objectName: "dateSelectorMonth"
-                    width: dateSelectorRow_.pickerWidth
-                    height: dateSelectorRow_.pickerHeight
-                    pixelScaleFactor: inplaceDateTimePicker_.pixelScaleFactor
-                    color: inplaceDateTimePicker_.dateSelectorColor
-                    textColor: inplaceDateTimePicker_.dateSelectorTextColor
-                    labelFont: inplaceDateTimePicker_.dateSelectorFont
-                    infoFont: inplaceDateTimePicker_.dateSelectorInfoFont
-                    mainLabel: inplaceDateTimePicker_.zeroPad(inplaceDateTimePicker_.month + 1, 2)
-                    infoLabel: inplaceDateTimePicker_.currentMonthLabel()
-                    onClicked: inplaceDateTimePicker_.buttonClicked_(dateSelectorMonth,
-                                                                     inplaceDateTimePicker_.showMonthPicker,
-                                                                     inplaceDateTimePicker_.dateRowBottom_,
-                                                                     inplaceDateTimePicker_.month)
-                }
-
-                PickerReviewDateButton {
-                    id: dateSelectorYear
-
-                    objectName: "dateSelectorYear"
-                    width: dateSelectorRow_.pickerWidth
-                    height: dateSelectorRow_.pickerHeight
-                    pixelScaleFactor: inplaceDateTimePicker_.pixelScaleFactor
-                    color: inplaceDateTimePicker_.dateSelectorColor
-                    textColor: inplaceDateTimePicker_.dateSelectorTextColor
-                    labelFont: inplaceDateTimePicker_.dateSelectorFont
-                    infoFont: inplaceDateTimePicker_.dateSelectorInfoFont
-                    mainLabel: inplaceDateTimePicker_.zeroPad(inplaceDateTimePicker_.year, 4)
-                    onClicked: inplaceDateTimePicker_.buttonClicked_(dateSelectorYear,
-                                                                     inplaceDateTimePicker_.showYearPicker,
-                                                                     inplaceDateTimePicker_.dateRowBottom_,
-                                                                     inplaceDateTimePicker_.year
-                                                                     - inplaceDateTimePicker_.minYearInSelector)
-                }
+                picker: inplaceDateTimePicker_
+                valueList: genericPicker_
+                listTop: inplaceDateTimePicker_.dateRowBottom_
+                entries: [
+                    {name: "dateSelectorDay", value: function () { return zeroPad(day, 2) },
+                     caption: currentWeekdayLabel, type: "day", listWidth: 72,
+                     list: function () { return QtHandler.dayPickerModel_Days(year, month + 1) },
+                     selected: function () { return day - 1 }},
+                    {name: "dateSelectorMonth", value: function () { return zeroPad(month + 1, 2) },
+                     caption: currentMonthLabel, type: "month", listWidth: 112,
+                     list: function () { return QtHandler.dayPickerModel_Months() },
+                     selected: function () { return month }},
+                    {name: "dateSelectorYear", value: function () { return zeroPad(year, 4) },
+                     type: "year", listWidth: 72,
+                     list: function () { return QtHandler.dayPickerModel_Years(minYearInSelector, maxYearInSelector) },
+                     selected: function () { return year - minYearInSelector }}
+                ]
             }
         }
 
@@ -347,73 +222,26 @@ Rectangle {
             anchors.rightMargin: 8 * inplaceDateTimePicker_.pixelScaleFactor
             height: 36 * inplaceDateTimePicker_.pixelScaleFactor
 
-            Row {
-                id: timSelectorRow_
-
-                property int pickerWidth: Math.floor((width - 2 * spacing - anchors.leftMargin - anchors.rightMargin) / 3)
-                property int pickerHeight: timeSelectorFrame_.height
-
+            PickerValueRow {
                 anchors.fill: parent
-                spacing: 8 * inplaceDateTimePicker_.pixelScaleFactor
-
-                PickerReviewDateButton {
-                    id: timeSelectorHour
-
-                    objectName: "timeSelectorHour"
-                    width: timSelectorRow_.pickerWidth
-                    height: timSelectorRow_.pickerHeight
-                    pixelScaleFactor: inplaceDateTimePicker_.pixelScaleFactor
-                    color: inplaceDateTimePicker_.dateSelectorColor
-                    textColor: inplaceDateTimePicker_.dateSelectorTextColor
-                    labelFont: inplaceDateTimePicker_.dateSelectorFont
-                    infoFont: inplaceDateTimePicker_.dateSelectorInfoFont
-                    mainLabel: inplaceDateTimePicker_.zeroPad(inplaceDateTimePicker_.displayedHour, 2)
-                    onClicked: inplaceDateTimePicker_.buttonClicked_(timeSelectorHour,
-                                                                     inplaceDateTimePicker_.showHourPicker,
-                                                                     inplaceDateTimePicker_.timeRowBottom_,
-                                                                     inplaceDateTimePicker_.hasAMPM
-                                                                     ? inplaceDateTimePicker_.displayedHour - 1
-                                                                     : inplaceDateTimePicker_.hour)
-                }
-
-                PickerReviewDateButton {
-                    id: timeSelectorMinutes
-
-                    objectName: "timeSelectorMinutes"
-                    width: timSelectorRow_.pickerWidth
-                    height: timSelectorRow_.pickerHeight
-                    pixelScaleFactor: inplaceDateTimePicker_.pixelScaleFactor
-                    color: inplaceDateTimePicker_.dateSelectorColor
-                    textColor: inplaceDateTimePicker_.dateSelectorTextColor
-                    labelFont: inplaceDateTimePicker_.dateSelectorFont
-                    infoFont: inplaceDateTimePicker_.dateSelectorInfoFont
-                    mainLabel: inplaceDateTimePicker_.zeroPad(inplaceDateTimePicker_.minutes, 2)
-                    onClicked: inplaceDateTimePicker_.buttonClicked_(timeSelectorMinutes,
-                                                                     inplaceDateTimePicker_.showMinutePicker,
-                                                                     inplaceDateTimePicker_.timeRowBottom_,
-                                                                     Math.floor(inplaceDateTimePicker_.minutes
-                                                                                / PickerValues.minuteStep))
-                }
-
-                PickerReviewDateButton {
-                    id: timeSelectorAMPM
-
-                    objectName: "timeSelectorAMPM"
-                    width: timSelectorRow_.pickerWidth
-                    height: timSelectorRow_.pickerHeight
-                    visible: inplaceDateTimePicker_.hasAMPM
-                    pixelScaleFactor: inplaceDateTimePicker_.pixelScaleFactor
-                    color: inplaceDateTimePicker_.dateSelectorColor
-                    textColor: inplaceDateTimePicker_.dateSelectorTextColor
-                    labelFont: inplaceDateTimePicker_.dateSelectorFont
-                    infoFont: inplaceDateTimePicker_.dateSelectorInfoFont
-                    mainLabel: inplaceDateTimePicker_.hour >= PickerValues.noonHour ? qsTr("PM") : qsTr("AM")
-                    onClicked: inplaceDateTimePicker_.buttonClicked_(timeSelectorAMPM,
-                                                                     inplaceDateTimePicker_.showAMPMPicker,
-                                                                     inplaceDateTimePicker_.timeRowBottom_,
-                                                                     inplaceDateTimePicker_.hour >= PickerValues.noonHour
-                                                                     ? 1 : 0)
-                }
+                picker: inplaceDateTimePicker_
+                valueList: genericPicker_
+                listTop: inplaceDateTimePicker_.timeRowBottom_
+                entries: [
+                    {name: "timeSelectorHour", value: function () { return zeroPad(displayedHour, 2) },
+                     type: "hour", listWidth: 64,
+                     list: function () { return QtHandler.dayPickerModel_Hours() },
+                     selected: function () { return hasAMPM ? displayedHour - 1 : hour }},
+                    {name: "timeSelectorMinutes", value: function () { return zeroPad(minutes, 2) },
+                     type: "minutes", listWidth: 64,
+                     list: function () { return QtHandler.dayPickerModel_Minutes() },
+                     selected: function () { return Math.floor(minutes / PickerValues.minuteStep) }},
+                    {name: "timeSelectorAMPM",
+                     value: function () { return hour >= PickerValues.noonHour ? qsTr("PM") : qsTr("AM") },
+                     shown: function () { return hasAMPM }, type: "ampm", listWidth: 64,
+                     list: function () { return QtHandler.dayPickerModel_AMPM() },
+                     selected: function () { return hour >= PickerValues.noonHour ? 1 : 0 }}
+                ]
             }
         }
     }
@@ -439,6 +267,7 @@ Rectangle {
 
         objectName: "genericPicker_"
         parent: inplaceDateTimePicker_
+        picker: inplaceDateTimePicker_
         pickerType: "year"
         width: 72 * inplaceDateTimePicker_.pixelScaleFactor
         pixelScaleFactor: inplaceDateTimePicker_.pixelScaleFactor

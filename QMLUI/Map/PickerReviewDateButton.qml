@@ -5,14 +5,16 @@ import QtQuick 2.7
 Rectangle {
     id: pickerReviewDateButton
 
-    property real pixelScaleFactor: 1
+    // The picker whose look it takes; none while it loads alone.
+    property Item picker: null
+    property real pixelScaleFactor: picker ? picker.pixelScaleFactor : 1
     property string mainLabel: ""
     property string infoLabel: ""
-    property color textColor: "white"
+    property color textColor: picker ? picker.dateSelectorTextColor : "white"
     property int labelFontSize: 24 * pixelScaleFactor
     property int infoFontSize: 11 * pixelScaleFactor
-    property font labelFont: font_(labelFontSize)
-    property font infoFont: font_(infoFontSize)
+    property font labelFont: picker ? picker.dateSelectorFont : font_(labelFontSize)
+    property font infoFont: picker ? picker.dateSelectorInfoFont : font_(infoFontSize)
 
     signal clicked()
 
@@ -23,7 +25,7 @@ Rectangle {
 
     width: 72 * pixelScaleFactor
     height: 72 * pixelScaleFactor
-    color: "orange"
+    color: picker ? picker.dateSelectorColor : "orange"
 
     Text {
         id: dateSelectorDayLabel

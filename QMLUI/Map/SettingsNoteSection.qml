@@ -23,7 +23,7 @@ Item {
         extInspectorNoteLabelFrame.label.color = hasNote ? inspector.activatedTextColor : inspector.deactivatedTextColor
         extInspectorNoteLabelFrame.label.text = qsTr("Note")
         showNotePreview = hasNote
-        extInspectorNotePreview.text = hasNote ? note : ""
+        extInspectorNotePreviewFrame.text = hasNote ? note : ""
     }
 
     function openNote() {
@@ -95,47 +95,16 @@ Item {
         }
     }
 
-    // A miniature of the note's first lines. The controller hands over a
-    // note whose pictures can only come from the program itself.
-    Rectangle {
+    InspectorNoteMiniature {
+        id: extInspectorNotePreviewFrame
+
         objectName: "extInspectorNotePreviewFrame"
+        areaName: "extInspectorNotePreviewMouseArea"
+        inspector: extInspectorNote.inspector
         anchors.top: extInspectorNoteLabelFrame.bottom
-        anchors.left: parent.left
-        anchors.leftMargin: 44 * extInspectorNote.scale_
-        anchors.right: parent.right
-        anchors.rightMargin: 8 * extInspectorNote.scale_
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 8 * extInspectorNote.scale_
         color: "#90feffd3"
-        clip: true
         visible: extInspectorNote.showNotePreview
-
-        Text {
-            id: extInspectorNotePreview
-
-            objectName: "extInspectorNotePreview"
-            anchors.left: parent.left
-            anchors.leftMargin: 8 * extInspectorNote.scale_
-            anchors.top: parent.top
-            anchors.topMargin: 4 * extInspectorNote.scale_
-            width: 2 * (parent.width - 16 * extInspectorNote.scale_)
-            height: 2 * (parent.height - 8 * extInspectorNote.scale_)
-            textFormat: Text.RichText
-            renderType: Text.QtRendering
-            wrapMode: Text.NoWrap
-            opacity: 0.8
-            clip: true
-            transform: Scale {
-                xScale: 0.72
-                yScale: 0.72
-            }
-        }
-
-        MouseArea {
-            objectName: "extInspectorNotePreviewMouseArea"
-            anchors.fill: parent
-            onClicked: extInspectorNote.openNote()
-        }
+        onClicked: extInspectorNote.openNote()
     }
 
     InspectorDivisionLine {

@@ -2576,7 +2576,7 @@
     </message>
 </context>
 <context>
-    <name>MenuDeckRow</name>
+    <name>DeckDeleteButton</name>
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>

@@ -1,4 +1,5 @@
 #include "componenthost.h"
+#include "recordingpanelcontroller.h"
 #include "testenvironment.h"
 
 #include <QSignalSpy>
@@ -8,29 +9,6 @@
 // the root (kept when changed, nothing when unchanged, put back on Escape),
 // the text-edit relays, the panel's background and scrolling, and the row
 // that wires its selector behind the inspector's guard.
-
-// Stands in for the task view controller the panel calls as "QtHandler":
-// fonts and what it is asked to do, in order.
-class RecordingPanelController : public QObject
-{
-    Q_OBJECT
-
-public:
-    Q_INVOKABLE QFont lightFont(int pixelSize)
-    {
-        QFont font(QStringLiteral("Open Sans"));
-        font.setPixelSize(qMax(pixelSize, 6));
-        return font;
-    }
-    Q_INVOKABLE int pickerButtonRadius() const { return 3; }
-
-    QStringList calls;
-
-public slots:
-    void endEdit(bool success) { calls << QStringLiteral("endEdit(%1)").arg(success ? "true" : "false"); }
-    void saveCachedUpdate() { calls << QStringLiteral("saveCachedUpdate"); }
-    void closeAllPickers() { calls << QStringLiteral("closeAllPickers"); }
-};
 
 namespace {
 // A settings panel of 300 by 400 over an area that counts what reaches it:

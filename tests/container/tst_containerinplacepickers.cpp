@@ -480,6 +480,41 @@ private slots:
         QVERIFY(list->isVisible());
     }
 
+    // Each value button of both pickers opens its own list, as wide as its
+    // values need, marked on the value shown; a second click closes it.
+    void everyValueButtonOpensItsList_data()
+    {
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("width");
+        QTest::newRow("review day") << "review" << "dateSelectorDay" << "day" << 72;
+        QTest::newRow("review month") << "review" << "dateSelectorMonth" << "month" << 112;
+        QTest::newRow("review year") << "review" << "dateSelectorYear" << "year" << 72;
+        QTest::newRow("review hour") << "review" << "timeSelectorHour" << "hour" << 64;
+        QTest::newRow("review minutes") << "review" << "timeSelectorMinutes" << "minutes" << 64;
+        QTest::newRow("duration days") << "duration" << "dateSelectorDay" << "days" << 72;
+        QTest::newRow("duration hours") << "duration" << "dateSelectorMonth" << "hours" << 64;
+        QTest::newRow("duration minutes") << "duration" << "dateSelectorYear" << "minutes" << 64;
+    }
+
+    void everyValueButtonOpensItsList()
+    {
+        QFETCH(QString, picker);
+        QFETCH(QString, button);
+        QFETCH(QString, type);
+        QFETCH(int, width);
+        QQuickItem *shown = picker == QLatin1String("review") ? openReviewDatePanel(Plain) : openDurationPicker(Plain);
+        QVERIFY(shown);
+        QQuickItem *list = openList(shown, qPrintable(button));
+        QVERIFY(list);
+        QCOMPARE(list->property("pickerType").toString(), type);
+        QCOMPARE(list->width(), width * shown->property("pixelScaleFactor").toReal());
+        QVERIFY(list->property("lineCount").toInt() > 0);
+        clickItem(panelPart(shown, qPrintable(button)));
+        QTRY_VERIFY(!openedList());
+    }
+
     // A list opens right under its button, scrolled or not, and below a
     // title that takes two lines.
     void listSitsUnderItsButton_data()

@@ -711,6 +711,65 @@ private slots:
         QVERIFY(!m_controller->isAnyPickerVisible());
     }
 
+    // An open in-place picker stays open when the next task loads, and a
+    // read-only task closes it; in each section that shares the rule.
+    void openPickerStaysForTheNextTask_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("active");
+        QTest::newRow("review date") << "extInspectorReviewDate" << "extInspectorReviewDatePicker" << 0;
+        QTest::newRow("repeat") << "extInspectorReviewDate" << "extInspectorRepeatPicker" << 1;
+        QTest::newRow("due date") << "extInspectorTimeline" << "extInspectorEndDatePicker" << 1;
+        QTest::newRow("duration") << "extInspectorTimeline" << "extInspectorDurationPicker" << 2;
+    }
+
+    void openPickerStaysForTheNextTask()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, button);
+        QFETCH(int, active);
+        QQuickItem *shown = openInPlacePicker(section, button);
+        QVERIFY(shown);
+        QVERIFY(showInInspector(Full));
+        QVERIFY(shown->property("inPlacePickerVisible").toBool());
+        QCOMPARE(shown->property("inPlacePickerActive").toInt(), active);
+        QVERIFY(showInInspector(Shared));
+        QVERIFY(!shown->property("inPlacePickerVisible").toBool());
+    }
+
+    // The project's and the calendar's in-place pickers lie under a rule
+    // from the labels' edge on.
+    void inPlacePickerAreaIsRuled_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("project") << "extInspectorProject" << "extInspectorProjectPicker";
+        QTest::newRow("start date") << "extInspectorTimeline" << "extInspectorStartDatePicker";
+    }
+
+    void inPlacePickerAreaIsRuled()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, button);
+        QQuickItem *shown = openInPlacePicker(section, button);
+        QVERIFY(shown);
+        QQuickItem *inspector = m_scene->item("mapExtInspector");
+        QVERIFY(inspector);
+        QQuickItem *rule = nullptr;
+        for (QQuickItem *item : descendantItems(shown)) {
+            if (item->objectName() == QLatin1String("pickerAreaRule") && item->isVisible())
+                rule = item;
+        }
+        QVERIFY(rule);
+        const qreal s = inspector->property("pixelScaleFactor").toReal();
+        QCOMPARE(rule->x(), 38 * s);
+        QCOMPARE(rule->y(), 0.0);
+        QCOMPARE(rule->height(), 1.0);
+        QCOMPARE(rule->x() + rule->width(), rule->parentItem()->width());
+        QCOMPARE(rule->property("color").value<QColor>(), inspector->property("divisionLineColor").value<QColor>());
+    }
+
     // The in-place project list comes from the controller when it opens.
     void inPlaceProjectListIsGiven()
     {
@@ -783,6 +842,20 @@ private:
     QQuickItem *showInInspector(const QString &uid, const ViewCase &view, const QString &repeatDate)
     {
         return showTaskInInspector(*m_controller, *m_scene, m_model, view, uid, repeatDate);
+    }
+
+    // The plain task in the inspector with in-place pickers, and the section
+    // whose button opened its picker; null when it did not open.
+    QQuickItem *openInPlacePicker(const QString &section, const QString &button)
+    {
+        QQuickItem *inspector = showInInspector(Plain);
+        if (!inspector || !inspector->setProperty("useInPlacePickers", true))
+            return nullptr;
+        clickPart(qPrintable(button));
+        QQuickItem *shown = part(qPrintable(section));
+        return shown && QTest::qWaitFor([shown] { return shown->property("inPlacePickerVisible").toBool(); })
+                   ? shown
+                   : nullptr;
     }
 
     QQuickItem *part(const char *name) const

@@ -109,6 +109,61 @@ private slots:
             QVERIFY(search->x() < bar.item("leftSideBarToggleButton")->width() + 10 * m_container->scale());
     }
 
+    // The toggles and the field's buttons take the bar's look and follow it:
+    // scale, fonts, colours, marker and style.
+    void partsTakeTheBarsLook_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QByteArray>("barProperty");
+        const QByteArrayList toggleLook[] = {{"pixelScaleFactor", "pixelScaleFactor"}, {"hidpi", "hidpi"},
+                                             {"markerIsWhite", "markerIsWhite"}, {"topBottomMargin", "topBottomMargin"},
+                                             {"labelFont", "toggleFont"}, {"labelColor", "labelColor"},
+                                             {"hoverColor", "ribbonHoverOverlayColor"}};
+        for (const char *toggle : {"leftSideBarToggleButton", "rightSideBarToggleButton"}) {
+            for (const QByteArrayList &look : toggleLook)
+                QTest::addRow("%s %s", toggle, look.at(0).constData()) << toggle << look.at(0) << look.at(1);
+        }
+        for (const char *button : {"scopeSelectorButtonProjects", "scopeSelectorButtonContexts",
+                                   "scopeFieldSelectionButton"}) {
+            for (const char *look : {"pixelScaleFactor", "titleFont", "markerIsWhite", "desktopStyle", "uiStyle"})
+                QTest::addRow("%s %s", button, look) << button << QByteArray(look) << QByteArray(look);
+        }
+    }
+
+    void partsTakeTheBarsLook()
+    {
+        QFETCH(QString, part);
+        QFETCH(QByteArray, property);
+        QFETCH(QByteArray, barProperty);
+        LooseScene bar(*m_container, "MapExtScopeBar.qml");
+        QVERIFY(bar.root);
+        bar.root->setSize(QSizeF(800 * m_container->scale(), ScopeBarHeight));
+        bar.item("scopeFieldSelectionRepeater")->setProperty("model", QStringList{QStringLiteral("Work")});
+        QQuickItem *shown = bar.item(qPrintable(part));
+        QVERIFY(shown);
+        QCOMPARE(shown->property(property), bar.root->property(barProperty));
+        QVERIFY(bar.root->setProperty("uiStyle", 1));
+        QVERIFY(bar.root->setProperty("desktopStyle", false));
+        QVERIFY(bar.root->setProperty("pixelScaleFactor", 2));
+        QCOMPARE(shown->property(property), bar.root->property(barProperty));
+    }
+
+    // On a touch platform the toggles and their lines give way.
+    void togglesHideOnTouch()
+    {
+        LooseScene bar(*m_container, "MapExtScopeBar.qml");
+        QVERIFY(bar.root);
+        bar.root->setSize(QSizeF(800 * m_container->scale(), ScopeBarHeight));
+        QQuickItem *left = bar.item("leftSideBarToggleButton");
+        QQuickItem *right = bar.item("rightSideBarToggleButton");
+        QVERIFY(left->isVisible() && right->isVisible());
+        QVERIFY(bar.root->setProperty("touchPlatform", true));
+        QVERIFY(!left->isVisible() && !right->isVisible());
+        QQuickItem *scope = bar.item("scopeFieldFrame");
+        QCOMPARE(scope->x(), 4 * m_container->scale());
+    }
+
     // The arrow shows only when the names overflow; its area opens the
     // picker either way.
     void overflowArrow()

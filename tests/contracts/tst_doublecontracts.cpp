@@ -57,7 +57,7 @@ const QList<CppDouble> &cppDoubleTable()
         {"ribbon/ribbonhost.h", "RecordingRibbonController", &AIActionMapWidget::staticMetaObject},
         {"components/quicktest_repeatpickers.cpp", "RecordingRepeatHandler", &AIActionMapWidget::staticMetaObject},
         {"components/tst_popoverpickers.cpp", "PickerSceneHandler", &AIActionMapWidget::staticMetaObject},
-        {"components/tst_inspectorpanels.cpp", "RecordingPanelController", &AIActionMapWidget::staticMetaObject},
+        {"components/recordingpanelcontroller.h", "RecordingPanelController", &AIActionMapWidget::staticMetaObject},
         {"taskview/tst_contextpicker.cpp", "RecordingContextHandler", &AIActionMapWidget::staticMetaObject},
         {"support/countingdialoghandler.h", "CountingDialogHandler", &XAQMLHelper::staticMetaObject},
         // The title bars' windows: the quick-add, attachment preview and note windows.

@@ -89,8 +89,14 @@ QQuickItem *firstOfType(QQuickItem *below, const char *type)
 
 bool isOfComponentType(const QObject *object, const char *type)
 {
-    const QByteArray className = object->metaObject()->className();
-    return className == type || className.startsWith(QByteArray(type) + "_QMLTYPE_");
+    // A component built on the type is of the type too.
+    const QByteArray componentPrefix = QByteArray(type) + "_QMLTYPE_";
+    for (const QMetaObject *meta = object->metaObject(); meta; meta = meta->superClass()) {
+        const QByteArray className = meta->className();
+        if (className == type || className.startsWith(componentPrefix))
+            return true;
+    }
+    return false;
 }
 
 QList<QQuickItem *> visibleItemsBelow(QQuickItem *item)

@@ -268,6 +268,32 @@ private slots:
         QTRY_VERIFY(!m_scene->dialog(MessageDialog)->property("visible").toBool());
     }
 
+    // Each modal dialog's window takes its frame's size and, at its showing,
+    // the controller's fonts in its own sizes.
+    void windowTakesItsFramesSizeAndFonts_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        for (const char *dialog : {MessageDialog, InputDialog, RatingDialog})
+            QTest::newRow(dialog) << QString::fromLatin1(dialog);
+    }
+    void windowTakesItsFramesSizeAndFonts()
+    {
+        QFETCH(QString, dialog);
+        const QByteArray name = dialog.toLatin1();
+        QObject *window = m_scene->dialog(name);
+        showDirectly(name, {QStringLiteral("Info"), QStringLiteral("Cancel"), QStringLiteral("OK")});
+        QQuickItem *content = m_scene->dialogContent(name);
+        QTRY_VERIFY(window->property("visible").toBool() && content->window() && content->window()->isExposed());
+        QCOMPARE(window->property("width").toReal(), content->implicitWidth());
+        QCOMPARE(window->property("height").toReal(), content->implicitHeight());
+        for (const char *font : {"title", "info", "button"}) {
+            QCOMPARE(window->property(QByteArray(font) + "Font").value<QFont>().pixelSize(),
+                     window->property(QByteArray(font) + "FontSize").toInt());
+        }
+        act(name, QStringLiteral("cancel"));
+        QTRY_VERIFY(!window->property("visible").toBool());
+    }
+
     void dialogWidthClass_data()
     {
         QTest::addColumn<int>("width");

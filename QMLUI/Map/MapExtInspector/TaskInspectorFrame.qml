@@ -152,6 +152,32 @@ InspectorPanel {
         scrollView.autoScrollToTop(section)
     }
 
+    // A section loaded the next task: its open in-place picker stays open and
+    // shows the task's value; a read-only task closes it.
+    function keepPickerOpen_(section) {
+        if (itemIsReadOnly)
+            section.inPlacePickerVisible = false
+        if (section.inPlacePickerVisible)
+            section.showOpenPicker()
+    }
+
+    // A section's picker button of in-place picker index `active`, once the
+    // title edit ends, for a task that may be changed: the section's in-place
+    // picker opens showing the task's value (or closes), or without in-place
+    // pickers `openPopOver(x, y)` opens the pop-over at the button.
+    function requestPicker_(section, active, button, openPopOver) {
+        QtHandler.endEdit(true)
+        if (itemIsReadOnly)
+            return
+        if (useInPlacePickers) {
+            toggleInPlacePicker_(section, active)
+            if (section.inPlacePickerVisible)
+                section.showOpenPicker()
+            return
+        }
+        openPopOver(section.x + button.x, mapY2Scroll_(section.y + button.y))
+    }
+
     // A tap on a section's row while a pop-over picker is open only closes it.
     function rowTapped_(openPicker) {
         if (itemIsReadOnly)

@@ -22,7 +22,7 @@ Item {
                                 taskInspector.itemHasNote)
         showNotePreview = taskInspector.itemHasNote
         previewIsEditable = taskInspector.itemNoteInplaceEditEnabled
-        extInspectorNotePreview.text = taskInspector.itemHasNote ? taskInspector.itemNote : ""
+        extInspectorNoteMiniature.text = taskInspector.itemHasNote ? taskInspector.itemNote : ""
     }
 
     // Opens the note window; the row and the miniature lead here too.
@@ -74,48 +74,17 @@ Item {
         }
     }
 
-    Rectangle {
+    InspectorNoteMiniature {
+        id: extInspectorNoteMiniature
+
         objectName: "extInspectorNoteMiniature"
+        areaName: "extInspectorNoteMiniatureMouseArea"
+        inspector: taskInspector
         anchors.top: extInspectorNoteLabelFrame.bottom
-        anchors.left: parent.left
-        anchors.leftMargin: 44 * taskInspector.pixelScaleFactor
-        anchors.right: parent.right
-        anchors.rightMargin: 8 * taskInspector.pixelScaleFactor
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 8 * taskInspector.pixelScaleFactor
         color: "#d0feffd3"
-        clip: true
+        editable: extInspectorNote.previewIsEditable
         visible: extInspectorNote.showNotePreview
-
-        // Rich text drawn at 72 %; the controller hands over a note
-        // whose pictures can only come from the program itself.
-        Text {
-            id: extInspectorNotePreview
-
-            objectName: "extInspectorNotePreview"
-            anchors.left: parent.left
-            anchors.leftMargin: 8 * taskInspector.pixelScaleFactor
-            anchors.top: parent.top
-            anchors.topMargin: 4 * taskInspector.pixelScaleFactor
-            width: 2 * (parent.width - 16 * taskInspector.pixelScaleFactor)
-            height: 2 * (parent.height - 8 * taskInspector.pixelScaleFactor)
-            textFormat: Text.RichText
-            renderType: Text.QtRendering
-            opacity: 0.8
-            clip: true
-            visible: !extInspectorNote.previewIsEditable
-            transform: Scale {
-                xScale: 0.72
-                yScale: 0.72
-            }
-        }
-
-        MouseArea {
-            objectName: "extInspectorNoteMiniatureMouseArea"
-            anchors.fill: parent
-            visible: !extInspectorNote.previewIsEditable
-            onClicked: extInspectorNote.openNote()
-        }
+        onClicked: extInspectorNote.openNote()
     }
 
     InspectorDivisionLine {

@@ -80,25 +80,13 @@ Item {
         }
     }
 
-    Item {
+    InspectorInPlacePickerArea {
         id: extInspectorProjectInPlacePicker
 
+        inspector: taskInspector
+        ruled: true
         anchors.top: extInspectorProjectLabelFrame.bottom
-        anchors.topMargin: -1 * taskInspector.pixelScaleFactor
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 1
         visible: extInspectorProject.inPlacePickerVisible
-
-        Rectangle {
-            anchors.top: parent.top
-            anchors.left: parent.left
-            anchors.leftMargin: 38 * taskInspector.pixelScaleFactor
-            anchors.right: parent.right
-            height: 1
-            color: taskInspector.divisionLineColor
-        }
 
         PickerProject {
             id: extInspectorProjectInPlacePickerSelector

@@ -28,11 +28,7 @@ Item {
         if (taskInspector.itemRepeatReviewDTS.length > 0)
             extInspectorReviewDateRepeatPreviewLabel.text = qsTranslate("MapExtInspector", "Repeat: ")
                                                             + taskInspector.itemRepeatReviewDTS
-        // An open picker stays open for the next task and shows its value; a
-        // read-only task closes it.
-        if (taskInspector.itemIsReadOnly)
-            inPlacePickerVisible = false
-        showOpenPicker()
+        taskInspector.keepPickerOpen_(extInspectorReviewDate)
     }
 
     function hidePicker() {
@@ -55,8 +51,6 @@ Item {
     }
 
     function showOpenPicker() {
-        if (!inPlacePickerVisible)
-            return
         if (inPlacePickerActive === 0)
             positionReviewDatePicker()
         else
@@ -65,22 +59,12 @@ Item {
 
     // The review date (0) or repeat (1) button: its in-place picker or its pop-over.
     function pickerRequested(active, button) {
-        QtHandler.endEdit(true)
-        if (taskInspector.itemIsReadOnly)
-            return
-        if (taskInspector.useInPlacePickers) {
-            console.debug("TOGGLE REVIEW DATE TUMBLER")
-            taskInspector.toggleInPlacePicker_(extInspectorReviewDate, active)
-            showOpenPicker()
-            return
-        }
-        var x = extInspectorReviewDate.x + button.x
-        var y = taskInspector.mapY2Scroll_(extInspectorReviewDate.y + button.y)
-        if (active === 0)
-            QtHandler.displayDatePickerAt("review_dt", x, y, taskInspector, true,
-                                          taskInspector.itemModelIndex)
-        else
-            QtHandler.displayRepeatPickerAt(x, y, taskInspector, true, taskInspector.itemModelIndex)
+        taskInspector.requestPicker_(extInspectorReviewDate, active, button, function (x, y) {
+            if (active === 0)
+                QtHandler.displayDatePickerAt("review_dt", x, y, taskInspector, true, taskInspector.itemModelIndex)
+            else
+                QtHandler.displayRepeatPickerAt(x, y, taskInspector, true, taskInspector.itemModelIndex)
+        })
     }
 
     height: taskInspector.labelLineHeight
@@ -169,12 +153,8 @@ Item {
 
             objectName: "extInspectorReviewDateInPlacePicker"
             anchors.fill: parent
-            pixelScaleFactor: taskInspector.pixelScaleFactor
-            labelFontSize: taskInspector.labelFontSize
-            styleColor: taskInspector.divisionLineColor
+            inspector: taskInspector
             color: "transparent"
-            activatedTextColor: taskInspector.activatedTextColor
-            markerActiveColor: taskInspector.markerActiveColor
             pickerParent: taskInspector
             pickerParentYAdjust: taskInspector.pickerParentYAdjust_(extInspectorReviewDateInPlacePicker)
             visible: !Platform.isTouch(taskInspector.platformName_) && extInspectorReviewDate.inPlacePickerActive === 0

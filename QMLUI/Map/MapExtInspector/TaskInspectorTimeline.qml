@@ -35,9 +35,7 @@ Item {
         timelineEntries = taskInspector.stackPreviewLines_(lines, timeline, 14 * taskInspector.pixelScaleFactor)
         taskInspector.setLabel_(extInspectorTimelineLabelFrame.label, qsTranslate("MapExtInspector", "Timeline"),
                                 timelineEntries > 0)
-        if (taskInspector.itemIsReadOnly)
-            inPlacePickerVisible = false
-        showOpenPicker()
+        taskInspector.keepPickerOpen_(extInspectorTimeline)
     }
 
     function hidePicker() {
@@ -46,8 +44,6 @@ Item {
 
     // The open picker shows the task's value: its date (today without one) or duration.
     function showOpenPicker() {
-        if (!inPlacePickerVisible)
-            return
         if (inPlacePickerActive === 2) {
             durationPicker_.loadDuration(taskInspector.itemDurationInMinutes)
             return
@@ -68,24 +64,13 @@ Item {
 
     // The start (0), due (1) or duration (2) button.
     function pickerRequested(active, button) {
-        QtHandler.endEdit(true)
-        if (taskInspector.itemIsReadOnly)
-            return
-        if (taskInspector.useInPlacePickers) {
-            console.debug(["TOGGLE CALENDAR FOR START_DT", "TOGGLE CALENDAR FOR END_DT",
-                           "TOGGLE CALENDAR FOR DURATION"][active])
-            taskInspector.toggleInPlacePicker_(extInspectorTimeline, active)
-            if (inPlacePickerActive === active)
-                showOpenPicker()
-            return
-        }
-        var x = extInspectorTimeline.x + button.x
-        var y = taskInspector.mapY2Scroll_(extInspectorTimeline.y + button.y)
-        if (active === 2)
-            QtHandler.displayDurationPickerAt(x, y, taskInspector, true, taskInspector.itemModelIndex)
-        else
-            QtHandler.displayDatePickerAt(active === 0 ? "start_dt" : "end_dt", x, y, taskInspector,
-                                          true, taskInspector.itemModelIndex)
+        taskInspector.requestPicker_(extInspectorTimeline, active, button, function (x, y) {
+            if (active === 2)
+                QtHandler.displayDurationPickerAt(x, y, taskInspector, true, taskInspector.itemModelIndex)
+            else
+                QtHandler.displayDatePickerAt(active === 0 ? "start_dt" : "end_dt", x, y, taskInspector,
+                                              true, taskInspector.itemModelIndex)
+        })
     }
 
     // Progress has no in-place picker; the controller refuses a read-only task.
@@ -217,18 +202,10 @@ Item {
         id: extInspectorTimelineInPlacePicker
 
         inspector: taskInspector
+        ruled: true
         anchors.top: extInspectorTimelinePreviewFrame.visible ? extInspectorTimelinePreviewFrame.bottom
                                                               : extInspectorTimelineLabelFrame.bottom
         visible: extInspectorTimeline.inPlacePickerVisible && extInspectorTimeline.inPlacePickerActive < 2
-
-        Rectangle {
-            anchors.top: parent.top
-            anchors.left: parent.left
-            anchors.leftMargin: 38 * taskInspector.pixelScaleFactor
-            anchors.right: parent.right
-            height: 1
-            color: taskInspector.divisionLineColor
-        }
 
         PickerCalendarDate {
             id: extInspectorTimelineInPlacePickerCalendar
@@ -274,12 +251,8 @@ Item {
 
             objectName: "extInspectorDurationInPlacePickerSelector"
             anchors.fill: parent
-            pixelScaleFactor: taskInspector.pixelScaleFactor
-            labelFontSize: taskInspector.labelFontSize
-            styleColor: taskInspector.divisionLineColor
+            inspector: taskInspector
             color: "transparent"
-            activatedTextColor: taskInspector.activatedTextColor
-            markerActiveColor: taskInspector.markerActiveColor
             pickerParent: taskInspector
             pickerParentYAdjust: taskInspector.pickerParentYAdjust_(extInspectorDurationInPlacePickerSelector)
             visible: !Platform.isTouch(taskInspector.platformName_)

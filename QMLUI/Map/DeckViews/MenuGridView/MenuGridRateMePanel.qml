@@ -1,6 +1,7 @@
 import QtQuick 2.7
 import ".."
 import "../../StandaloneHost.js" as StandaloneHost
+import "../../.." as Scenes
 
 // The rating prompt at the foot of the Focus tab: the version to rate with
 // a close cross, and five stars that light up to the pointer.
@@ -13,7 +14,6 @@ Rectangle {
                              * libraryDeck.pixelScaleFactor
     property int buttonWidth: lineHeight
     property int starSize: 18 * libraryDeck.pixelScaleFactor
-    property int hoverRating: 0
 
     height: 2 * lineHeight
     color: libraryDeck.tabButtonBarSelectedBackgroundColor
@@ -30,8 +30,8 @@ Rectangle {
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
-        onEntered: rateMePanel_.hoverRating = 0
-        onExited: rateMePanel_.hoverRating = 0
+        onEntered: rateMeStrip_.hoverRating = 0
+        onExited: rateMeStrip_.hoverRating = 0
     }
 
     Item {
@@ -102,44 +102,20 @@ Rectangle {
         anchors.topMargin: -8 * libraryDeck.pixelScaleFactor
         height: rateMePanel_.lineHeight
 
-        MouseArea {
-            anchors.fill: rateMeStars_
-            hoverEnabled: true
-        }
+        Scenes.RatingStarStrip {
+            id: rateMeStrip_
 
-        Row {
-            id: rateMeStars_
-
-            objectName: "rateMeStars_"
+            anchors.left: parent.left
+            anchors.right: parent.right
             anchors.top: parent.top
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 5 * rateMePanel_.lineHeight
-            height: rateMePanel_.lineHeight
-
-            Repeater {
-                model: 5
-
-                MouseArea {
-                    width: rateMePanel_.lineHeight
-                    height: rateMePanel_.lineHeight
-                    hoverEnabled: true
-                    onEntered: rateMePanel_.hoverRating = index + 1
-                    // The hover area beneath hears nothing while a star is
-                    // hovered: leaving the panel from a star clears here.
-                    onExited: rateMePanel_.hoverRating = 0
-                    onClicked: {
-                        log_.trace("MenuGridView rateMeStars_ onClicked", index + 1)
-                        QtHandler.rateCurrentVersion(index + 1)
-                    }
-
-                    MenuGridStar {
-                        anchors.centerIn: parent
-                        width: rateMePanel_.starSize
-                        height: rateMePanel_.starSize
-                        color: rateMePanel_.hoverRating > index ? libraryDeck.starActiveColor
-                                                                : libraryDeck.starColor
-                    }
-                }
+            pixelScaleFactor: libraryDeck.pixelScaleFactor
+            lineHeight: rateMePanel_.lineHeight
+            starSize: rateMePanel_.starSize
+            starColor: libraryDeck.starColor
+            starHoverColor: libraryDeck.starActiveColor
+            onRated: {
+                log_.trace("MenuGridView rateMeStars_ onClicked", stars)
+                QtHandler.rateCurrentVersion(stars)
             }
         }
     }

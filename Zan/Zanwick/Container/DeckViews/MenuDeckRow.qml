@@ -47,17 +47,14 @@ Rectangle {
     function startEdit() {
         if (isInternalProject() || Deck.isReservedUID(uid_))
             return
-        menu_item_title_edit_.text = name_
         isEditing = true
-        menu_item_title_edit_.selectAll()
-        menu_item_title_edit_.forceActiveFocus()
-        Qt.inputMethod.show()
+        menu_item_title_frame_.open(name_)
     }
 
     // Only a new title goes to the controller; every way out closes the editor.
     function acceptAndCloseEdit() {
-        if (Deck.isNewTitle(isEditing, menu_item_title_edit_.text, name_))
-            QtHandler.updateProjectTitle(uid_, menu_item_title_edit_.text)
+        if (Deck.isNewTitle(isEditing, menu_item_title_frame_.editedText, name_))
+            QtHandler.updateProjectTitle(uid_, menu_item_title_frame_.editedText)
         isEditing = false
         Qt.inputMethod.hide()
     }
@@ -177,99 +174,36 @@ Rectangle {
         onDoubleClicked: menu_item_frame_.startEdit()
     }
 
-    Rectangle {
+    DeckTitleEditor {
         id: menu_item_title_frame_
 
-        objectName: "menu_item_title_frame_"
-        anchors.left: menu_item_frame_.left
-        anchors.leftMargin: 8 * menu_item_frame_.psf_
-        anchors.top: menu_item_frame_.top
-        anchors.topMargin: 2 * menu_item_frame_.psf_
-        anchors.bottom: menu_item_frame_.bottom
-        anchors.bottomMargin: 4 * menu_item_frame_.psf_
-        anchors.right: menu_item_frame_.right
-        anchors.rightMargin: (menu_item_frame_.current_ ? 42 : 12) * menu_item_frame_.psf_
-        color: menu_item_frame_.editorShown_ ? "#60ffffff" : "transparent"
-        border.color: "#4d9adf"
-        border.width: menu_item_frame_.editorShown_ ? 1 : 0
-
-        Text {
-            id: menu_item_title_
-
-            objectName: "menu_item_title_"
-            anchors.left: menu_item_title_frame_.left
-            anchors.leftMargin: 4 * menu_item_frame_.psf_
-                                + (menu_item_frame_.treeRow && menu_item_frame_.level_ > 0
-                                   ? 12 * menu_item_frame_.psf_ * menu_item_frame_.level_ : 0)
-            anchors.right: menu_item_title_frame_.right
-            anchors.verticalCenter: menu_item_title_frame_.verticalCenter
-            color: "white"
-            clip: true
-            wrapMode: Text.NoWrap
-            font.family: menu_item_frame_.fontFamily
-            font.pixelSize: menu_item_frame_.fontPixelSize
-            font.bold: menu_item_frame_.current_
-            textFormat: Text.PlainText
-            text: menu_item_frame_.treeRow ? menu_item_frame_.name_ + " (" + menu_item_frame_.level_ + ")"
-                                           : menu_item_frame_.name_
-            visible: !menu_item_frame_.editorShown_
-        }
-
-        TextInput {
-            id: menu_item_title_edit_
-
-            objectName: "menu_item_title_edit_"
-            anchors.left: menu_item_title_frame_.left
-            anchors.leftMargin: 4 * menu_item_frame_.psf_
-            anchors.right: menu_item_title_frame_.right
-            anchors.rightMargin: 4 * menu_item_frame_.psf_
-            anchors.verticalCenter: menu_item_title_frame_.verticalCenter
-            color: "black"
-            selectionColor: "#b9d4fe"
-            wrapMode: TextInput.NoWrap
-            clip: true
-            font.family: menu_item_frame_.fontFamily
-            font.pixelSize: menu_item_frame_.fontPixelSize
-            visible: menu_item_frame_.editorShown_
-            focus: menu_item_frame_.isEditing
-            activeFocusOnPress: menu_item_frame_.isEditing
-            cursorVisible: menu_item_frame_.isEditing
-            selectByMouse: true
-            onAccepted: menu_item_frame_.acceptAndCloseEdit()
-        }
+        pixelScaleFactor: menu_item_frame_.psf_
+        fontFamily: menu_item_frame_.fontFamily
+        fontPixelSize: menu_item_frame_.fontPixelSize
+        selected: menu_item_frame_.current_
+        editing: menu_item_frame_.isEditing
+        editorShown: menu_item_frame_.editorShown_
+        titleIndent: 4 * menu_item_frame_.psf_
+                     + (menu_item_frame_.treeRow && menu_item_frame_.level_ > 0
+                        ? 12 * menu_item_frame_.psf_ * menu_item_frame_.level_ : 0)
+        title: menu_item_frame_.treeRow ? menu_item_frame_.name_ + " (" + menu_item_frame_.level_ + ")"
+                                        : menu_item_frame_.name_
+        titleColor: "white"
+        editColor: "black"
+        onAccepted: menu_item_frame_.acceptAndCloseEdit()
     }
 
-    Rectangle {
+    DeckEditButton {
         id: editFrame_
 
         objectName: "editFrame_"
-        anchors.right: menu_item_frame_.right
-        anchors.top: menu_item_frame_.top
-        anchors.bottom: menu_item_frame_.bottom
-        width: 42 * menu_item_frame_.psf_
-        color: "#55555555"
+        pixelScaleFactor: menu_item_frame_.psf_
+        row: menu_item_frame_
         visible: menu_item_frame_.current_ && !menu_item_frame_.isInternalProject()
                  && !Deck.isReservedUID(menu_item_frame_.uid_)
-
-        Image {
-            anchors.centerIn: editFrame_
-            width: 32 * menu_item_frame_.psf_
-            height: width
-            source: menu_item_frame_.psf_ > 1.5 ? "../Map/pics/ActionEdit32@2x.png" : "../Map/pics/ActionEdit32.png"
-        }
-
-        MouseArea {
-            anchors.fill: editFrame_
-            onClicked: {
-                if (menu_item_frame_.isEditing)
-                    menu_item_frame_.acceptAndCloseEdit()
-                else
-                    menu_item_frame_.startEdit()
-            }
-        }
     }
 
-    Rectangle {
+    DeckDeleteButton {
         id: swipe_button_
 
         objectName: "swipe_button_"
@@ -277,22 +211,8 @@ Rectangle {
         anchors.top: menu_item_frame_.top
         anchors.bottom: menu_item_frame_.bottom
         width: 112 * menu_item_frame_.psf_
-        color: "red"
-        visible: false
-
-        Text {
-            anchors.fill: swipe_button_
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: 17 * menu_item_frame_.psf_
-            color: "white"
-            text: qsTr("Delete")
-        }
-
-        MouseArea {
-            anchors.fill: swipe_button_
-            onPressed: QtHandler.deleteProject(menu_item_frame_.uid_)
-        }
+        pixelScaleFactor: menu_item_frame_.psf_
+        onDeletePressed: QtHandler.deleteProject(menu_item_frame_.uid_)
     }
 
     Rectangle {

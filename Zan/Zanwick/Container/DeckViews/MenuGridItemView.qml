@@ -58,20 +58,17 @@ Rectangle {
     function startEdit() {
         if (Deck.isReservedUID(uid))
             return
-        menu_item_title_edit_.text = name
         isEditing = true
-        menu_item_title_edit_.selectAll()
-        menu_item_title_edit_.forceActiveFocus()
-        Qt.inputMethod.show()
+        menu_item_title_frame_.open(name)
     }
 
     // A new title goes to the controller by the tab; the editor closes.
     function acceptAndCloseEdit() {
-        if (Deck.isNewTitle(isEditing, menu_item_title_edit_.text, name)) {
+        if (Deck.isNewTitle(isEditing, menu_item_title_frame_.editedText, name)) {
             if (modelType === 1)
-                QtHandler.updateProjectTitle(uid, menu_item_title_edit_.text)
+                QtHandler.updateProjectTitle(uid, menu_item_title_frame_.editedText)
             else if (modelType === 2)
-                QtHandler.updateContextTitle(uid, menu_item_title_edit_.text)
+                QtHandler.updateContextTitle(uid, menu_item_title_frame_.editedText)
         }
         isEditing = false
         Qt.inputMethod.hide()
@@ -94,21 +91,22 @@ Rectangle {
     height: 48 * pixelScaleFactor
     color: "transparent"
 
-    Rectangle {
+    DeckTitleEditor {
         id: menu_item_title_frame_
 
-        objectName: "menu_item_title_frame_"
-        anchors.left: menu_item_frame_.left
-        anchors.leftMargin: 8 * menu_item_frame_.pixelScaleFactor
-        anchors.top: menu_item_frame_.top
-        anchors.topMargin: 2 * menu_item_frame_.pixelScaleFactor
-        anchors.bottom: menu_item_frame_.bottom
-        anchors.bottomMargin: 4 * menu_item_frame_.pixelScaleFactor
-        anchors.right: menu_item_frame_.right
-        anchors.rightMargin: (menu_item_frame_.itemIsSelected ? 42 : 12) * menu_item_frame_.pixelScaleFactor
-        color: menu_item_frame_.editorShown_ ? "#60ffffff" : "transparent"
-        border.color: "#4d9adf"
-        border.width: menu_item_frame_.editorShown_ ? 1 * menu_item_frame_.pixelScaleFactor : 0
+        pixelScaleFactor: menu_item_frame_.pixelScaleFactor
+        fontFamily: menu_item_frame_.fontFamily
+        fontPixelSize: menu_item_frame_.fontPixelSize
+        selected: menu_item_frame_.itemIsSelected
+        editing: menu_item_frame_.isEditing
+        editorShown: menu_item_frame_.editorShown_
+        borderWidth: 1 * menu_item_frame_.pixelScaleFactor
+        titleIndent: menu_item_frame_.titleIndent_
+        editIndent: menu_item_frame_.titleIndent_
+        title: menu_item_frame_.name
+        titleColor: fontColor
+        editColor: "white"
+        onAccepted: menu_item_frame_.acceptAndCloseEdit()
 
         Rectangle {
             id: dropAsSubtaskIndicator
@@ -122,78 +120,15 @@ Rectangle {
             color: "#4d9adf"
             visible: menu_item_frame_.showDropAsSubtaskIndicator
         }
-
-        Text {
-            id: menu_item_title_
-
-            objectName: "menu_item_title_"
-            anchors.left: menu_item_title_frame_.left
-            anchors.leftMargin: menu_item_frame_.titleIndent_
-            anchors.right: menu_item_title_frame_.right
-            anchors.verticalCenter: menu_item_title_frame_.verticalCenter
-            color: fontColor
-            clip: true
-            wrapMode: Text.NoWrap
-            font.family: menu_item_frame_.fontFamily
-            font.pixelSize: menu_item_frame_.fontPixelSize
-            font.bold: menu_item_frame_.itemIsSelected
-            textFormat: Text.PlainText
-            text: menu_item_frame_.name
-            visible: !menu_item_frame_.editorShown_
-        }
-
-        TextInput {
-            id: menu_item_title_edit_
-
-            objectName: "menu_item_title_edit_"
-            anchors.left: menu_item_title_frame_.left
-            anchors.leftMargin: menu_item_frame_.titleIndent_
-            anchors.right: menu_item_title_frame_.right
-            anchors.rightMargin: 4 * menu_item_frame_.pixelScaleFactor
-            anchors.verticalCenter: menu_item_title_frame_.verticalCenter
-            color: "white"
-            selectionColor: "#b9d4fe"
-            wrapMode: TextInput.NoWrap
-            clip: true
-            font.family: menu_item_frame_.fontFamily
-            font.pixelSize: menu_item_frame_.fontPixelSize
-            visible: menu_item_frame_.editorShown_
-            focus: menu_item_frame_.isEditing
-            activeFocusOnPress: menu_item_frame_.isEditing
-            cursorVisible: menu_item_frame_.isEditing
-            selectByMouse: true
-            onAccepted: menu_item_frame_.acceptAndCloseEdit()
-        }
     }
 
-    Rectangle {
+    DeckEditButton {
         id: editFrame_
 
         objectName: "editFrame_"
-        anchors.right: menu_item_frame_.right
-        anchors.top: menu_item_frame_.top
-        anchors.bottom: menu_item_frame_.bottom
-        width: 42 * menu_item_frame_.pixelScaleFactor
-        color: "#55555555"
+        pixelScaleFactor: menu_item_frame_.pixelScaleFactor
+        row: menu_item_frame_
         visible: menu_item_frame_.showEditIndicator && !Deck.isReservedUID(menu_item_frame_.uid)
-
-        Image {
-            anchors.centerIn: editFrame_
-            width: 32 * menu_item_frame_.pixelScaleFactor
-            height: width
-            source: menu_item_frame_.pixelScaleFactor > 1.5 ? "../Map/pics/ActionEdit32@2x.png"
-                                                            : "../Map/pics/ActionEdit32.png"
-        }
-
-        MouseArea {
-            anchors.fill: editFrame_
-            onClicked: {
-                if (menu_item_frame_.isEditing)
-                    menu_item_frame_.acceptAndCloseEdit()
-                else
-                    menu_item_frame_.startEdit()
-            }
-        }
     }
 
     Rectangle {
@@ -224,7 +159,7 @@ Rectangle {
     }
 
     // Beyond the tile's right edge; the grid shifts the tile to show it.
-    Rectangle {
+    DeckDeleteButton {
         id: swipe_button_
 
         objectName: "swipe_button_"
@@ -232,22 +167,8 @@ Rectangle {
         y: 0
         width: 112
         height: menu_item_frame_.height
-        color: "red"
-        visible: false
-
-        Text {
-            anchors.fill: swipe_button_
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: 17 * menu_item_frame_.pixelScaleFactor
-            color: "white"
-            text: qsTr("Delete")
-        }
-
-        MouseArea {
-            anchors.fill: swipe_button_
-            onPressed: menu_item_frame_.deleteEntry_()
-        }
+        pixelScaleFactor: menu_item_frame_.pixelScaleFactor
+        onDeletePressed: menu_item_frame_.deleteEntry_()
     }
 
     Rectangle {
