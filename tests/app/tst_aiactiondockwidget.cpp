@@ -1137,7 +1137,7 @@ private slots:
     }
 
     // A list asked for again with nothing written in between shows its rows
-    // at once, without a read; after a write it is read anew.
+    // at once (in the next turn), without a read; after a write it is read anew.
     void aListAskedForAgainUnchangedIsNotReadAgain()
     {
         dock()->setLoadsListsInBackground(true);
@@ -1152,7 +1152,9 @@ private slots:
         QCOMPARE(first->selectedProjectUID(), OtherProject);
         const QStringList rows = TaskFixture::describe(*first);
         QVERIFY(showRead(Project));
-        QCOMPARE(show(OtherProject), first);
+        // It goes on show in the next turn, the very model read before.
+        show(OtherProject);
+        QTRY_COMPARE(dock()->actionModel(), first);
         QVERIFY(!dock()->isLoadingList());
         QCOMPARE(taskView()->model(), first);
         QCOMPARE(TaskFixture::describe(*first), rows);
