@@ -620,8 +620,8 @@ public slots:
     void loadBarSyncBacklog(int push, int pull);
     void initScopeBar();
     // The scope bar names the projects and contexts of the list on show, in
-    // a turn of its own once the rows of its view are bound.
-    void showScopeOfListLater(int delayMs = 0);
+    // a turn of its own.
+    void showScopeOfListLater();
     void initRibbonUIFromSettings();
     void updateInboxCounter();
     void reloadCloudSyncStatus();

@@ -118,15 +118,15 @@ void AIActionMapWidget::initScopeBar()
         showScopeOfListLater();
 }
 
-void AIActionMapWidget::showScopeOfListLater(int delayMs)
+void AIActionMapWidget::showScopeOfListLater()
 {
     // With many projects or contexts the bar takes a turn: not the one
     // that builds the list's rows, nor one of those that bind its view.
-    QTimer::singleShot(delayMs, this, [this, model = QPointer<ActionModel>(_model)] {
+    QTimer::singleShot(0, this, [this, model = QPointer<ActionModel>(_model)] {
         if (model != _model)
             return;
         if (rowsPending()) {
-            showScopeOfListLater(ScopeReloadDelayMs);
+            showScopeOfListLater();
             return;
         }
         const QString projectFilter = _model ? _model->scopebarProjectUID() : QString();
