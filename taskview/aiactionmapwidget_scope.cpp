@@ -121,14 +121,10 @@ void AIActionMapWidget::initScopeBar()
 void AIActionMapWidget::showScopeOfListLater()
 {
     // With many projects or contexts the bar takes a turn: not the one
-    // that builds the list's rows, nor one of those that bind its view.
+    // that builds the list's rows.
     QTimer::singleShot(0, this, [this, model = QPointer<ActionModel>(_model)] {
         if (model != _model)
             return;
-        if (rowsPending()) {
-            showScopeOfListLater();
-            return;
-        }
         const QString projectFilter = _model ? _model->scopebarProjectUID() : QString();
         const QString contextFilter = _model ? _model->scopebarContextUID() : QString();
         reloadScopeBarAfterChanges(true, true);
