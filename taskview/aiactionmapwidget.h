@@ -619,9 +619,6 @@ public slots:
     void loadBarSyncStatus(int status);
     void loadBarSyncBacklog(int push, int pull);
     void initScopeBar();
-    // The scope bar names the projects and contexts of the list on show, in
-    // a turn of its own.
-    void showScopeOfListLater();
     void initRibbonUIFromSettings();
     void updateInboxCounter();
     void reloadCloudSyncStatus();

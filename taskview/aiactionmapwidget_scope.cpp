@@ -7,7 +7,6 @@
 #include "reserveduids.h"
 #include "taskviewlogging.h"
 
-#include <QPointer>
 #include <QQuickItem>
 #include <QTimer>
 
@@ -112,27 +111,14 @@ void AIActionMapWidget::setSearchText(const QString &text)
 
 void AIActionMapWidget::initScopeBar()
 {
+    const QString projectFilter = _model ? _model->scopebarProjectUID() : QString();
+    const QString contextFilter = _model ? _model->scopebarContextUID() : QString();
+    reloadScopeBarAfterChanges(true, true);
+    int index = -1;
+    if (_scopeFilterSelector == ContextScope && !contextFilter.isEmpty())
+        index = _scopeContextUIDs.lastIndexOf(contextFilter);
+    else if (_scopeFilterSelector == ProjectScope && !projectFilter.isEmpty())
+        index = _scopeProjectUIDs.lastIndexOf(projectFilter);
+    setCurrentScopeFilter(_scopeFilterSelector, index);
     setSearchText(_model ? _model->searchstring() : QString());
-    // A list still being read is named once all of it is in.
-    if (!_model || !_model->isLoading())
-        showScopeOfListLater();
-}
-
-void AIActionMapWidget::showScopeOfListLater()
-{
-    // With many projects or contexts the bar takes a turn: not the one
-    // that builds the list's rows.
-    QTimer::singleShot(0, this, [this, model = QPointer<ActionModel>(_model)] {
-        if (model != _model)
-            return;
-        const QString projectFilter = _model ? _model->scopebarProjectUID() : QString();
-        const QString contextFilter = _model ? _model->scopebarContextUID() : QString();
-        reloadScopeBarAfterChanges(true, true);
-        int index = -1;
-        if (_scopeFilterSelector == ContextScope && !contextFilter.isEmpty())
-            index = _scopeContextUIDs.lastIndexOf(contextFilter);
-        else if (_scopeFilterSelector == ProjectScope && !projectFilter.isEmpty())
-            index = _scopeProjectUIDs.lastIndexOf(projectFilter);
-        setCurrentScopeFilter(_scopeFilterSelector, index);
-    });
 }

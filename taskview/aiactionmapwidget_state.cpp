@@ -98,7 +98,7 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
         // A list shown with its first rows lists every project and context once all are in.
         connect(model, &ActionModel::loaded, this, [this] {
             publishAwaitedMapSize();
-            showScopeOfListLater();
+            reloadScopeBarAfterChanges(true, true);
         });
         connect(model, &QAbstractItemModel::rowsRemoved, this, &AIActionMapWidget::markRowsStale);
         connect(model, &QAbstractItemModel::rowsMoved, this, &AIActionMapWidget::markRowsStale);
