@@ -327,6 +327,9 @@ public slots:
 
     // Scene layout.
     void reloadTaskmap(bool restore);
+    // Shows, presets or hides the left side bar for the list with that uid.
+    // It resizes the map only when the list's rows are built.
+    void setLeftSideBarForList(const QString &list);
 
     // Map geometry and scrolling.
     void setMapSizeByMax(int maxX, int maxY, bool forceXAdjust = false, bool forceYAdjust = false);
@@ -886,7 +889,6 @@ private:
     void resetSceneForList();
     // Dashboard panels and their rows leave the scene.
     void retireDashboardPanels();
-    void setLeftSideBarForList();
     // Sizing by style (aiactionmapwidget_geometry.cpp).
     void sizeTreeMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceXAdjust,
                      bool forceYAdjust);

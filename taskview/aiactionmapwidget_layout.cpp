@@ -71,12 +71,8 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
     updateInboxCounter();
     if (_sceneRoot)
         _sceneRoot->setProperty("isValidDropTarget", !_projectIsReadOnly && !currentListIsBuiltIn());
-    {
-        // The map is sized once its rows are built: the side bar shown or
-        // hidden resizes it only then, not once for each of its edges first.
-        const QScopedValueRollback<bool> sizing(_mapSizedAfterTheBuild, true);
-        setLeftSideBarForList();
-    }
+    if (_model)
+        setLeftSideBarForList(_model->selectedProjectUID());
 
     _rowFacts.startBuild();
     _documentIsLoading = true;
@@ -155,12 +151,15 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
     QTimer::singleShot(1, this, &AIActionMapWidget::_syncDisplayWithSelectionModel);
 }
 
-void AIActionMapWidget::setLeftSideBarForList()
+void AIActionMapWidget::setLeftSideBarForList(const QString &list)
 {
     QQuickItem *sideBar = sceneItem(QStringLiteral("mapSideBarLeft"));
-    if (!sideBar || !_model)
+    if (!sideBar)
         return;
-    const QString list = _model->selectedProjectUID();
+    // The map is sized once the list's rows are built: the side bar shown
+    // or hidden resizes it only then, not once for each of its edges first,
+    // nor the rows of the list shown before.
+    const QScopedValueRollback<bool> sizing(_mapSizedAfterTheBuild, true);
     if (list == ReservedUID::ReviewDuration) {
         sideBar->setProperty("sideBarButtonType", 1);
         callScene(sideBar, "showSideBarLeft", {_reviewByDurationPreSelection, false});

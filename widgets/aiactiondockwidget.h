@@ -295,6 +295,9 @@ private:
     ActionModel *buildModel(const QString &loadUID) const;
     // The list of the view state, read now or in the background.
     void showCurrentList(bool inBackground);
+    // Puts the model on show in the next turn of the event loop, when it is
+    // still the list awaited then.
+    void showPendingListLater(ActionModel *model);
     void dropPendingList();
     // Reloads the list for the segment picked in its bar: in the next turn,
     // once the scene's click or the library selection that picked it is

@@ -257,37 +257,43 @@ void AIActionDockWidget::showCurrentList(bool inBackground)
     // Next Steps without any date range shows the tasks without a review date.
     const bool someday = _currentListUID == ReservedUID::ReviewNextSteps && _reviewStart.isNull() && _reviewEnd.isNull();
     ActionModel *model = buildModel(someday ? QString(ReservedUID::ReviewSomeday) : _currentListUID);
-    // A list read in the background before and unchanged since shows again at once.
-    if (inBackground && _listReader) {
-        if (ActionModel *kept = _keptLists.take(model->readKey(), DataStamp::of(_database))) {
-            delete model;
-            replaceModel(kept);
-            return;
-        }
-    }
     if (!inBackground || !_listReader) {
         if (!model->selectedProjectUID().isEmpty())
             model->reloadItems();
         replaceModel(model);
         return;
     }
-    _pendingModel = model;
+    // The side bar of the list asked for changes now, in this turn: the
+    // turn that puts the list on show has its rows to build.
+    _mapWidget->setLeftSideBarForList(model->selectedProjectUID());
     _mapWidget->holdInputForSwitch();
-    connect(model, &ActionModel::firstRowsLoaded, this, [this, model] {
-        // The list goes on show with its first rows, the others follow;
-        // in a turn of its own, not in the one that brought the rows;
-        // dropped meanwhile, it never does.
-        QMetaObject::invokeMethod(
-            model,
-            [this, model] {
-                if (_pendingModel != model)
-                    return;
-                _pendingModel = nullptr;
-                replaceModel(model);
-            },
-            Qt::QueuedConnection);
-    });
+    // A list read in the background before and unchanged since shows again
+    // at once, in the next turn.
+    if (ActionModel *kept = _keptLists.take(model->readKey(), DataStamp::of(_database))) {
+        delete model;
+        _pendingModel = kept;
+        showPendingListLater(kept);
+        return;
+    }
+    _pendingModel = model;
+    // The list goes on show with its first rows, the others follow; in a
+    // turn of its own, not in the one that brought the rows.
+    connect(model, &ActionModel::firstRowsLoaded, this, [this, model] { showPendingListLater(model); });
     model->loadInBackground(*_listReader);
+}
+
+void AIActionDockWidget::showPendingListLater(ActionModel *model)
+{
+    // Dropped meanwhile, or shown already, it does not show (again).
+    QMetaObject::invokeMethod(
+        model,
+        [this, model] {
+            if (_pendingModel != model)
+                return;
+            _pendingModel = nullptr;
+            replaceModel(model);
+        },
+        Qt::QueuedConnection);
 }
 
 bool AIActionDockWidget::isLoadingList() const

@@ -392,8 +392,9 @@ void RowsOnShow::showSlice()
     if (m_showing || m_rowsGone)
         return;
     const QScopedValueRollback<bool> showing(m_showing, true);
-    m_boundThisTurn = false;
     const ThreadWorkBudget slice = TurnBudget::slice(SliceMs);
+    // A show() later in this turn leaves the binding to the next slice.
+    m_boundThisTurn = true;
     if (bindAll(false, slice) && bindAll(true, slice)) {
         m_slices.stop();
         m_mostBound = qMax(m_mostBound, m_rows.boundCount());

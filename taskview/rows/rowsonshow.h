@@ -204,7 +204,7 @@ private:
     QTimer m_resized;
     QVector<QPointer<QQuickItem>> m_resizedScenes;
     bool m_showing = false;
-    // show() bound rows since the last slice.
+    // Rows were bound in this turn (by a slice, or by show() since the last slice).
     bool m_boundThisTurn = false;
     int m_mostBound = 0;
     // Per block of records, the end of those handed to the owner: records

@@ -1137,7 +1137,7 @@ private slots:
     }
 
     // A list asked for again with nothing written in between shows its rows
-    // at once, without a read; after a write it is read anew.
+    // at once (in the next turn), without a read; after a write it is read anew.
     void aListAskedForAgainUnchangedIsNotReadAgain()
     {
         dock()->setLoadsListsInBackground(true);
@@ -1152,7 +1152,9 @@ private slots:
         QCOMPARE(first->selectedProjectUID(), OtherProject);
         const QStringList rows = TaskFixture::describe(*first);
         QVERIFY(showRead(Project));
-        QCOMPARE(show(OtherProject), first);
+        // It goes on show in the next turn, the very model read before.
+        show(OtherProject);
+        QTRY_COMPARE(dock()->actionModel(), first);
         QVERIFY(!dock()->isLoadingList());
         QCOMPARE(taskView()->model(), first);
         QCOMPARE(TaskFixture::describe(*first), rows);
@@ -1174,6 +1176,42 @@ private slots:
         ActionModel *written = showRead(Project);
         const QModelIndex renamed = written->indexForUID(QStringLiteral("A1"), QString());
         QCOMPARE(renamed.sibling(renamed.row(), ActionModel::NameColumn).data().toString(), QStringLiteral("Renamed"));
+        dock()->setLoadsListsInBackground(false);
+    }
+
+    // A list kept from before goes on show a turn after it is asked for;
+    // asked for quickly one after the other, the view ends on the last one
+    // asked for, with that list's rows, and the kept list asked for between
+    // never shows.
+    void aFastSwitchBackAndForthShowsTheLastListAsked()
+    {
+        dock()->setLoadsListsInBackground(true);
+        const auto settle = [this] { return QTest::qWaitFor([this] { return !dock()->isLoadingList(); }, 5000); };
+        show(Project);
+        QVERIFY(settle());
+        show(OtherProject);
+        QVERIFY(settle());
+        const QStringList otherRows = TaskFixture::describe(*dock()->actionModel());
+        QSignalSpy changed(dock(), &AIActionDockWidget::actionModelChanged);
+
+        // The kept list, and at once the list on show again (read anew).
+        show(Project);
+        QVERIFY(dock()->isAwaitingList());
+        show(OtherProject);
+        QVERIFY(settle());
+        ActionModel *last = dock()->actionModel();
+        QCOMPARE(taskView()->model(), last);
+        QCOMPARE(last->selectedProjectUID(), OtherProject);
+        QCOMPARE(TaskFixture::describe(*last), otherRows);
+        QCOMPARE(changed.count(), 1);
+        QStringList recorded;
+        for (const RowRecord &record : taskView()->rowRecords().all())
+            recorded << record.uid;
+        QCOMPARE(recorded.mid(1), uidsOf(*last));
+        // Nothing is left to come.
+        QTest::qWait(50);
+        QCOMPARE(dock()->actionModel(), last);
+        QCOMPARE(changed.count(), 1);
         dock()->setLoadsListsInBackground(false);
     }
 
