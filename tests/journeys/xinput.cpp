@@ -1,10 +1,20 @@
 #include "xinput.h"
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <vector>
+
+extern char **environ;
 
 namespace {
 constexpr int XdotoolTimeoutMs = 20000;
@@ -39,31 +49,103 @@ QStringList moveTo(const QPoint &point)
 {
     return {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())};
 }
+
+// What a finished xdotool run gave: its exit, and what it wrote.
+struct XdotoolRun
+{
+    bool finished = false;
+    int status = 0;
+    QByteArray output;
+    QByteArray errors;
+};
+
+// Reads what a pipe holds now, without waiting.
+void drain(int fd, QByteArray *into)
+{
+    char buffer[4096];
+    ssize_t got;
+    while ((got = read(fd, buffer, sizeof buffer)) > 0)
+        into->append(buffer, int(got));
+}
+
+// Starts xdotool with posix_spawn rather than QProcess: QProcess forks, which
+// copies the page tables of this process (the program under test, often
+// hundreds of megabytes) and leaves every page copy-on-write, so that the
+// program's next turns pay for faults that are none of its work. Spawning
+// shares the address space until xdotool runs. The events keep being
+// spun meanwhile, so the program takes the input as it arrives, also when a
+// gesture opens a nested event loop (a drag, a dialog).
+bool runXdotool(const QStringList &arguments, XdotoolRun *run, QString *error)
+{
+    QList<QByteArray> words{QByteArrayLiteral("xdotool")};
+    for (const QString &argument : arguments)
+        words << argument.toLocal8Bit();
+    std::vector<char *> argv;
+    for (QByteArray &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    int out[2];
+    int err[2];
+    if (pipe2(out, O_CLOEXEC | O_NONBLOCK) != 0)
+        return *error = QStringLiteral("no pipe for xdotool"), false;
+    if (pipe2(err, O_CLOEXEC | O_NONBLOCK) != 0) {
+        close(out[0]);
+        close(out[1]);
+        return *error = QStringLiteral("no pipe for xdotool"), false;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, "xdotool", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    close(err[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        close(err[0]);
+        *error = QStringLiteral("xdotool does not start: ") + QString::fromLocal8Bit(strerror(spawned));
+        return false;
+    }
+    const auto ended = [&] {
+        drain(out[0], &run->output);
+        drain(err[0], &run->errors);
+        const pid_t reaped = waitpid(pid, &run->status, WNOHANG);
+        // Reaped elsewhere: its exit is unknown, and counts as a failure.
+        if (reaped < 0)
+            run->status = -1;
+        return reaped != 0;
+    };
+    run->finished = QTest::qWaitFor(ended, XdotoolTimeoutMs);
+    if (!run->finished) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &run->status, 0);
+    }
+    drain(out[0], &run->output);
+    drain(err[0], &run->errors);
+    close(out[0]);
+    close(err[0]);
+    return true;
+}
 } // namespace
 
 bool XInput::run(const QStringList &arguments, QByteArray *output)
 {
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), arguments);
-    if (!xdotool.waitForStarted()) {
-        m_error = QStringLiteral("xdotool does not start: ") + xdotool.errorString();
+    XdotoolRun xdotool;
+    if (!runXdotool(arguments, &xdotool, &m_error))
         return false;
-    }
-    // Spinning the events lets the program take the input as it arrives,
-    // also when a gesture opens a nested event loop (a drag, a dialog).
-    if (!QTest::qWaitFor([&xdotool] { return xdotool.state() == QProcess::NotRunning; }, XdotoolTimeoutMs)) {
-        xdotool.kill();
-        xdotool.waitForFinished();
+    if (!xdotool.finished) {
         m_error = QStringLiteral("xdotool did not finish: ") + arguments.join(QLatin1Char(' '));
         return false;
     }
-    if (xdotool.exitStatus() != QProcess::NormalExit || xdotool.exitCode() != 0) {
+    if (!WIFEXITED(xdotool.status) || WEXITSTATUS(xdotool.status) != 0) {
         m_error = QStringLiteral("xdotool %1 failed: %2")
-                      .arg(arguments.join(QLatin1Char(' ')), QString::fromLocal8Bit(xdotool.readAllStandardError()));
+                      .arg(arguments.join(QLatin1Char(' ')), QString::fromLocal8Bit(xdotool.errors));
         return false;
     }
     if (output)
-        *output = xdotool.readAllStandardOutput();
+        *output = xdotool.output;
     return true;
 }
 
