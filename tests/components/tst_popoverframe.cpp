@@ -1,25 +1,11 @@
 #include "componenthost.h"
+#include "recordingpanelcontroller.h"
 #include "testenvironment.h"
-
-#include <QFont>
 
 // The signed pop-overs' frame and alert strip inside a real pop-over frame
 // (PopOver4Picker), at both scales: where the title bar, the signature and
 // the page area lie, what they take from the pop-over, that overlays lie
 // over the pages, and the two forms of the alert strip.
-class FrameFonts : public QObject
-{
-    Q_OBJECT
-
-public:
-    Q_INVOKABLE QFont lightFont(int pixelSize)
-    {
-        QFont font(QStringLiteral("Open Sans"));
-        font.setPixelSize(qMax(pixelSize, 6));
-        return font;
-    }
-};
-
 namespace {
 QRectF inWindow(QQuickItem *item)
 {
@@ -151,7 +137,8 @@ private slots:
     }
 
 private:
-    FrameFonts m_fonts;
+    // Gives the frame its fonts.
+    RecordingPanelController m_fonts;
     std::unique_ptr<ComponentHost> m_host;
 };
 
