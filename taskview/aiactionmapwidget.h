@@ -26,6 +26,7 @@
 #include "contextmenus.h"
 #include "fieldpickers.h"
 #include "inputduringswitch.h"
+#include "librarymodels.h"
 #include "mapdrops.h"
 #include "projectdashboard.h"
 #include "reviewfilterbar.h"
@@ -39,10 +40,7 @@
 #include "taskviewwindowcommands.h"
 
 class ActionModel;
-class BackgroundReader;
 class QAbstractItemModel;
-class LibraryCounter;
-struct LibraryCounts;
 class ProjectListModel;
 class QDropEvent;
 class QItemSelectionModel;
@@ -63,7 +61,6 @@ class AIProgressInspector;
 class AIProjectInspector;
 class AIProtectionLevelInspector;
 class AIRepeatInspector;
-class XACalendarModel;
 class XAPrivateCloudSyncController;
 struct ViewStyleRow;
 
@@ -88,7 +85,8 @@ struct ViewStyleRow;
 // drops (MapDrops), the pop-over pickers' windows (FieldPickers), the context
 // menus (ContextMenus), the notes waiting for a commit point (PendingNotes),
 // the private cloud's state (CloudStatus), the review lists' filter bar
-// (ReviewFilterBar) and the scene files (SceneComponents).
+// (ReviewFilterBar), the scene files (SceneComponents) and the library's
+// models (LibraryModels).
 class AIActionMapWidget : public TaskViewWindowCommands
 {
     Q_OBJECT
@@ -139,20 +137,10 @@ public:
     void setSceneComponentFolder(const QString &folder);
 
     // Scene set-up (aiactionmapwidget_scene.cpp); the fonts and metrics are TaskViewSceneMetrics'.
+    // The library's models are made with the first set-up.
     void initSceneView(QQmlEngine *engine, QObject *mainSceneRoot);
-    // The library models initSceneView() creates after this leave their task
-    // counts until releaseLibraryCounts() of their tab (LibraryTab), which has
-    // them counted off the GUI thread: a start shows its window first and
-    // never waits for the counts.
-    void holdLibraryCounts();
-    void releaseLibraryCounts(int tab);
-    // The library models initSceneView() creates after this read no rows
-    // until releaseLibraryReads(): then each reads them once, the project
-    // and context trees on a reader of their own, and libraryRowsIn() tells
-    // when all are in.
-    void holdLibraryReads();
-    void releaseLibraryReads();
-    bool isAwaitingLibraryRows() const;
+    // The library's models, with the reads and counts a start holds back.
+    LibraryModels &libraryModels() { return _library; }
     void setScaleFactor(double scale, bool reload);
     Q_INVOKABLE QString todayTitle() const;
     Q_INVOKABLE QString currentProjectUID() const;
@@ -278,7 +266,6 @@ public:
     void setAIDFilter(int filter);
     QString selectedLibraryTabType() const;
     QString selectedLibraryUID() const;
-    void presetProjectLoadOptions(bool showOnHold, bool showCancelled, bool showCompleted);
     void presetProjectSortOrder(int order);
     void presetContextSortOrder(int order);
     QString rootItemSectionProjectUID() const;
@@ -761,7 +748,6 @@ public slots:
     // End of the library.
 
 signals:
-    void libraryRowsIn();
     // Items and lists.
     void itemDateChanged();
     void itemNeedsReload(QString uid);
@@ -844,7 +830,6 @@ private slots:
     void modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
 
 private:
-    void takeInboxCount(const LibraryCounts &counts);
     void showInboxCount(const QString &count);
     // Library structure (aiactionmapwidget_libraryedits.cpp).
     // The project a template import goes below; turns the library to its projects.
@@ -1016,18 +1001,8 @@ private:
 
     QStringList _collapsedItemKeys;
 
-    // Models.
-    ProjectListModel *_focusModel = nullptr;
-    ProjectListModel *_projectModel = nullptr;
-    ProjectListModel *_contextModel = nullptr;
-    bool _libraryCountsHeld = false;
-    bool _libraryReadsHeld = false;
-    bool _libraryRowsAwaited = false;
-    std::unique_ptr<BackgroundReader> _libraryReader;
-    // Counts the held models' tasks, and the Inbox's, on a connection of its own.
-    LibraryCounter *_libraryCounter = nullptr;
-    quint64 _inboxCountTicket = 0;
-    XACalendarModel *_calendarModel = nullptr;
+    // The library's models, their orders and counts.
+    LibraryModels _library{*this};
     QPointer<ActionModel> _model;
 
     // The scene files of rows, pills, lines and dashboard panels.
@@ -1039,11 +1014,6 @@ private:
     QTimer _staleRebuildTimer;
 
     // Library side.
-    int _projectSortOrder = 0;
-    int _contextSortOrder = 0;
-    bool _showPausedProjects = true;
-    bool _showCanceledProjects = true;
-    bool _showCompletedProjects = true;
     int _libraryUIStyle = 0;
     int _libraryUISize = 0;
     int _itemSortOrder = 5;

@@ -51,6 +51,7 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     connect(&_staleRowsTimer, &QTimer::timeout, this, &AIActionMapWidget::showRowsInView);
     _commands = new TaskCommands(this);
     connectTaskCommands();
+    connect(&_library, &LibraryModels::inboxCounted, this, &AIActionMapWidget::showInboxCount);
 }
 
 AIActionMapWidget::~AIActionMapWidget()
@@ -74,12 +75,12 @@ QItemSelectionModel *AIActionMapWidget::selectionModel() const
 
 ProjectListModel *AIActionMapWidget::projectModel() const
 {
-    return _projectModel;
+    return _library.projects();
 }
 
 ProjectListModel *AIActionMapWidget::contextModel() const
 {
-    return _contextModel;
+    return _library.contexts();
 }
 
 void AIActionMapWidget::setModel(ActionModel *model, bool restore)
@@ -148,7 +149,7 @@ void AIActionMapWidget::dbConnectionDidChange()
 void AIActionMapWidget::_dbConnectionDidChange()
 {
     const QSqlDatabase db = QSqlDatabase::database(QStringLiteral("MASTER"));
-    for (ProjectListModel *library : {_focusModel, _projectModel, _contextModel}) {
+    for (ProjectListModel *library : _library.all()) {
         if (library)
             library->reloadItems(db);
     }
@@ -156,7 +157,7 @@ void AIActionMapWidget::_dbConnectionDidChange()
 
 void AIActionMapWidget::changeDB(QSqlDatabase db)
 {
-    for (ProjectListModel *library : {_focusModel, _projectModel, _contextModel}) {
+    for (ProjectListModel *library : _library.all()) {
         if (library)
             library->setDatabase(db, false);
     }
@@ -164,8 +165,8 @@ void AIActionMapWidget::changeDB(QSqlDatabase db)
 
 void AIActionMapWidget::setProjectModelInvalidated()
 {
-    if (_projectModel)
-        _projectModel->reloadProjects();
+    if (_library.projects())
+        _library.projects()->reloadProjects();
 }
 
 void AIActionMapWidget::setContextModelInvalidated()

@@ -436,7 +436,7 @@ ProjectDashboard::Panel *ProjectDashboard::unframedPanel(const QString &paneluid
 
 void ProjectDashboard::askForChartCounts(const QString &paneluid)
 {
-    if (!m_view._projectModel)
+    if (!m_view._library.projects())
         return;
     auto panel = std::make_unique<Chart>();
     panel->uid = paneluid;
