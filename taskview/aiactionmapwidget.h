@@ -35,14 +35,13 @@
 #include "rowfacts.h"
 #include "rowfields.h"
 #include "scenecomponents.h"
-#include "rows/rowsetups.h"
 #include "rows/rowsonshow.h"
-#include "taskviewwindowcommands.h"
+#include "rowscenes.h"
+#include "taskviewrequests.h"
 
 class ActionModel;
 class QAbstractItemModel;
 class ProjectListModel;
-class QDropEvent;
 class QItemSelectionModel;
 struct SelectionReads;
 class QMenu;
@@ -50,7 +49,6 @@ class QQmlContext;
 class QQmlEngine;
 class QQuickItem;
 class TaskCommands;
-class UndoRedoObject;
 class AIAIDInspector;
 class AICalendarInspector;
 class AIContextInspector;
@@ -76,8 +74,9 @@ struct ViewStyleRow;
 // tool tips (TaskViewToolTips), the tumbler lists (TaskViewPickerLists), the
 // rating offer (TaskViewRatingOffer), the bars' and panels' looks
 // (TaskViewPanelStyles), the docks and ribbon (TaskViewDocks), the scope bar
-// (TaskViewScopeBar) and the commands relayed to the main controller
-// (TaskViewWindowCommands).
+// (TaskViewScopeBar), the commands relayed to the main controller
+// (TaskViewWindowCommands) and what it tells the dock and the main
+// controller (TaskViewRequests).
 //
 // The other groups that read on their own are parts it owns, which the
 // scenes' calls forward to and C++ callers reach directly: the rows on show
@@ -85,9 +84,9 @@ struct ViewStyleRow;
 // drops (MapDrops), the pop-over pickers' windows (FieldPickers), the context
 // menus (ContextMenus), the notes waiting for a commit point (PendingNotes),
 // the private cloud's state (CloudStatus), the review lists' filter bar
-// (ReviewFilterBar), the scene files (SceneComponents) and the library's
-// models (LibraryModels).
-class AIActionMapWidget : public TaskViewWindowCommands
+// (ReviewFilterBar), the scene files (SceneComponents), the library's
+// models (LibraryModels) and what the rows ask of their scenes (RowScenes).
+class AIActionMapWidget : public TaskViewRequests
 {
     Q_OBJECT
     // The style table names the layout and sizing functions below.
@@ -98,6 +97,7 @@ class AIActionMapWidget : public TaskViewWindowCommands
     friend class MapDrops;
     friend class ProjectDashboard;
     friend class ReviewFilterBar;
+    friend class RowScenes;
 
 public:
     enum XA_MapStyles { XA_MapStyleMindMap = 0, XA_MapStyleWBS = 1, XA_MapStyleList = 2, XA_MapStyleDashboard = 3 };
@@ -748,81 +748,9 @@ public slots:
     // End of the library.
 
 signals:
-    // Items and lists.
-    void itemDateChanged();
-    void itemNeedsReload(QString uid);
-    void itemCountInListChanged(QString changedActionItemUID, QString sourceProjectUID);
-    void itemCountInListChanged(QString changedActionItemUID);
-    void itemCountForContextUIDChanged(QString contextUID);
-    void itemListNeedsReload();
-    void selectionChanged(QModelIndex index);
-    void requestReload();
-    void reloadAfterImportRequested();
-    void reloadByDateBarSelection();
-    void reloadByDurationBarSelection();
-    void reloadPrevFromHistory();
-    void reloadNextFromHistory();
-    void actionListDisplayTypeChanged();
-    void scrollDragViewUpdated();
-    void newItemDropped(QDropEvent *event, bool dropOnTopView, QString overrideProject, QDateTime overrideReview,
-                        QString overrideDuration);
-    void escapePressed();
-    // Attachments and notes.
-    void attachmentsChangedForUID(QString uid);
-    void openViewerForAttachment(QString uid);
-    void saveAllAttachmentsRequested();
-    void addAttachmentToItemRequested(QString uid);
-    void goToAttachmentForItemRequested(QString uid);
-    void addAttachmentToSelection();
-    void showCommentInspectorRequested(QString uid);
-    void showCommentInspectorForProjectRequested(QString uid);
-    void showCommentInspectorForContextRequested(QString uid);
-    // Library and navigation.
-    void authenticationLevelChanged(int level);
-    void toggleProjectDashboardRequested(int order);
-    void projectInvalidated(QString projectUID);
-    void contextInvalidated(QString contextUID);
-    void contextModelInvalidated();
-    void scopeBarNeedsReloadForContexts();
-    void projectDashboardSettingsChanged();
+    // Its slots of the same names take other arguments, which a layer's signals would hide.
     void projectSelectionChanged(QString typeIdentifier, QString loadByUID);
-    void projectSortOrderChanged(int sortorder);
-    void contextSortOrderChanged(int sortorder);
-    void taskSortOrderChanged(int sortorder);
-    void aidFilterChanged(int filter);
-    void showActionsCompact();
-    void showActionsExpanded();
-    void convertItemToProjectRequested(QString uid);
-    void undoableActionTriggered(UndoRedoObject *undoObject);
-    // Windows and panels.
-    void deactivateFirstRun();
-    void myDayViewRequested();
-    void toggleQuicklook();
-    void showTaskInspectorRequested();
-    void showLibraryInspectorRequested();
-    void closeActionBarPickerRequested();
-    void toggleViewLibrary();
-    void toggleViewCalendar();
-    void requestShowCalendarPreferences();
-    void requestShowPreferences(int page);
-    void uistylePickerRequested();
-    void uistyleChanged(int newstyle);
-    // Cloud.
-    void resetAllTablesRequested();
-    void reloadPrivateSyncConnectionRequested(int mergeType);
-    void showPrivateSyncSettingsRequested();
-    // Ribbon commands.
     void authorizeButtonPressed();
-    void requestDuplicate();
-    void requestDuplicatePlain();
-    void importFromOSXReminderButtonPressed();
-    void importFromOutlookButtonPressed();
-    void importFromGoogleTasksButtonPressed();
-    void importMindMapButtonPressed();
-    void importMindManagerMapButtonPressed();
-    void automateMoveAllOverdueToToday();
-    void automateMoveAllCompletedToTrash();
-    void automateEmptyTrash();
 
 private slots:
     // A model reset leaves every node's index stale until the rebuild.
@@ -1075,30 +1003,9 @@ private:
     // The list and view style the scene was last built for.
     QString _placedView;
 
-    // The setup new row scenes take, from the view's style and the settings.
-    RowSetup currentNodeSetup() const;
-    // Edit, drag and drop switched off at a scene's creation, by row.
-    enum RowLock : quint64 { EditLocked = 1, DragLocked = 2, DropLocked = 4 };
-    quint64 rowLocks(const QString &nodeType, const QString &projectUID) const;
-    // What a row scene is made for: its locks, and whether it shows headers
-    // (a list's, a section's) or tasks; a scene never changes from one to the other.
-    enum RowKindBit : quint64 { HeaderRow = 8 };
-    quint64 rowSceneKind(const QString &nodeType, const QString &projectUID) const;
     RowsOnShow &rows() const;
-    RowsOnShow::Owner rowOwner();
-    // The one context of every row scene, with the values they share.
-    QQmlContext *rowContext();
-    void updateRowContext();
+    // A row scene of that kind (RowScenes' locks and header bit), not bound yet.
     QQuickItem *createRowScene(quint64 kind);
-    quint64 rowKind(const RowRecord &record) const;
-    void bindRowScene(QQuickItem *scene, const RowRecord &record, bool fresh);
-    void placeRowScene(QQuickItem *scene, const RowRecord &record);
-    static bool rowSceneBusy(const QQuickItem *scene);
-    RowHeights::Key shownHeightKey(const QQuickItem *scene, const RowRecord &record) const;
-    RowHeights::Key expectedHeightKey(const RowRecord &record) const;
-    void placeLineScene(QQuickItem *line, const RowRecord &record);
-    // Reads what the rows about to be shown need of the database, at once.
-    void prepareRows(const QVector<const RowRecord *> &records);
     // The list's own row at (x, y) and the walk of the model's rows.
     RowRecord rootRecord(int x, int y) const;
     QString rootTitle() const;
@@ -1141,11 +1048,9 @@ private:
     // The values of the row a new or rebound node shows.
     void fillNode(QQuickItem *node, const QString &nodeType, const QModelIndex &index, const QString &projectUID);
 
+    // What the rows ask of their scenes; it outlives the rows.
+    RowScenes _rowScenes{*this};
     std::unique_ptr<RowsOnShow> _rows;
-    QPointer<QQmlContext> _rowContext;
-    RowSetups _rowSetups;
-    // Set while a row scene is bound: it may take what prepareRows read.
-    bool _bindingRow = false;
     // The model's rows moved since the records were built.
     bool _rowsStale = false;
     // Blocks of a list read in parts came in since the map's size was set.

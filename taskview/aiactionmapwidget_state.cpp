@@ -29,7 +29,7 @@ constexpr int StaleRebuildDelayMs = 50;
 } // namespace
 
 AIActionMapWidget::AIActionMapWidget(QObject *parent)
-    : TaskViewWindowCommands(parent)
+    : TaskViewRequests(parent)
 {
     setObjectName(QStringLiteral("ActionMapWidget"));
     _containerSceneFile = QStringLiteral("qrc:/QMLUI/Map/MapExtContainer.qml");
@@ -44,7 +44,7 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     _staleRebuildTimer.setSingleShot(true);
     _staleRebuildTimer.setInterval(StaleRebuildDelayMs);
     connect(&_staleRebuildTimer, &QTimer::timeout, this, [this] { reload(true); });
-    _rows = std::make_unique<RowsOnShow>(rowOwner());
+    _rows = std::make_unique<RowsOnShow>(_rowScenes.owner());
     // Rows inserted, removed or moved: the records follow before the next turn.
     _staleRowsTimer.setSingleShot(true);
     _staleRowsTimer.setInterval(0);
@@ -59,8 +59,7 @@ AIActionMapWidget::~AIActionMapWidget()
     // The row scenes outlive this controller in their scene: they stop calling it.
     _dashboard.reset();
     _rows.reset();
-    if (_rowContext)
-        _rowContext->setContextProperty(QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(nullptr));
+    _rowScenes.forgetHandler();
 }
 
 ActionModel *AIActionMapWidget::model() const
