@@ -320,12 +320,18 @@ void TaskCommands::deleteItemAtIndex(const QModelIndex &index)
     if (!index.isValid() || m_listReadOnly || !mayChange(uid))
         return;
     // The row's own list: a dashboard panel's row is not in the list on show.
-    auto *list = qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(index.model()));
+    QPointer<ActionModel> list = qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(index.model()));
     if (!list)
         return;
     QModelIndex row = index;
     if (!fieldText(index, "repeat").isEmpty()) {
         if (!confirmed(DeleteTemplate))
+            return;
+        // The question's event loop may have replaced the row's list with the
+        // list read again: the task is found in the list on show then.
+        if (!list)
+            list = m_model;
+        if (!list)
             return;
         row = list->indexForUID(uid, QString());
         if (!row.isValid())
