@@ -244,9 +244,9 @@ void MainWindowQMLIntegrated::reloadLibraryWithViewOptions(bool reloadProjects, 
     if (!taskView)
         return;
     if (reloadProjects) {
-        taskView->presetProjectLoadOptions(menuAction(ActionShowOnHold)->isChecked(),
-                                           menuAction(ActionShowCancelled)->isChecked(),
-                                           menuAction(ActionShowCompletedProjects)->isChecked());
+        taskView->libraryModels().setProjectFilters(menuAction(ActionShowOnHold)->isChecked(),
+                                                    menuAction(ActionShowCancelled)->isChecked(),
+                                                    menuAction(ActionShowCompletedProjects)->isChecked());
         for (const CodedAction &entry : ProjectSortActions) {
             if (menuAction(entry.action)->isChecked())
                 taskView->presetProjectSortOrder(entry.code);

@@ -364,10 +364,10 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     if (!_dock)
         return;
     AIActionMapWidget *taskView = _dock->mapWidget();
-    taskView->holdLibraryCounts();
+    taskView->libraryModels().holdCounts();
     // Each setting applied here asks for the library and the list again:
     // each is read once, after them all, on a worker.
-    taskView->holdLibraryReads();
+    taskView->libraryModels().holdReads();
     taskView->initSceneView(_engine, _rootObject);
     _dock->holdListReads();
     readSidebarSettings();
@@ -379,7 +379,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
 
     taskView->selectLibraryTab(0);
     goToUID(ReservedUID::Inbox, QString());
-    taskView->releaseLibraryReads();
+    taskView->libraryModels().releaseReads();
     _dock->releaseListReads();
     showMainWindowWithTheFirstList();
     QTimer::singleShot(PreloadDelayMs, this, &MainWindowQMLIntegrated::delayedStartupOptions);
@@ -394,7 +394,9 @@ void MainWindowQMLIntegrated::showMainWindowWithTheFirstList()
     // The Inbox and the library are read on workers while the window waits,
     // so that its first frame shows their rows and not empty lists before
     // them; a read that takes too long leaves the rows to come after the window.
-    const auto allIn = [this] { return !_dock->isAwaitingList() && !_dock->mapWidget()->isAwaitingLibraryRows(); };
+    const auto allIn = [this] {
+        return !_dock->isAwaitingList() && !_dock->mapWidget()->libraryModels().isAwaitingRows();
+    };
     if (allIn()) {
         showMainWindow();
         return;
@@ -421,7 +423,8 @@ void MainWindowQMLIntegrated::showMainWindowWithTheFirstList()
     waiting->list =
         connect(_dock, &AIActionDockWidget::actionModelChanged, this, showWhenAllIn, Qt::QueuedConnection);
     waiting->library =
-        connect(_dock->mapWidget(), &AIActionMapWidget::libraryRowsIn, this, showWhenAllIn, Qt::QueuedConnection);
+        connect(&_dock->mapWidget()->libraryModels(), &LibraryModels::rowsIn, this, showWhenAllIn,
+                Qt::QueuedConnection);
     QTimer::singleShot(FirstListWaitMs, this, showOnce);
 }
 
@@ -441,7 +444,7 @@ void MainWindowQMLIntegrated::showMainWindow()
     for (int tab : {LibraryTab::Projects, LibraryTab::Contexts, LibraryTab::Focus}) {
         afterFirstFrame([this, tab] {
             if (_dock)
-                _dock->mapWidget()->releaseLibraryCounts(tab);
+                _dock->mapWidget()->libraryModels().releaseCounts(tab);
         });
     }
     startTimedServices();

@@ -26,6 +26,7 @@
 #include "contextmenus.h"
 #include "fieldpickers.h"
 #include "inputduringswitch.h"
+#include "librarymodels.h"
 #include "mapdrops.h"
 #include "projectdashboard.h"
 #include "reviewfilterbar.h"
@@ -34,17 +35,13 @@
 #include "rowfacts.h"
 #include "rowfields.h"
 #include "scenecomponents.h"
-#include "rows/rowsetups.h"
 #include "rows/rowsonshow.h"
-#include "taskviewwindowcommands.h"
+#include "rowscenes.h"
+#include "taskviewrequests.h"
 
 class ActionModel;
-class BackgroundReader;
 class QAbstractItemModel;
-class LibraryCounter;
-struct LibraryCounts;
 class ProjectListModel;
-class QDropEvent;
 class QItemSelectionModel;
 struct SelectionReads;
 class QMenu;
@@ -52,7 +49,6 @@ class QQmlContext;
 class QQmlEngine;
 class QQuickItem;
 class TaskCommands;
-class UndoRedoObject;
 class AIAIDInspector;
 class AICalendarInspector;
 class AIContextInspector;
@@ -63,7 +59,6 @@ class AIProgressInspector;
 class AIProjectInspector;
 class AIProtectionLevelInspector;
 class AIRepeatInspector;
-class XACalendarModel;
 class XAPrivateCloudSyncController;
 struct ViewStyleRow;
 
@@ -79,8 +74,9 @@ struct ViewStyleRow;
 // tool tips (TaskViewToolTips), the tumbler lists (TaskViewPickerLists), the
 // rating offer (TaskViewRatingOffer), the bars' and panels' looks
 // (TaskViewPanelStyles), the docks and ribbon (TaskViewDocks), the scope bar
-// (TaskViewScopeBar) and the commands relayed to the main controller
-// (TaskViewWindowCommands).
+// (TaskViewScopeBar), the commands relayed to the main controller
+// (TaskViewWindowCommands) and what it tells the dock and the main
+// controller (TaskViewRequests).
 //
 // The other groups that read on their own are parts it owns, which the
 // scenes' calls forward to and C++ callers reach directly: the rows on show
@@ -88,8 +84,9 @@ struct ViewStyleRow;
 // drops (MapDrops), the pop-over pickers' windows (FieldPickers), the context
 // menus (ContextMenus), the notes waiting for a commit point (PendingNotes),
 // the private cloud's state (CloudStatus), the review lists' filter bar
-// (ReviewFilterBar) and the scene files (SceneComponents).
-class AIActionMapWidget : public TaskViewWindowCommands
+// (ReviewFilterBar), the scene files (SceneComponents), the library's
+// models (LibraryModels) and what the rows ask of their scenes (RowScenes).
+class AIActionMapWidget : public TaskViewRequests
 {
     Q_OBJECT
     // The style table names the layout and sizing functions below.
@@ -100,6 +97,7 @@ class AIActionMapWidget : public TaskViewWindowCommands
     friend class MapDrops;
     friend class ProjectDashboard;
     friend class ReviewFilterBar;
+    friend class RowScenes;
 
 public:
     enum XA_MapStyles { XA_MapStyleMindMap = 0, XA_MapStyleWBS = 1, XA_MapStyleList = 2, XA_MapStyleDashboard = 3 };
@@ -139,20 +137,10 @@ public:
     void setSceneComponentFolder(const QString &folder);
 
     // Scene set-up (aiactionmapwidget_scene.cpp); the fonts and metrics are TaskViewSceneMetrics'.
+    // The library's models are made with the first set-up.
     void initSceneView(QQmlEngine *engine, QObject *mainSceneRoot);
-    // The library models initSceneView() creates after this leave their task
-    // counts until releaseLibraryCounts() of their tab (LibraryTab), which has
-    // them counted off the GUI thread: a start shows its window first and
-    // never waits for the counts.
-    void holdLibraryCounts();
-    void releaseLibraryCounts(int tab);
-    // The library models initSceneView() creates after this read no rows
-    // until releaseLibraryReads(): then each reads them once, the project
-    // and context trees on a reader of their own, and libraryRowsIn() tells
-    // when all are in.
-    void holdLibraryReads();
-    void releaseLibraryReads();
-    bool isAwaitingLibraryRows() const;
+    // The library's models, with the reads and counts a start holds back.
+    LibraryModels &libraryModels() { return _library; }
     void setScaleFactor(double scale, bool reload);
     Q_INVOKABLE QString todayTitle() const;
     Q_INVOKABLE QString currentProjectUID() const;
@@ -278,7 +266,6 @@ public:
     void setAIDFilter(int filter);
     QString selectedLibraryTabType() const;
     QString selectedLibraryUID() const;
-    void presetProjectLoadOptions(bool showOnHold, bool showCancelled, bool showCompleted);
     void presetProjectSortOrder(int order);
     void presetContextSortOrder(int order);
     QString rootItemSectionProjectUID() const;
@@ -764,82 +751,9 @@ public slots:
     // End of the library.
 
 signals:
-    void libraryRowsIn();
-    // Items and lists.
-    void itemDateChanged();
-    void itemNeedsReload(QString uid);
-    void itemCountInListChanged(QString changedActionItemUID, QString sourceProjectUID);
-    void itemCountInListChanged(QString changedActionItemUID);
-    void itemCountForContextUIDChanged(QString contextUID);
-    void itemListNeedsReload();
-    void selectionChanged(QModelIndex index);
-    void requestReload();
-    void reloadAfterImportRequested();
-    void reloadByDateBarSelection();
-    void reloadByDurationBarSelection();
-    void reloadPrevFromHistory();
-    void reloadNextFromHistory();
-    void actionListDisplayTypeChanged();
-    void scrollDragViewUpdated();
-    void newItemDropped(QDropEvent *event, bool dropOnTopView, QString overrideProject, QDateTime overrideReview,
-                        QString overrideDuration);
-    void escapePressed();
-    // Attachments and notes.
-    void attachmentsChangedForUID(QString uid);
-    void openViewerForAttachment(QString uid);
-    void saveAllAttachmentsRequested();
-    void addAttachmentToItemRequested(QString uid);
-    void goToAttachmentForItemRequested(QString uid);
-    void addAttachmentToSelection();
-    void showCommentInspectorRequested(QString uid);
-    void showCommentInspectorForProjectRequested(QString uid);
-    void showCommentInspectorForContextRequested(QString uid);
-    // Library and navigation.
-    void authenticationLevelChanged(int level);
-    void toggleProjectDashboardRequested(int order);
-    void projectInvalidated(QString projectUID);
-    void contextInvalidated(QString contextUID);
-    void contextModelInvalidated();
-    void scopeBarNeedsReloadForContexts();
-    void projectDashboardSettingsChanged();
+    // Its slots of the same names take other arguments, which a layer's signals would hide.
     void projectSelectionChanged(QString typeIdentifier, QString loadByUID);
-    void projectSortOrderChanged(int sortorder);
-    void contextSortOrderChanged(int sortorder);
-    void taskSortOrderChanged(int sortorder);
-    void aidFilterChanged(int filter);
-    void showActionsCompact();
-    void showActionsExpanded();
-    void convertItemToProjectRequested(QString uid);
-    void undoableActionTriggered(UndoRedoObject *undoObject);
-    // Windows and panels.
-    void deactivateFirstRun();
-    void myDayViewRequested();
-    void toggleQuicklook();
-    void showTaskInspectorRequested();
-    void showLibraryInspectorRequested();
-    void closeActionBarPickerRequested();
-    void toggleViewLibrary();
-    void toggleViewCalendar();
-    void requestShowCalendarPreferences();
-    void requestShowPreferences(int page);
-    void uistylePickerRequested();
-    void uistyleChanged(int newstyle);
-    // Cloud.
-    void resetAllTablesRequested();
-    void reloadPrivateSyncConnectionRequested(int mergeType);
-    void showPrivateSyncSettingsRequested();
-    // Ribbon commands.
     void authorizeButtonPressed();
-    void requestDuplicate();
-    void requestDuplicatePlain();
-    void importFromOSXReminderButtonPressed();
-    void importFromOutlookButtonPressed();
-    void importFromGoogleTasksButtonPressed();
-    void importMindMapButtonPressed();
-    void importMindManagerMapButtonPressed();
-    void automateMoveAllOverdueToToday();
-    void automateMoveAllCompletedToTrash();
-    void automateEmptyTrash();
 
 private slots:
     // A model reset leaves every node's index stale until the rebuild.
@@ -847,7 +761,6 @@ private slots:
     void modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
 
 private:
-    void takeInboxCount(const LibraryCounts &counts);
     void showInboxCount(const QString &count);
     // Library structure (aiactionmapwidget_libraryedits.cpp).
     // The project a template import goes below; turns the library to its projects.
@@ -1018,18 +931,8 @@ private:
 
     QStringList _collapsedItemKeys;
 
-    // Models.
-    ProjectListModel *_focusModel = nullptr;
-    ProjectListModel *_projectModel = nullptr;
-    ProjectListModel *_contextModel = nullptr;
-    bool _libraryCountsHeld = false;
-    bool _libraryReadsHeld = false;
-    bool _libraryRowsAwaited = false;
-    std::unique_ptr<BackgroundReader> _libraryReader;
-    // Counts the held models' tasks, and the Inbox's, on a connection of its own.
-    LibraryCounter *_libraryCounter = nullptr;
-    quint64 _inboxCountTicket = 0;
-    XACalendarModel *_calendarModel = nullptr;
+    // The library's models, their orders and counts.
+    LibraryModels _library{*this};
     QPointer<ActionModel> _model;
 
     // The scene files of rows, pills, lines and dashboard panels.
@@ -1041,11 +944,6 @@ private:
     QTimer _staleRebuildTimer;
 
     // Library side.
-    int _projectSortOrder = 0;
-    int _contextSortOrder = 0;
-    bool _showPausedProjects = true;
-    bool _showCanceledProjects = true;
-    bool _showCompletedProjects = true;
     int _libraryUIStyle = 0;
     int _libraryUISize = 0;
     int _itemSortOrder = 5;
@@ -1107,30 +1005,9 @@ private:
     // The list and view style the scene was last built for.
     QString _placedView;
 
-    // The setup new row scenes take, from the view's style and the settings.
-    RowSetup currentNodeSetup() const;
-    // Edit, drag and drop switched off at a scene's creation, by row.
-    enum RowLock : quint64 { EditLocked = 1, DragLocked = 2, DropLocked = 4 };
-    quint64 rowLocks(const QString &nodeType, const QString &projectUID) const;
-    // What a row scene is made for: its locks, and whether it shows headers
-    // (a list's, a section's) or tasks; a scene never changes from one to the other.
-    enum RowKindBit : quint64 { HeaderRow = 8 };
-    quint64 rowSceneKind(const QString &nodeType, const QString &projectUID) const;
     RowsOnShow &rows() const;
-    RowsOnShow::Owner rowOwner();
-    // The one context of every row scene, with the values they share.
-    QQmlContext *rowContext();
-    void updateRowContext();
+    // A row scene of that kind (RowScenes' locks and header bit), not bound yet.
     QQuickItem *createRowScene(quint64 kind);
-    quint64 rowKind(const RowRecord &record) const;
-    void bindRowScene(QQuickItem *scene, const RowRecord &record, bool fresh);
-    void placeRowScene(QQuickItem *scene, const RowRecord &record);
-    static bool rowSceneBusy(const QQuickItem *scene);
-    RowHeights::Key shownHeightKey(const QQuickItem *scene, const RowRecord &record) const;
-    RowHeights::Key expectedHeightKey(const RowRecord &record) const;
-    void placeLineScene(QQuickItem *line, const RowRecord &record);
-    // Reads what the rows about to be shown need of the database, at once.
-    void prepareRows(const QVector<const RowRecord *> &records);
     // The list's own row at (x, y) and the walk of the model's rows.
     RowRecord rootRecord(int x, int y) const;
     QString rootTitle() const;
@@ -1173,11 +1050,9 @@ private:
     // The values of the row a new or rebound node shows.
     void fillNode(QQuickItem *node, const QString &nodeType, const QModelIndex &index, const QString &projectUID);
 
+    // What the rows ask of their scenes; it outlives the rows.
+    RowScenes _rowScenes{*this};
     std::unique_ptr<RowsOnShow> _rows;
-    QPointer<QQmlContext> _rowContext;
-    RowSetups _rowSetups;
-    // Set while a row scene is bound: it may take what prepareRows read.
-    bool _bindingRow = false;
     // The model's rows moved since the records were built.
     bool _rowsStale = false;
     // Blocks of a list read in parts came in since the map's size was set.

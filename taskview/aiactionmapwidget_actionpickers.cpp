@@ -26,7 +26,7 @@ QStringList AIActionMapWidget::projectsActionPickerList() const
 {
     QStringList entries = {tr("Add Project"), tr("Add Subproject"), tr("Add Project from Template..."),
                            tr("Add Context")};
-    if (isRealEntry(selectedLibraryUID(), _projectModel))
+    if (isRealEntry(selectedLibraryUID(), _library.projects()))
         entries << tr("Save as Template...") << tr("Delete Project");
     return entries;
 }
@@ -34,7 +34,7 @@ QStringList AIActionMapWidget::projectsActionPickerList() const
 QStringList AIActionMapWidget::contextsActionPickerList() const
 {
     QStringList entries = {tr("Add Project"), tr("Add Project from Template..."), tr("Add Subcontext")};
-    if (isRealEntry(selectedLibraryUID(), _contextModel))
+    if (isRealEntry(selectedLibraryUID(), _library.contexts()))
         entries << tr("Delete Context");
     return entries;
 }
@@ -102,23 +102,16 @@ int AIActionMapWidget::automatePickerSelection() const
 
 void AIActionMapWidget::presetProjectSortOrder(int order)
 {
-    _projectSortOrder = order;
+    _library.setProjectSortOrder(order);
     if (QObject *grid = sceneObject(QStringLiteral("menu_content_")))
         grid->setProperty("projectSortOrder", order);
 }
 
 void AIActionMapWidget::presetContextSortOrder(int order)
 {
-    _contextSortOrder = order;
+    _library.setContextSortOrder(order);
     if (QObject *grid = sceneObject(QStringLiteral("menu_content_")))
         grid->setProperty("contextSortOrder", order);
-}
-
-void AIActionMapWidget::presetProjectLoadOptions(bool showOnHold, bool showCancelled, bool showCompleted)
-{
-    _showPausedProjects = showOnHold;
-    _showCanceledProjects = showCancelled;
-    _showCompletedProjects = showCompleted;
 }
 
 void AIActionMapWidget::clearSortingForAll()

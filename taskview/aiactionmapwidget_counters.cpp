@@ -2,24 +2,8 @@
 // after a task changed.
 #include "aiactionmapwidget.h"
 
-#include "projectlistmodel.h"
 #include "reserveduids.h"
 #include "taskviewlogging.h"
-
-namespace {
-
-// Recounts the row of uid when the library model holds one.
-bool recountRow(ProjectListModel *library, const QString &uid)
-{
-    if (!library)
-        return false;
-    const QModelIndex index = library->indexForUID(uid);
-    if (!index.isValid())
-        return false;
-    library->updateCountForIndex(index);
-    return true;
-}
-} // namespace
 
 void AIActionMapWidget::updateProjectCounterForUID(const QString &uid)
 {
@@ -29,15 +13,12 @@ void AIActionMapWidget::updateProjectCounterForUID(const QString &uid)
     if (uid == ReservedUID::Inbox)
         updateInboxCounter();
     // Any entry of the library: a reserved list, a project or a context.
-    for (ProjectListModel *library : {_focusModel, _projectModel, _contextModel}) {
-        if (recountRow(library, uid))
-            return;
-    }
+    _library.recount(uid);
 }
 
 void AIActionMapWidget::updateContextCounterForUID(const QString &uid)
 {
     qCDebug(lcTaskView) << "void AIActionMapWidget::updateContextCounterForUID(QString uid)" << uid;
     if (!uid.isEmpty())
-        recountRow(_contextModel, uid);
+        _library.recountContext(uid);
 }

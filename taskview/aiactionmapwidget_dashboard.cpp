@@ -92,8 +92,7 @@ void AIActionMapWidget::reloadDashboard()
     _mapWidth = _dashboardPanelWidth;
     _mapHeight = 0;
     // The panels' rows are made with the dashboard's setup.
-    _rowSetups.adopt(currentNodeSetup());
-    updateRowContext();
+    _rowScenes.adoptSetup();
     _mapHeight = _dashboard->buildPanels();
     _documentIsLoading = false;
     setMapSizeByMax(_mapWidth, _mapHeight, false, false);

@@ -104,18 +104,18 @@ void AIActionMapWidget::currentListNeedsRecount()
 
 void AIActionMapWidget::emptyTrash()
 {
-    if (!_projectModel)
+    if (!_library.projects())
         return;
-    _projectModel->purgeDeletedItems();
+    _library.projects()->purgeDeletedItems();
     emit itemCountInListChanged(QString(), ReservedUID::Deleted);
     reloadIfShowingTrashOrCompleted();
 }
 
 void AIActionMapWidget::moveAllCompletedToTrash()
 {
-    if (!_projectModel)
+    if (!_library.projects())
         return;
-    _projectModel->moveAllCompletedToTrash();
+    _library.projects()->moveAllCompletedToTrash();
     emit itemCountInListChanged(QString(), ReservedUID::Deleted);
     emit itemCountInListChanged(QString(), ReservedUID::Completed);
     reloadIfShowingTrashOrCompleted();

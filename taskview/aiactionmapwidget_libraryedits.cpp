@@ -62,17 +62,18 @@ QString freeTemplatePath(const QDir &folder, const QString &baseName)
 void AIActionMapWidget::addProject(int category, bool createAsSubproject)
 {
     qCDebug(lcTaskView) << "addProject" << category << createAsSubproject;
-    if (!_projectModel)
+    if (!_library.projects())
         return;
     QModelIndex parent;
     if (selectedLibraryTabIndex() == LibraryTab::Projects) {
         if (createAsSubproject)
-            parent = _projectModel->indexForUID(selectedLibraryUID());
+            parent = _library.projects()->indexForUID(selectedLibraryUID());
     } else {
         selectLibraryTab(LibraryTab::Projects);
     }
     const QString uid =
-        LibraryEntryEdits::addProject(*_projectModel, _model, parent, LibraryEntryEdits::newEntryTitle(), category);
+        LibraryEntryEdits::addProject(*_library.projects(), _model, parent, LibraryEntryEdits::newEntryTitle(),
+                                      category);
     if (uid.isEmpty())
         return;
     reloadProject(QString());
@@ -82,19 +83,19 @@ void AIActionMapWidget::addProject(int category, bool createAsSubproject)
 
 void AIActionMapWidget::addProjectSibling()
 {
-    if (!_projectModel)
+    if (!_library.projects())
         return;
-    const QModelIndex sibling = _projectModel->indexForUID(selectedLibraryUID());
-    if (_projectModel->appendRowAsSibling(sibling, tr("untitled"), ProjectKind, 0))
+    const QModelIndex sibling = _library.projects()->indexForUID(selectedLibraryUID());
+    if (_library.projects()->appendRowAsSibling(sibling, tr("untitled"), ProjectKind, 0))
         reloadProject(QString());
 }
 
 QString AIActionMapWidget::addSubprojectForProject(const QString &uid, const QString &title)
 {
-    if (!_projectModel)
+    if (!_library.projects())
         return QString();
-    const QModelIndex parent = _projectModel->indexForUID(uid.isEmpty() ? selectedLibraryUID() : uid);
-    const QString newUID = LibraryEntryEdits::addProject(*_projectModel, _model, parent, title, 0);
+    const QModelIndex parent = _library.projects()->indexForUID(uid.isEmpty() ? selectedLibraryUID() : uid);
+    const QString newUID = LibraryEntryEdits::addProject(*_library.projects(), _model, parent, title, 0);
     if (!newUID.isEmpty())
         reloadProject(QString());
     return newUID;
@@ -103,16 +104,16 @@ QString AIActionMapWidget::addSubprojectForProject(const QString &uid, const QSt
 void AIActionMapWidget::addContext(bool createAsSubcontext)
 {
     qCDebug(lcTaskView) << "addContext" << createAsSubcontext;
-    if (!_contextModel)
+    if (!_library.contexts())
         return;
     QModelIndex parent;
     if (selectedLibraryTabIndex() == LibraryTab::Contexts) {
         if (createAsSubcontext)
-            parent = _contextModel->indexForUID(selectedLibraryUID());
+            parent = _library.contexts()->indexForUID(selectedLibraryUID());
     } else {
         selectLibraryTab(LibraryTab::Contexts);
     }
-    const QString uid = _contextModel->appendRowAsChildReturningUID(parent, tr("untitled"), ContextKind, 0);
+    const QString uid = _library.contexts()->appendRowAsChildReturningUID(parent, tr("untitled"), ContextKind, 0);
     if (uid.isEmpty())
         return;
     reloadContext(QString());
@@ -197,22 +198,22 @@ QString AIActionMapWidget::templateImportParentUID()
 
 void AIActionMapWidget::updateProjectTitle(const QString &uid, const QString &title)
 {
-    renameLibraryEntry(_projectModel, uid, title);
+    renameLibraryEntry(_library.projects(), uid, title);
 }
 
 void AIActionMapWidget::updateContextTitle(const QString &uid, const QString &title)
 {
-    renameLibraryEntry(_contextModel, uid, title);
+    renameLibraryEntry(_library.contexts(), uid, title);
 }
 
 bool AIActionMapWidget::libraryEntryIsFixed(const QString &uid)
 {
-    return LibraryEntryEdits::isFixed(_projectModel, uid);
+    return LibraryEntryEdits::isFixed(_library.projects(), uid);
 }
 
 void AIActionMapWidget::renameLibraryEntry(ProjectListModel *library, const QString &uid, const QString &title)
 {
-    if (!library || !LibraryEntryEdits::rename(*library, _projectModel, uid, title))
+    if (!library || !LibraryEntryEdits::rename(*library, _library.projects(), uid, title))
         return;
     hideContextMenu();
     if (_model)
@@ -226,26 +227,26 @@ void AIActionMapWidget::selectedLibraryStartEdit()
 
 void AIActionMapWidget::deleteProject(const QString &uid)
 {
-    if (_projectModel && LibraryEntryEdits::deleteProject(*_projectModel, uid))
+    if (_library.projects() && LibraryEntryEdits::deleteProject(*_library.projects(), uid))
         projectSelectionChanged(ReservedUID::Inbox, false);
 }
 
 void AIActionMapWidget::_deleteProject(const QString &uid)
 {
-    if (!_projectModel || libraryEntryIsFixed(uid) || !_projectModel->trashProjectTree(uid))
+    if (!_library.projects() || libraryEntryIsFixed(uid) || !_library.projects()->trashProjectTree(uid))
         return;
     projectSelectionChanged(ReservedUID::Inbox, false);
 }
 
 void AIActionMapWidget::deleteContext(const QString &uid)
 {
-    if (_contextModel && _model && LibraryEntryEdits::deleteContext(*_contextModel, *_model, uid))
+    if (_library.contexts() && _model && LibraryEntryEdits::deleteContext(*_library.contexts(), *_model, uid))
         projectSelectionChanged(ReservedUID::Inbox, false);
 }
 
 void AIActionMapWidget::_deleteContext(const QString &uid)
 {
-    if (!_contextModel || ReservedUID::isReserved(uid) || !_contextModel->trashContextTree(uid))
+    if (!_library.contexts() || ReservedUID::isReserved(uid) || !_library.contexts()->trashContextTree(uid))
         return;
     projectSelectionChanged(ReservedUID::Inbox, false);
 }
@@ -263,9 +264,9 @@ void AIActionMapWidget::deleteSelectedItemFromLibrary()
 void AIActionMapWidget::moveAllOverdueToToday()
 {
     qCDebug(lcTaskView) << "moveAllOverdueToToday";
-    if (!_projectModel)
+    if (!_library.projects())
         return;
-    _projectModel->moveAllOverdueToToday();
+    _library.projects()->moveAllOverdueToToday();
     const QString list = _model ? _model->selectedProjectUID() : QString();
     if (list == ReservedUID::ReviewNextSteps || list == ReservedUID::ReviewToday) {
         emit itemListNeedsReload();

@@ -1,15 +1,12 @@
-// Picks in the library sidebar, handed on to the main controller, and the
-// reloads, counters and readers of the three library models.
+// Picks in the library sidebar, handed on to the main controller, the
+// reloads of the library's models (LibraryModels) and the Inbox's count on show.
 #include "aiactionmapwidget.h"
 
 #include "aiactionmapwidget_values.h"
-#include "dbhandler.h"
-#include "librarycounter.h"
 #include "librarylists.h"
 #include "projectlistmodel.h"
 #include "reserveduids.h"
 #include "taskviewlogging.h"
-#include "xacalendarmodel.h"
 
 #include <QQuickItem>
 
@@ -64,32 +61,17 @@ int AIActionMapWidget::selectedLibraryTabIndex() const
 
 void AIActionMapWidget::reloadProject(const QString &uid)
 {
-    if (!_projectModel)
-        return;
-    _projectModel->setSortOrder(_projectSortOrder);
-    _projectModel->setProjectFilterFlags(_showPausedProjects, _showCanceledProjects, _showCompletedProjects);
-    if (uid.isEmpty())
-        _projectModel->reloadProjects();
-    else
-        _projectModel->reloadProjectFromDatabaseForUID(uid);
+    _library.reloadProject(uid);
 }
 
 void AIActionMapWidget::reloadContext(const QString &uid)
 {
-    if (!_contextModel)
-        return;
-    _contextModel->setContextSortOrder(_contextSortOrder);
-    if (uid.isEmpty())
-        _contextModel->reloadContexts();
-    else
-        _contextModel->reloadContextFromDatabaseForUID(uid);
+    _library.reloadContext(uid);
 }
 
 void AIActionMapWidget::reloadFocus(const QString &uid)
 {
-    // The focus entries are built in: only the shared projects among them change.
-    if (uid.isEmpty() && _focusModel)
-        _focusModel->reloadSharedProjects();
+    _library.reloadFocus(uid);
 }
 
 void AIActionMapWidget::reloadLibrary()
@@ -101,41 +83,23 @@ void AIActionMapWidget::reloadLibrary()
 
 void AIActionMapWidget::reloadCalendar()
 {
-    if (!_calendarModel)
-        return;
-    _calendarModel->reloadFromCalendarStore();
-    _calendarModel->reload();
+    _library.reloadCalendar();
 }
 
 void AIActionMapWidget::updateInboxCounter()
 {
-    if (!_projectModel || !_sceneRoot)
+    if (!_library.projects() || !_sceneRoot)
         return;
-    // With a counter the count comes from its worker; the number on show
-    // stays until it is in.
-    if (_libraryCounter) {
-        LibraryCountRequest request;
-        request.authenticationLevel = _libraryAuthenticationLevel;
-        request.inbox = true;
-        _inboxCountTicket = _libraryCounter->count(request);
-    } else {
-        showInboxCount(_projectModel->countItemsForProject(ReservedUID::Inbox, _libraryAuthenticationLevel));
-    }
+    _library.countInbox(_libraryAuthenticationLevel);
     if (QObject *library = libraryScene())
         library->setProperty("itemInboxPublishedByMe",
-                             _projectModel->sharingStateForProjectUID(ReservedUID::Inbox) == PublishedByMe);
-}
-
-void AIActionMapWidget::takeInboxCount(const LibraryCounts &counts)
-{
-    LibraryCounts answer = counts;
-    if (_sceneRoot && _libraryCounter->takeLatest(&answer, &_inboxCountTicket, DBHandler::masterDatabase()))
-        showInboxCount(answer.inbox);
+                             _library.projects()->sharingStateForProjectUID(ReservedUID::Inbox) == PublishedByMe);
 }
 
 void AIActionMapWidget::showInboxCount(const QString &count)
 {
-    _sceneRoot->setProperty("itemInboxCount", count.toInt());
+    if (_sceneRoot)
+        _sceneRoot->setProperty("itemInboxCount", count.toInt());
 }
 
 void AIActionMapWidget::setItemCountInListChanged(const QString &itemUID, const QString &listUID)

@@ -50,7 +50,7 @@ void AIActionMapWidget::setLibraryUIStyle(int style)
         if (QObject *item = sceneObject(QString::fromLatin1(grid)))
             item->setProperty("uiStyle", style);
     }
-    for (ProjectListModel *library : {_focusModel, _projectModel, _contextModel}) {
+    for (ProjectListModel *library : _library.all()) {
         if (!library)
             continue;
         library->setCheckedStyleFlag(style == CheckedRowStyle);
@@ -68,19 +68,19 @@ void AIActionMapWidget::setGlobalEventStoreDisplayEnabled(bool enabled)
 void AIActionMapWidget::expandLibrarySection(const QString &uid)
 {
     const int tab = selectedLibraryTabIndex();
-    if (tab == LibraryTab::Projects && _projectModel)
-        _projectModel->expandProject(uid);
-    else if (tab == LibraryTab::Contexts && _contextModel)
-        _contextModel->expandContext(uid);
+    if (tab == LibraryTab::Projects && _library.projects())
+        _library.projects()->expandProject(uid);
+    else if (tab == LibraryTab::Contexts && _library.contexts())
+        _library.contexts()->expandContext(uid);
 }
 
 void AIActionMapWidget::collapseLibrarySection(const QString &uid)
 {
     const int tab = selectedLibraryTabIndex();
-    if (tab == LibraryTab::Projects && _projectModel)
-        _projectModel->collapseProject(uid);
-    else if (tab == LibraryTab::Contexts && _contextModel)
-        _contextModel->collapseContext(uid);
+    if (tab == LibraryTab::Projects && _library.projects())
+        _library.projects()->collapseProject(uid);
+    else if (tab == LibraryTab::Contexts && _library.contexts())
+        _library.contexts()->collapseContext(uid);
 }
 
 void AIActionMapWidget::libraryExpandAll()
@@ -109,33 +109,33 @@ void AIActionMapWidget::libraryExpandActive()
 
 void AIActionMapWidget::projectTreeExpandAll()
 {
-    if (_projectModel)
-        _projectModel->expandAllProjects();
+    if (_library.projects())
+        _library.projects()->expandAllProjects();
 }
 
 void AIActionMapWidget::projectTreeCollapseAll()
 {
-    if (_projectModel)
-        _projectModel->collapseAllProjects();
+    if (_library.projects())
+        _library.projects()->collapseAllProjects();
 }
 
 void AIActionMapWidget::projectTreeExpandActive()
 {
     // Only the active projects stay open.
-    if (_projectModel)
-        _projectModel->collapseInactiveProjects();
+    if (_library.projects())
+        _library.projects()->collapseInactiveProjects();
 }
 
 void AIActionMapWidget::contextTreeExpandAll()
 {
-    if (_contextModel)
-        _contextModel->expandAllContexts();
+    if (_library.contexts())
+        _library.contexts()->expandAllContexts();
 }
 
 void AIActionMapWidget::contextTreeCollapseAll()
 {
-    if (_contextModel)
-        _contextModel->collapseAllContexts();
+    if (_library.contexts())
+        _library.contexts()->collapseAllContexts();
 }
 
 void AIActionMapWidget::startSearch()

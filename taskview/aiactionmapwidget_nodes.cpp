@@ -119,7 +119,7 @@ int reviewDateState(const QString &review, const QDate &day, const QTime &time, 
 QQuickItem *AIActionMapWidget::createRowScene(quint64 kind)
 {
     QQmlComponent *component = _components.component(_engine, nodeComponentPath());
-    QQmlContext *context = rowContext();
+    QQmlContext *context = _rowScenes.context();
     if (!component || !context)
         return nullptr;
     logComponentErrors("ERRORS LOADING NODE", component);
@@ -130,10 +130,10 @@ QQuickItem *AIActionMapWidget::createRowScene(quint64 kind)
     }
     // What the scene's bindings read first is set before they run.
     node->setProperty("isFlatModel", !_model || _model->isFlatModel());
-    node->setProperty("_globalFontRenderType", _rowSetups.current().fontRenderType);
-    node->setProperty("pixelScaleFactor", _rowSetups.current().pixelScale);
+    node->setProperty("_globalFontRenderType", _rowScenes.setup().fontRenderType);
+    node->setProperty("pixelScaleFactor", _rowScenes.setup().pixelScale);
     // A header's parts are made with the scene, never by a bind.
-    if (kind & HeaderRow)
+    if (kind & RowScenes::HeaderRow)
         node->setProperty("itemType", QStringLiteral("I"));
     node->setVisible(false);
     if (QQuickItem *container = sceneItem(QStringLiteral("mapContainer"))) {
@@ -142,7 +142,7 @@ QQuickItem *AIActionMapWidget::createRowScene(quint64 kind)
     }
     component->completeCreate();
     // Its first pills are made with it: a bind sets values only.
-    if (!(kind & HeaderRow)) {
+    if (!(kind & RowScenes::HeaderRow)) {
         if (QQuickItem *pills = pillContainer(node, QStringLiteral("contextPillRect"))) {
             for (int made = 0; made < PillsMadeWithARow; ++made) {
                 if (QQuickItem *pill = makePill(pills))
@@ -151,17 +151,17 @@ QQuickItem *AIActionMapWidget::createRowScene(quint64 kind)
         }
     }
 
-    callScene(node, "setMapStyle", {_rowSetups.current().mapStyle});
-    callScene(node, "setNodeStyle", {_rowSetups.current().nodeStyle});
-    callScene(node, "setColorMarkerStyle", {_rowSetups.current().colorMarkerStyle});
+    callScene(node, "setMapStyle", {_rowScenes.setup().mapStyle});
+    callScene(node, "setNodeStyle", {_rowScenes.setup().nodeStyle});
+    callScene(node, "setColorMarkerStyle", {_rowScenes.setup().colorMarkerStyle});
     if (viewStyle().drawsMap)
         callScene(node, "setCollapsedIndicatorStyle", {1});
     applyNotesFontToNode(node);
-    if (kind & EditLocked)
+    if (kind & RowScenes::EditLocked)
         callScene(node, "disableEditMode");
-    if (kind & DragLocked)
+    if (kind & RowScenes::DragLocked)
         callScene(node, "disableDragMode");
-    if (kind & DropLocked)
+    if (kind & RowScenes::DropLocked)
         callScene(node, "disableDropMode");
     return node;
 }
@@ -170,9 +170,8 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
                                              const QString &nodeType, const QString &title, int x, int y)
 {
     // A node made on its own has the setup of the list on show.
-    _rowSetups.adopt(currentNodeSetup());
-    updateRowContext();
-    QQuickItem *node = createRowScene(rowSceneKind(nodeType, projectUID));
+    _rowScenes.adoptSetup();
+    QQuickItem *node = createRowScene(_rowScenes.sceneKind(nodeType, projectUID));
     if (!node)
         return nullptr;
     node->setObjectName(uid);
@@ -223,7 +222,7 @@ int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &ui
     // Each entry: context uid, role letter, context name. A row being bound
     // takes the lists read for the rows coming on show; any other fill reads anew.
     const QList<QStringList> *prepared
-        = _bindingRow && forItem && typeFilter == QLatin1String("ALL") ? _rowFacts.contexts(uid) : nullptr;
+        = _rowScenes.binding() && forItem && typeFilter == QLatin1String("ALL") ? _rowFacts.contexts(uid) : nullptr;
     const QList<QStringList> entries = prepared ? *prepared
                                        : forItem ? _model->getContextRACIUIDListForUID(uid, typeFilter)
                                                  : _model->getContextRACIUIDListForProjectUID(uid, typeFilter);
@@ -292,7 +291,7 @@ QQuickItem *AIActionMapWidget::createMapConnection(int x1, int y1, int x2, int y
         return nullptr;
     logComponentErrors("ERRORS LOADING CONNECTION", component);
 
-    auto *line = qobject_cast<QQuickItem *>(component->create(rowContext()));
+    auto *line = qobject_cast<QQuickItem *>(component->create(_rowScenes.context()));
     if (!line) {
         qCDebug(lcTaskView).noquote() << "ERROR CREATING MAP CONNECTION: " + component->errorString();
         return nullptr;
@@ -412,7 +411,7 @@ RowFields::Values AIActionMapWidget::taskValues(QQuickItem *node, const QModelIn
     values.set(F::IsFlagged, cellText(index, Flagged).toInt());
     values.set(F::Priority, cellText(index, Priority).toInt());
     values.set(F::AIDType, cellText(index, AIDType).toInt());
-    values.set(F::AttachmentCount, _rowFacts.attachmentCount(*_model, uid, _bindingRow));
+    values.set(F::AttachmentCount, _rowFacts.attachmentCount(*_model, uid, _rowScenes.binding()));
     values.set(F::HasNote, !note.isEmpty());
     values.set(F::Note, loadInspector ? noteWithOwnPicturesOnly(notePreviewHead(note)) : note);
     values.set(F::BackgroundColor, cellText(index, ColorMarker).toInt());
@@ -424,7 +423,7 @@ RowFields::Values AIActionMapWidget::taskValues(QQuickItem *node, const QModelIn
     values.set(F::ReviewSQLDTS, review);
     QDate reviewDay;
     QTime reviewTime;
-    const QDate today = _bindingRow && _rowFacts.buildDay().isValid() ? _rowFacts.buildDay() : QDate::currentDate();
+    const QDate today = _rowScenes.binding() && _rowFacts.buildDay().isValid() ? _rowFacts.buildDay() : QDate::currentDate();
     if (!review.isEmpty() && XAHelper::localDateAndTimeFromSQLString(review, &reviewDay, &reviewTime)) {
         values.set(F::ReviewDayIndex, RowFields::blank(F::ReviewDayIndex).toInt() + int(today.daysTo(reviewDay)));
         values.set(F::ReviewHourIndex, reviewTime.hour());
@@ -457,7 +456,7 @@ RowFields::Values AIActionMapWidget::taskValues(QQuickItem *node, const QModelIn
         values.set(F::RepeatReviewDTS, XAHelper::repeatPatternText(repeat));
     }
     values.set(F::CompletedDTS, XAHelper::localeStringFromSQLString(cellText(index, Completed), false, false));
-    values.set(F::CreatedDTS, XAHelper::localeStringFromSQLString(_rowFacts.createdDate(*_model, uid, _bindingRow), false, false));
+    values.set(F::CreatedDTS, XAHelper::localeStringFromSQLString(_rowFacts.createdDate(*_model, uid, _rowScenes.binding()), false, false));
     if (loadInspector)
         return values;
 

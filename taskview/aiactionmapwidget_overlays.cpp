@@ -162,7 +162,7 @@ QStringList AIActionMapWidget::sortProjectsPickerList() const
 
 int AIActionMapWidget::sortProjectsPickerSelection() const
 {
-    return indexForSortOrder(ProjectSortOrders, _projectSortOrder);
+    return indexForSortOrder(ProjectSortOrders, _library.projectSortOrder());
 }
 
 void AIActionMapWidget::sortProjectsPickerSelectionChanged(int index)
@@ -178,7 +178,7 @@ QStringList AIActionMapWidget::sortContextsPickerList() const
 
 int AIActionMapWidget::sortContextsPickerSelection() const
 {
-    return indexForSortOrder(ContextSortOrders, _contextSortOrder);
+    return indexForSortOrder(ContextSortOrders, _library.contextSortOrder());
 }
 
 void AIActionMapWidget::sortContextsPickerSelectionChanged(int index)

@@ -56,7 +56,7 @@ void AIActionMapWidget::setLibraryAuthenticationLevel(int level)
 void AIActionMapWidget::_setLibraryAuthenticationLevel()
 {
     updateInboxCounter();
-    for (ProjectListModel *library : {_focusModel, _projectModel, _contextModel}) {
+    for (ProjectListModel *library : _library.all()) {
         if (library)
             library->setAuthenticationLevel(_libraryAuthenticationLevel, true);
     }

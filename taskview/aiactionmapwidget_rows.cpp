@@ -1,26 +1,17 @@
 // The rows on show: every row of the shown list has a record, laid out
 // without a scene (RowsOnShow); a row scene is made, or taken from the
-// spares, only for the rows in view and a margin around it. Here is what
-// the rows ask of the view (making, binding, placing and parking row scenes
-// and lines) and the records' lookups the rest of the controller uses.
+// spares, only for the rows in view and a margin around it. Here are the
+// list's build, its root row and the records' lookups the rest of the
+// controller uses; what the rows ask of their scenes is RowScenes'.
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
 #include "pixelscale.h"
-#include "preferencestore.h"
 #include "reserveduids.h"
-#include "sceneproperties.h"
 #include "taskviewlogging.h"
 #include "viewstyles.h"
-#include "xahelper.h"
-#include "xaquickitemclickbase.h"
 
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
-#include <QScopedValueRollback>
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -28,236 +19,11 @@ namespace {
 constexpr int NameColumn = 0;
 constexpr int TypeColumn = 1;
 constexpr int NoteColumn = 14;
-
-// The lock and header bits sit below the setup's generation in a row's kind.
-constexpr int KindBits = 4;
-
-bool flagSet(const QQuickItem *node, const char *name)
-{
-    return SceneProperties::read(node, name).toBool();
-}
-
-// Writes the default of a state the row may have taken while it showed another record.
-void resetState(QQuickItem *node, const char *name, const QVariant &value)
-{
-    if (SceneProperties::indexOf(node->metaObject(), name) >= 0)
-        SceneProperties::setIfChanged(node, name, value);
-}
 } // namespace
-
-RowSetup AIActionMapWidget::currentNodeSetup() const
-{
-    RowSetup setup;
-    setup.componentPath = nodeComponentPath();
-    setup.mapStyle = int(mapStyle());
-    setup.nodeStyle = _nodeStyle;
-    setup.colorMarkerStyle = _colorMarkerStyle;
-    setup.notePreviewLines = _notePreviewLines;
-    setup.pixelScale = pixelScaleFactor();
-    setup.fontRenderType = globalFontRenderType();
-    setup.notesFontName = XAHelper::taskNotesFontName();
-    setup.notesFontSize = XAHelper::taskNotesFontSize();
-    setup.notesFontFlag = XAHelper::taskNotesFontFlag();
-    return setup;
-}
-
-quint64 AIActionMapWidget::rowLocks(const QString &nodeType, const QString &projectUID) const
-{
-    const bool mapNode = viewStyle().drawsMap;
-    if (_projectIsReadOnly)
-        return EditLocked | DragLocked | (mapNode ? 0 : DropLocked);
-    if (!nodeType.isEmpty())
-        return ReservedUID::isReserved(projectUID) ? EditLocked : 0;
-    // The trash and the completed list accept no drops on tasks; map nodes take no drops of their own.
-    if (!mapNode && _currentProjectUID.startsWith(ReservedUID::GlobalPrefix) && _currentProjectUID != ReservedUID::Inbox)
-        return DropLocked;
-    return 0;
-}
 
 RowsOnShow &AIActionMapWidget::rows() const
 {
     return *_rows;
-}
-
-RowsOnShow::Owner AIActionMapWidget::rowOwner()
-{
-    RowsOnShow::Owner owner;
-    owner.createRow = [this](quint64 kind) { return createRowScene(kind); };
-    owner.rowKind = [this](const RowRecord &record) { return rowKind(record); };
-    owner.bindRow = [this](QQuickItem *scene, const RowRecord &record, bool fresh) {
-        bindRowScene(scene, record, fresh);
-    };
-    owner.placeRow = [this](QQuickItem *scene, const RowRecord &record) { placeRowScene(scene, record); };
-    owner.rowBusy = &AIActionMapWidget::rowSceneBusy;
-    owner.parkRow = [](QQuickItem *scene) {
-        scene->setVisible(false);
-        // A parked scene names no row: a call its script makes now is refused.
-        SceneProperties::setIfChanged(scene, RowFields::propertyName(RowFields::ModelIndex),
-                                      RowFields::sceneIndex(QModelIndex()));
-    };
-    owner.shownHeightKey = [this](const QQuickItem *scene, const RowRecord &record) {
-        return shownHeightKey(scene, record);
-    };
-    owner.expectedHeightKey = [this](const RowRecord &record) { return expectedHeightKey(record); };
-    owner.prepareRows = [this](const QVector<const RowRecord *> &records) { prepareRows(records); };
-    owner.createLine = [this]() -> QQuickItem * {
-        return viewStyle().drawsMap ? createMapConnection(0, 0, 0, 0, 0) : nullptr;
-    };
-    owner.placeLine = [this](QQuickItem *line, const RowRecord &record) { placeLineScene(line, record); };
-    owner.viewport = [this] { return visibleMapRect(); };
-    owner.scrollToTop = [this](double top) {
-        callScene(sceneItem(QStringLiteral("mapScrollView")), "mapSetY", {int(top)});
-    };
-    owner.sizeChanged = [this](const QSize &size) {
-        _mapHeight = size.height();
-        if (!viewStyle().listsRows)
-            _mapWidth = size.width();
-        setMapSizeByMax(_mapWidth, _mapHeight, false, true);
-    };
-    return owner;
-}
-
-QQmlContext *AIActionMapWidget::rowContext()
-{
-    if (!_engine)
-        return nullptr;
-    if (!_rowContext || _rowContext->engine() != _engine) {
-        // It lives as long as the engine, so the rows never outlive it.
-        _rowContext = new QQmlContext(_engine->rootContext(), _engine);
-        updateRowContext();
-    }
-    return _rowContext;
-}
-
-void AIActionMapWidget::updateRowContext()
-{
-    QQmlContext *context = rowContext();
-    if (!context)
-        return;
-    const QList<QPair<QString, QVariant>> properties = {
-        {QStringLiteral("XAGlobalsHandler"), QVariant::fromValue(globalsHandlerObject())},
-        {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this)},
-        {QStringLiteral("QtWindow"), QVariant::fromValue<QObject *>(_sceneRoot ? _sceneRoot->window() : nullptr)},
-        {QStringLiteral("qtLayoutExpanded"), _notePreviewLines > 0},
-        {QStringLiteral("qtLayoutDisplayNotePreviewLines"), _notePreviewLines},
-        {QStringLiteral("qtPlatformID"), QStringLiteral("WIN")},
-        {QStringLiteral("qtCurrentProjectType"), _model ? _model->loadflag() : 0},
-        {QStringLiteral("qtInputDisplayDateSetting"),
-         PreferenceStore::intValue(QStringLiteral("itemListDisplayDate"), 0)},
-        {QStringLiteral("mapContainer"), QVariant::fromValue<QObject *>(sceneItem(QStringLiteral("mapContainer")))},
-    };
-    for (const auto &property : properties) {
-        // An unchanged value is not set again: every row's bindings would run.
-        if (context->contextProperty(property.first) != property.second)
-            context->setContextProperty(property.first, property.second);
-    }
-}
-
-quint64 AIActionMapWidget::rowSceneKind(const QString &nodeType, const QString &projectUID) const
-{
-    return rowLocks(nodeType, projectUID) | (nodeType.isEmpty() ? 0 : HeaderRow);
-}
-
-quint64 AIActionMapWidget::rowKind(const RowRecord &record) const
-{
-    return (_rowSetups.generation() << KindBits) | rowSceneKind(record.type, record.projectUID);
-}
-
-void AIActionMapWidget::bindRowScene(QQuickItem *scene, const RowRecord &record, bool fresh)
-{
-    using SceneProperties::setIfChanged;
-    const QScopedValueRollback<bool> binding(_bindingRow, true);
-    // A scene that showed another row, or this row before a new build of
-    // the list, leaves what the user did with it there.
-    if (fresh || _documentIsLoading) {
-        if (flagSet(scene, "isSelected") || flagSet(scene, "isPartOfMultiselection"))
-            callScene(scene, "deselect");
-        if (flagSet(scene, "accessoryButtonVisible"))
-            callScene(scene, "hideAccessoryButtons");
-        resetState(scene, "itemCollapseIsTemporaryForDrag", false);
-    }
-    // The values it gets now are the model's: a reset marked them loading.
-    resetState(scene, "itemIsLoading", false);
-    if (fresh) {
-        scene->setObjectName(record.uid);
-        // A click on the task it showed before makes no double click of the first on this one.
-        for (XAQuickItemClickBase *clicks : scene->findChildren<XAQuickItemClickBase *>())
-            clicks->forgetClicks();
-    }
-    // The list decides whether its rows leave room for a tree's marks.
-    setIfChanged(scene, "isFlatModel", !_model || _model->isFlatModel());
-    setIfChanged(scene, "itemUID", record.uid);
-    setIfChanged(scene, "itemType", record.type);
-    setIfChanged(scene, "itemProjectUID", record.projectUID);
-    const bool root = record.parent < 0;
-    const QString title = root ? rootTitle()
-                               : record.index.sibling(record.index.row(), NameColumn).data(Qt::EditRole).toString();
-    // A new row's editor shows its title; a row shown again shows a changed one by itself.
-    if (fresh)
-        callScene(scene, "setTitle", {title});
-    else
-        setIfChanged(scene, "itemTitle", title);
-    fillNode(scene, record.type, record.index, record.projectUID);
-    if (!root) {
-        setIfChanged(scene, "itemHasChildren", record.hasChildren);
-        setIfChanged(scene, "itemIsCollapsed", record.collapsed);
-        if (viewStyle().listsRows)
-            setIfChanged(scene, "_itemLevel", record.level);
-        applyTreeFontSettingsToNode(scene, !record.type.isEmpty(), record.level == 1, record.hasChildren,
-                                    record.level);
-    }
-    if (record.selected) {
-        if (!flagSet(scene, "isSelected") || flagSet(scene, "isPartOfMultiselection") != record.inMultiSelection)
-            callScene(scene, "select", {record.inMultiSelection});
-    } else if (flagSet(scene, "isSelected")) {
-        callScene(scene, "deselect");
-    }
-    resetState(scene, "showDragOverMarker", record.dropMarker != RowRecord::NoDropMarker);
-    resetState(scene, "showDragOverMarkerInSegment", qMax(0, int(record.dropMarker) - 1));
-    // The list's own row is hidden in the list.
-    scene->setVisible(!(root && viewStyle().listsRows));
-}
-
-void AIActionMapWidget::placeRowScene(QQuickItem *scene, const RowRecord &record)
-{
-    scene->setX(record.place.x());
-    scene->setY(record.place.y());
-    if (viewStyle().listsRows && _mapWidth > 0)
-        adjustNodeToWidth(scene, _mapWidth);
-}
-
-bool AIActionMapWidget::rowSceneBusy(const QQuickItem *scene)
-{
-    return flagSet(scene, "isEditing") || flagSet(scene, "inDragOperation") || flagSet(scene, "inLongPressOperation")
-           || flagSet(scene, "swipeOngoing");
-}
-
-RowHeights::Key AIActionMapWidget::shownHeightKey(const QQuickItem *scene, const RowRecord &record) const
-{
-    return {!record.isTask(),
-            _notePreviewLines > 0 && !SceneProperties::read(scene, "itemNotePreview").toString().isEmpty(),
-            SceneProperties::read(scene, "isSelected").toBool()};
-}
-
-RowHeights::Key AIActionMapWidget::expectedHeightKey(const RowRecord &record) const
-{
-    return {!record.isTask(), _notePreviewLines > 0 && record.hasNote};
-}
-
-void AIActionMapWidget::placeLineScene(QQuickItem *line, const RowRecord &record)
-{
-    line->setX(record.line.x1());
-    line->setY(record.line.y1());
-    line->setWidth(record.line.dx());
-    line->setHeight(record.line.dy());
-    line->setProperty("lineStyle", record.lineStyle);
-    line->setVisible(true);
-}
-
-void AIActionMapWidget::prepareRows(const QVector<const RowRecord *> &records)
-{
-    if (_model)
-        _rowFacts.prepare(*_model, records);
 }
 
 RowRecord AIActionMapWidget::rootRecord(int x, int y) const
@@ -333,9 +99,8 @@ RowMetrics AIActionMapWidget::rowMetrics() const
 bool AIActionMapWidget::buildRows(int rootX, int rootY)
 {
     _rowsStale = false;
-    const RowSetups::Change change = _rowSetups.adopt(currentNodeSetup());
+    const RowSetups::Change change = _rowScenes.adoptSetup();
     const bool newSetup = change != RowSetups::Change::None;
-    updateRowContext();
     // Records put aside earlier have the heights of the look before; a list
     // of the same look (a tree after a flat list) takes its own back.
     if (change == RowSetups::Change::Look)

@@ -3,30 +3,21 @@
 #include "aiactionmapwidget.h"
 
 #include "aicloudinspectorhandlers.h"
-#include "backgroundreader.h"
-#include "dbhandler.h"
-#include "librarylists.h"
 #include "namedcalls.h"
 #include "pixelscale.h"
 #include "preferencestore.h"
 #include "projectlistmodel.h"
 #include "sceneproperties.h"
 #include "taskviewlogging.h"
-#include "typedname.h"
 #include "actionmodel.h"
 #include "calendarbarlist.h"
 #include "xacalendarmodel.h"
 #include "xahelper.h"
 #include "xaprivatecloudsynccontroller.h"
-#include "xawinhelper.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
-
-namespace {
-enum LibraryKind { FocusLists = 0, Projects = 1, Contexts = 2 };
-} // namespace
 
 void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot)
 {
@@ -48,40 +39,17 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
     const bool projectDock = PreferenceStore::value(QStringLiteral("MainWindow/projectDock"), true).toBool();
     const bool calendarDock = PreferenceStore::value(QStringLiteral("MainWindow/calendarDock"), true).toBool();
 
-    const QSqlDatabase db = QSqlDatabase::database(QStringLiteral("MASTER"));
-    const auto libraryModel = [this, &db](int kind) {
-        auto *library = new ProjectListModel(db, QString(), QString(), 0, 0, kind, this,
-                                             _libraryCountsHeld ? ProjectListModel::Counting::OnRelease
-                                                                : ProjectListModel::Counting::WithRows,
-                                             _libraryReadsHeld ? ProjectListModel::Reading::OnRelease
-                                                               : ProjectListModel::Reading::AtOnce);
-        library->setCloudSyncController(_privateCloudSyncController);
-        connect(library, &ProjectListModel::nameRefused, this, &TypedName::tellRefusal);
-        if (_libraryCountsHeld) {
-            if (!_libraryCounter) {
-                _libraryCounter = new LibraryCounter(QString::fromLatin1(DBHandler::MasterConnectionName), this);
-                connect(_libraryCounter, &LibraryCounter::counted, this, &AIActionMapWidget::takeInboxCount);
-            }
-            library->setLibraryCounter(_libraryCounter);
-        }
-        return library;
-    };
-    if (!_focusModel) {
-        _focusModel = libraryModel(FocusLists);
-        _projectModel = libraryModel(Projects);
-        _contextModel = libraryModel(Contexts);
-        _calendarModel = new XACalendarModel(std::make_unique<XAWinHelper>(), this);
+    if (_library.makeModels(QSqlDatabase::database(QStringLiteral("MASTER")), _privateCloudSyncController))
         _cloudStatus->makeHandlers(_privateCloudSyncController, _model);
-    }
 
     const QList<QPair<QString, QVariant>> properties = {
         {QStringLiteral("qtEnableInlineSidebars"), true},
         {QStringLiteral("qtProjectDockVisible"), projectDock},
         {QStringLiteral("qtCalendarDockVisible"), calendarDock},
-        {QStringLiteral("focusSelectionModel"), QVariant::fromValue<QObject *>(_focusModel)},
-        {QStringLiteral("projectSelectionModel"), QVariant::fromValue<QObject *>(_projectModel)},
-        {QStringLiteral("contextSelectionModel"), QVariant::fromValue<QObject *>(_contextModel)},
-        {QStringLiteral("calendarSelectionModel"), QVariant::fromValue<QObject *>(_calendarModel)},
+        {QStringLiteral("focusSelectionModel"), QVariant::fromValue<QObject *>(_library.focusLists())},
+        {QStringLiteral("projectSelectionModel"), QVariant::fromValue<QObject *>(_library.projects())},
+        {QStringLiteral("contextSelectionModel"), QVariant::fromValue<QObject *>(_library.contexts())},
+        {QStringLiteral("calendarSelectionModel"), QVariant::fromValue<QObject *>(_library.calendar())},
         {QStringLiteral("qtPlatformID"), QStringLiteral("WIN")},
         {QStringLiteral("XAGlobalsHandler"), QVariant::fromValue(globalsHandlerObject())},
         {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this)},
@@ -104,57 +72,6 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
     if (inspectorAtStart == 0 || inspectorAtStart == 1)
         PreferenceStore::setValue(QStringLiteral("SideBarInspectorVisible"), inspectorAtStart);
     _cloudStatus->reloadCloudSyncStatus();
-}
-
-void AIActionMapWidget::holdLibraryCounts()
-{
-    _libraryCountsHeld = true;
-}
-
-void AIActionMapWidget::releaseLibraryCounts(int tab)
-{
-    ProjectListModel *library = tab == LibraryTab::Projects ? _projectModel
-        : tab == LibraryTab::Contexts                       ? _contextModel
-                                                            : _focusModel;
-    if (library)
-        library->releaseCounts();
-}
-
-void AIActionMapWidget::holdLibraryReads()
-{
-    _libraryReadsHeld = true;
-}
-
-void AIActionMapWidget::releaseLibraryReads()
-{
-    if (!std::exchange(_libraryReadsHeld, false))
-        return;
-    if (!_libraryReader)
-        _libraryReader = std::make_unique<BackgroundReader>(QString::fromLatin1(DBHandler::MasterConnectionName));
-    for (ProjectListModel *library : {_focusModel, _projectModel, _contextModel}) {
-        if (!library)
-            continue;
-        connect(library, &ProjectListModel::projectListDidReload, this, [this] {
-            if (_libraryRowsAwaited && !isAwaitingLibraryRows()) {
-                _libraryRowsAwaited = false;
-                emit libraryRowsIn();
-            }
-        });
-    }
-    _libraryRowsAwaited = true;
-    for (ProjectListModel *library : {_focusModel, _projectModel, _contextModel}) {
-        if (library)
-            library->releaseReads(*_libraryReader);
-    }
-}
-
-bool AIActionMapWidget::isAwaitingLibraryRows() const
-{
-    for (const ProjectListModel *library : {_focusModel, _projectModel, _contextModel}) {
-        if (library && library->isAwaitingRows())
-            return true;
-    }
-    return false;
 }
 
 void AIActionMapWidget::setScaleFactor(double scale, bool reload)

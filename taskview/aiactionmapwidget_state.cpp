@@ -29,7 +29,7 @@ constexpr int StaleRebuildDelayMs = 50;
 } // namespace
 
 AIActionMapWidget::AIActionMapWidget(QObject *parent)
-    : TaskViewWindowCommands(parent)
+    : TaskViewRequests(parent)
 {
     setObjectName(QStringLiteral("ActionMapWidget"));
     _containerSceneFile = QStringLiteral("qrc:/QMLUI/Map/MapExtContainer.qml");
@@ -44,13 +44,14 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     _staleRebuildTimer.setSingleShot(true);
     _staleRebuildTimer.setInterval(StaleRebuildDelayMs);
     connect(&_staleRebuildTimer, &QTimer::timeout, this, [this] { reload(true); });
-    _rows = std::make_unique<RowsOnShow>(rowOwner());
+    _rows = std::make_unique<RowsOnShow>(_rowScenes.owner());
     // Rows inserted, removed or moved: the records follow before the next turn.
     _staleRowsTimer.setSingleShot(true);
     _staleRowsTimer.setInterval(0);
     connect(&_staleRowsTimer, &QTimer::timeout, this, &AIActionMapWidget::showRowsInView);
     _commands = new TaskCommands(this);
     connectTaskCommands();
+    connect(&_library, &LibraryModels::inboxCounted, this, &AIActionMapWidget::showInboxCount);
 }
 
 AIActionMapWidget::~AIActionMapWidget()
@@ -58,8 +59,7 @@ AIActionMapWidget::~AIActionMapWidget()
     // The row scenes outlive this controller in their scene: they stop calling it.
     _dashboard.reset();
     _rows.reset();
-    if (_rowContext)
-        _rowContext->setContextProperty(QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(nullptr));
+    _rowScenes.forgetHandler();
 }
 
 ActionModel *AIActionMapWidget::model() const
@@ -74,12 +74,12 @@ QItemSelectionModel *AIActionMapWidget::selectionModel() const
 
 ProjectListModel *AIActionMapWidget::projectModel() const
 {
-    return _projectModel;
+    return _library.projects();
 }
 
 ProjectListModel *AIActionMapWidget::contextModel() const
 {
-    return _contextModel;
+    return _library.contexts();
 }
 
 void AIActionMapWidget::setModel(ActionModel *model, bool restore)
@@ -148,7 +148,7 @@ void AIActionMapWidget::dbConnectionDidChange()
 void AIActionMapWidget::_dbConnectionDidChange()
 {
     const QSqlDatabase db = QSqlDatabase::database(QStringLiteral("MASTER"));
-    for (ProjectListModel *library : {_focusModel, _projectModel, _contextModel}) {
+    for (ProjectListModel *library : _library.all()) {
         if (library)
             library->reloadItems(db);
     }
@@ -156,7 +156,7 @@ void AIActionMapWidget::_dbConnectionDidChange()
 
 void AIActionMapWidget::changeDB(QSqlDatabase db)
 {
-    for (ProjectListModel *library : {_focusModel, _projectModel, _contextModel}) {
+    for (ProjectListModel *library : _library.all()) {
         if (library)
             library->setDatabase(db, false);
     }
@@ -164,8 +164,8 @@ void AIActionMapWidget::changeDB(QSqlDatabase db)
 
 void AIActionMapWidget::setProjectModelInvalidated()
 {
-    if (_projectModel)
-        _projectModel->reloadProjects();
+    if (_library.projects())
+        _library.projects()->reloadProjects();
 }
 
 void AIActionMapWidget::setContextModelInvalidated()

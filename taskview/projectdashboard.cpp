@@ -436,7 +436,7 @@ ProjectDashboard::Panel *ProjectDashboard::unframedPanel(const QString &paneluid
 
 void ProjectDashboard::askForChartCounts(const QString &paneluid)
 {
-    if (!m_view._projectModel)
+    if (!m_view._library.projects())
         return;
     auto panel = std::make_unique<Chart>();
     panel->uid = paneluid;
@@ -611,7 +611,7 @@ RowMetrics ProjectDashboard::panelRowMetrics() const
 
 RowsOnShow::Owner ProjectDashboard::panelRowOwner(Panel &panel)
 {
-    RowsOnShow::Owner owner = m_view.rowOwner();
+    RowsOnShow::Owner owner = m_view._rowScenes.owner();
     // The rows live as long as their panel, whose content comes with its frame.
     const Panel *shown = &panel;
     AIActionMapWidget *view = &m_view;
@@ -634,7 +634,7 @@ RowsOnShow::Owner ProjectDashboard::panelRowOwner(Panel &panel)
         RowRecord shown = record;
         shown.hasChildren = false;
         shown.collapsed = false;
-        view->bindRowScene(scene, shown, fresh);
+        view->_rowScenes.bind(scene, shown, fresh);
         scene->setVisible(true);
     };
     owner.placeRow = [view](QQuickItem *scene, const RowRecord &record) {
