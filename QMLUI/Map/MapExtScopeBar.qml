@@ -157,26 +157,37 @@ Item {
             function reloadSelectionOptions() {
                 log_.trace("reloadSelectionOptions")
                 if (scopeSelectorButtonProjects.selected)
-                    selectionNames_ = QtHandler.currentViewProjectNameList()
+                    showNames(QtHandler.currentViewProjectNameList())
                 else if (scopeSelectorButtonContexts.selected)
-                    selectionNames_ = QtHandler.currentViewContextNameList()
-                else
-                    return
+                    showNames(QtHandler.currentViewContextNameList())
+            }
+
+            function showNames(names) {
+                selectionNames_ = names
                 showSelectionOptions_()
             }
 
             // A button for each name the row can show, no more: a list of a
             // thousand projects makes no thousand buttons, and the arrow
-            // still shows that the picker holds more. The names shown already
-            // keep their buttons.
+            // still shows that the picker holds more. The buttons on show stay
+            // and take the new names: a switch of lists makes only the
+            // buttons it adds.
             function showSelectionOptions_() {
                 var fitting = Math.ceil(scopeFieldSelectionRow.width / (16 * mapExtScopeBar.pixelScaleFactor)) + 1
                 var shown = selectionNames_.slice(0, Math.max(1, fitting))
-                var current = scopeFieldSelectionRepeater.model
-                if (current && current.length === shown.length
-                        && shown.every(function(name, index) { return current[index] === name }))
-                    return
-                scopeFieldSelectionRepeater.model = shown
+                var kept = Math.min(shown.length, shownSelectionNames_.count)
+                for (var i = 0; i < kept; ++i) {
+                    if (shownSelectionNames_.get(i).name !== shown[i])
+                        shownSelectionNames_.setProperty(i, "name", shown[i])
+                }
+                if (shownSelectionNames_.count > shown.length)
+                    shownSelectionNames_.remove(shown.length, shownSelectionNames_.count - shown.length)
+                for (var added = kept; added < shown.length; ++added)
+                    shownSelectionNames_.append({"name": shown[added]})
+            }
+
+            ListModel {
+                id: shownSelectionNames_
             }
 
             function chooseSelector(chosen, other, selector) {
@@ -270,11 +281,12 @@ Item {
                     id: scopeFieldSelectionRepeater
 
                     objectName: "scopeFieldSelectionRepeater"
+                    model: shownSelectionNames_
 
                     MapExtScopeBarFieldButton {
                         objectName: "scopeFieldSelectionButton"
                         height: scopeFieldSelectionRow.height
-                        text: modelData
+                        text: model.name
                         selected: scopeFieldSelectionRow.selectionIndex === index
                         bar: mapExtScopeBar
                         onClicked: {

@@ -13,6 +13,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -42,6 +43,31 @@ bool addTask(const QString &uid, const QString &project, const QString &name)
     return run(QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, duration, deleted_flag) "
                               "values (?, ?, ?, '45', 0)"),
                {uid, project, name});
+}
+
+// The bar shows the names as a list's rebuild gives them.
+bool showNames(const LooseScene &bar, const QStringList &names)
+{
+    return QMetaObject::invokeMethod(bar.item("scopeFieldFrame"), "showNames", Q_ARG(QVariant, names));
+}
+
+QList<QQuickItem *> buttons(QQuickItem *repeater)
+{
+    QList<QQuickItem *> items;
+    for (int i = 0; i < repeater->property("count").toInt(); ++i) {
+        QQuickItem *item = nullptr;
+        QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, i));
+        items << item;
+    }
+    return items;
+}
+
+QStringList buttonTexts(QQuickItem *repeater)
+{
+    QStringList texts;
+    for (const QQuickItem *button : buttons(repeater))
+        texts << (button ? button->property("text").toString() : QString());
+    return texts;
 }
 
 } // namespace
@@ -139,7 +165,7 @@ private slots:
         LooseScene bar(*m_container, "MapExtScopeBar.qml");
         QVERIFY(bar.root);
         bar.root->setSize(QSizeF(800 * m_container->scale(), ScopeBarHeight));
-        bar.item("scopeFieldSelectionRepeater")->setProperty("model", QStringList{QStringLiteral("Work")});
+        QVERIFY(showNames(bar, {QStringLiteral("Work")}));
         QQuickItem *shown = bar.item(qPrintable(part));
         QVERIFY(shown);
         QCOMPARE(shown->property(property), bar.root->property(barProperty));
@@ -171,15 +197,14 @@ private slots:
         LooseScene bar(*m_container, "MapExtScopeBar.qml");
         bar.root->setSize(QSizeF(800 * m_container->scale(), ScopeBarHeight));
         QSignalSpy picker(bar.root.get(), SIGNAL(showScopePicker()));
-        QQuickItem *repeater = bar.item("scopeFieldSelectionRepeater");
-        repeater->setProperty("model", QStringList{QStringLiteral("All"), QStringLiteral("Work")});
+        QVERIFY(showNames(bar, {QStringLiteral("All"), QStringLiteral("Work")}));
         QVERIFY(!bar.item("scopeFieldExpandMenuFrame")->isVisible());
         bar.click("scopeFieldExpandArea");
         QCOMPARE(picker.count(), 1);
         QStringList many;
         for (int i = 0; i < 40; ++i)
             many << QStringLiteral("Project number %1").arg(i);
-        repeater->setProperty("model", many);
+        QVERIFY(showNames(bar, many));
         QTRY_VERIFY(bar.item("scopeFieldExpandMenuFrame")->isVisible());
     }
 
@@ -203,13 +228,43 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(frame, "setCurrentScopeFilter", Q_ARG(QVariant, 2), Q_ARG(QVariant, 0)));
         QCOMPARE(bar.item("scopeSelectorButtonContexts")->property("selected").toBool(), false);
         QCOMPARE(bar.item("scopeSelectorButtonProjects")->property("selected").toBool(), false);
-        repeater->setProperty("model", QStringList{QStringLiteral("Kept")});
+        QVERIFY(showNames(bar, {QStringLiteral("Kept")}));
         QVERIFY(QMetaObject::invokeMethod(frame, "reloadSelectionOptions"));
-        QCOMPARE(repeater->property("model").toStringList(), QStringList{QStringLiteral("Kept")});
+        QCOMPARE(buttonTexts(repeater), QStringList{QStringLiteral("Kept")});
 
         QVERIFY(QMetaObject::invokeMethod(frame, "setCurrentScopeFilter", Q_ARG(QVariant, 1), Q_ARG(QVariant, -1)));
         QCOMPARE(bar.item("scopeSelectorButtonContexts")->property("selected").toBool(), true);
         QCOMPARE(bar.item("scopeFieldSelectionButton")->property("selected").toBool(), false);
+    }
+
+    // A switch to a list with other names shows them on the buttons there
+    // are, adds or drops the buttons the count asks for, and makes no new
+    // button where one was.
+    void switchedNamesKeepTheButtons_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("fewer") << QStringList{"All", "Work", "Home", "Joined"} << QStringList{"All", "Inbox"};
+        QTest::newRow("more") << QStringList{"All", "Inbox"} << QStringList{"All", "Work", "Home", "Joined"};
+        QTest::newRow("same count") << QStringList{"All", "Work", "Home"} << QStringList{"All", "Home", "Work"};
+        QTest::newRow("only All") << QStringList{"All", "Work"} << QStringList{"All"};
+    }
+
+    void switchedNamesKeepTheButtons()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        LooseScene bar(*m_container, "MapExtScopeBar.qml");
+        bar.root->setSize(QSizeF(900 * m_container->scale(), ScopeBarHeight));
+        QQuickItem *repeater = bar.item("scopeFieldSelectionRepeater");
+        QVERIFY(showNames(bar, before));
+        QCOMPARE(buttonTexts(repeater), before);
+        const QList<QQuickItem *> earlier = buttons(repeater);
+        QVERIFY(showNames(bar, after));
+        QCOMPARE(buttonTexts(repeater), after);
+        const QList<QQuickItem *> later = buttons(repeater);
+        const int kept = std::min(before.size(), after.size());
+        QCOMPARE(later.mid(0, kept), earlier.mid(0, kept));
     }
 
     // A list over many projects makes no button for every name: those the
