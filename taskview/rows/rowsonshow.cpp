@@ -373,14 +373,14 @@ void RowsOnShow::show()
                 m_lines.bind(record);
         }
     }
-    // The caller waits for one slice in a turn: a second call before the
-    // next slice (a view that moved as the rows came) leaves the binding to it.
-    const bool bindNow = !(m_slices.isActive() && m_boundThisTurn);
+    // The caller waits for one slice in a turn: a call while slices are
+    // pending (a view that moved as the rows came) leaves the binding to them.
+    const bool bindNow = !(m_slices.isActive() && m_boundBefore);
     // The caller's slice is its own, so that a list shows its view at once;
     // the slices of the timers due in the same turn take what is left of it.
     const ThreadWorkBudget slice(FirstSliceMs);
     const bool done = bindNow && bindAll(false, slice) && bindAll(true, slice);
-    m_boundThisTurn = m_boundThisTurn || bindNow;
+    m_boundBefore = m_boundBefore || bindNow;
     m_mostBound = qMax(m_mostBound, m_rows.boundCount());
     m_rows.trimSpares(m_mostBound);
     if (!done)
@@ -393,8 +393,7 @@ void RowsOnShow::showSlice()
         return;
     const QScopedValueRollback<bool> showing(m_showing, true);
     const ThreadWorkBudget slice = TurnBudget::slice(SliceMs);
-    // A show() later in this turn leaves the binding to the next slice.
-    m_boundThisTurn = true;
+    m_boundBefore = true;
     if (bindAll(false, slice) && bindAll(true, slice)) {
         m_slices.stop();
         m_mostBound = qMax(m_mostBound, m_rows.boundCount());

@@ -204,8 +204,10 @@ private:
     QTimer m_resized;
     QVector<QPointer<QQuickItem>> m_resizedScenes;
     bool m_showing = false;
-    // Rows were bound in this turn (by a slice, or by show() since the last slice).
-    bool m_boundThisTurn = false;
+    // Rows were bound before (by show() or a slice): from then on a show()
+    // while slices are pending leaves the binding to the next slice, so that
+    // no turn binds twice.
+    bool m_boundBefore = false;
     int m_mostBound = 0;
     // Per block of records, the end of those handed to the owner: records
     // added to a block later are handed over when a row of them is bound.
