@@ -236,6 +236,8 @@ int RowRecords::walkInto(const QAbstractItemModel &model, const Level &level, in
 
 int RowRecords::recordOfParent(const QModelIndex &parent) const
 {
+    if (m_records.isEmpty())
+        return -2;
     const QModelIndex &root = m_records.first().index;
     if (parent == root || (!parent.isValid() && !root.isValid()))
         return 0;
@@ -317,13 +319,9 @@ void RowRecords::takeRowsOut(const QAbstractItemModel &model, int parent, int fi
 bool RowRecords::insertRows(const QAbstractItemModel &model, const QModelIndex &parent, int first, int last,
                             const Walk &walk)
 {
-    if (m_records.isEmpty())
-        return false;
     const int record = recordOfParent(parent);
-    if (record == -1)
-        return true;
     if (record < 0)
-        return false;
+        return record == -1;
     const int recorded = m_records.size();
     const int changed = putRowsIn(model, record, first, last, walk);
     // Rows after every row recorded are found without finding the others anew.
@@ -334,12 +332,10 @@ bool RowRecords::insertRows(const QAbstractItemModel &model, const QModelIndex &
 bool RowRecords::removeRows(const QAbstractItemModel &model, const QModelIndex &parent, int first, int last,
                             const Walk &walk)
 {
-    if (m_records.isEmpty())
-        return false;
     const int record = recordOfParent(parent);
-    if (record == -1)
-        return true;
-    if (record < 0 || (record == 0 && model.rowCount(parent) == 0))
+    if (record < 0)
+        return record == -1;
+    if (record == 0 && model.rowCount(parent) == 0)
         return false;
     takeRowsOut(model, record, first, last, walk);
     index(1);
@@ -349,8 +345,6 @@ bool RowRecords::removeRows(const QAbstractItemModel &model, const QModelIndex &
 bool RowRecords::moveRows(const QAbstractItemModel &model, const QModelIndex &from, int first, int last,
                           const QModelIndex &to, int row, const Walk &walk)
 {
-    if (m_records.isEmpty())
-        return false;
     int source = recordOfParent(from);
     int target = recordOfParent(to);
     if (source == -2 || target == -2)

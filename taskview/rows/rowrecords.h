@@ -140,8 +140,9 @@ private:
     // Takes the records [from, from + count) out.
     void takeOut(int from, int count);
     // The record of a model row given as a parent (the root for the
-    // model's root); -1 when the row is not recorded, -2 when it is named
-    // as the root is, though it is another row.
+    // model's root); -1 when the row is not recorded, -2 when the records
+    // cannot tell (there are none, or it is named as the root is, though it
+    // is another row).
     int recordOfParent(const QModelIndex &parent) const;
     // Records for the parent's rows [first, last] that came; the first record changed.
     int putRowsIn(const QAbstractItemModel &model, int parent, int first, int last, const Walk &walk);
