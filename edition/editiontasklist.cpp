@@ -93,10 +93,16 @@ void EditionTaskList::showList(const QString &listUID)
         collapseNewSections(QModelIndex());
         rebuild();
     });
+    // A drag's target is named by its record: it is let go before the records change.
+    const auto letTargetGo = [this] { markDropTarget(-1); };
+    connect(model.get(), &QAbstractItemModel::rowsAboutToBeInserted, this, letTargetGo);
+    connect(model.get(), &QAbstractItemModel::rowsAboutToBeRemoved, this, letTargetGo);
+    connect(model.get(), &QAbstractItemModel::rowsAboutToBeMoved, this, letTargetGo);
+    connect(model.get(), &QAbstractItemModel::layoutAboutToBeChanged, this, letTargetGo);
     connect(model.get(), &QAbstractItemModel::rowsInserted, this, &EditionTaskList::rowsArrived);
-    connect(model.get(), &QAbstractItemModel::rowsRemoved, this, &EditionTaskList::rebuild);
-    connect(model.get(), &QAbstractItemModel::rowsMoved, this, &EditionTaskList::rebuild);
-    connect(model.get(), &QAbstractItemModel::layoutChanged, this, &EditionTaskList::rebuild);
+    connect(model.get(), &QAbstractItemModel::rowsRemoved, this, &EditionTaskList::rowsLeft);
+    connect(model.get(), &QAbstractItemModel::rowsMoved, this, &EditionTaskList::rowsMoved);
+    connect(model.get(), &QAbstractItemModel::layoutChanged, this, &EditionTaskList::layoutChanged);
     connect(model.get(), &QAbstractItemModel::dataChanged, this, &EditionTaskList::cellsChanged);
     m_nodes.setModel(model.get());
     m_model = std::move(model);
@@ -184,17 +190,41 @@ void EditionTaskList::rebuild()
 
 void EditionTaskList::rowsArrived(const QModelIndex &parent, int first, int last)
 {
-    if (parent.isValid() || records().isEmpty()) {
+    if (records().isEmpty()) {
         rebuild();
         return;
     }
-    for (int row = first; row <= last; ++row)
-        collapseNewSections(m_model->index(row, 0));
-    if (!m_rows->append(*m_model, first, walk())) {
+    if (!parent.isValid()) {
+        for (int row = first; row <= last; ++row)
+            collapseNewSections(m_model->index(row, 0));
+    }
+    rowsFollowed(m_rows->insertRows(*m_model, parent, first, last, walk()));
+}
+
+void EditionTaskList::rowsLeft(const QModelIndex &parent, int first, int last)
+{
+    rowsFollowed(m_rows->removeRows(*m_model, parent, first, last, walk()));
+}
+
+void EditionTaskList::rowsMoved(const QModelIndex &from, int first, int last, const QModelIndex &to, int row)
+{
+    rowsFollowed(m_rows->moveRows(*m_model, from, first, last, to, row, walk()));
+}
+
+void EditionTaskList::layoutChanged()
+{
+    if (!records().followModel(*m_model, walk()))
+        rebuild();
+}
+
+void EditionTaskList::rowsFollowed(bool followed)
+{
+    if (!followed) {
         rebuild();
         return;
     }
     markSelected();
+    renumberNodes();
     placeRows();
     selectAwaitedTask();
     emit recordsChanged();

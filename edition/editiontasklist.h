@@ -92,6 +92,12 @@ private:
     QSize layOut(int columnWidth);
     void rebuild();
     void rowsArrived(const QModelIndex &parent, int first, int last);
+    void rowsLeft(const QModelIndex &parent, int first, int last);
+    void rowsMoved(const QModelIndex &from, int first, int last, const QModelIndex &to, int row);
+    // A layout change that moved no row keeps the records.
+    void layoutChanged();
+    // The records followed the model's rows in place, or are built anew when they could not.
+    void rowsFollowed(bool followed);
     void cellsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     void collapseNewSections(const QModelIndex &from);
     RowRecords::Walk walk() const;

@@ -58,6 +58,26 @@ public:
     // every row recorded) and the rows below them, after the records there
     // are; false (nothing recorded) when the rows do not follow them.
     bool appendTopLevel(const QAbstractItemModel &model, int first, const Walk &walk);
+    // The model's rows [first, last] below `parent` came: their records, and
+    // those of the rows below them as a build walks them, go in at their
+    // place; rows below a parent not recorded or folded put none in. False
+    // (nothing changed) without records to put them among.
+    bool insertRows(const QAbstractItemModel &model, const QModelIndex &parent, int first, int last,
+                    const Walk &walk);
+    // The model's rows [first, last] below `parent` went: their records and
+    // those of their subtrees go. False (nothing changed) when no records
+    // would be left, as a build of a model without rows gives none.
+    bool removeRows(const QAbstractItemModel &model, const QModelIndex &parent, int first, int last,
+                    const Walk &walk);
+    // The model moved its rows [first, last] below `from` to `to`, before
+    // the row that was `row` there: their records follow them.
+    bool moveRows(const QAbstractItemModel &model, const QModelIndex &from, int first, int last,
+                  const QModelIndex &to, int row, const Walk &walk);
+    // Whether the records still name the model's rows as a build with this
+    // walk would: each at its row below its parent's record, every row of a
+    // parent that shows its children recorded. A layout change that moved
+    // no row leaves them so.
+    bool followModel(const QAbstractItemModel &model, const Walk &walk) const;
     void clear();
 
     // Records let go, or replaced by others (a list's kept records among
@@ -84,6 +104,9 @@ public:
     // The record of the model row the index names: by its uid, else by its
     // place in the model.
     int find(const QModelIndex &index) const;
+    // Records made by walks of a model since these records began, whatever
+    // records they were assigned later.
+    quint64 walkedCount() const { return m_walked; }
     // The last record of the subtree shown below `record` (itself when it shows no children).
     int subtreeEnd(int record) const;
     // Whether `record` shows children right below it.
@@ -107,8 +130,34 @@ private:
         QModelIndex parent;
         int record;
         int next;
+        // The last row to walk; -1: every row from `next` on.
+        int last = -1;
     };
     void walkFrom(const QAbstractItemModel &model, QVector<Level> levels, const Walk &walk);
+    // Walks the rows of `level` and the rows below them into the records
+    // at `at`; the number of records put in.
+    int walkInto(const QAbstractItemModel &model, const Level &level, int at, const Walk &walk);
+    // Takes the records [from, from + count) out.
+    void takeOut(int from, int count);
+    // The record of a model row given as a parent (the root for the
+    // model's root); -1 when the row is not recorded, -2 when the records
+    // cannot tell (there are none, or it is named as the root is, though it
+    // is another row).
+    int recordOfParent(const QModelIndex &parent) const;
+    // Records for the parent's rows [first, last] that came; the first record changed.
+    int putRowsIn(const QAbstractItemModel &model, int parent, int first, int last, const Walk &walk);
+    // The records of the parent's rows [first, last] go.
+    void takeRowsOut(const QAbstractItemModel &model, int parent, int first, int last, const Walk &walk);
+    // The parent shows its subtree as a build would after its rows changed;
+    // the first record changed (the end when none did).
+    int settleChildren(const QAbstractItemModel &model, int parent, const Walk &walk);
+    // The model's rows [from, to) of the parent are rows a walk leaves out.
+    bool leftOut(const QAbstractItemModel &model, int parent, int from, int to, const Walk &walk) const;
+    // Where the records of `parent`'s rows from `row` on begin: after
+    // the subtrees of its rows before it.
+    int placeOfRow(int parent, int row) const;
+    // The recorded rows of `parent` from `row` on moved by `by` in the model.
+    void shiftRows(const QAbstractItemModel &model, int parent, int row, int by);
     // Finds the records from `from` on by uid (from 1: every record, anew).
     void index(int from);
 
@@ -118,4 +167,5 @@ private:
     // Headers by uid and project uid.
     QHash<QString, int> m_headers;
     Columns m_columns;
+    quint64 m_walked = 0;
 };

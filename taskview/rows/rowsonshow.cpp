@@ -182,6 +182,79 @@ bool RowsOnShow::append(const QAbstractItemModel &model, int first, const RowRec
     return true;
 }
 
+bool RowsOnShow::insertRows(const QAbstractItemModel &model, const QModelIndex &parent, int first, int last,
+                            const RowRecords::Walk &walk)
+{
+    return followRows(model, walk, [&] { return m_records.insertRows(model, parent, first, last, walk); });
+}
+
+bool RowsOnShow::removeRows(const QAbstractItemModel &model, const QModelIndex &parent, int first, int last,
+                            const RowRecords::Walk &walk)
+{
+    return followRows(model, walk, [&] { return m_records.removeRows(model, parent, first, last, walk); });
+}
+
+bool RowsOnShow::moveRows(const QAbstractItemModel &model, const QModelIndex &from, int first, int last,
+                          const QModelIndex &to, int row, const RowRecords::Walk &walk)
+{
+    return followRows(model, walk, [&] { return m_records.moveRows(model, from, first, last, to, row, walk); });
+}
+
+bool RowsOnShow::followRows(const QAbstractItemModel &model, const RowRecords::Walk &walk,
+                            const std::function<bool()> &change)
+{
+    if (m_rowsGone || m_built.model.data() != &model)
+        return false;
+    // What each scene shows of its row besides its values: a row that came
+    // anew, or changed its level or its children, is bound again.
+    struct Shown
+    {
+        QPair<QString, QString> key;
+        int level = -1;
+        bool hasChildren = false;
+        bool collapsed = false;
+    };
+    QHash<int, Shown> shown;
+    for (const int record : m_rows.boundRecords()) {
+        const RowRecord &row = m_records.at(record);
+        shown.insert(record, {{row.uid, row.projectUID}, row.level, row.hasChildren, row.collapsed});
+    }
+    if (!change())
+        return false;
+    ++m_generation;
+    m_built.walk = walk;
+    m_preparedEnd.clear();
+    QHash<int, Shown> before;
+    m_rows.remap(
+        [this, &shown, &before](int record) {
+            const Shown was = shown.value(record);
+            const int now = m_records.find(was.key.first, was.key.second);
+            if (now >= 0)
+                before.insert(now, was);
+            return now;
+        },
+        false);
+    m_lines.releaseWhere([](int) { return false; });
+    const quint64 generation = m_generation;
+    for (const int record : m_rows.boundRecords()) {
+        const RowRecord &row = m_records.at(record);
+        const Shown was = before.value(record);
+        QQuickItem *scene = m_rows.sceneOf(record);
+        if (!scene || (was.level == row.level && was.hasChildren == row.hasChildren && was.collapsed == row.collapsed))
+            continue;
+        m_owner.bindRow(scene, row, false);
+        // The scene's script changed the records: that change places the rows.
+        if (generation != m_generation)
+            return true;
+        measure(record);
+    }
+    place();
+    // Rows that came into the view get their scenes in the next turns.
+    if (!m_showing)
+        m_slices.start();
+    return true;
+}
+
 void RowsOnShow::keepRecordsAside()
 {
     if (!m_built.model || !m_recordsCurrent || m_records.isEmpty())

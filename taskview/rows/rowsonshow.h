@@ -90,6 +90,16 @@ public:
     // every row recorded, placed with the others; false (nothing changed)
     // when they do not follow the records (see RowRecords::appendTopLevel).
     bool append(const QAbstractItemModel &model, int first, const RowRecords::Walk &walk);
+    // The model's rows came, went or moved (see RowRecords): the records of
+    // the rows around them stay as they are, each scene stays with its row
+    // and the rows are placed again; false (nothing changed) when the
+    // records cannot follow and a rebuild is due.
+    bool insertRows(const QAbstractItemModel &model, const QModelIndex &parent, int first, int last,
+                    const RowRecords::Walk &walk);
+    bool removeRows(const QAbstractItemModel &model, const QModelIndex &parent, int first, int last,
+                    const RowRecords::Walk &walk);
+    bool moveRows(const QAbstractItemModel &model, const QModelIndex &from, int first, int last,
+                  const QModelIndex &to, int row, const RowRecords::Walk &walk);
     // No records; every scene goes to the spares.
     void clear();
     // No records, and every scene goes (deleted in the event loop).
@@ -149,6 +159,10 @@ public:
 
 private:
     void showSlice();
+    // Runs a change of the records that follows the model's rows (false:
+    // none could) and keeps the scenes with their rows.
+    bool followRows(const QAbstractItemModel &model, const RowRecords::Walk &walk,
+                    const std::function<bool()> &change);
     // Binds the root and the records of the view (with the margin when
     // asked) until the slice is spent, a row at least; true when all are bound.
     bool bindAll(bool withMargin, const ThreadWorkBudget &slice);

@@ -16,6 +16,7 @@
 #include "testenvironment.h"
 #include "threadclock.h"
 #include "xaglobalshandler.h"
+#include "../rows/rowtree.h"
 #include "../taskmodel/taskfixture.h"
 
 #include <QApplication>
@@ -251,6 +252,42 @@ private slots:
         // Twice the short list's time and a frame and a half: what a user cannot tell apart.
         QVERIFY2(longFigure <= 2 * shortFigure + 25,
                  qPrintable(QStringLiteral("%1 ms against %2 ms").arg(longFigure).arg(shortFigure)));
+    }
+
+    // A drop or "+" in a list of 20,000 tasks reads only the rows that
+    // changed from the model: the records of the others stay, and the rows
+    // the map then shows are those the file stores, read anew.
+    void aDropOrPlusReadsOnlyTheRowsThatChanged_data()
+    {
+        QTest::addColumn<bool>("drop");
+        QTest::newRow("a drop onto a far row") << true;
+        QTest::newRow("+") << false;
+    }
+    void aDropOrPlusReadsOnlyTheRowsThatChanged()
+    {
+        QFETCH(bool, drop);
+        const QString path = copyOf(m_long);
+        QVERIFY(openEdition(path));
+        EditionTaskList &list = m_edition->taskList();
+        const quint64 walked = list.records().walkedCount();
+        if (drop) {
+            const QString dragged = taskUID(3);
+            QQuickItem *node = list.bringOnShow(list.recordOfTask(dragged));
+            QVERIFY(node);
+            const RowRecord &last = list.records().at(list.records().size() - 1);
+            const QString target = last.uid;
+            dragOnto(node, dragged, last.place.y());
+            QCOMPARE(storedText(QStringLiteral("super_uid"), dragged), target);
+            QCOMPARE(list.records().at(list.recordOfTask(dragged)).parent, list.recordOfTask(target));
+        } else {
+            m_edition->addTask();
+            QVERIFY(list.currentRecord() > 0);
+            QVERIFY(list.nodeOf(list.currentRecord())->property("isEditing").toBool());
+        }
+        QCOMPARE(int(list.records().walkedCount() - walked), 1);
+        const QStringList shown = RowTree::shape(list.records());
+        QVERIFY(openEdition(path));
+        QCOMPARE(RowTree::shape(m_edition->taskList().records()), shown);
     }
 
     // Each write a node asks for stores the task's new value with one
@@ -1127,10 +1164,7 @@ private:
             const QString target = records.at(last).uid;
             const int targetY = records.at(last).place.y();
             clock.start();
-            m_edition->dragStarted(node, dragged, 10);
-            node->setY(targetY);
-            m_edition->dragItemMovedToPos(node, dragged, 10);
-            m_edition->dropItemOnPos(int(node->property("ordinalInList").toInt()), dragged, 0);
+            dragOnto(node, dragged, targetY);
             ms = clock.nsecsElapsed() / 1e6;
             QCOMPARE(storedText(QStringLiteral("super_uid"), dragged), target);
             return;
@@ -1152,6 +1186,15 @@ private:
             return;
         }
         }
+    }
+
+    // The node's row dragged to the row at targetY and dropped there.
+    void dragOnto(QQuickItem *node, const QString &dragged, int targetY)
+    {
+        m_edition->dragStarted(node, dragged, 10);
+        node->setY(targetY);
+        m_edition->dragItemMovedToPos(node, dragged, 10);
+        m_edition->dropItemOnPos(int(node->property("ordinalInList").toInt()), dragged, 0);
     }
 
     // A left-to-right swipe across the node's title, by real presses and moves.

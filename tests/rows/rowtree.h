@@ -70,6 +70,17 @@ public:
 
     QModelIndex indexOf(const QString &uid) const { return items.value(uid)->index(); }
 
+    // "uid level parent-uid" of every record, root first.
+    static QStringList shape(const RowRecords &records)
+    {
+        QStringList rows;
+        for (const RowRecord &row : records.all()) {
+            const QString parent = row.parent < 0 ? QStringLiteral("-") : records.at(row.parent).uid;
+            rows << QStringLiteral("%1 %2 %3").arg(row.uid).arg(row.level).arg(parent);
+        }
+        return rows;
+    }
+
     QStandardItemModel model;
     QHash<QString, QStandardItem *> items;
 };

@@ -30,16 +30,6 @@ QStringList fields(const RowRecords &records)
     return rows;
 }
 
-// "uid level parent-uid" of every record, root first.
-QStringList shape(const RowRecords &records)
-{
-    QStringList rows;
-    for (const RowRecord &row : records.all()) {
-        const QString parent = row.parent < 0 ? QStringLiteral("-") : records.at(row.parent).uid;
-        rows << QStringLiteral("%1 %2 %3").arg(row.uid).arg(row.level).arg(parent);
-    }
-    return rows;
-}
 } // namespace
 
 class TestRowRecords : public QObject
@@ -52,7 +42,7 @@ private slots:
     {
         const RowTree tree(Tree);
         const RowRecords records = tree.records();
-        QCOMPARE(shape(records), (QStringList{"ROOT 0 -", "A 1 ROOT", "A1 2 A", "A1a 3 A1", "A2 2 A", "B 1 ROOT",
+        QCOMPARE(RowTree::shape(records), (QStringList{"ROOT 0 -", "A 1 ROOT", "A1 2 A", "A1a 3 A1", "A2 2 A", "B 1 ROOT",
                                               "DONE 1 ROOT", "B0 2 DONE"}));
         QVERIFY(records.at(1).hasChildren);
         QVERIFY(!records.at(5).hasChildren);
@@ -187,7 +177,7 @@ private slots:
     {
         RowRecords records = RowTree(Tree).records();
         QCOMPARE(records.collapse(1), 3);
-        QCOMPARE(shape(records), (QStringList{"ROOT 0 -", "A 1 ROOT", "B 1 ROOT", "DONE 1 ROOT", "B0 2 DONE"}));
+        QCOMPARE(RowTree::shape(records), (QStringList{"ROOT 0 -", "A 1 ROOT", "B 1 ROOT", "DONE 1 ROOT", "B0 2 DONE"}));
         QVERIFY(records.at(1).collapsed);
         QCOMPARE(records.find(QStringLiteral("B0")), 4);
         QCOMPARE(records.find(QStringLiteral("A1a")), -1);
@@ -226,6 +216,114 @@ private slots:
         // Expanded already: nothing comes in twice.
         QCOMPARE(records.expand(tree.model, record, walk), 0);
         QCOMPARE(fields(records), fields(built));
+    }
+
+    // Rows the model adds, takes away or moves are followed in place: the
+    // records are those a build of the changed model gives, each naming its
+    // row's index now, found again by uid, and the records of the rows
+    // around them are not walked again.
+    void recordsFollowRowsInPlace_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("folded");
+        QTest::addColumn<int>("walked");
+        const QStringList none;
+        QTest::newRow("a task at the top") << "insert" << "N" << "-" << 0 << none << 1;
+        QTest::newRow("a task between two") << "insert" << "N" << "-" << 1 << none << 1;
+        QTest::newRow("a task after the last") << "insert" << "N" << "-" << 3 << none << 1;
+        QTest::newRow("a subtask between two") << "insert" << "N" << "A" << 1 << none << 1;
+        QTest::newRow("the first subtask of a task") << "insert" << "N" << "B" << 0 << none << 1;
+        QTest::newRow("the first subtask of a folded task") << "insert" << "N" << "B" << 0 << QStringList{"B;P"} << 0;
+        QTest::newRow("a subtask of a folded parent") << "insert" << "N" << "A" << 0 << QStringList{"A;P"} << 0;
+        QTest::newRow("below a row inside a fold") << "insert" << "N" << "A1" << 0 << QStringList{"A;P"} << 0;
+        QTest::newRow("a parent and its subtree") << "remove" << "A" << "-" << 0 << none << 0;
+        QTest::newRow("a subtask with its own") << "remove" << "A1" << "A" << 0 << none << 0;
+        QTest::newRow("the only task of a section") << "remove" << "B0" << "DONE" << 0 << none << 0;
+        QTest::newRow("a subtask inside a fold") << "remove" << "A2" << "A" << 1 << QStringList{"A;P"} << 0;
+        QTest::newRow("a task onto a later one") << "move" << "A" << "B" << 0 << none << 4;
+        QTest::newRow("a task onto an earlier one's subtask") << "move" << "B" << "A2" << 0 << none << 1;
+        QTest::newRow("a subtask to the end of the top level") << "move" << "A1" << "-" << 3 << none << 2;
+        QTest::newRow("down its own parent") << "move" << "A" << "-" << 3 << none << 4;
+        QTest::newRow("up its own parent") << "move" << "DONE" << "-" << 0 << none << 2;
+        QTest::newRow("a subtask down its parent") << "move" << "A1" << "A" << 2 << none << 2;
+        QTest::newRow("into a folded task") << "move" << "B" << "A" << 0 << QStringList{"A;P"} << 0;
+        QTest::newRow("out of a folded task") << "move" << "A2" << "-" << 1 << QStringList{"A;P"} << 1;
+        QTest::newRow("onto a task folded without children") << "move" << "B" << "A2" << 0 << QStringList{"A2;P"} << 0;
+    }
+    void recordsFollowRowsInPlace()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, uid);
+        QFETCH(QString, parent);
+        QFETCH(int, row);
+        QFETCH(QStringList, folded);
+        QFETCH(int, walked);
+        RowTree tree(Tree);
+        RowRecords::Walk walk;
+        walk.collapsedKeys = QSet<QString>(folded.cbegin(), folded.cend());
+        RowRecords records = tree.records(walk);
+        const quint64 walkedBefore = records.walkedCount();
+        const auto itemOf = [&tree](const QString &name) {
+            return name == QLatin1String("-") ? tree.model.invisibleRootItem() : tree.items.value(name);
+        };
+        const auto indexOf = [&tree](const QString &name) {
+            return name == QLatin1String("-") ? QModelIndex() : tree.indexOf(name);
+        };
+        bool followed = false;
+        if (change == QLatin1String("insert")) {
+            tree.insert(uid + QLatin1Char(' ') + parent, row);
+            followed = records.insertRows(tree.model, indexOf(parent), row, row, walk);
+        } else if (change == QLatin1String("remove")) {
+            itemOf(parent)->removeRow(row);
+            followed = records.removeRows(tree.model, indexOf(parent), row, row, walk);
+        } else {
+            QStandardItem *moved = tree.items.value(uid);
+            QStandardItem *from = moved->parent() ? moved->parent() : tree.model.invisibleRootItem();
+            const int first = moved->row();
+            // The row as a move names it: before the move, in the rows of its new parent.
+            const int at = from == itemOf(parent) && row > first ? row - 1 : row;
+            itemOf(parent)->insertRow(at, from->takeRow(first));
+            const QString source = from == tree.model.invisibleRootItem() ? QStringLiteral("-") : tree.items.key(from);
+            followed = records.moveRows(tree.model, indexOf(source), first, first, indexOf(parent), row, walk);
+        }
+        QVERIFY(followed);
+        const RowRecords built = tree.records(walk);
+        QCOMPARE(RowTree::shape(records), RowTree::shape(built));
+        QCOMPARE(fields(records), fields(built));
+        for (int record = 1; record < built.size(); ++record) {
+            QCOMPARE(records.at(record).index, built.at(record).index);
+            QCOMPARE(records.find(built.at(record).uid, built.at(record).projectUID), record);
+        }
+        QVERIFY(records.followModel(tree.model, walk));
+        QCOMPARE(int(records.walkedCount() - walkedBefore), walked);
+    }
+
+    // Records that missed a change of the model's rows, or were built with
+    // other folds, no longer follow it; those that saw every change do.
+    void recordsThatMissedAChangeDoNotFollow()
+    {
+        RowTree tree(Tree);
+        RowRecords::Walk walk;
+        const RowRecords records = tree.records(walk);
+        QVERIFY(records.followModel(tree.model, walk));
+        RowRecords::Walk folded = walk;
+        folded.collapsedKeys.insert(QStringLiteral("A;P"));
+        QVERIFY(!records.followModel(tree.model, folded));
+        tree.insert(QStringLiteral("N A2"));
+        QVERIFY(!records.followModel(tree.model, walk));
+        RowTree swapped(Tree);
+        const RowRecords before = swapped.records(walk);
+        QStandardItem *root = swapped.model.invisibleRootItem();
+        root->insertRow(0, root->takeRow(1));
+        QVERIFY(!before.followModel(swapped.model, walk));
+        // A row the walk leaves out needs no record.
+        RowRecords::Walk leavingB = walk;
+        leavingB.leftOutUID = QStringLiteral("B");
+        const RowTree leaving(Tree);
+        QVERIFY(leaving.records(leavingB).followModel(leaving.model, leavingB));
     }
 
     // A task model's rows are read from its items: the records are those a
