@@ -26,7 +26,6 @@
 #include "contextmenus.h"
 #include "fieldpickers.h"
 #include "inputduringswitch.h"
-#include "librarymodels.h"
 #include "mapdrops.h"
 #include "projectdashboard.h"
 #include "reviewfilterbar.h"
@@ -37,7 +36,7 @@
 #include "scenecomponents.h"
 #include "rows/rowsonshow.h"
 #include "rowscenes.h"
-#include "taskviewrequests.h"
+#include "taskviewoverlays.h"
 
 class ActionModel;
 class QAbstractItemModel;
@@ -74,9 +73,11 @@ struct ViewStyleRow;
 // tool tips (TaskViewToolTips), the tumbler lists (TaskViewPickerLists), the
 // rating offer (TaskViewRatingOffer), the bars' and panels' looks
 // (TaskViewPanelStyles), the docks and ribbon (TaskViewDocks), the scope bar
-// (TaskViewScopeBar), the commands relayed to the main controller
-// (TaskViewWindowCommands) and what it tells the dock and the main
-// controller (TaskViewRequests).
+// and search (TaskViewScopeBar), the commands relayed to the main controller
+// (TaskViewWindowCommands), what it tells the dock and the main controller
+// (TaskViewRequests), the library side bar with its models
+// (TaskViewLibrary) and the container's overlays and list pickers
+// (TaskViewOverlays).
 //
 // The other groups that read on their own are parts it owns, which the
 // scenes' calls forward to and C++ callers reach directly: the rows on show
@@ -84,9 +85,9 @@ struct ViewStyleRow;
 // drops (MapDrops), the pop-over pickers' windows (FieldPickers), the context
 // menus (ContextMenus), the notes waiting for a commit point (PendingNotes),
 // the private cloud's state (CloudStatus), the review lists' filter bar
-// (ReviewFilterBar), the scene files (SceneComponents), the library's
-// models (LibraryModels) and what the rows ask of their scenes (RowScenes).
-class AIActionMapWidget : public TaskViewRequests
+// (ReviewFilterBar), the scene files (SceneComponents) and what the rows ask
+// of their scenes (RowScenes).
+class AIActionMapWidget : public TaskViewOverlays
 {
     Q_OBJECT
     // The style table names the layout and sizing functions below.
@@ -126,7 +127,7 @@ public:
     XA_MapStyles mapStyle() const;
     void setNodeStyle(int style);
     void setColorMarkerStyle(int style);
-    int notePreviewLines() const;
+    int notePreviewLines() const override;
     void setMemberAccessLevel(int level);
     void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
     // The private cloud's sync state in the action bar and the scenes' cloud handlers.
@@ -139,8 +140,6 @@ public:
     // Scene set-up (aiactionmapwidget_scene.cpp); the fonts and metrics are TaskViewSceneMetrics'.
     // The library's models are made with the first set-up.
     void initSceneView(QQmlEngine *engine, QObject *mainSceneRoot);
-    // The library's models, with the reads and counts a start holds back.
-    LibraryModels &libraryModels() { return _library; }
     void setScaleFactor(double scale, bool reload);
     Q_INVOKABLE QString todayTitle() const;
     Q_INVOKABLE QString currentProjectUID() const;
@@ -260,14 +259,6 @@ public:
     // Library side (aiactionmapwidget_library.cpp).
     void setCurrentProjectUID(const QString &uid, int listType);
     void setNotePreviewLines(int lines);
-    int itemSortOrder() const;
-    void setItemSortOrder(int order);
-    int aidFilter() const;
-    void setAIDFilter(int filter);
-    QString selectedLibraryTabType() const;
-    QString selectedLibraryUID() const;
-    void presetProjectSortOrder(int order);
-    void presetContextSortOrder(int order);
     QString rootItemSectionProjectUID() const;
     Q_INVOKABLE int onStartupShowTaskInspectorStyle() const;
     // The list header's history buttons; the search field and the scope bar are TaskViewScopeBar's.
@@ -364,7 +355,7 @@ public slots:
     void deselectAll(const QString &except = QString());
     void setFocus(bool focus = true);
     void edit();
-    void endEdit(bool success);
+    void endEdit(bool success) override;
     void saveCachedUpdate();
     void hideContextMenu();
     void changeSelectionByIndex(const QString &type, const QModelIndex &index, int modifiers);
@@ -485,13 +476,7 @@ public slots:
     void updateDragNode(int x, int y, QQuickItem *dragNode);
     void startQMLDrag();
 
-    // Library counters (aiactionmapwidget_counters.cpp).
-    void updateProjectCounterForUID(const QString &uid);
-    void updateContextCounterForUID(const QString &uid);
-    // End of library counters.
-
     // Library side.
-    void hideLibraryInspector();
     // The filter bar's reports of a picked bar or day.
     void pickerbarSelectionChanged(const QString &action, int index)
     {
@@ -505,65 +490,9 @@ public slots:
     void currentListNeedsRecount();
     void emptyTrash();
     void moveAllCompletedToTrash();
-    void setLibraryAuthenticationLevel(int level);
-    void _setLibraryAuthenticationLevel();
-    void updateInboxCounter();
     void loadInspectorValues();
-    void selectLibraryTab(int tab);
-    void reloadProject(const QString &uid);
-    void reloadContext(const QString &uid);
-    void reloadCalendar();
     void reloadBackstageSettingsForCalendar();
-    void setGlobalEventStoreDisplayEnabled(bool enabled);
-    void setLibraryUIStyle(int style);
-    void setLibraryUISize(int size);
     void updateRibbonAIDFilterIcon();
-    void projectTreeExpandAll();
-    void projectTreeExpandActive();
-    void projectTreeCollapseAll();
-    void contextTreeExpandAll();
-    void contextTreeCollapseAll();
-    void showStartHerePicker();
-
-    // Container overlays and pop-over pickers (aiactionmapwidget_overlays.cpp).
-    QStringList tabBarMenuPickerList() const;
-    QStringList taskStylePickerList() const;
-    int taskStylePickerSelection() const;
-    void taskStylePickerSelectionChanged(int index);
-    QStringList sortTasksPickerList() const;
-    int sortTasksPickerSelection() const;
-    void sortTasksPickerSelectionChanged(int index);
-    QStringList taskFilterPickerList() const;
-    int taskFilterPickerSelection() const;
-    void taskFilterPickerSelectionChanged(int index);
-    QStringList automatePickerList() const;
-    void automatePickerSelectionChanged(int index);
-    QStringList importPickerList() const;
-    void importPickerSelectionChanged(int index, const QString &label);
-    QStringList sortProjectsPickerList() const;
-    int sortProjectsPickerSelection() const;
-    void sortProjectsPickerSelectionChanged(int index);
-    QStringList sortContextsPickerList() const;
-    int sortContextsPickerSelection() const;
-    void sortContextsPickerSelectionChanged(int index);
-    int libraryAuthenticationLevel() const;
-    QString authorizeButtonPressed(const QString &password);
-    void deauthorizeButtonPressed();
-    void hideStartHerePicker();
-    void disableFirstRun();
-    void showHelpOverlay();
-    void hideHelpOverlay();
-    QString shortCutHelpText() const;
-    void projectSettingsInpectorDidHide();
-    void contextSettingsInpectorDidHide();
-    void dashboardSettingsInpectorDidHide();
-    void showLibraryInspector();
-    bool isLibraryInspectorVisible() const;
-    void toggleLibraryInspector();
-    void showBackstage(const QString &preselect = QString());
-    void showBackstageSettingsPanel(const QString &preselect);
-    void showShareOnCloudPicker();
-    // End of container overlays and pop-over pickers.
 
     // What the task rows ask of the inspectors (aiactionmapwidget_rowpickers.cpp).
     void showTaskInspector();
@@ -686,18 +615,12 @@ public slots:
     void showCalendarPreferences();
     void showPreferences(int page = 0);
     void _showPreferences();
-    // The authorisation dialog, after the pickers have closed (aiactionmapwidget_protection.cpp).
-    void qmlAuthorizeButtonPressed();
-    void _qmlAuthorizeButtonPressed();
     // The library: picks, reloads and readers (aiactionmapwidget_librarypicks.cpp).
     void projectSelectionChanged(const QString &uid, bool ignoreAutoHide = false);
     void contextSelectionChanged(const QString &uid, bool ignoreAutoHide = false);
     void focusSelectionChanged(const QString &uid, bool ignoreAutoHide = false);
-    void reloadFocus(const QString &uid);
-    void reloadLibrary();
     void setItemCountInListChanged(const QString &itemUID, const QString &listUID);
     void setItemCountForContextUIDChanged(const QString &uid);
-    int selectedLibraryTabIndex() const;
     // The library's structure (aiactionmapwidget_libraryedits.cpp).
     void addProject(int category = 0, bool createAsSubproject = false);
     void addProjectSibling();
@@ -720,15 +643,7 @@ public slots:
     void deleteSelectedItemFromLibrary();
     void exportSelectedProject();
     void _exportSelectedProject();
-    // The library sidebar and search (aiactionmapwidget_librarysidebar.cpp).
-    void triggerProjectDockAutoHide();
-    void expandLibrarySection(const QString &uid);
-    void collapseLibrarySection(const QString &uid);
-    void libraryExpandAll();
-    void libraryCollapseAll();
-    void libraryExpandActive();
-    void startSearch();
-    void resetSearch();
+    // The calendar of Outlook (aiactionmapwidget_library.cpp).
     void showEventInCalendar();
     void showEventInCalendar(const QString &itemIdentifier);
     // The library's action pickers and manual orders (aiactionmapwidget_actionpickers.cpp).
@@ -741,7 +656,6 @@ public slots:
     int focusActionPickerSelectionChanged(int index);
     int projectsActionPickerSelectionChanged(int index);
     int contextsActionPickerSelectionChanged(int index);
-    int automatePickerSelection() const;
     void clearSortingForAll();
     void clearSortingForCurrentProject();
     // The library's context menu (aiactionmapwidget_librarymenu.cpp).
@@ -751,9 +665,8 @@ public slots:
     // End of the library.
 
 signals:
-    // Its slots of the same names take other arguments, which a layer's signals would hide.
+    // Its slots of the same name take other arguments, which a layer's signal would hide.
     void projectSelectionChanged(QString typeIdentifier, QString loadByUID);
-    void authorizeButtonPressed();
 
 private slots:
     // A model reset leaves every node's index stale until the rebuild.
@@ -761,7 +674,6 @@ private slots:
     void modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
 
 private:
-    void showInboxCount(const QString &count);
     // Library structure (aiactionmapwidget_libraryedits.cpp).
     // The project a template import goes below; turns the library to its projects.
     QString templateImportParentUID();
@@ -861,7 +773,7 @@ private:
     // Field edits (aiactionmapwidget_fieldedits.cpp).
     void writeTextIfChanged(const QModelIndex &index, const QString &field, const QString &newValue);
     void setProjectDate(const QString &field, const QString &sqldts);
-    void closePickersForCommand() override;
+    void closeOpenPickers() override;
     // The scope bar's list, read again with the chosen entry (aiactionmapwidget_state.cpp).
     ActionModel *shownList() const override;
     void reloadForScope() override;
@@ -882,12 +794,9 @@ private:
     std::unique_ptr<ReviewFilterBar> _filterBar = std::make_unique<ReviewFilterBar>(*this);
     int _reviewPreSelection = 6;
     int _reviewByDurationPreSelection = 2;
-    int _aidFilter = 7;
 
     // Access and sync.
     int _memberAccessLevel = 0;
-    // The protection level the library is unlocked to (overlays).
-    int _libraryAuthenticationLevel = 0;
     bool _runsOnTinyScreen = true;
     XAPrivateCloudSyncController *_privateCloudSyncController = nullptr;
 
@@ -931,8 +840,6 @@ private:
 
     QStringList _collapsedItemKeys;
 
-    // The library's models, their orders and counts.
-    LibraryModels _library{*this};
     QPointer<ActionModel> _model;
 
     // The scene files of rows, pills, lines and dashboard panels.
@@ -942,13 +849,6 @@ private:
 
     // One rebuild for any number of resets before it runs.
     QTimer _staleRebuildTimer;
-
-    // Library side.
-    int _libraryUIStyle = 0;
-    int _libraryUISize = 0;
-    int _itemSortOrder = 5;
-
-
 
     // The task whose note the deferred request opens.
     QString _commentInspectorUID;

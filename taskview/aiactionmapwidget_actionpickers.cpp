@@ -1,5 +1,5 @@
-// The add and delete menus of the library's tabs, the library's sort order
-// and project filter presets, and the clearing of manual task orders.
+// The add and delete menus of the library's tabs and the clearing of manual
+// task orders.
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
@@ -7,8 +7,6 @@
 #include "taskviewlogging.h"
 
 namespace {
-constexpr int NoPreselection = -1;
-
 // The library's selected entry is one of the user's own rows of that model.
 bool isRealEntry(const QString &uid, const ProjectListModel *library)
 {
@@ -93,25 +91,6 @@ int AIActionMapWidget::contextsActionPickerSelectionChanged(int index)
     default: break;
     }
     return 0;
-}
-
-int AIActionMapWidget::automatePickerSelection() const
-{
-    return NoPreselection;
-}
-
-void AIActionMapWidget::presetProjectSortOrder(int order)
-{
-    _library.setProjectSortOrder(order);
-    if (QObject *grid = sceneObject(QStringLiteral("menu_content_")))
-        grid->setProperty("projectSortOrder", order);
-}
-
-void AIActionMapWidget::presetContextSortOrder(int order)
-{
-    _library.setContextSortOrder(order);
-    if (QObject *grid = sceneObject(QStringLiteral("menu_content_")))
-        grid->setProperty("contextSortOrder", order);
 }
 
 void AIActionMapWidget::clearSortingForAll()

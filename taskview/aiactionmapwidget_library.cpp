@@ -1,5 +1,6 @@
-// The library sidebar, pickers and commands, as far as the main controller
-// and the scene build call them so far.
+// The list shown as the library picked it, with what the main controller and
+// the scene build ask of it: its uid and kind, the history buttons, the
+// trash commands, the search field's focus and the calendar of Outlook.
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
@@ -8,7 +9,9 @@
 #include "projectlistmodel.h"
 #include "reserveduids.h"
 #include "taskcommands.h"
+#include "taskviewlogging.h"
 #include "undoredoobject.h"
+#include "xawinhelper.h"
 
 #include <QQuickItem>
 
@@ -20,40 +23,6 @@ void AIActionMapWidget::setCurrentProjectUID(const QString &uid, int listType)
     _cloudStatus->setShownList(uid, listType == ListKind::Project || listType == ListKind::SharedProject);
     if (QObject *library = libraryScene())
         library->setProperty("selectedUID", uid);
-}
-
-int AIActionMapWidget::itemSortOrder() const
-{
-    return _itemSortOrder;
-}
-
-void AIActionMapWidget::setItemSortOrder(int order)
-{
-    _itemSortOrder = order;
-}
-
-int AIActionMapWidget::aidFilter() const
-{
-    return _aidFilter;
-}
-
-void AIActionMapWidget::setAIDFilter(int filter)
-{
-    _aidFilter = filter;
-}
-
-QString AIActionMapWidget::selectedLibraryTabType() const
-{
-    const QObject *library = libraryScene();
-    if (!library)
-        return QString();
-    return library->property("selectedTab").toInt() == 2 ? QStringLiteral("C") : QStringLiteral("P");
-}
-
-QString AIActionMapWidget::selectedLibraryUID() const
-{
-    const QObject *library = libraryScene();
-    return library ? library->property("selectedUID").toString() : QString();
 }
 
 QString AIActionMapWidget::rootItemSectionProjectUID() const
@@ -128,6 +97,18 @@ void AIActionMapWidget::reloadIfShowingTrashOrCompleted()
         return;
     _model->reloadItems();
     reload(false);
+}
+
+void AIActionMapWidget::showEventInCalendar()
+{
+    if (!_drops->outlookHelper()->eventShowInCalendar(QDateTime::currentDateTime()))
+        qCDebug(lcTaskView) << "showEventInCalendar: no calendar to open";
+}
+
+void AIActionMapWidget::showEventInCalendar(const QString &itemIdentifier)
+{
+    // A single entry is not opened: only noted.
+    qCDebug(lcTaskView) << "showEventInCalendar" << itemIdentifier;
 }
 
 void AIActionMapWidget::focusSearchField()

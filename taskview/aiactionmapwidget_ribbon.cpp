@@ -36,7 +36,7 @@ int aidFilterIconFor(int flags)
 }
 } // namespace
 
-void AIActionMapWidget::closePickersForCommand()
+void AIActionMapWidget::closeOpenPickers()
 {
     closeAllPickers();
 }
@@ -49,7 +49,7 @@ void AIActionMapWidget::qmlShowWelcomeAssistantButtonPressed()
 void AIActionMapWidget::updateRibbonAIDFilterIcon()
 {
     if (QObject *button = sceneObject(QStringLiteral("ribbonButtonAIDFilter")))
-        button->setProperty("currentSelectionIconId", aidFilterIconFor(_aidFilter));
+        button->setProperty("currentSelectionIconId", aidFilterIconFor(aidFilter()));
 }
 
 void AIActionMapWidget::updateRibbonTaskStyleIcon()

@@ -29,7 +29,7 @@ constexpr int StaleRebuildDelayMs = 50;
 } // namespace
 
 AIActionMapWidget::AIActionMapWidget(QObject *parent)
-    : TaskViewRequests(parent)
+    : TaskViewOverlays(parent)
 {
     setObjectName(QStringLiteral("ActionMapWidget"));
     _containerSceneFile = QStringLiteral("qrc:/QMLUI/Map/MapExtContainer.qml");
@@ -51,7 +51,6 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     connect(&_staleRowsTimer, &QTimer::timeout, this, &AIActionMapWidget::showRowsInView);
     _commands = new TaskCommands(this);
     connectTaskCommands();
-    connect(&_library, &LibraryModels::inboxCounted, this, &AIActionMapWidget::showInboxCount);
 }
 
 AIActionMapWidget::~AIActionMapWidget()

@@ -106,6 +106,18 @@ void TaskViewScopeBar::setSearchText(const QString &text)
         callScene(field, "activate");
 }
 
+void TaskViewScopeBar::startSearch()
+{
+    // The list's read takes the text from the field once the scene's handler has returned.
+    QTimer::singleShot(ScopeReloadDelayMs, this, [this] { reloadForScope(); });
+}
+
+void TaskViewScopeBar::resetSearch()
+{
+    // The emptied field is read the same way as a search.
+    startSearch();
+}
+
 QString TaskViewScopeBar::searchFieldText() const
 {
     const QQuickItem *field = sceneItem(QStringLiteral("searchFieldInput"));

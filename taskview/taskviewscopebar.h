@@ -8,9 +8,9 @@ class ActionModel;
 
 // The scope bar: the projects and contexts of the shown tasks as names to
 // narrow the list to, the choice among them (which the list's next read
-// takes), the search field, and the bar's state restored after each
-// rebuild of the view. A layer of the task view controller: the scenes
-// call these on it by name.
+// takes), the search field and its searches, and the bar's state restored
+// after each rebuild of the view. A layer of the task view controller: the
+// scenes call these on it by name.
 class TaskViewScopeBar : public TaskViewDocks
 {
     Q_OBJECT
@@ -38,11 +38,14 @@ public slots:
     void setCurrentFilterSelector(int index);
     void setCurrentScopeFilter(int selector, int index);
     void setSearchText(const QString &text);
+    // The search field's text changed or was emptied: the list is read again with it.
+    void startSearch();
+    void resetSearch();
 
 protected:
     // The list the bar narrows; null for none.
     virtual ActionModel *shownList() const = 0;
-    // The list is read again with the chosen entry.
+    // The list is read again with the chosen entry and the searched text.
     virtual void reloadForScope() = 0;
 
 private:

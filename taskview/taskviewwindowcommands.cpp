@@ -15,7 +15,7 @@ constexpr int NavigationDelayMs = 50;
 void TaskViewWindowCommands::relay(void (TaskViewWindowCommands::*signal)(), Relay how)
 {
     if (how != Relay::AtOnce)
-        closePickersForCommand();
+        closeOpenPickers();
     if (how == Relay::AfterTheClick)
         QTimer::singleShot(ActionBarDelayMs, this, [this, signal] { emit(this->*signal)(); });
     else

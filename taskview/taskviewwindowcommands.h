@@ -69,8 +69,9 @@ signals:
     void goToReviewNextStepsForDateRequested(QString sqldate);
 
 protected:
-    // The action bar's buttons, printing and quitting close the open pop-over pickers first.
-    virtual void closePickersForCommand() = 0;
+    // Closes the open pop-over pickers: the action bar's buttons, printing
+    // and quitting do so first, as do the overlays when they hide.
+    virtual void closeOpenPickers() = 0;
 
 private:
     enum class Relay { AtOnce, ClosingPickers, AfterTheClick };

@@ -121,7 +121,7 @@ Item {
                                                        : Text.NativeRendering
         }
 
-        InspectorPickerButton {
+        InspectorToolTipButton {
             id: extInspectorStartDatePicker
 
             objectName: "extInspectorStartDatePicker"
@@ -130,18 +130,12 @@ Item {
             anchors.rightMargin: 2 * extInspectorTimeline.scale_
             iconName: "PickerTabStart14px"
             onClicked: extInspectorTimeline.dateButtonClicked(0)
-
-            InspectorToolTipArea {
-                inspector: extInspectorTimeline.inspector
-                text: qsTr("<b>Start Date</b><br/>Set the start date for this project.")
-                scrolled: true
-                passesClicks: true
-                offsetX: extInspectorTimelineLabelFrame.x
-                offsetY: extInspectorTimelineLabelFrame.y + extInspectorTimeline.y
-            }
+            toolTipText: qsTr("<b>Start Date</b><br/>Set the start date for this project.")
+            toolTipOffsetX: extInspectorTimelineLabelFrame.x
+            toolTipOffsetY: extInspectorTimelineLabelFrame.y + extInspectorTimeline.y
         }
 
-        InspectorPickerButton {
+        InspectorToolTipButton {
             id: extInspectorEndDatePicker
 
             objectName: "extInspectorEndDatePicker"
@@ -150,15 +144,9 @@ Item {
             anchors.rightMargin: 8 * extInspectorTimeline.scale_
             iconName: "PickerTabEnd14px"
             onClicked: extInspectorTimeline.dateButtonClicked(1)
-
-            InspectorToolTipArea {
-                inspector: extInspectorTimeline.inspector
-                text: qsTr("<b>End Date</b><br/>Set the planned end date for this project.")
-                scrolled: true
-                passesClicks: true
-                offsetX: extInspectorTimelineLabelFrame.x
-                offsetY: extInspectorTimelineLabelFrame.y + extInspectorTimeline.y
-            }
+            toolTipText: qsTr("<b>End Date</b><br/>Set the planned end date for this project.")
+            toolTipOffsetX: extInspectorTimelineLabelFrame.x
+            toolTipOffsetY: extInspectorTimelineLabelFrame.y + extInspectorTimeline.y
         }
 
         InspectorPickerTriangle {

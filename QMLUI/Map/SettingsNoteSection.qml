@@ -61,7 +61,7 @@ Item {
             onClicked: extInspectorNote.openNote()
         }
 
-        InspectorPickerButton {
+        InspectorToolTipButton {
             id: extInspectorNoteClearPicker
 
             objectName: "extInspectorNoteClearPicker"
@@ -72,15 +72,9 @@ Item {
             visible: extInspectorNote.hasNote
             caption: "X"
             onClicked: extInspectorNote.clearNote()
-
-            InspectorToolTipArea {
-                inspector: extInspectorNote.inspector
-                text: extInspectorNote.clearToolTip
-                scrolled: true
-                passesClicks: true
-                offsetX: extInspectorNoteLabelFrame.x
-                offsetY: extInspectorNote.y
-            }
+            toolTipText: extInspectorNote.clearToolTip
+            toolTipOffsetX: extInspectorNoteLabelFrame.x
+            toolTipOffsetY: extInspectorNote.y
         }
 
         InspectorPickerButton {

@@ -482,10 +482,6 @@
 <context>
     <name>AIActionMapWidget</name>
     <message>
-        <source>shortcutswin.html</source>
-        <translation>shortcutswin_de.html</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -524,146 +520,6 @@
     <message>
         <source>L%1: %2</source>
         <translation>S%1: %2</translation>
-    </message>
-    <message>
-        <source>TASKS</source>
-        <translation>AUFGABEN</translation>
-    </message>
-    <message>
-        <source>LIBRARY</source>
-        <translation>BIBLIOTHEK</translation>
-    </message>
-    <message>
-        <source>SHARE</source>
-        <translation>TEILEN</translation>
-    </message>
-    <message>
-        <source>VIEW</source>
-        <translation>ANSICHT</translation>
-    </message>
-    <message>
-        <source>HELP</source>
-        <translation>HILFE</translation>
-    </message>
-    <message>
-        <source>Compact</source>
-        <translation>Kompakt</translation>
-    </message>
-    <message>
-        <source>Expanded</source>
-        <translation>Erweitert</translation>
-    </message>
-    <message>
-        <source>Flagged</source>
-        <translation>Markiert</translation>
-    </message>
-    <message>
-        <source>Prioritized</source>
-        <translation>Nach Priorität</translation>
-    </message>
-    <message>
-        <source>Most recent Entries</source>
-        <translation>Neueste Einträge</translation>
-    </message>
-    <message>
-        <source>Due Next</source>
-        <translation>Als Nächstes fällig</translation>
-    </message>
-    <message>
-        <source>Alphabetically</source>
-        <translation>Alphabetisch</translation>
-    </message>
-    <message>
-        <source>Manually</source>
-        <translation>Manuell</translation>
-    </message>
-    <message>
-        <source>No Filter</source>
-        <translation>Kein Filter</translation>
-    </message>
-    <message>
-        <source>Intelligent Action</source>
-        <translation>Intelligente Aktion</translation>
-    </message>
-    <message>
-        <source>Action</source>
-        <translation>Aktion</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Decision</source>
-        <translation>Entscheidung</translation>
-    </message>
-    <message>
-        <source>Convert to Project...</source>
-        <translation>In Projekt umwandeln...</translation>
-    </message>
-    <message>
-        <source>Move all Overdue to Today...</source>
-        <translation>Alle überfälligen auf heute verschieben...</translation>
-    </message>
-    <message>
-        <source>Move all Completed to Trash...</source>
-        <translation>Alle erledigten in den Papierkorb...</translation>
-    </message>
-    <message>
-        <source>Empty Trash...</source>
-        <translation>Papierkorb leeren...</translation>
-    </message>
-    <message>
-        <source>Import Outlook Tasks...</source>
-        <translation>Outlook-Aufgaben importieren...</translation>
-    </message>
-    <message>
-        <source>Import Google Tasks...</source>
-        <translation>Google Tasks importieren...</translation>
-    </message>
-    <message>
-        <source>Import MindMap (.mm)</source>
-        <translation>MindMap importieren (.mm)</translation>
-    </message>
-    <message>
-        <source>Import MindMap (.mmap)</source>
-        <translation>MindMap importieren (.mmap)</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Priority</source>
-        <translation>Priorität</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Start Date</source>
-        <translation>Startdatum</translation>
-    </message>
-    <message>
-        <source>Due Date</source>
-        <translation>Fälligkeitsdatum</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manuell</translation>
-    </message>
-    <message>
-        <source>Contact</source>
-        <translation>Kontakt</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>Ort</translation>
-    </message>
-    <message>
-        <source>Password does not match any Authentication Level. Please verify.</source>
-        <translation>Das Passwort passt zu keiner Berechtigungsstufe. Bitte überprüfen Sie es.</translation>
     </message>
     <message>
         <source>Today</source>
@@ -796,6 +652,156 @@
     <message>
         <source>Do you really want to clear the comment field for this context? This action cannot be undone.</source>
         <translation>Möchten Sie das Kommentarfeld dieses Kontexts wirklich leeren? Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskViewLibrary</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Password does not match any Authentication Level. Please verify.</source>
+        <translation>Das Passwort passt zu keiner Berechtigungsstufe. Bitte überprüfen Sie es.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskViewOverlays</name>
+    <message>
+        <source>shortcutswin.html</source>
+        <translation>shortcutswin_de.html</translation>
+    </message>
+    <message>
+        <source>TASKS</source>
+        <translation>AUFGABEN</translation>
+    </message>
+    <message>
+        <source>LIBRARY</source>
+        <translation>BIBLIOTHEK</translation>
+    </message>
+    <message>
+        <source>SHARE</source>
+        <translation>TEILEN</translation>
+    </message>
+    <message>
+        <source>VIEW</source>
+        <translation>ANSICHT</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>HILFE</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Kompakt</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Markiert</translation>
+    </message>
+    <message>
+        <source>Prioritized</source>
+        <translation>Nach Priorität</translation>
+    </message>
+    <message>
+        <source>Most recent Entries</source>
+        <translation>Neueste Einträge</translation>
+    </message>
+    <message>
+        <source>Due Next</source>
+        <translation>Als Nächstes fällig</translation>
+    </message>
+    <message>
+        <source>Alphabetically</source>
+        <translation>Alphabetisch</translation>
+    </message>
+    <message>
+        <source>Manually</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>No Filter</source>
+        <translation>Kein Filter</translation>
+    </message>
+    <message>
+        <source>Intelligent Action</source>
+        <translation>Intelligente Aktion</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Entscheidung</translation>
+    </message>
+    <message>
+        <source>Convert to Project...</source>
+        <translation>In Projekt umwandeln...</translation>
+    </message>
+    <message>
+        <source>Move all Overdue to Today...</source>
+        <translation>Alle überfälligen auf heute verschieben...</translation>
+    </message>
+    <message>
+        <source>Move all Completed to Trash...</source>
+        <translation>Alle erledigten in den Papierkorb...</translation>
+    </message>
+    <message>
+        <source>Empty Trash...</source>
+        <translation>Papierkorb leeren...</translation>
+    </message>
+    <message>
+        <source>Import Outlook Tasks...</source>
+        <translation>Outlook-Aufgaben importieren...</translation>
+    </message>
+    <message>
+        <source>Import Google Tasks...</source>
+        <translation>Google Tasks importieren...</translation>
+    </message>
+    <message>
+        <source>Import MindMap (.mm)</source>
+        <translation>MindMap importieren (.mm)</translation>
+    </message>
+    <message>
+        <source>Import MindMap (.mmap)</source>
+        <translation>MindMap importieren (.mmap)</translation>
     </message>
 </context>
 <context>

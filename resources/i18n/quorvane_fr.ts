@@ -482,10 +482,6 @@
 <context>
     <name>AIActionMapWidget</name>
     <message>
-        <source>shortcutswin.html</source>
-        <translation>shortcutswin_fr.html</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -524,146 +520,6 @@
     <message>
         <source>L%1: %2</source>
         <translation>N%1 : %2</translation>
-    </message>
-    <message>
-        <source>TASKS</source>
-        <translation>TÂCHES</translation>
-    </message>
-    <message>
-        <source>LIBRARY</source>
-        <translation>BIBLIOTHÈQUE</translation>
-    </message>
-    <message>
-        <source>SHARE</source>
-        <translation>PARTAGER</translation>
-    </message>
-    <message>
-        <source>VIEW</source>
-        <translation>AFFICHAGE</translation>
-    </message>
-    <message>
-        <source>HELP</source>
-        <translation>AIDE</translation>
-    </message>
-    <message>
-        <source>Compact</source>
-        <translation>Compact</translation>
-    </message>
-    <message>
-        <source>Expanded</source>
-        <translation>Étendu</translation>
-    </message>
-    <message>
-        <source>Flagged</source>
-        <translation>Marqué</translation>
-    </message>
-    <message>
-        <source>Prioritized</source>
-        <translation>Par priorité</translation>
-    </message>
-    <message>
-        <source>Most recent Entries</source>
-        <translation>Éléments les plus récents</translation>
-    </message>
-    <message>
-        <source>Due Next</source>
-        <translation>Échéance proche</translation>
-    </message>
-    <message>
-        <source>Alphabetically</source>
-        <translation>Alphabétique</translation>
-    </message>
-    <message>
-        <source>Manually</source>
-        <translation>Manuel</translation>
-    </message>
-    <message>
-        <source>No Filter</source>
-        <translation>Aucun filtre</translation>
-    </message>
-    <message>
-        <source>Intelligent Action</source>
-        <translation>Action intelligente</translation>
-    </message>
-    <message>
-        <source>Action</source>
-        <translation>Action</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Decision</source>
-        <translation>Décision</translation>
-    </message>
-    <message>
-        <source>Convert to Project...</source>
-        <translation>Convertir en projet...</translation>
-    </message>
-    <message>
-        <source>Move all Overdue to Today...</source>
-        <translation>Déplacer tous les éléments en retard à aujourd&apos;hui...</translation>
-    </message>
-    <message>
-        <source>Move all Completed to Trash...</source>
-        <translation>Déplacer tous les éléments terminés dans la corbeille...</translation>
-    </message>
-    <message>
-        <source>Empty Trash...</source>
-        <translation>Vider la corbeille...</translation>
-    </message>
-    <message>
-        <source>Import Outlook Tasks...</source>
-        <translation>Importer les tâches Outlook...</translation>
-    </message>
-    <message>
-        <source>Import Google Tasks...</source>
-        <translation>Importer Google Tasks...</translation>
-    </message>
-    <message>
-        <source>Import MindMap (.mm)</source>
-        <translation>Importer une carte mentale (.mm)</translation>
-    </message>
-    <message>
-        <source>Import MindMap (.mmap)</source>
-        <translation>Importer une carte mentale (.mmap)</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Priority</source>
-        <translation>Priorité</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Statut</translation>
-    </message>
-    <message>
-        <source>Start Date</source>
-        <translation>Date de début</translation>
-    </message>
-    <message>
-        <source>Due Date</source>
-        <translation>Date d&apos;échéance</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manuel</translation>
-    </message>
-    <message>
-        <source>Contact</source>
-        <translation>Contact</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>Lieu</translation>
-    </message>
-    <message>
-        <source>Password does not match any Authentication Level. Please verify.</source>
-        <translation>Le mot de passe ne correspond à aucun niveau d&apos;autorisation. Veuillez vérifier.</translation>
     </message>
     <message>
         <source>Today</source>
@@ -796,6 +652,156 @@
     <message>
         <source>Do you really want to clear the comment field for this context? This action cannot be undone.</source>
         <translation>Voulez-vous vraiment effacer le champ de commentaire de ce contexte ? Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskViewLibrary</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorité</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Date de début</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Date d&apos;échéance</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>Password does not match any Authentication Level. Please verify.</source>
+        <translation>Le mot de passe ne correspond à aucun niveau d&apos;autorisation. Veuillez vérifier.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskViewOverlays</name>
+    <message>
+        <source>shortcutswin.html</source>
+        <translation>shortcutswin_fr.html</translation>
+    </message>
+    <message>
+        <source>TASKS</source>
+        <translation>TÂCHES</translation>
+    </message>
+    <message>
+        <source>LIBRARY</source>
+        <translation>BIBLIOTHÈQUE</translation>
+    </message>
+    <message>
+        <source>SHARE</source>
+        <translation>PARTAGER</translation>
+    </message>
+    <message>
+        <source>VIEW</source>
+        <translation>AFFICHAGE</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>AIDE</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Compact</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <translation>Étendu</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Marqué</translation>
+    </message>
+    <message>
+        <source>Prioritized</source>
+        <translation>Par priorité</translation>
+    </message>
+    <message>
+        <source>Most recent Entries</source>
+        <translation>Éléments les plus récents</translation>
+    </message>
+    <message>
+        <source>Due Next</source>
+        <translation>Échéance proche</translation>
+    </message>
+    <message>
+        <source>Alphabetically</source>
+        <translation>Alphabétique</translation>
+    </message>
+    <message>
+        <source>Manually</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>No Filter</source>
+        <translation>Aucun filtre</translation>
+    </message>
+    <message>
+        <source>Intelligent Action</source>
+        <translation>Action intelligente</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Décision</translation>
+    </message>
+    <message>
+        <source>Convert to Project...</source>
+        <translation>Convertir en projet...</translation>
+    </message>
+    <message>
+        <source>Move all Overdue to Today...</source>
+        <translation>Déplacer tous les éléments en retard à aujourd&apos;hui...</translation>
+    </message>
+    <message>
+        <source>Move all Completed to Trash...</source>
+        <translation>Déplacer tous les éléments terminés dans la corbeille...</translation>
+    </message>
+    <message>
+        <source>Empty Trash...</source>
+        <translation>Vider la corbeille...</translation>
+    </message>
+    <message>
+        <source>Import Outlook Tasks...</source>
+        <translation>Importer les tâches Outlook...</translation>
+    </message>
+    <message>
+        <source>Import Google Tasks...</source>
+        <translation>Importer Google Tasks...</translation>
+    </message>
+    <message>
+        <source>Import MindMap (.mm)</source>
+        <translation>Importer une carte mentale (.mm)</translation>
+    </message>
+    <message>
+        <source>Import MindMap (.mmap)</source>
+        <translation>Importer une carte mentale (.mmap)</translation>
     </message>
 </context>
 <context>

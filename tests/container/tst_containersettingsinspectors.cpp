@@ -421,6 +421,52 @@ private slots:
         QVERIFY(part("extInspectorNoteClearPicker")->isVisible());
     }
 
+    // The header buttons with a tool tip of their own: resting on one shows
+    // its text where the pointer rests, and its click still reaches the
+    // button below the tip.
+    void headerButtonsShowTheirToolTips_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("toolTip");
+        QTest::addColumn<bool>("opensPicker");
+        QTest::newRow("start date") << QByteArray("extInspectorStartDatePicker")
+                                    << "<b>Start Date</b><br/>Set the start date for this project." << true;
+        QTest::newRow("end date") << QByteArray("extInspectorEndDatePicker")
+                                  << "<b>End Date</b><br/>Set the planned end date for this project." << true;
+        QTest::newRow("note cleared") << QByteArray("extInspectorNoteClearPicker")
+                                      << "<b>Clear Comment</b><br/>Clears the comment field for this project." << false;
+    }
+
+    void headerButtonsShowTheirToolTips()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(QString, toolTip);
+        QFETCH(bool, opensPicker);
+        QQuickItem *inspector = showSettings(Project, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
+        QVERIFY(inspector);
+        QVERIFY(settled(inspector));
+        QQuickItem *item = part(button.constData());
+        QVERIFY(item && item->isVisible());
+        QObject *holder = inspector->findChild<QObject *>(QStringLiteral("toolTip"));
+        QVERIFY(holder);
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mouseMove(m_scene->window, centre - QPoint(2, 0));
+        QTest::mouseMove(m_scene->window, centre);
+        QTRY_COMPARE(holder->property("text").toString(), toolTip);
+        const QPointF rest = inspector->mapFromScene(centre);
+        QTRY_VERIFY(qAbs(holder->property("mx").toReal() - rest.x()) <= 1);
+        QVERIFY(qAbs(holder->property("my").toReal() - rest.y()) <= 1);
+        FakeDialogPresenter dialogs;
+        dialogs.answers << int(DialogPresenter::Cancel);
+        QTest::mouseClick(m_scene->window, Qt::LeftButton, Qt::NoModifier, centre);
+        if (opensPicker)
+            QTRY_VERIFY(part("extInspectorTimeline")->property("inPlacePickerVisible").toBool());
+        else
+            QTRY_COMPARE(dialogs.askedTexts.size(), 1);
+        // Leaving stops the tip's timer before it shows the tip.
+        QTest::mouseMove(m_scene->window, inspector->mapToScene(QPointF(5, inspector->height() + 40)).toPoint());
+    }
+
     // A link made in a pop-over picker: the pills follow at once.
     void poppedOverLinkShowsItsPill()
     {

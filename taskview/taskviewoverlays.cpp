@@ -1,7 +1,4 @@
-// The container's overlays and pop-over pickers as the controller serves them:
-// list pickers, the first-run and help overlays, the settings overlays and
-// the backstage.
-#include "aiactionmapwidget.h"
+#include "taskviewoverlays.h"
 
 #include "preferencestore.h"
 #include "taskviewlogging.h"
@@ -21,45 +18,46 @@ int aidFilterForPickerIndex(int index)
     default: return index;
     }
 }
-
-// Picker index to the project sort order of the library, and back.
-constexpr int ProjectSortOrders[] = {1, 5, 2, 3, 4, 0};
-// Picker index to the context sort order of the library.
-constexpr int ContextSortOrders[] = {6, 7, 8, 0};
-
-template <size_t N>
-int sortOrderForIndex(const int (&orders)[N], int index)
-{
-    return index >= 0 && index < int(N) ? orders[index] : index;
-}
-
-template <size_t N>
-int indexForSortOrder(const int (&orders)[N], int order)
-{
-    for (size_t i = 0; i < N; ++i)
-        if (orders[i] == order)
-            return int(i);
-    return -1;
-}
+constexpr int NoPreselection = -1;
 } // namespace
 
-QStringList AIActionMapWidget::tabBarMenuPickerList() const
+int TaskViewOverlays::itemSortOrder() const
+{
+    return m_itemSortOrder;
+}
+
+void TaskViewOverlays::setItemSortOrder(int order)
+{
+    m_itemSortOrder = order;
+}
+
+int TaskViewOverlays::aidFilter() const
+{
+    return m_aidFilter;
+}
+
+void TaskViewOverlays::setAIDFilter(int filter)
+{
+    m_aidFilter = filter;
+}
+
+QStringList TaskViewOverlays::tabBarMenuPickerList() const
 {
     return {tr("TASKS"), tr("LIBRARY"), tr("SHARE"), tr("VIEW"), tr("HELP")};
 }
 
-QStringList AIActionMapWidget::taskStylePickerList() const
+QStringList TaskViewOverlays::taskStylePickerList() const
 {
     return {tr("Compact"), tr("Expanded")};
 }
 
 // The style the rows show: expanded while they show note preview lines.
-int AIActionMapWidget::taskStylePickerSelection() const
+int TaskViewOverlays::taskStylePickerSelection() const
 {
-    return _notePreviewLines > 0 ? 1 : 0;
+    return notePreviewLines() > 0 ? 1 : 0;
 }
 
-void AIActionMapWidget::taskStylePickerSelectionChanged(int index)
+void TaskViewOverlays::taskStylePickerSelectionChanged(int index)
 {
     qCDebug(lcTaskView) << Q_FUNC_INFO << index;
     if (index == 0)
@@ -68,18 +66,18 @@ void AIActionMapWidget::taskStylePickerSelectionChanged(int index)
         emit showActionsExpanded();
 }
 
-QStringList AIActionMapWidget::sortTasksPickerList() const
+QStringList TaskViewOverlays::sortTasksPickerList() const
 {
     return {tr("Flagged"), tr("Prioritized"), tr("Most recent Entries"), tr("Due Next"), tr("Alphabetically"),
             tr("Manually")};
 }
 
-int AIActionMapWidget::sortTasksPickerSelection() const
+int TaskViewOverlays::sortTasksPickerSelection() const
 {
     return itemSortOrder();
 }
 
-void AIActionMapWidget::sortTasksPickerSelectionChanged(int index)
+void TaskViewOverlays::sortTasksPickerSelectionChanged(int index)
 {
     qCDebug(lcTaskView) << Q_FUNC_INFO << index;
     if (index < 0 || index >= sortTasksPickerList().size())
@@ -90,12 +88,12 @@ void AIActionMapWidget::sortTasksPickerSelectionChanged(int index)
     setItemSortOrder(index);
 }
 
-QStringList AIActionMapWidget::taskFilterPickerList() const
+QStringList TaskViewOverlays::taskFilterPickerList() const
 {
     return {tr("No Filter"), tr("Intelligent Action"), tr("Action"), tr("Information"), tr("Decision")};
 }
 
-int AIActionMapWidget::taskFilterPickerSelection() const
+int TaskViewOverlays::taskFilterPickerSelection() const
 {
     // The entry of the strongest filter bit; no bits or all three kinds are "No Filter".
     const int filter = aidFilter();
@@ -107,7 +105,7 @@ int AIActionMapWidget::taskFilterPickerSelection() const
     return 0;
 }
 
-void AIActionMapWidget::taskFilterPickerSelectionChanged(int index)
+void TaskViewOverlays::taskFilterPickerSelectionChanged(int index)
 {
     qCDebug(lcTaskView) << Q_FUNC_INFO << index;
     const int filter = aidFilterForPickerIndex(index);
@@ -115,13 +113,13 @@ void AIActionMapWidget::taskFilterPickerSelectionChanged(int index)
     emit aidFilterChanged(filter);
 }
 
-QStringList AIActionMapWidget::automatePickerList() const
+QStringList TaskViewOverlays::automatePickerList() const
 {
     return {tr("Convert to Project..."), tr("Move all Overdue to Today..."), tr("Move all Completed to Trash..."),
             tr("Empty Trash...")};
 }
 
-void AIActionMapWidget::automatePickerSelectionChanged(int index)
+void TaskViewOverlays::automatePickerSelectionChanged(int index)
 {
     qCDebug(lcTaskView) << Q_FUNC_INFO << index;
     switch (index) {
@@ -134,13 +132,18 @@ void AIActionMapWidget::automatePickerSelectionChanged(int index)
     }
 }
 
-QStringList AIActionMapWidget::importPickerList() const
+int TaskViewOverlays::automatePickerSelection() const
+{
+    return NoPreselection;
+}
+
+QStringList TaskViewOverlays::importPickerList() const
 {
     return {tr("Import Outlook Tasks..."), tr("Import Google Tasks..."), tr("Import MindMap (.mm)"),
             tr("Import MindMap (.mmap)")};
 }
 
-void AIActionMapWidget::importPickerSelectionChanged(int index, const QString &label)
+void TaskViewOverlays::importPickerSelectionChanged(int index, const QString &label)
 {
     qCDebug(lcTaskView) << Q_FUNC_INFO << index << label;
     const QStringList entries = importPickerList();
@@ -155,65 +158,33 @@ void AIActionMapWidget::importPickerSelectionChanged(int index, const QString &l
     }
 }
 
-QStringList AIActionMapWidget::sortProjectsPickerList() const
-{
-    return {tr("Name"), tr("Priority"), tr("Status"), tr("Start Date"), tr("Due Date"), tr("Manual")};
-}
-
-int AIActionMapWidget::sortProjectsPickerSelection() const
-{
-    return indexForSortOrder(ProjectSortOrders, _library.projectSortOrder());
-}
-
-void AIActionMapWidget::sortProjectsPickerSelectionChanged(int index)
-{
-    qCDebug(lcTaskView) << Q_FUNC_INFO << index;
-    emit projectSortOrderChanged(sortOrderForIndex(ProjectSortOrders, index));
-}
-
-QStringList AIActionMapWidget::sortContextsPickerList() const
-{
-    return {tr("Name"), tr("Contact"), tr("Location"), tr("Manual")};
-}
-
-int AIActionMapWidget::sortContextsPickerSelection() const
-{
-    return indexForSortOrder(ContextSortOrders, _library.contextSortOrder());
-}
-
-void AIActionMapWidget::sortContextsPickerSelectionChanged(int index)
-{
-    qCDebug(lcTaskView) << Q_FUNC_INFO << index;
-    emit contextSortOrderChanged(sortOrderForIndex(ContextSortOrders, index));
-}
-
-void AIActionMapWidget::showStartHerePicker()
+void TaskViewOverlays::showStartHerePicker()
 {
     callScene(_sceneRoot, "showFirstRunOverlay");
 }
 
-void AIActionMapWidget::hideStartHerePicker()
+void TaskViewOverlays::hideStartHerePicker()
 {
     callScene(_sceneRoot, "hideFirstRunOverlay");
 }
 
-void AIActionMapWidget::disableFirstRun()
+void TaskViewOverlays::disableFirstRun()
 {
     PreferenceStore::setValue(QStringLiteral("firstRunDialog2Disabled"), QStringLiteral("1"));
     emit deactivateFirstRun();
 }
 
-void AIActionMapWidget::showHelpOverlay()
+void TaskViewOverlays::showHelpOverlay()
 {
     callScene(_sceneRoot, "loadHelpOverlay");
 }
 
-void AIActionMapWidget::hideHelpOverlay()
+void TaskViewOverlays::hideHelpOverlay()
 {
     callScene(_sceneRoot, "unloadHelpOverlay");
 }
 
-QString AIActionMapWidget::shortCutHelpText() const
+QString TaskViewOverlays::shortCutHelpText() const
 {
     // The translations name the file of their language.
     QFile file(QStringLiteral(":/QMLUI/Help/") + tr("shortcutswin.html"));
@@ -222,22 +193,22 @@ QString AIActionMapWidget::shortCutHelpText() const
     return QString::fromUtf8(file.readAll());
 }
 
-void AIActionMapWidget::projectSettingsInpectorDidHide()
+void TaskViewOverlays::projectSettingsInpectorDidHide()
 {
-    closeAllPickers();
+    closeOpenPickers();
 }
 
-void AIActionMapWidget::contextSettingsInpectorDidHide()
+void TaskViewOverlays::contextSettingsInpectorDidHide()
 {
-    closeAllPickers();
+    closeOpenPickers();
 }
 
-void AIActionMapWidget::dashboardSettingsInpectorDidHide()
+void TaskViewOverlays::dashboardSettingsInpectorDidHide()
 {
-    closeAllPickers();
+    closeOpenPickers();
 }
 
-void AIActionMapWidget::showLibraryInspector()
+void TaskViewOverlays::showLibraryInspector()
 {
     endEdit(true);
     QObject *topBar = sceneObject(QStringLiteral("mapExtTopBar"));
@@ -255,12 +226,18 @@ void AIActionMapWidget::showLibraryInspector()
             callScene(_sceneRoot, kind.function);
 }
 
-bool AIActionMapWidget::isLibraryInspectorVisible() const
+bool TaskViewOverlays::isLibraryInspectorVisible() const
 {
     return _sceneRoot && callScene(_sceneRoot, "isSettingsOverlayVisible").toBool();
 }
 
-void AIActionMapWidget::toggleLibraryInspector()
+void TaskViewOverlays::hideLibraryInspector()
+{
+    if (_sceneRoot && sceneItem(QStringLiteral("mapExtTopBar")))
+        callScene(_sceneRoot, "hideSettingsOverlays");
+}
+
+void TaskViewOverlays::toggleLibraryInspector()
 {
     if (isLibraryInspectorVisible())
         hideLibraryInspector();
@@ -268,18 +245,18 @@ void AIActionMapWidget::toggleLibraryInspector()
         showLibraryInspector();
 }
 
-void AIActionMapWidget::showBackstage(const QString &preselect)
+void TaskViewOverlays::showBackstage(const QString &preselect)
 {
     qCDebug(lcTaskView) << Q_FUNC_INFO << preselect;
     callScene(_sceneRoot, "showRibbonBackstage");
 }
 
-void AIActionMapWidget::showBackstageSettingsPanel(const QString &preselect)
+void TaskViewOverlays::showBackstageSettingsPanel(const QString &preselect)
 {
     callScene(_sceneRoot, "showRibbonBackstageSettings", {preselect});
 }
 
-void AIActionMapWidget::showShareOnCloudPicker()
+void TaskViewOverlays::showShareOnCloudPicker()
 {
     callScene(_sceneRoot, "showShareOnCloudPicker");
 }
