@@ -258,7 +258,6 @@ public:
 
     // Library side (aiactionmapwidget_library.cpp).
     void setCurrentProjectUID(const QString &uid, int listType);
-    void setNotePreviewLines(int lines);
     QString rootItemSectionProjectUID() const;
     Q_INVOKABLE int onStartupShowTaskInspectorStyle() const;
     // The list header's history buttons; the search field and the scope bar are TaskViewScopeBar's.
@@ -615,6 +614,7 @@ public slots:
     void showCalendarPreferences();
     void showPreferences(int page = 0);
     void _showPreferences();
+    void setNotePreviewLines(int lines);
     // The library: picks, reloads and readers (aiactionmapwidget_librarypicks.cpp).
     void projectSelectionChanged(const QString &uid, bool ignoreAutoHide = false);
     void contextSelectionChanged(const QString &uid, bool ignoreAutoHide = false);

@@ -5,12 +5,10 @@
 
 #include "actionmodel.h"
 #include "librarylists.h"
-#include "preferencestore.h"
 #include "projectlistmodel.h"
 #include "reserveduids.h"
 #include "taskcommands.h"
 #include "taskviewlogging.h"
-#include "undoredoobject.h"
 #include "xawinhelper.h"
 
 #include <QQuickItem>
