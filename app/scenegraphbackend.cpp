@@ -69,9 +69,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *window = qobject_cast<QQuickWindow *>(watched);
-        if (window && event->type() == QEvent::PlatformSurface
-            && static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceCreated)
+        if (event->type() != QEvent::PlatformSurface
+            || static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType() != QPlatformSurfaceEvent::SurfaceCreated)
+            return false;
+        if (auto *window = qobject_cast<QQuickWindow *>(watched))
             connect(window, &QQuickWindow::sceneGraphInitialized, window, &markCurrentContext, Qt::DirectConnection);
         return false;
     }
