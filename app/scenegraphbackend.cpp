@@ -2,11 +2,15 @@
 
 #include "applogging.h"
 
+#include <QCoreApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QPlatformSurfaceEvent>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <private/qopenglcontext_p.h>
 
 #include <algorithm>
 #include <iterator>
@@ -46,6 +50,48 @@ void keepGlyphTexturesOnTheProcessor()
         qputenv(name, "1");
 }
 
+// Text drawn natively keeps its glyphs in textures that grow the same way,
+// and Qt copies a grown texture's old content with a drawing pass too, unless
+// the context is one whose framebuffers cannot be read back: then the glyphs
+// are kept on the processor and the grown texture is uploaded whole. Every
+// Quick window's context is marked so once its scene graph is set up, before
+// its first glyph texture.
+class NativeGlyphTexturesOnTheProcessor : public QObject
+{
+public:
+    static void keepForEveryWindow()
+    {
+        static QPointer<NativeGlyphTexturesOnTheProcessor> kept;
+        if (!kept)
+            kept = new NativeGlyphTexturesOnTheProcessor(qApp);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::PlatformSurface
+            || static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType() != QPlatformSurfaceEvent::SurfaceCreated)
+            return false;
+        if (auto *window = qobject_cast<QQuickWindow *>(watched))
+            connect(window, &QQuickWindow::sceneGraphInitialized, window, &markCurrentContext, Qt::DirectConnection);
+        return false;
+    }
+
+private:
+    explicit NativeGlyphTexturesOnTheProcessor(QCoreApplication *application)
+        : QObject(application)
+    {
+        application->installEventFilter(this);
+    }
+
+    // On the window's render thread, its context current.
+    static void markCurrentContext()
+    {
+        if (QOpenGLContext *context = QOpenGLContext::currentContext())
+            QOpenGLContextPrivate::get(context)->workaround_brokenFBOReadBack = true;
+    }
+};
+
 bool rendererChosenElsewhere()
 {
     return !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QMLSCENE_DEVICE")
@@ -79,8 +125,10 @@ void chooseSceneGraphBackend()
         return;
     }
     drawnInSoftware = openGLRendersInSoftware(renderer);
-    if (drawnInSoftware)
+    if (drawnInSoftware) {
         keepGlyphTexturesOnTheProcessor();
+        NativeGlyphTexturesOnTheProcessor::keepForEveryWindow();
+    }
 }
 
 bool scenesDrawnInSoftware()

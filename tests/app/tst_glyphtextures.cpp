@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -12,8 +13,8 @@
 #include <memory>
 
 namespace {
-// Text drawn with distance fields, large enough that a few glyphs fill the
-// glyph texture and new ones make it grow.
+// Text drawn as RENDERING renders it, large enough that a few glyphs fill
+// the glyph texture and new ones make it grow.
 const QByteArray TwoTexts = R"(
 import QtQuick 2.7
 import QtQuick.Window 2.2
@@ -21,14 +22,75 @@ Window {
     width: 900; height: 360; color: "white"; visible: true
     Text {
         objectName: "first"; x: 10; y: 10; width: 880; height: 80
-        font.pixelSize: 64; renderType: Text.QtRendering; text: "Inbox"
+        font.pixelSize: 64; renderType: RENDERING; text: "Inbox"
     }
     Text {
         objectName: "later"; x: 10; y: 100; width: 880; wrapMode: Text.WrapAnywhere
-        font.pixelSize: 64; renderType: Text.QtRendering
+        font.pixelSize: 64; renderType: RENDERING
     }
 }
 )";
+const QString NewGlyphs = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ qwxyz 0123456789 ?!&%$#@");
+
+// The shader programs OpenGL links while it is watched, as Qt's program
+// cache names them, whether kept on the disk or not.
+class LinkedPrograms
+{
+public:
+    LinkedPrograms()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.opengl.diskcache.debug=true"));
+        s_linked.storeRelaxed(0);
+        s_before = qInstallMessageHandler(&note);
+    }
+    ~LinkedPrograms()
+    {
+        qInstallMessageHandler(s_before);
+        QLoggingCategory::setFilterRules(QString());
+    }
+    int count() const { return s_linked.loadRelaxed(); }
+    void restart() { s_linked.storeRelaxed(0); }
+
+private:
+    static void note(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (qstrcmp(context.category, "qt.opengl.diskcache") == 0) {
+            if (message.startsWith(QLatin1String("program with")))
+                s_linked.fetchAndAddRelaxed(1);
+            return;
+        }
+        s_before(type, context, message);
+    }
+
+    static QAtomicInt s_linked;
+    static QtMessageHandler s_before;
+};
+QAtomicInt LinkedPrograms::s_linked;
+QtMessageHandler LinkedPrograms::s_before = nullptr;
+
+struct TwoTextsWindow
+{
+    QQmlEngine engine;
+    std::unique_ptr<QObject> root;
+    QQuickWindow *window = nullptr;
+    QQuickItem *first = nullptr;
+    QQuickItem *later = nullptr;
+
+    bool show(const char *rendering)
+    {
+        QQmlComponent component(&engine);
+        component.setData(QByteArray(TwoTexts).replace("RENDERING", rendering), QUrl());
+        root.reset(component.create());
+        window = qobject_cast<QQuickWindow *>(root.get());
+        if (!window || !QTest::qWaitForWindowExposed(window))
+            return false;
+        first = window->findChild<QQuickItem *>(QStringLiteral("first"));
+        later = window->findChild<QQuickItem *>(QStringLiteral("later"));
+        return first && later;
+    }
+    QRect firstArea() const { return first->mapRectToScene(first->boundingRect()).toAlignedRect(); }
+    QRect laterArea() const { return QRect(later->x(), later->y(), later->width(), window->height() - later->y()); }
+};
 
 // Pixels of two pictures of one size whose grey is far apart.
 int pixelsApart(const QImage &one, const QImage &other)
@@ -77,28 +139,40 @@ private slots:
         QCOMPARE(qgetenv("QML_USE_GLYPHCACHE_WORKAROUND"), QByteArray("1"));
     }
 
+    void glyphsDrawnBeforeTheTextureGrewStillShow_data()
+    {
+        QTest::addColumn<QByteArray>("rendering");
+        QTest::newRow("distance fields") << QByteArray("Text.QtRendering");
+        QTest::newRow("native") << QByteArray("Text.NativeRendering");
+    }
+
     void glyphsDrawnBeforeTheTextureGrewStillShow()
     {
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData(TwoTexts, QUrl());
-        std::unique_ptr<QObject> root(component.create());
-        QVERIFY2(root, qPrintable(component.errorString()));
-        auto *window = qobject_cast<QQuickWindow *>(root.get());
-        QVERIFY(window && QTest::qWaitForWindowExposed(window));
-        auto *first = window->findChild<QQuickItem *>(QStringLiteral("first"));
-        auto *later = window->findChild<QQuickItem *>(QStringLiteral("later"));
-        QVERIFY(first && later);
-        const QRect firstArea = first->mapRectToScene(first->boundingRect()).toAlignedRect();
-        const QRect laterArea(later->x(), later->y(), later->width(), window->height() - later->y());
-
-        const QImage before = window->grabWindow().copy(firstArea);
+        QFETCH(QByteArray, rendering);
+        TwoTextsWindow scene;
+        QVERIFY(scene.show(rendering.constData()));
+        const QImage before = scene.window->grabWindow().copy(scene.firstArea());
         QVERIFY(hasInk(before));
-        later->setProperty("text", QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ qwxyz 0123456789 ?!&%$#@"));
-        QTRY_VERIFY(hasInk(window->grabWindow().copy(laterArea)));
-        const QImage after = window->grabWindow();
+        scene.later->setProperty("text", NewGlyphs);
+        QTRY_VERIFY(hasInk(scene.window->grabWindow().copy(scene.laterArea())));
+        const QImage after = scene.window->grabWindow();
         // Edges may come out a shade apart; lost glyphs would leave their ink out.
-        QCOMPARE(pixelsApart(after.copy(firstArea), before), 0);
+        QCOMPARE(pixelsApart(after.copy(scene.firstArea()), before), 0);
+    }
+
+    // Growing with a drawing pass would link a program of its own, in the
+    // middle of the frame.
+    void nativeGlyphTexturesGrowWithoutAProgramOfTheirOwn()
+    {
+        LinkedPrograms programs;
+        TwoTextsWindow scene;
+        QVERIFY(scene.show("Text.NativeRendering"));
+        QTRY_VERIFY(hasInk(scene.window->grabWindow().copy(scene.firstArea())));
+        QVERIFY2(programs.count() > 0, "the text's own program was not seen linked");
+        programs.restart();
+        scene.later->setProperty("text", NewGlyphs);
+        QTRY_VERIFY(hasInk(scene.window->grabWindow().copy(scene.laterArea())));
+        QCOMPARE(programs.count(), 0);
     }
 };
 
