@@ -472,6 +472,11 @@ void MainWindowQMLIntegrated::delayedStartupOptionsPhase2()
             invokeSceneFunction(container, function);
         });
     }
+    // Their garbage goes before the user's first switch would find the heap full.
+    QTimer::singleShot(turn * PreloadStepMs, this, [this] {
+        if (_dock)
+            _dock->mapWidget()->collectScriptGarbageAtRest();
+    });
 }
 
 void MainWindowQMLIntegrated::disableFirstRun()

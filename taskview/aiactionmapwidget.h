@@ -34,6 +34,7 @@
 #include "rowfacts.h"
 #include "rowfields.h"
 #include "scenecomponents.h"
+#include "scriptgarbageatrest.h"
 #include "rows/rowsonshow.h"
 #include "rowscenes.h"
 #include "taskviewoverlays.h"
@@ -276,6 +277,8 @@ public slots:
     // for it wait; once it is on show (or the switch is given up) they act on it.
     void holdInputForSwitch();
     void releaseInputAfterSwitch();
+    // The scenes' script garbage is collected once the view and the user rest.
+    void collectScriptGarbageAtRest();
     void prepareModelChange();
     void dbConnectionDidChange();
     void _dbConnectionDidChange();
@@ -789,6 +792,7 @@ private:
 
     InputDuringSwitch _inputDuringSwitch{[this] { return sceneItem(QStringLiteral("mapScrollView")); },
                                          [this] { return rowsPending(); }};
+    ScriptGarbageAtRest _garbageAtRest;
 
     // The review lists' filter bar, and the bars its side bar opens with.
     std::unique_ptr<ReviewFilterBar> _filterBar = std::make_unique<ReviewFilterBar>(*this);

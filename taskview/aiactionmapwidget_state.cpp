@@ -128,6 +128,12 @@ void AIActionMapWidget::holdInputForSwitch()
 void AIActionMapWidget::releaseInputAfterSwitch()
 {
     _inputDuringSwitch.release();
+    collectScriptGarbageAtRest();
+}
+
+void AIActionMapWidget::collectScriptGarbageAtRest()
+{
+    _garbageAtRest.afterWork(_engine, [this] { return rowsPending() || (_model && _model->isLoading()); });
 }
 
 void AIActionMapWidget::prepareModelChange()

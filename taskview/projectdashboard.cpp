@@ -236,7 +236,7 @@ void ProjectDashboard::retirePanels()
     m_readsPending = 0;
     ++m_generation;
     for (QQuickItem *frame : qAsConst(m_frames))
-        AIActionMapWidget::retireNode(frame);
+        m_retiredFrames.retire(frame);
     m_frames.clear();
 }
 

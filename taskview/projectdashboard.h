@@ -1,5 +1,6 @@
 #pragma once
 
+#include "retiredscenes.h"
 #include "rows/rowsonshow.h"
 
 #include <QObject>
@@ -153,4 +154,6 @@ private:
     int m_readsPending = 0;
     int m_generation = 0;
     QTimer m_stepTimer;
+    // The frames of panels gone, deleted in turns of their own.
+    RetiredScenes m_retiredFrames;
 };

@@ -131,16 +131,6 @@ bool runLoopUntil(const std::function<bool()> &condition, int limitMs = WaitLimi
     return true;
 }
 
-// Input through the X server, sent without waiting for xdotool: the event
-// loop keeps its own turns meanwhile.
-void sendInput(const QStringList &arguments)
-{
-    auto *xdotool = new QProcess;
-    QObject::connect(xdotool, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), xdotool,
-                     &QObject::deleteLater);
-    xdotool->start(QStringLiteral("xdotool"), arguments);
-}
-
 // When the next key that is not a modifier reaches the program.
 class KeyArrival : public QObject
 {
@@ -267,10 +257,9 @@ public:
     // The steps a user takes after the start, each once the one before is done.
     bool takeSteps()
     {
-        XInput input;
-        if (!input.activate(m_window->winId())
+        if (!m_input.activate(m_window->winId())
             || !runLoopUntil([this] { return QGuiApplication::focusWindow() == m_window; }))
-            return fail("the main window did not get the keyboard focus: " + input.error());
+            return fail("the main window did not get the keyboard focus: " + m_input.error());
         for (const Step &step : ListSteps) {
             if (qstrcmp(step.name, "search") == 0 && !typeSearch())
                 return false;
@@ -287,7 +276,8 @@ public:
             });
             m_keys.expect();
             const TurnMeter::Watch turns = m_program.turnMeter()->watch();
-            sendInput({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QString::fromLatin1(step.key)});
+            if (!m_input.start({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QString::fromLatin1(step.key)}))
+                return fail(m_input.error());
             if (!runLoopUntil([this] { return m_keys.atNs() >= 0; }))
                 return fail(QStringLiteral("the key %1 did not come").arg(QLatin1String(step.key)));
             if (!measure(step.name, m_keys.atNs(), StepWatchMs, turns))
@@ -315,9 +305,11 @@ private:
         if (!field)
             return fail("no search field");
         const QPoint centre = field->mapToGlobal(QPointF(field->width() / 2, field->height() / 2)).toPoint();
-        sendInput({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
-                   QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.2"),
-                   QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), SearchedText});
+        if (!m_input.start({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
+                            QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("sleep"),
+                            QStringLiteral("0.2"), QStringLiteral("type"), QStringLiteral("--delay"),
+                            QStringLiteral("20"), SearchedText}))
+            return fail(m_input.error());
         QQuickItem *input = descendantNamed(m_window->contentItem(), QStringLiteral("searchFieldInput"));
         if (!input || !runLoopUntil([input] { return input->property("text").toString() == SearchedText; }))
             return fail("the search text was not typed");
@@ -386,6 +378,10 @@ private:
     QQuickItem *m_container = nullptr;
     std::unique_ptr<ContentFrame> m_frames;
     KeyArrival m_keys;
+    // Input through the X server, sent without waiting for xdotool: the
+    // event loop keeps its own turns meanwhile, and xdotool is spawned, not
+    // forked (see XInput).
+    XInput m_input;
 };
 
 // The library of a long-time user, with the tasks of every second project

@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -414,6 +415,41 @@ private slots:
         showDashboard();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(panelRowsIn({Today, Garden}, {{TodayTask}, gardenTasks}).size(), before.size());
+    }
+
+    // Leaving the dashboard, its panels leave the screen in the switch's
+    // turn and are deleted one a turn after it: all of them in that turn
+    // would hold the input for as long.
+    void leavingTheDashboardDeletesItsPanelsOneATurn()
+    {
+        DashboardTiles::store({Garden, Today, Daily});
+        showDashboard();
+        QList<QPointer<QQuickItem>> frames;
+        for (QQuickItem *panel : panels())
+            frames << panel;
+        QCOMPARE(frames.size(), 3);
+        const auto alive = [&frames] {
+            return int(std::count_if(frames.cbegin(), frames.cend(), [](const QPointer<QQuickItem> &frame) { return !frame.isNull(); }));
+        };
+
+        m_controller->setCurrentProjectUID(Garden, 0);
+        m_controller->setMapStyle(AIActionMapWidget::XA_MapStyleList);
+        ViewCase garden;
+        garden.uid = Garden;
+        const std::unique_ptr<ActionModel> list = garden.build(TestDatabase::master());
+        QVERIFY(list);
+        m_controller->setModel(list.get());
+        QVERIFY(panels().isEmpty());
+        // What the switch's turn let go later goes at the end of that turn.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(alive(), frames.size());
+        for (int turn = 1; alive() > 0; ++turn) {
+            QVERIFY2(turn <= 100, "the panels were never deleted");
+            const int before = alive();
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY2(before - alive() <= 1, qPrintable(QStringLiteral("%1 panels deleted in one turn").arg(before - alive())));
+        }
     }
 
     // A task deleted from a panel's row is the one deleted, through the

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -72,10 +73,8 @@ void drain(int fd, QByteArray *into)
 // copies the page tables of this process (the program under test, often
 // hundreds of megabytes) and leaves every page copy-on-write, so that the
 // program's next turns pay for faults that are none of its work. Spawning
-// shares the address space until xdotool runs. The events keep being
-// spun meanwhile, so the program takes the input as it arrives, also when a
-// gesture opens a nested event loop (a drag, a dialog).
-bool runXdotool(const QStringList &arguments, XdotoolRun *run, QString *error)
+// shares the address space until xdotool runs. An error number, 0 when it started.
+int spawnXdotool(const QStringList &arguments, const posix_spawn_file_actions_t *actions, pid_t *pid)
 {
     QList<QByteArray> words{QByteArrayLiteral("xdotool")};
     for (const QString &argument : arguments)
@@ -84,6 +83,19 @@ bool runXdotool(const QStringList &arguments, XdotoolRun *run, QString *error)
     for (QByteArray &word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
+    return posix_spawnp(pid, "xdotool", actions, nullptr, argv.data(), environ);
+}
+
+QString notStarted(int spawned)
+{
+    return QStringLiteral("xdotool does not start: ") + QString::fromLocal8Bit(strerror(spawned));
+}
+
+// Runs xdotool to its end. The events keep being spun meanwhile, so the
+// program takes the input as it arrives, also when a gesture opens a nested
+// event loop (a drag, a dialog).
+bool runXdotool(const QStringList &arguments, XdotoolRun *run, QString *error)
+{
     int out[2];
     int err[2];
     if (pipe2(out, O_CLOEXEC | O_NONBLOCK) != 0)
@@ -98,14 +110,14 @@ bool runXdotool(const QStringList &arguments, XdotoolRun *run, QString *error)
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
     pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, "xdotool", &actions, nullptr, argv.data(), environ);
+    const int spawned = spawnXdotool(arguments, &actions, &pid);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     close(err[1]);
     if (spawned != 0) {
         close(out[0]);
         close(err[0]);
-        *error = QStringLiteral("xdotool does not start: ") + QString::fromLocal8Bit(strerror(spawned));
+        *error = notStarted(spawned);
         return false;
     }
     const auto ended = [&] {
@@ -129,6 +141,28 @@ bool runXdotool(const QStringList &arguments, XdotoolRun *run, QString *error)
     return true;
 }
 } // namespace
+
+XInput::~XInput()
+{
+    for (const qint64 pid : qAsConst(m_started))
+        waitpid(pid_t(pid), nullptr, 0);
+}
+
+bool XInput::start(const QStringList &arguments)
+{
+    // Those that ended go, so that no run leaves a process behind.
+    m_started.erase(std::remove_if(m_started.begin(), m_started.end(),
+                                   [](qint64 pid) { return waitpid(pid_t(pid), nullptr, WNOHANG) != 0; }),
+                    m_started.end());
+    pid_t pid = 0;
+    const int spawned = spawnXdotool(arguments, nullptr, &pid);
+    if (spawned != 0) {
+        m_error = notStarted(spawned);
+        return false;
+    }
+    m_started.append(pid);
+    return true;
+}
 
 bool XInput::run(const QStringList &arguments, QByteArray *output)
 {

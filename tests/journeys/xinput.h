@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <QWindow>
 
 // Real input through the X server, sent by xdotool to whatever has the
@@ -16,6 +17,12 @@
 class XInput
 {
 public:
+    XInput() = default;
+    // Waits for the xdotool runs it started without waiting.
+    ~XInput();
+    XInput(const XInput &) = delete;
+    XInput &operator=(const XInput &) = delete;
+
     // Keys in xdotool's names: "ctrl+n", "Return", "Delete", "x".
     bool key(const QString &keys);
     bool type(const QString &text);
@@ -54,10 +61,16 @@ public:
     // does not come to rest in time).
     QImage waitForStillPicture(WId window, const QImage &changedFrom = QImage());
 
+    // Starts xdotool with these arguments and returns at once, for a caller
+    // that runs its own event loop meanwhile (the gestures above spin the
+    // events while they wait, with pauses between their looks).
+    bool start(const QStringList &arguments);
+
     QString error() const { return m_error; }
 
 private:
     bool run(const QStringList &arguments, QByteArray *output = nullptr);
 
     QString m_error;
+    QVector<qint64> m_started;
 };
