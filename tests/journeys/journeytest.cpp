@@ -10,6 +10,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <memory>
+
 void JourneyTest::init()
 {
     m_journey = std::make_unique<Journey>();
@@ -52,17 +54,28 @@ void JourneyTest::answerDialog(QTimer &timer, const QString &title, const QStrin
 {
     timer.setInterval(100);
     timer.disconnect();
-    connect(&timer, &QTimer::timeout, this, [this, &timer, title, button, answered, beforeTheAnswer] {
+    // A question's window may still be placed by the window manager when it
+    // first shows: the button is clicked once it has stayed where it is for
+    // one poll, as a user's pointer finds it.
+    auto lastAim = std::make_shared<QPoint>(-1, -1);
+    const auto answerAt = [this, &timer, title, button, answered, beforeTheAnswer, lastAim](const QPoint &aim) {
+        if (*lastAim != aim) {
+            *lastAim = aim;
+            return;
+        }
+        *answered << title + QStringLiteral(": ") + button;
+        timer.stop();
+        if (beforeTheAnswer)
+            beforeTheAnswer();
+        m_journey->input().click(aim);
+    };
+    connect(&timer, &QTimer::timeout, this, [this, title, button, answerAt] {
         // A window without a scene for its questions asks in a message box.
         auto *box = qobject_cast<XAMessageBox *>(QApplication::activeModalWidget());
         if (box && box->isVisible() && box->windowTitle() == title) {
             for (QAbstractButton *candidate : box->findChildren<QAbstractButton *>()) {
                 if (candidate->isVisible() && candidate->text() == button) {
-                    *answered << title + QStringLiteral(": ") + button;
-                    timer.stop();
-                    if (beforeTheAnswer)
-                        beforeTheAnswer();
-                    m_journey->input().click(candidate->mapToGlobal(candidate->rect().center()));
+                    answerAt(candidate->mapToGlobal(candidate->rect().center()));
                     return;
                 }
             }
@@ -72,12 +85,7 @@ void JourneyTest::answerDialog(QTimer &timer, const QString &title, const QStrin
             return;
         for (QQuickItem *candidate : ShownScreen(dialog).itemsOfType("XADialogButton")) {
             if (candidate->property("text").toString() == button) {
-                *answered << title + QStringLiteral(": ") + button;
-                timer.stop();
-                if (beforeTheAnswer)
-                    beforeTheAnswer();
-                m_journey->input().click(
-                    candidate->mapToGlobal(QPointF(candidate->width() / 2, candidate->height() / 2)).toPoint());
+                answerAt(candidate->mapToGlobal(QPointF(candidate->width() / 2, candidate->height() / 2)).toPoint());
                 return;
             }
         }
