@@ -472,6 +472,11 @@ void MainWindowQMLIntegrated::delayedStartupOptionsPhase2()
             invokeSceneFunction(container, function);
         });
     }
+    // Then the dashboard's row scenes, a few a turn: its first opening binds them.
+    QTimer::singleShot(turn * PreloadStepMs, this, [this] {
+        if (_dock)
+            _dock->mapWidget()->makeDashboardRowScenesAhead();
+    });
 }
 
 void MainWindowQMLIntegrated::disableFirstRun()
