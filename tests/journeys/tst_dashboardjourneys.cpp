@@ -79,12 +79,7 @@ private slots:
     void dashboardShowsTheDefaultPanels()
     {
         const QString title = QStringLiteral("Water the roses");
-        STEP(m_journey->start());
-        THEN(addTaskWithButton(title));
-        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
-        // Kept from earlier work: the task is due today.
-        QVERIFY(m_journey->controller()->mapWidget()->model()->setReviewDateForUID(
-            QDateTime(QDate::currentDate(), QTime(10, 0)), uid));
+        THEN(startWithATaskDueToday(title));
 
         STEP(m_journey->press(QStringLiteral("ctrl+3")));
         SEEN(m_journey->screen().list().uid == QString(ReservedUID::ProjectDashboard));
@@ -113,11 +108,7 @@ private slots:
     void theDashboardOpenedLaterShowsItsRowsInScenesMadeAhead()
     {
         const QString title = QStringLiteral("Prune the hedge");
-        STEP(m_journey->start());
-        THEN(addTaskWithButton(title));
-        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
-        QVERIFY(m_journey->controller()->mapWidget()->model()->setReviewDateForUID(
-            QDateTime(QDate::currentDate(), QTime(10, 0)), uid));
+        THEN(startWithATaskDueToday(title));
         QQuickItem *container = nullptr;
         SEEN((container = shownNamed(m_journey->window()->contentItem(), QStringLiteral("mapContainer"))));
         // Seven rows at most for each of the default task panels.
@@ -394,6 +385,17 @@ private:
         QList<QQuickItem *> shown = itemsMadeFrom(window ? window->contentItem() : nullptr, "DashboardFrame_");
         std::sort(shown.begin(), shown.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
         return shown;
+    }
+
+    // The program started, with a task added by the button that is due
+    // today (kept from earlier work).
+    void startWithATaskDueToday(const QString &title)
+    {
+        STEP(m_journey->start());
+        THEN(addTaskWithButton(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+        QVERIFY(m_journey->controller()->mapWidget()->model()->setReviewDateForUID(
+            QDateTime(QDate::currentDate(), QTime(10, 0)), uid));
     }
 
     // The row scenes in the list's container, made for the dashboard's
