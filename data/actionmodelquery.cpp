@@ -429,10 +429,14 @@ SqlStatement ActionModelQuery::projectLikeBody(const Level &level) const
     const QString windowLive = QStringLiteral(" (%1=0 or %1 is null) ").arg(deleted);
     const QString windowOpen =
         completionTermA(level.completedflag, SqlDialect::unindexed(m_dialect, QStringLiteral("completed_dt")));
-    if (uid == ReservedUID::ReviewOverdue)
-        return SqlStatement(QStringLiteral("from aiitems ai where") + windowLive + windowOpen
+    // Years of done occurrences lie before today: the open overdue tasks
+    // are found along the index of open tasks by their review dates.
+    if (uid == ReservedUID::ReviewOverdue) {
+        const QString overdueOpen = level.completedflag == 1 ? completionTermA(level.completedflag) : windowOpen;
+        return SqlStatement(QStringLiteral("from aiitems ai where") + windowLive + overdueOpen
                                 + QStringLiteral("and review_dt <= ?"),
                             {sqlDate(reviewEndDateForReviewUID(uid))});
+    }
     if (uid == ReservedUID::ReviewToday || uid == ReservedUID::ReviewTomorrow || uid == ReservedUID::ReviewThisWeek)
         return SqlStatement(QStringLiteral("from aiitems ai where review_dt >= ? and review_dt <= ? and") + windowLive
                                 + windowOpen,

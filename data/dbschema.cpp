@@ -168,6 +168,9 @@ QList<DBTable> buildTables()
           {QStringLiteral("aiitems_repeat_dt"), QStringLiteral("repeat_dt")},
           // And for the dashboard's charts: tasks due in a period.
           {QStringLiteral("aiitems_end_dt"), QStringLiteral("end_dt")},
+          // The overdue lists' open tasks by their review dates, without
+          // going through the done occurrences of years of repeating tasks.
+          {QStringLiteral("aiitems_open_review"), QStringLiteral("completed_dt, review_dt")},
           // A project's first rows, in the lists' first order, without
           // sorting every task of the project (the Inbox holds thousands).
           {QStringLiteral("aiitems_list_order"), QStringLiteral("aiprojects_uid"), ActionModelQuery::sortTerms(0),

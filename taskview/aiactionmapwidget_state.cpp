@@ -133,7 +133,9 @@ void AIActionMapWidget::releaseInputAfterSwitch()
 
 void AIActionMapWidget::collectScriptGarbageAtRest()
 {
-    _garbageAtRest.afterWork(_engine, [this] { return rowsPending() || (_model && _model->isLoading()); });
+    _garbageAtRest.afterWork(_engine, [this] {
+        return rowsPending() || (_model && _model->isLoading()) || _dashboard->makingRowScenesAhead();
+    });
 }
 
 void AIActionMapWidget::prepareModelChange()

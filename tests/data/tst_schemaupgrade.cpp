@@ -333,18 +333,21 @@ void TestSchemaUpgrade::creatingTwiceChangesNothing()
 void TestSchemaUpgrade::aLibraryOfThisVersionGetsTheIndexesAddedToIt_data()
 {
     QTest::addColumn<QString>("backend");
-    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL})
-        QTest::newRow(backend) << QString::fromLatin1(backend);
+    QTest::addColumn<QString>("index");
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
+        for (const char *index : {"aiitems_list_order", "aiitems_open_review"})
+            QTest::addRow("%s, %s", backend, index) << QString::fromLatin1(backend) << QString::fromLatin1(index);
+    }
 }
 
 // A library of this version made before the index of the lists' first order
-// was added gets it at its next opening, on either backend, as a new
-// library has it.
+// (or that of the open tasks by their review dates) was added gets it at its
+// next opening, on either backend, as a new library has it.
 void TestSchemaUpgrade::aLibraryOfThisVersionGetsTheIndexesAddedToIt()
 {
     QFETCH(QString, backend);
+    QFETCH(QString, index);
     QUORVANE_REQUIRE_BACKEND(backend);
-    const QString index = QStringLiteral("aiitems_list_order");
     QVERIFY(TestDatabase::openFreshMaster(backend));
     const QStringList columns = SchemaInspector(TestDatabase::master()).indexColumns(index);
     QVERIFY(!columns.isEmpty());

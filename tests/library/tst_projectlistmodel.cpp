@@ -685,13 +685,20 @@ void TestProjectListModel::completedToTrashAndOverdueToToday()
     QCOMPARE(value("select deleted_flag from aiitems where uid='done'").toInt(), 1);
     QVERIFY(value("select deleted_dt from aiitems where uid='done'").isNull());
 
-    QCOMPARE(model.itemsOverdue(), QList<QString>({"late1", "late2"}));
+    // The uids come in the order the database reads them, which the list
+    // does not fix; so do the updates of the move.
+    QStringList overdue = model.itemsOverdue();
+    overdue.sort();
+    QCOMPARE(overdue, QStringList({"late1", "late2"}));
     model.moveAllOverdueToToday();
     const QStringList times = column("select distinct review_dt from aiitems where uid in ('late1', 'late2')");
     QCOMPARE(times.size(), 1);
     QVERIFY(times.first() >= startOfToday);
     QCOMPARE(value("select review_dt from aiitems where uid='today'").toString(), startOfToday);
-    QCOMPARE(changeLog(), QStringList({"UPDATE aiitems done", "UPDATE aiitems late1", "UPDATE aiitems late2"}));
+    QStringList logged = changeLog();
+    QCOMPARE(logged.value(0), QStringLiteral("UPDATE aiitems done"));
+    logged.sort();
+    QCOMPARE(logged, QStringList({"UPDATE aiitems done", "UPDATE aiitems late1", "UPDATE aiitems late2"}));
 }
 
 void TestProjectListModel::deletingProjectsAndContexts()

@@ -2,6 +2,7 @@
 #include "backgroundreader.h"
 #include "calendarbarlist.h"
 #include "reserveduids.h"
+#include "sqldialect.h"
 #include "statementcounter.h"
 #include "taskfixture.h"
 #include "testdatabase.h"
@@ -151,6 +152,32 @@ QString nameOf(const ActionModel &model, const QString &uid)
     const QModelIndex row = model.indexForUID(uid, QString());
     return row.sibling(row.row(), ActionModel::NameColumn).data().toString();
 }
+// The plan the database makes for the statement, a step a line; empty with a
+// failure when it makes none. PostgreSQL prepares no "explain": the values go
+// into its text.
+QString planOf(QSqlDatabase db, const SqlStatement &statement)
+{
+    const bool postgres = SqlDialect::of(db) == SqlDialect::PostgreSQL;
+    QString text = statement.text;
+    for (const QVariant &value : statement.values) {
+        const int mark = text.indexOf(QLatin1Char('?'));
+        if (mark < 0)
+            return QString();
+        const QString literal = value.type() == QVariant::String
+            ? QLatin1Char('\'') + value.toString().replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'')
+            : value.toString();
+        text.replace(mark, 1, literal);
+    }
+    QSqlQuery query(db);
+    if (!query.exec((postgres ? QStringLiteral("explain ") : QStringLiteral("explain query plan ")) + text)) {
+        qWarning() << "no plan:" << query.lastError().text();
+        return QString();
+    }
+    QStringList plan;
+    while (query.next())
+        plan << query.value(postgres ? 0 : 3).toString();
+    return plan.join(QLatin1Char('\n'));
+}
 } // namespace
 
 // A list's rows read on a connection of their own in a worker thread: the
@@ -184,6 +211,8 @@ private slots:
     void theProjectsNamesComeWithTheRows();
     void theInboxsFirstRowsAreReadInTheirOrder_data();
     void theInboxsFirstRowsAreReadInTheirOrder();
+    void overdueListsReadTheOpenTasksAlongTheirOwnIndex_data();
+    void overdueListsReadTheOpenTasksAlongTheirOwnIndex();
 };
 
 void TestActionModelBackground::listsWhatALoadNowLists_data()
@@ -702,27 +731,73 @@ void TestActionModelBackground::theInboxsFirstRowsAreReadInTheirOrder()
         const SqlStatement first =
             model->queryComposer().firstTaskRowsSQL(level, ActionModelQuery::loadsSubtasks(level), 40);
         QVERIFY(!first.text.isEmpty());
-        // PostgreSQL prepares no "explain": the values go into its text.
-        QString text = first.text;
-        for (const QVariant &value : first.values) {
-            const int mark = text.indexOf(QLatin1Char('?'));
-            QVERIFY(mark >= 0);
-            const QString literal = value.type() == QVariant::String
-                ? QLatin1Char('\'') + value.toString().replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'')
-                : value.toString();
-            text.replace(mark, 1, literal);
-        }
-        QSqlQuery query(db);
-        QVERIFY2(query.exec((postgres ? QStringLiteral("explain ") : QStringLiteral("explain query plan ")) + text),
-                 qPrintable(query.lastError().text()));
-        QStringList plan;
-        while (query.next())
-            plan << query.value(postgres ? 0 : 3).toString();
-        const QString shown = plan.join(QLatin1Char('\n'));
+        const QString shown = planOf(db, first);
+        QVERIFY(!shown.isEmpty());
         const QString sort = postgres ? QStringLiteral("Sort  (") : QStringLiteral("TEMP B-TREE FOR ORDER BY");
         QVERIFY2(shown.contains(QStringLiteral("aiitems_list_order")), qPrintable(shown));
         QVERIFY2(shown.count(sort) <= 1, qPrintable(shown));
     }
+}
+
+void TestActionModelBackground::overdueListsReadTheOpenTasksAlongTheirOwnIndex_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<int>("loadflag");
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
+        QTest::addRow("%s, the review list", backend) << QString::fromLatin1(backend) << int(ActionModel::LoadByProjectUID);
+        QTest::addRow("%s, the dashboard's panel", backend) << QString::fromLatin1(backend)
+                                                            << int(ActionModel::LoadDashboardList);
+    }
+}
+
+// A long-time user's repeating tasks leave years of done occurrences with
+// review dates before today, thousands of them against a few open tasks
+// overdue: the overdue lists find those along the index of open tasks by
+// their review dates, never going through the done ones, and list them.
+void TestActionModelBackground::overdueListsReadTheOpenTasksAlongTheirOwnIndex()
+{
+    QFETCH(QString, backend);
+    QFETCH(int, loadflag);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    constexpr int Done = 3000;
+    constexpr int OpenOverdue = 5;
+    constexpr int OpenAhead = 300;
+    bool ok = db.transaction();
+    QStringList overdue;
+    for (int i = 0; i < Done + OpenOverdue + OpenAhead && ok; ++i) {
+        Task each = task(QStringLiteral("T%1").arg(i).toUtf8().constData(), ReservedUID::Inbox.data());
+        if (i < Done) {
+            each.review = at(-1 - i % 900, 9);
+            each.completed = each.review;
+        } else if (i < Done + OpenOverdue) {
+            each.review = at(-1 - i % 20, 9);
+            overdue << each.uid;
+        } else {
+            each.review = at(1 + i % 60, 9);
+        }
+        ok = insertTask(db, each);
+    }
+    QVERIFY(ok && db.commit());
+    const bool postgres = backend == QLatin1String(TestDatabase::PostgreSQL);
+    if (postgres) {
+        QSqlQuery analyze(db);
+        QVERIFY2(analyze.exec(QStringLiteral("analyze aiitems")), qPrintable(analyze.lastError().text()));
+    }
+
+    ViewCase view;
+    view.uid = QString(ReservedUID::ReviewOverdue);
+    view.loadflag = loadflag;
+    const auto model = view.build(db);
+    const QString plan = planOf(db, model->queryComposer().composeModelSQL(false, model->topLevel()));
+    QVERIFY2(plan.contains(QStringLiteral("aiitems_open_review")), qPrintable(plan));
+    QStringList listed;
+    for (int row = 0; row < model->rowCount(); ++row)
+        listed << model->index(row, ActionModel::UIDColumn).data().toString();
+    listed.sort();
+    overdue.sort();
+    QCOMPARE(listed, overdue);
 }
 
 QUORVANE_TEST_MAIN(TestActionModelBackground)
