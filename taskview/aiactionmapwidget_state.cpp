@@ -44,7 +44,9 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     _staleRebuildTimer.setSingleShot(true);
     _staleRebuildTimer.setInterval(StaleRebuildDelayMs);
     connect(&_staleRebuildTimer, &QTimer::timeout, this, [this] { reload(true); });
-    _rows = std::make_unique<RowsOnShow>(_rowScenes.owner());
+    RowsOnShow::Owner owner = _rowScenes.owner();
+    owner.keepsFollowedRecords = true;
+    _rows = std::make_unique<RowsOnShow>(owner);
     // Rows inserted, removed or moved: the records follow before the next turn.
     _staleRowsTimer.setSingleShot(true);
     _staleRowsTimer.setInterval(0);

@@ -221,8 +221,10 @@ bool RowsOnShow::followRows(const QAbstractItemModel &model, const RowRecords::W
         const RowRecord &row = m_records.at(record);
         shown.insert(record, {{row.uid, row.projectUID}, row.level, row.hasChildren, row.collapsed});
     }
-    if (!change())
+    if (!change()) {
+        m_recordsCurrent = false;
         return false;
+    }
     ++m_generation;
     m_built.walk = walk;
     m_preparedEnd.clear();
@@ -318,7 +320,8 @@ bool RowsOnShow::takeKeptRecords(const QAbstractItemModel &model, const RowRecor
 bool RowsOnShow::followsModel(const QAbstractItemModel &model, const RowRecord &root,
                               const RowRecords::Walk &walk) const
 {
-    return m_built.model == &model && m_recordsCurrent && !m_rowsGone && !m_records.isEmpty()
+    return m_owner.keepsFollowedRecords && m_built.model == &model && m_recordsCurrent && !m_rowsGone
+        && !m_records.isEmpty()
         && m_built.walk == walk && sameRoot(m_built.root, root);
 }
 

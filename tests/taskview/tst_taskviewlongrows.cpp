@@ -486,6 +486,9 @@ private slots:
         QTRY_VERIFY(!controller.rowsPending());
         // The rebuilds the change asks for later (a layout change's) read nothing either.
         QTest::qWait(100);
+        const double settledMs = clock.msElapsed();
+        qInfo("GUI-thread own time of the change in a list of %d tasks: %.1f ms, %.1f ms until settled",
+              FollowedTasks, ms, settledMs);
         QCOMPARE(int(controller.rowRecords().walkedCount() - walkedBefore), walked);
         if (!added.isEmpty()) {
             QTRY_VERIFY(controller.isEditing());
@@ -493,7 +496,6 @@ private slots:
             QVERIFY(onScreen(controller.currentItem()));
             QVERIFY(controller.currentItem()->property("isSelected").toBool());
         }
-        qInfo("GUI-thread own time of the change in a list of %d tasks: %.1f ms", FollowedTasks, ms);
         const QStringList shown = RowTree::shape(controller.rowRecords());
         const QStringList places = recordPlaces();
         show(FollowedProject, Styles::XA_MapStyleList);
