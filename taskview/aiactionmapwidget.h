@@ -917,6 +917,8 @@ private:
     // The list's own row at (x, y) and the walk of the model's rows.
     RowRecord rootRecord(int x, int y) const;
     QString rootTitle() const;
+    // The model columns a record reads.
+    static RowRecords::Columns recordColumns();
     RowRecords::Walk recordWalk() const;
     RowMetrics rowMetrics() const;
     // Starts the records of the shown list with the style's setup; false
@@ -937,13 +939,25 @@ private:
     void refreshRowsIfStale() const;
     void markRowsStale();
     // Rows the model inserted: those after every row recorded (a long list
-    // coming in parts) are recorded and placed alone, any other makes the
-    // records stale.
+    // coming in parts) are recorded and placed alone; any others, and rows
+    // the model removed or moved, are followed by the records in place. A
+    // change the records cannot follow makes them stale.
     void rowsArrived(const QModelIndex &parent, int first, int last);
+    void rowsLeft(const QModelIndex &parent, int first, int last);
+    void rowsMovedInModel(const QModelIndex &from, int first, int last, const QModelIndex &to, int row);
+    // A layout change that moved no row keeps the records.
+    void rowsLaidOutAgain();
+    // Whether the records may follow a change of the model's rows now.
+    bool rowsFollowable() const;
+    // Runs a change of the records that follows the model (false: it could
+    // not); the selection's marks stay with their rows.
+    void followRows(const std::function<bool()> &follow);
     // The map's size after the last block of a list read in parts.
     void publishAwaitedMapSize();
     // The map takes the size of the records placed.
     void takeRecordedMapSize();
+    // The same once the list has come in whole.
+    void sizeMapToRecords();
     // The recently completed sections at or below the row start collapsed.
     void collapseRecentlyCompleted(const QModelIndex &row);
     // Makes the rows of a dashboard panel (or of the list in the dashboard

@@ -27,6 +27,7 @@ void AIActionMapWidget::reloadNode(const QModelIndex &index)
         refreshRowsIfStale();
         const int record = rows().records().find(uid);
         if (record < 0) {
+            rows().markRecordsOutOfDate();
             QTimer::singleShot(MissingNodeRebuildDelayMs, this, [this] { reload(); });
             return;
         }

@@ -67,13 +67,20 @@ QString AIActionMapWidget::rootTitle() const
     }
 }
 
+RowRecords::Columns AIActionMapWidget::recordColumns()
+{
+    RowRecords::Columns columns;
+    columns.type = TypeColumn;
+    columns.uid = ActionModel::UIDColumn;
+    columns.projectUID = ActionModel::ProjectUIDColumn;
+    columns.note = NoteColumn;
+    return columns;
+}
+
 RowRecords::Walk AIActionMapWidget::recordWalk() const
 {
     RowRecords::Walk walk;
-    walk.columns.type = TypeColumn;
-    walk.columns.uid = ActionModel::UIDColumn;
-    walk.columns.projectUID = ActionModel::ProjectUIDColumn;
-    walk.columns.note = NoteColumn;
+    walk.columns = recordColumns();
     walk.collapsedKeys = QSet<QString>(_collapsedItemKeys.cbegin(), _collapsedItemKeys.cend());
     // The mind map and the WBS leave the recently completed section out.
     if (viewStyle().drawsMap)
@@ -103,8 +110,10 @@ bool AIActionMapWidget::buildRows(int rootX, int rootY)
     const bool newSetup = change != RowSetups::Change::None;
     // Records put aside earlier have the heights of the look before; a list
     // of the same look (a tree after a flat list) takes its own back.
-    if (change == RowSetups::Change::Look)
+    if (change == RowSetups::Change::Look) {
         rows().forgetKeptRecords();
+        rows().markRecordsOutOfDate();
+    }
     rows().rebuild(*_model, rootRecord(rootX, rootY), recordWalk());
     // Scenes of another look would never be taken again.
     if (change == RowSetups::Change::Look)
@@ -133,19 +142,55 @@ void AIActionMapWidget::markRowsStale()
     _staleRowsTimer.start();
 }
 
+bool AIActionMapWidget::rowsFollowable() const
+{
+    return !_rowsStale && !_documentIsLoading && _model && !showsPanelRows() && !rows().records().isEmpty();
+}
+
+void AIActionMapWidget::followRows(const std::function<bool()> &follow)
+{
+    if (!rowsFollowable()) {
+        markRowsStale();
+        return;
+    }
+    // The marks name records by their place: they are found again by their rows.
+    QVector<QPair<QString, QString>> marked;
+    for (const int record : qAsConst(_markedRecords)) {
+        if (record < rows().records().size())
+            marked << qMakePair(rows().records().at(record).uid, rows().records().at(record).projectUID);
+    }
+    if (!follow()) {
+        markRowsStale();
+        return;
+    }
+    _markedRecords.clear();
+    for (const auto &row : qAsConst(marked)) {
+        const int record = rows().records().find(row.first, row.second);
+        if (record > 0)
+            _markedRecords.insert(record);
+    }
+    QTimer::singleShot(1, this, &AIActionMapWidget::_syncDisplayWithSelectionModel);
+    sizeMapToRecords();
+}
+
 void AIActionMapWidget::rowsArrived(const QModelIndex &parent, int first, int last)
 {
-    if (_rowsStale || _documentIsLoading || parent.isValid() || !_model || showsPanelRows()
-        || rows().records().isEmpty() || last != _model->rowCount(QModelIndex()) - 1) {
+    if (!rowsFollowable()) {
         markRowsStale();
         return;
     }
     for (int row = first; row <= last; ++row)
-        collapseRecentlyCompleted(_model->index(row, 0));
-    if (!rows().append(*_model, first, recordWalk())) {
-        markRowsStale();
+        collapseRecentlyCompleted(_model->index(row, 0, parent));
+    const bool atTheEnd = !parent.isValid() && last == _model->rowCount(QModelIndex()) - 1;
+    if (atTheEnd && rows().append(*_model, first, recordWalk())) {
+        sizeMapToRecords();
         return;
     }
+    followRows([&] { return rows().insertRows(*_model, parent, first, last, recordWalk()); });
+}
+
+void AIActionMapWidget::sizeMapToRecords()
+{
     // Each new size draws the scroll bar and the window again: the blocks
     // of a list still coming in share one, set when the last is in. Until
     // then the rows on show keep the width they were fitted to.
@@ -154,6 +199,22 @@ void AIActionMapWidget::rowsArrived(const QModelIndex &parent, int first, int la
         return;
     }
     takeRecordedMapSize();
+}
+
+void AIActionMapWidget::rowsLeft(const QModelIndex &parent, int first, int last)
+{
+    followRows([&] { return rows().removeRows(*_model, parent, first, last, recordWalk()); });
+}
+
+void AIActionMapWidget::rowsMovedInModel(const QModelIndex &from, int first, int last, const QModelIndex &to, int row)
+{
+    followRows([&] { return rows().moveRows(*_model, from, first, last, to, row, recordWalk()); });
+}
+
+void AIActionMapWidget::rowsLaidOutAgain()
+{
+    if (!rowsFollowable() || !rows().records().followModel(*_model, recordWalk()))
+        markRowsStale();
 }
 
 void AIActionMapWidget::publishAwaitedMapSize()

@@ -44,7 +44,9 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     _staleRebuildTimer.setSingleShot(true);
     _staleRebuildTimer.setInterval(StaleRebuildDelayMs);
     connect(&_staleRebuildTimer, &QTimer::timeout, this, [this] { reload(true); });
-    _rows = std::make_unique<RowsOnShow>(_rowScenes.owner());
+    RowsOnShow::Owner owner = _rowScenes.owner();
+    owner.keepsFollowedRecords = true;
+    _rows = std::make_unique<RowsOnShow>(owner);
     // Rows inserted, removed or moved: the records follow before the next turn.
     _staleRowsTimer.setSingleShot(true);
     _staleRowsTimer.setInterval(0);
@@ -90,16 +92,17 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
         connect(model, &QAbstractItemModel::dataChanged, this, &AIActionMapWidget::modelDataChanged);
         connect(model, &QAbstractItemModel::layoutChanged, this, [this] { layoutChanged(); });
         connect(model, &QAbstractItemModel::modelReset, this, &AIActionMapWidget::markNodesStale);
-        // The records name model rows by position: they are built again before they are read.
+        // The records name model rows by position: they follow the rows that
+        // changed, or are built again before they are read.
         connect(model, &QAbstractItemModel::rowsInserted, this, &AIActionMapWidget::rowsArrived);
         // A list shown with its first rows lists every project and context once all are in.
         connect(model, &ActionModel::loaded, this, [this] {
             publishAwaitedMapSize();
             reloadScopeBarAfterChanges(true, true);
         });
-        connect(model, &QAbstractItemModel::rowsRemoved, this, &AIActionMapWidget::markRowsStale);
-        connect(model, &QAbstractItemModel::rowsMoved, this, &AIActionMapWidget::markRowsStale);
-        connect(model, &QAbstractItemModel::layoutChanged, this, &AIActionMapWidget::markRowsStale);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &AIActionMapWidget::rowsLeft);
+        connect(model, &QAbstractItemModel::rowsMoved, this, &AIActionMapWidget::rowsMovedInModel);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &AIActionMapWidget::rowsLaidOutAgain);
     }
     _model = model;
     _commands->setModel(model);
@@ -230,6 +233,12 @@ void AIActionMapWidget::modelDataChanged(const QModelIndex &topLeft, const QMode
 {
     if (_documentIsLoading || !topLeft.isValid())
         return;
+    // What a record holds of its row is read again by the next build.
+    const RowRecords::Columns recorded = recordColumns();
+    for (const int column : {recorded.type, recorded.uid, recorded.projectUID, recorded.note}) {
+        if (column >= topLeft.column() && column <= bottomRight.column())
+            rows().markRecordsOutOfDate();
+    }
     if (topLeft.parent() == bottomRight.parent() && topLeft.row() == bottomRight.row())
         reloadNode(topLeft);
     else

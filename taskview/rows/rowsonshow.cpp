@@ -151,7 +151,9 @@ void RowsOnShow::rebuild(const QAbstractItemModel &model, const RowRecord &root,
         shown.insert(record, {m_records.at(record).uid, m_records.at(record).projectUID});
     if (m_built.model != &model)
         keepRecordsAside();
-    if (!takeKeptRecords(model, root, walk))
+    if (followsModel(model, root, walk))
+        clearMarks();
+    else if (!takeKeptRecords(model, root, walk))
         m_records.build(model, root, walk);
     m_built.model = const_cast<QAbstractItemModel *>(&model);
     m_built.root = root;
@@ -219,8 +221,10 @@ bool RowsOnShow::followRows(const QAbstractItemModel &model, const RowRecords::W
         const RowRecord &row = m_records.at(record);
         shown.insert(record, {{row.uid, row.projectUID}, row.level, row.hasChildren, row.collapsed});
     }
-    if (!change())
+    if (!change()) {
+        m_recordsCurrent = false;
         return false;
+    }
     ++m_generation;
     m_built.walk = walk;
     m_preparedEnd.clear();
@@ -301,9 +305,7 @@ bool RowsOnShow::takeKeptRecords(const QAbstractItemModel &model, const RowRecor
         const QSet<QString> changed = (kept.walk.collapsedKeys - walk.collapsedKeys)
                                           .unite(walk.collapsedKeys - kept.walk.collapsedKeys);
         return kept.model == &model && kept.walk.sameBesidesCollapsed(walk) && !kept.records.hasParentKeyedBy(changed)
-            && kept.root.uid == root.uid
-            && kept.root.projectUID == root.projectUID && kept.root.type == root.type
-            && kept.root.place == root.place;
+            && sameRoot(kept.root, root);
     });
     if (found == m_kept.end())
         return false;
@@ -311,13 +313,32 @@ bool RowsOnShow::takeKeptRecords(const QAbstractItemModel &model, const RowRecor
     std::swap(m_records, found->records);
     m_kept.erase(found);
     // The marks were those of the list's last showing.
+    clearMarks();
+    return true;
+}
+
+bool RowsOnShow::followsModel(const QAbstractItemModel &model, const RowRecord &root,
+                              const RowRecords::Walk &walk) const
+{
+    return m_owner.keepsFollowedRecords && m_built.model == &model && m_recordsCurrent && !m_rowsGone
+        && !m_records.isEmpty()
+        && m_built.walk == walk && sameRoot(m_built.root, root);
+}
+
+bool RowsOnShow::sameRoot(const RowRecord &one, const RowRecord &other)
+{
+    return one.uid == other.uid && one.projectUID == other.projectUID && one.type == other.type
+        && one.place == other.place;
+}
+
+void RowsOnShow::clearMarks()
+{
     for (int record = 0; record < m_records.size(); ++record) {
         RowRecord &row = m_records[record];
         row.selected = false;
         row.inMultiSelection = false;
         row.dropMarker = RowRecord::NoDropMarker;
     }
-    return true;
 }
 
 void RowsOnShow::collapse(int record)

@@ -59,6 +59,10 @@ public:
         bool scrolls = true;
         // The root record shows in a scene of its own.
         bool showsRoot = true;
+        // The owner hands every change of the model's rows to the records,
+        // followed in place or marked out of date: a rebuild keeps records
+        // that still follow the model instead of building them again.
+        bool keepsFollowedRecords = false;
     };
     // Rows stacked in a list (found by a search down the list) or placed anywhere on a map.
     enum class Arrangement { List, Map };
@@ -74,7 +78,9 @@ public:
     // New records for the model's rows; a scene stays with its row (by uid
     // and project), the others go to the spares. The records of the model
     // shown before go aside, unless they are out of date; those of a model
-    // shown again, from the same root and walk, come back instead of a build.
+    // shown again, from the same root and walk, come back instead of a build,
+    // and so do those of the model on show while they still follow its rows
+    // (for an owner that keeps them so).
     void rebuild(const QAbstractItemModel &model, const RowRecord &root, const RowRecords::Walk &walk);
     // The records no longer follow their model's rows (a rebuild is due).
     void markRecordsOutOfDate() { m_recordsCurrent = false; }
@@ -196,6 +202,12 @@ private:
     void forgetRecordsOfGoneModels();
     void forgetKeptRecordsOf(const QAbstractItemModel *model);
     bool takeKeptRecords(const QAbstractItemModel &model, const RowRecord &root, const RowRecords::Walk &walk);
+    // The records are those a build from this root and walk would give:
+    // built from the model, and every change of its rows since followed.
+    bool followsModel(const QAbstractItemModel &model, const RowRecord &root, const RowRecords::Walk &walk) const;
+    static bool sameRoot(const RowRecord &one, const RowRecord &other);
+    // No record is selected or marked as a drop's target.
+    void clearMarks();
 
     Owner m_owner;
     RowRecords m_records;

@@ -2,7 +2,9 @@
 #include "taskviewactions.h"
 #include "taskviewscene.h"
 #include "testenvironment.h"
+#include "threadclock.h"
 #include "xaquickitemviewdrag.h"
+#include "../rows/rowtree.h"
 
 #include <QPointer>
 #include <QScopeGuard>
@@ -22,6 +24,10 @@ constexpr int LongTasks = 300;
 // groups of a task and three subtasks (a tree).
 constexpr int ShortList = 20;
 constexpr int LongList = 20000;
+// A tree of 100,000 tasks in groups of a task and three subtasks, changed
+// in place by a new task, a delete and a drop.
+const QString FollowedProject = QStringLiteral("P-FOLLOWED");
+constexpr int FollowedTasks = 100000;
 // A task with 5,000 subtasks, and tasks after it.
 const QString WideProject = QStringLiteral("P-WIDE");
 constexpr int WideChildren = 5000;
@@ -62,7 +68,8 @@ bool buildLongProjects(QSqlDatabase db)
         ok = ok && insertTasks(db, listProject(tasks, false), tasks, 1)
             && insertTasks(db, listProject(tasks, true), tasks, 4);
     }
-    ok = ok && insertTasks(db, WideProject, 1 + WideChildren + TasksAfterWide, 1);
+    ok = ok && insertTasks(db, WideProject, 1 + WideChildren + TasksAfterWide, 1)
+        && insertTasks(db, FollowedProject, FollowedTasks, 4);
     for (int i = 1; i <= WideChildren && ok; ++i)
         ok = TaskFixture::exec(db, QStringLiteral("update aiitems set super_uid=? where uid=?"),
                                {taskUID(WideProject, 0), taskUID(WideProject, i)});
@@ -420,6 +427,79 @@ private slots:
             QCOMPARE(overlappingRows(), QString());
         const QStringList places = recordPlaces();
         show(LongProject, style);
+        QCOMPARE(recordPlaces(), places);
+    }
+
+    // A new task, a delete and a drop in a list of 100,000 tasks read only
+    // the rows that changed from the model, rebuilds included: the records
+    // of the others stay, and the list then shows the rows a fresh read of
+    // the file gives. The new task is selected and edited.
+    void aChangeInPlaceReadsOnlyTheRowsThatChanged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("walked");
+        QTest::newRow("+") << QStringLiteral("+") << 1;
+        QTest::newRow("delete") << QStringLiteral("delete") << 0;
+        QTest::newRow("drop") << QStringLiteral("drop") << 1;
+    }
+    void aChangeInPlaceReadsOnlyTheRowsThatChanged()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, walked);
+        AIActionMapWidget &controller = m_scene->controller;
+        ActionModel *model = show(FollowedProject, Styles::XA_MapStyleList);
+        const quint64 walkedBefore = controller.rowRecords().walkedCount();
+        ThreadClock clock;
+        clock.start();
+        QString added;
+        if (change == QLatin1String("+")) {
+            // As the task view's "+" adds a task: stored, shown, selected and
+            // edited; named so that a read of the file lists it last as well.
+            added = model->appendRowAsSibling(-1, QModelIndex(), -1, QStringLiteral("Task 100000"), QString(),
+                                              QString(), QString(), true);
+            QVERIFY(!added.isEmpty());
+            controller.reload(true);
+            controller.selectIndex(model->indexForUID(added, QString()));
+            controller.edit();
+        } else if (change == QLatin1String("delete")) {
+            const QString deleted = taskUID(FollowedProject, 6);
+            controller.deleteItemAtIndex(model->indexForUID(deleted, QString()));
+            QVERIFY(!model->indexForUID(deleted, QString()).isValid());
+        } else {
+            // A subtask dropped on the lower part of an earlier group's task
+            // goes below it, after its subtasks.
+            const QString source = taskUID(FollowedProject, 13);
+            const QString target = taskUID(FollowedProject, 8);
+            QPointer<QQuickItem> dragged = controller.nodeForUID(source);
+            QVERIFY(dragged);
+            const QRect place = controller.rowRecords().at(controller.rowRecords().find(target)).place;
+            const QPoint over(place.center().x(), place.y() + 3 * place.height() / 4);
+            dragged->setProperty("inDragOperation", true);
+            controller.updateDropTargetMarker(over.x(), over.y(), nullptr);
+            controller.dropItemOnMap(over.x(), over.y(), dragged, source, FollowedProject, 0);
+            QVERIFY(dragged);
+            dragged->setProperty("inDragOperation", false);
+            controller.removeDropTargetMarker();
+            QCOMPARE(storedParent(source), target);
+        }
+        const double ms = clock.msElapsed();
+        QTRY_VERIFY(!controller.rowsPending());
+        // The rebuilds the change asks for later (a layout change's) read nothing either.
+        QTest::qWait(100);
+        const double settledMs = clock.msElapsed();
+        qInfo("GUI-thread own time of the change in a list of %d tasks: %.1f ms, %.1f ms until settled",
+              FollowedTasks, ms, settledMs);
+        QCOMPARE(int(controller.rowRecords().walkedCount() - walkedBefore), walked);
+        if (!added.isEmpty()) {
+            QTRY_VERIFY(controller.isEditing());
+            QCOMPARE(controller.currentUID(), added);
+            QVERIFY(onScreen(controller.currentItem()));
+            QVERIFY(controller.currentItem()->property("isSelected").toBool());
+        }
+        const QStringList shown = RowTree::shape(controller.rowRecords());
+        const QStringList places = recordPlaces();
+        show(FollowedProject, Styles::XA_MapStyleList);
+        QCOMPARE(RowTree::shape(controller.rowRecords()), shown);
         QCOMPARE(recordPlaces(), places);
     }
 
