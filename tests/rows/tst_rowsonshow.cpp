@@ -45,7 +45,8 @@ struct ShownFixture
         owner.scrolls = kind == Scrolling;
         owner.showsRoot = kind == Scrolling;
         owner.createRow = [this](quint64) { return window.makeRow(); };
-        owner.rowKind = [](const RowRecord &) { return quint64(0); };
+        // A header takes a scene of its own kind.
+        owner.rowKind = [](const RowRecord &record) { return quint64(record.isTask() ? 0 : 1); };
         owner.bindRow = [this](QQuickItem *scene, const RowRecord &record, bool) {
             scene->setProperty("uid", record.uid);
             scene->setProperty("noted", record.hasNote);
@@ -271,6 +272,33 @@ private slots:
         grown->setProperty("selected", false);
         QTRY_COMPARE(fixture.shown->records().at(4).place.y(), below);
         QCOMPARE(fixture.shown->records().at(199).place.y(), farBelow);
+        QCOMPARE(fixture.overlap(), QString());
+    }
+
+    // A row on show whose note came shows it in its scene and moves the
+    // rows below; a row that became a header takes a scene of that kind.
+    void aChangedRowShowsWhatChanged()
+    {
+        ShownFixture fixture(RowTree::flat(200));
+        QObject::connect(&fixture.tree.model, &QAbstractItemModel::dataChanged, fixture.shown.get(),
+                         &RowsOnShow::rowsChanged);
+        fixture.shown->show();
+        QTRY_VERIFY(!fixture.shown->pending());
+        const QModelIndex noted = fixture.tree.indexOf(QStringLiteral("T2"));
+        const int record = fixture.shown->records().find(noted);
+        QQuickItem *scene = fixture.shown->sceneOf(record);
+        QVERIFY(scene);
+        const int below = fixture.shown->records().at(record + 1).place.y();
+        fixture.tree.model.itemFromIndex(noted.sibling(noted.row(), 14))->setText(QStringLiteral("note"));
+        QVERIFY(scene->property("noted").toBool());
+        QCOMPARE(fixture.shown->records().at(record + 1).place.y(), below + NotedRowHeight - RowHeight);
+        QCOMPARE(fixture.overlap(), QString());
+
+        fixture.tree.model.itemFromIndex(noted.sibling(noted.row(), 1))->setText(QStringLiteral("C"));
+        QQuickItem *header = fixture.shown->sceneOf(record);
+        QVERIFY(header && header != scene);
+        QCOMPARE(header->property("uid").toString(), QStringLiteral("T2"));
+        QCOMPARE(fixture.shown->recordOf(scene), -1);
         QCOMPARE(fixture.overlap(), QString());
     }
 
