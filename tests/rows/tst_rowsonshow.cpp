@@ -64,8 +64,10 @@ struct ShownFixture
         owner.shownHeightKey = [](const QQuickItem *scene, const RowRecord &) {
             return RowHeights::Key{false, scene->property("noted").toBool(), scene->property("selected").toBool()};
         };
-        // The estimate knows nothing of notes: noted rows are corrected once measured.
-        owner.expectedHeightKey = [](const RowRecord &) { return RowHeights::Key(); };
+        // The estimate knows nothing of notes unless told: noted rows are corrected once measured.
+        owner.expectedHeightKey = [this](const RowRecord &record) {
+            return RowHeights::Key{false, estimatesNotes && record.hasNote, false};
+        };
         owner.prepareRows = [this](const QVector<const RowRecord *> &records) {
             bool fresh = false;
             for (const RowRecord *record : records)
@@ -131,6 +133,7 @@ struct ShownFixture
     RowTree tree;
     std::unique_ptr<RowsOnShow> shown;
     int binds = 0;
+    bool estimatesNotes = false;
     std::function<void(QQuickItem *scene)> duringBind;
     // The records handed over to be read before binding, and the calls that
     // brought any record not handed over before.
@@ -300,6 +303,25 @@ private slots:
         QCOMPARE(header->property("uid").toString(), QStringLiteral("T2"));
         QCOMPARE(fixture.shown->recordOf(scene), -1);
         QCOMPARE(fixture.overlap(), QString());
+    }
+
+    // A far row whose note came is estimated as a noted row: the rows below it move.
+    void aFarRowWhoseNoteCameTakesTheNotedEstimate()
+    {
+        ShownFixture fixture(rowsWithNotes(200, 50));
+        fixture.estimatesNotes = true;
+        QObject::connect(&fixture.tree.model, &QAbstractItemModel::dataChanged, fixture.shown.get(),
+                         &RowsOnShow::rowsChanged);
+        fixture.shown->show();
+        QTRY_VERIFY(!fixture.shown->pending());
+        const QModelIndex far = fixture.tree.indexOf(QStringLiteral("T120"));
+        const int record = fixture.shown->records().find(far);
+        QVERIFY(!fixture.shown->sceneOf(record));
+        const RowRecords &records = fixture.shown->records();
+        const int span = records.at(record + 1).place.y() - records.at(record).place.y();
+        fixture.tree.model.itemFromIndex(far.sibling(far.row(), 14))->setText(QStringLiteral("note"));
+        QCOMPARE(records.at(record).place.height(), NotedRowHeight);
+        QCOMPARE(records.at(record + 1).place.y() - records.at(record).place.y(), span + NotedRowHeight - RowHeight);
     }
 
     // A far row gets its scene on demand; a busy one stays while the view is elsewhere.
