@@ -93,6 +93,12 @@ struct ShownFixture
 
     ~ShownFixture() { shown.reset(); }
 
+    // The rows follow the changes of the model's values, as a view has them do.
+    void followValueChanges()
+    {
+        QObject::connect(&tree.model, &QAbstractItemModel::dataChanged, shown.get(), &RowsOnShow::rowsChanged);
+    }
+
     // Row scenes bound to task records.
     QList<QQuickItem *> taskScenes() const
     {
@@ -283,8 +289,7 @@ private slots:
     void aChangedRowShowsWhatChanged()
     {
         ShownFixture fixture(RowTree::flat(200));
-        QObject::connect(&fixture.tree.model, &QAbstractItemModel::dataChanged, fixture.shown.get(),
-                         &RowsOnShow::rowsChanged);
+        fixture.followValueChanges();
         fixture.shown->show();
         QTRY_VERIFY(!fixture.shown->pending());
         const QModelIndex noted = fixture.tree.indexOf(QStringLiteral("T2"));
@@ -310,8 +315,7 @@ private slots:
     {
         ShownFixture fixture(rowsWithNotes(200, 50));
         fixture.estimatesNotes = true;
-        QObject::connect(&fixture.tree.model, &QAbstractItemModel::dataChanged, fixture.shown.get(),
-                         &RowsOnShow::rowsChanged);
+        fixture.followValueChanges();
         fixture.shown->show();
         QTRY_VERIFY(!fixture.shown->pending());
         const QModelIndex far = fixture.tree.indexOf(QStringLiteral("T120"));
