@@ -103,7 +103,7 @@ void EditionTaskList::showList(const QString &listUID)
     connect(model.get(), &QAbstractItemModel::rowsRemoved, this, &EditionTaskList::rowsLeft);
     connect(model.get(), &QAbstractItemModel::rowsMoved, this, &EditionTaskList::rowsMoved);
     connect(model.get(), &QAbstractItemModel::layoutChanged, this, &EditionTaskList::layoutChanged);
-    connect(model.get(), &QAbstractItemModel::dataChanged, this, &EditionTaskList::cellsChanged);
+    connect(model.get(), &QAbstractItemModel::dataChanged, m_rows.get(), &RowsOnShow::rowsChanged);
     m_nodes.setModel(model.get());
     m_model = std::move(model);
     qCDebug(lcEdition) << "showing the list" << listUID;
@@ -228,15 +228,6 @@ void EditionTaskList::rowsFollowed(bool followed)
     placeRows();
     selectAwaitedTask();
     emit recordsChanged();
-}
-
-void EditionTaskList::cellsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
-{
-    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
-        const int record = records().find(topLeft.sibling(row, 0));
-        if (record >= FirstRow)
-            m_rows->refresh(record);
-    }
 }
 
 void EditionTaskList::collapseNewSections(const QModelIndex &from)

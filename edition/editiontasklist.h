@@ -98,7 +98,6 @@ private:
     void layoutChanged();
     // The records followed the model's rows in place, or are built anew when they could not.
     void rowsFollowed(bool followed);
-    void cellsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     void collapseNewSections(const QModelIndex &from);
     RowRecords::Walk walk() const;
     RowRecord rootRecord() const;

@@ -32,7 +32,7 @@ void AIActionMapWidget::reloadNode(const QModelIndex &index)
             return;
         }
         // A row not on show has nothing to refresh: it shows the task's values when it comes.
-        rows().refresh(record);
+        rows().rowsChanged(index, index);
         adjustNodeToWidth(rows().sceneOf(record), -1);
         if (rows().records().at(record).selected)
             loadInspectorValues();

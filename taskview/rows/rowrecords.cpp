@@ -165,6 +165,22 @@ void RowRecords::walkFrom(const QAbstractItemModel &model, QVector<Level> levels
     }
 }
 
+bool RowRecords::readFacts(int record, const QModelIndex &row)
+{
+    RowRecord &recorded = m_records[record];
+    const QString type = cell(row, m_columns.type);
+    const bool hasNote = !cell(row, m_columns.note).isEmpty();
+    if (type == recorded.type && hasNote == recorded.hasNote)
+        return false;
+    const bool kindChanged = type.isEmpty() != recorded.isTask();
+    recorded.type = type;
+    recorded.hasNote = hasNote;
+    // Tasks and headers are found in tables of their own.
+    if (kindChanged)
+        index(1);
+    return true;
+}
+
 void RowRecords::index(int from)
 {
     if (from <= 1)

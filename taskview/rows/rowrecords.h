@@ -78,6 +78,9 @@ public:
     // parent that shows its children recorded. A layout change that moved
     // no row leaves them so.
     bool followModel(const QAbstractItemModel &model, const Walk &walk) const;
+    // The model's row `row` of `record` changed its values: the record
+    // reads its type and whether it has a note again; true when one of them changed.
+    bool readFacts(int record, const QModelIndex &row);
     void clear();
 
     // Records let go, or replaced by others (a list's kept records among

@@ -657,6 +657,38 @@ void RowsOnShow::refresh(int record)
         placeKeepingTheTopRow();
 }
 
+void RowsOnShow::rowsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    if (m_rowsGone || !topLeft.isValid() || m_built.model.data() != topLeft.model())
+        return;
+    bool estimateChanged = false;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        const QModelIndex changed = topLeft.sibling(row, 0);
+        // The list's own row is not one of the model's.
+        const int record = m_records.find(changed);
+        if (record <= 0)
+            continue;
+        const quint64 kind = m_owner.rowKind(m_records.at(record));
+        if (!m_records.readFacts(record, changed)) {
+            refresh(record);
+            continue;
+        }
+        QQuickItem *scene = m_rows.sceneOf(record);
+        if (!scene) {
+            // Its height is estimated again when the list is placed.
+            m_records[record].heightMeasured = false;
+            estimateChanged = true;
+        } else if (m_owner.rowKind(m_records.at(record)) != kind) {
+            m_rows.releaseWhere([record](int bound) { return bound != record; });
+            bind(record);
+        } else {
+            refresh(record);
+        }
+    }
+    if (estimateChanged)
+        placeKeepingTheTopRow();
+}
+
 QList<QQuickItem *> RowsOnShow::rowScenes() const
 {
     QList<QQuickItem *> scenes;

@@ -151,6 +151,11 @@ public:
     // Shows the record's values again in its scene, when it has one; the
     // rows move only when its height changed.
     void refresh(int record);
+    // The model's rows [topLeft, bottomRight] of one parent changed their
+    // values: their records read their type and note again and their scenes
+    // show the values; a row whose kind changed takes a scene of its kind,
+    // and the rows are placed again where an estimated height changed.
+    void rowsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     int recordOf(const QQuickItem *scene) const { return m_rows.recordOf(scene); }
     // The scenes on show in record order, and the lines.
     QList<QQuickItem *> rowScenes() const;

@@ -1018,6 +1018,50 @@ private slots:
         QCOMPARE(dialogs.messageHeadings, QStringList{QStringLiteral("No Attachments")});
     }
 
+    // A note added in the note sheet, or cleared through the model, shows
+    // in the task's note mark at once, and Space opens what the task now has.
+    void theNoteMarkFollowsTheNote_data()
+    {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<bool>("inTheSheet");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("added in the sheet") << 4 << true << QStringLiteral("<p>Call Bob</p>");
+        QTest::newRow("cleared in the model") << 3 << false << QString();
+    }
+    void theNoteMarkFollowsTheNote()
+    {
+        QFETCH(int, task);
+        QFETCH(bool, inTheSheet);
+        QFETCH(QString, note);
+        QVERIFY(openEdition(copyOf(m_short)));
+        FakeDialogPresenter dialogs;
+        EditionTaskList &tasks = m_edition->taskList();
+        QQuickWindow *window = m_edition->window();
+        const QString uid = taskUID(task);
+        const int record = tasks.recordOfTask(uid);
+        QQuickItem *node = tasks.bringOnShow(record);
+        QVERIFY(node);
+        QCOMPARE(node->property("itemHasNote").toBool(), note.isEmpty());
+        auto *layer = window->findChild<QQuickItem *>(QStringLiteral("dialogOverlay_"));
+        if (inTheSheet) {
+            m_edition->displayCommentPickerAt(57, 0, uid);
+            layer->property("currentContent").value<QObject *>()->setProperty("text", note);
+            QMetaObject::invokeMethod(window, "hideDialog");
+        } else {
+            const QModelIndex row = tasks.records().at(record).index;
+            QVERIFY(tasks.model()->setData(row.sibling(row.row(), ActionModel::CommentColumn), note));
+        }
+        QCOMPARE(storedText(QStringLiteral("comment"), uid).isEmpty(), note.isEmpty());
+        QCOMPARE(tasks.nodeOf(record), node);
+        QCOMPARE(node->property("itemHasNote").toBool(), !note.isEmpty());
+        tasks.select(record, EditionTaskList::Pick::Only);
+        QTest::keyClick(window, Qt::Key_Space);
+        QCOMPARE(layer->isVisible(), !note.isEmpty());
+        QCOMPARE(dialogs.messageHeadings.size(), note.isEmpty() ? 1 : 0);
+        if (layer->isVisible())
+            QMetaObject::invokeMethod(window, "hideDialog");
+    }
+
     // "+" stores a new Inbox task, selected, on show and with its title open
     // by the next frame, however long the Inbox; the typed title is stored,
     // Delete takes the task to the trash and Ctrl+Z brings it back to its

@@ -304,6 +304,9 @@ private slots:
         STEP(m_journey->restart());
         SEEN(editionNode(inboxTitle(1)));
 
+        // The note mark shows on the task with a note, not yet on the one to get one.
+        SEEN(noteMarkShown(inboxTitle(3)));
+        QVERIFY(!noteMarkShown(inboxTitle(1)));
         QQuickItem *editor = nullptr;
         STEP(openNote(inboxTitle(1), editor));
         QQuickItem *text = nodePart(editor, "textArea");
@@ -328,6 +331,7 @@ private slots:
         SEEN(!part("dialogOverlay_")->isVisible());
         SEEN(isBoldBob(m_journey->rows().task(QStringLiteral("EDITION-1")).note));
         QVERIFY(m_journey->rows().task(QStringLiteral("EDITION-1")).noteIsHTML);
+        SEEN(noteMarkShown(inboxTitle(1)));
         QVERIFY(m_journey->allWell());
 
         STEP(m_journey->restart());
@@ -532,6 +536,12 @@ private:
     static QQuickItem *nodePart(QQuickItem *node, const char *name)
     {
         return node ? descendantNamed(node, QLatin1String(name)) : nullptr;
+    }
+
+    bool noteMarkShown(const QString &title) const
+    {
+        QQuickItem *mark = nodePart(editionNode(title), "itemNoteImage");
+        return mark && mark->isVisible();
     }
 
     // What the node's title label shows.

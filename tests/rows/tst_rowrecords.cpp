@@ -354,6 +354,68 @@ private slots:
         TestDatabase::closeMaster();
     }
 
+    // A row whose values changed has its type and note read again: its
+    // record is then the one a build gives, a task that became a header is
+    // found as a header, and a change of another cell changes nothing.
+    void factsAreReadAgainForAChangedRow_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("note added") << "A2" << 14 << "a note" << true;
+        QTest::newRow("note cleared") << "A1a" << 14 << "" << true;
+        QTest::newRow("title") << "A2" << 0 << "Another title" << false;
+        QTest::newRow("note edited") << "A1a" << 14 << "another note" << false;
+        QTest::newRow("task to header") << "B" << 1 << "C" << true;
+        QTest::newRow("header to task") << "DONE" << 1 << "" << true;
+    }
+    void factsAreReadAgainForAChangedRow()
+    {
+        QFETCH(QString, uid);
+        QFETCH(int, column);
+        QFETCH(QString, value);
+        QFETCH(bool, changed);
+        RowTree tree(Tree);
+        RowRecords records = tree.records();
+        const QModelIndex row = tree.indexOf(uid);
+        tree.model.itemFromIndex(row.sibling(row.row(), column))->setText(value);
+        const int record = records.find(row);
+        QCOMPARE(records.readFacts(record, row), changed);
+        QCOMPARE(fields(records), fields(tree.records()));
+        // A task is found by its uid alone, a header with its project.
+        QCOMPARE(records.find(uid), record);
+        QCOMPARE(records.find(uid, QStringLiteral("P")), record);
+        QCOMPARE(records.find(uid, QStringLiteral("OTHER")), records.at(record).isTask() ? record : -1);
+        QVERIFY(!records.readFacts(record, row));
+    }
+
+    // A note stored through a task model is read into its row's record.
+    void aStoredNoteIsReadIntoTheRecord()
+    {
+        QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+        QVERIFY(TaskFixture::buildViewFixture(TestDatabase::master()));
+        ViewCase projectTree;
+        projectTree.uid = QStringLiteral("P-ALPHA");
+        projectTree.inPlaceSubfolders = 1;
+        const auto model = projectTree.build(TestDatabase::master());
+        RowRecords::Walk walk;
+        walk.columns.note = ActionModel::CommentColumn;
+        RowRecords records;
+        records.build(*model, RowTree::root(), walk);
+        const int record = records.find(QStringLiteral("T-A1"));
+        QVERIFY(record > 0);
+        QVERIFY(!records.at(record).hasNote);
+        const QModelIndex row = records.at(record).index;
+        QVERIFY(model->setData(row.sibling(row.row(), ActionModel::CommentColumn), QStringLiteral("a note")));
+        QVERIFY(records.readFacts(record, row));
+        QVERIFY(records.at(record).hasNote);
+        RowRecords rebuilt;
+        rebuilt.build(*model, RowTree::root(), walk);
+        QCOMPARE(fields(records), fields(rebuilt));
+        TestDatabase::closeMaster();
+    }
+
     // A long list's records come in one pass without a scene: 20,000 rows,
     // each found again by its uid.
     void longListIsRecordedInOnePass()

@@ -45,7 +45,8 @@ struct ShownFixture
         owner.scrolls = kind == Scrolling;
         owner.showsRoot = kind == Scrolling;
         owner.createRow = [this](quint64) { return window.makeRow(); };
-        owner.rowKind = [](const RowRecord &) { return quint64(0); };
+        // A header takes a scene of its own kind.
+        owner.rowKind = [](const RowRecord &record) { return quint64(record.isTask() ? 0 : 1); };
         owner.bindRow = [this](QQuickItem *scene, const RowRecord &record, bool) {
             scene->setProperty("uid", record.uid);
             scene->setProperty("noted", record.hasNote);
@@ -63,8 +64,10 @@ struct ShownFixture
         owner.shownHeightKey = [](const QQuickItem *scene, const RowRecord &) {
             return RowHeights::Key{false, scene->property("noted").toBool(), scene->property("selected").toBool()};
         };
-        // The estimate knows nothing of notes: noted rows are corrected once measured.
-        owner.expectedHeightKey = [](const RowRecord &) { return RowHeights::Key(); };
+        // The estimate knows nothing of notes unless told: noted rows are corrected once measured.
+        owner.expectedHeightKey = [this](const RowRecord &record) {
+            return RowHeights::Key{false, estimatesNotes && record.hasNote, false};
+        };
         owner.prepareRows = [this](const QVector<const RowRecord *> &records) {
             bool fresh = false;
             for (const RowRecord *record : records)
@@ -89,6 +92,12 @@ struct ShownFixture
     }
 
     ~ShownFixture() { shown.reset(); }
+
+    // The rows follow the changes of the model's values, as a view has them do.
+    void followValueChanges()
+    {
+        QObject::connect(&tree.model, &QAbstractItemModel::dataChanged, shown.get(), &RowsOnShow::rowsChanged);
+    }
 
     // Row scenes bound to task records.
     QList<QQuickItem *> taskScenes() const
@@ -130,6 +139,7 @@ struct ShownFixture
     RowTree tree;
     std::unique_ptr<RowsOnShow> shown;
     int binds = 0;
+    bool estimatesNotes = false;
     std::function<void(QQuickItem *scene)> duringBind;
     // The records handed over to be read before binding, and the calls that
     // brought any record not handed over before.
@@ -272,6 +282,50 @@ private slots:
         QTRY_COMPARE(fixture.shown->records().at(4).place.y(), below);
         QCOMPARE(fixture.shown->records().at(199).place.y(), farBelow);
         QCOMPARE(fixture.overlap(), QString());
+    }
+
+    // A row on show whose note came shows it in its scene and moves the
+    // rows below; a row that became a header takes a scene of that kind.
+    void aChangedRowShowsWhatChanged()
+    {
+        ShownFixture fixture(RowTree::flat(200));
+        fixture.followValueChanges();
+        fixture.shown->show();
+        QTRY_VERIFY(!fixture.shown->pending());
+        const QModelIndex noted = fixture.tree.indexOf(QStringLiteral("T2"));
+        const int record = fixture.shown->records().find(noted);
+        QQuickItem *scene = fixture.shown->sceneOf(record);
+        QVERIFY(scene);
+        const int below = fixture.shown->records().at(record + 1).place.y();
+        fixture.tree.model.itemFromIndex(noted.sibling(noted.row(), 14))->setText(QStringLiteral("note"));
+        QVERIFY(scene->property("noted").toBool());
+        QCOMPARE(fixture.shown->records().at(record + 1).place.y(), below + NotedRowHeight - RowHeight);
+        QCOMPARE(fixture.overlap(), QString());
+
+        fixture.tree.model.itemFromIndex(noted.sibling(noted.row(), 1))->setText(QStringLiteral("C"));
+        QQuickItem *header = fixture.shown->sceneOf(record);
+        QVERIFY(header && header != scene);
+        QCOMPARE(header->property("uid").toString(), QStringLiteral("T2"));
+        QCOMPARE(fixture.shown->recordOf(scene), -1);
+        QCOMPARE(fixture.overlap(), QString());
+    }
+
+    // A far row whose note came is estimated as a noted row: the rows below it move.
+    void aFarRowWhoseNoteCameTakesTheNotedEstimate()
+    {
+        ShownFixture fixture(rowsWithNotes(200, 50));
+        fixture.estimatesNotes = true;
+        fixture.followValueChanges();
+        fixture.shown->show();
+        QTRY_VERIFY(!fixture.shown->pending());
+        const QModelIndex far = fixture.tree.indexOf(QStringLiteral("T120"));
+        const int record = fixture.shown->records().find(far);
+        QVERIFY(!fixture.shown->sceneOf(record));
+        const RowRecords &records = fixture.shown->records();
+        const int span = records.at(record + 1).place.y() - records.at(record).place.y();
+        fixture.tree.model.itemFromIndex(far.sibling(far.row(), 14))->setText(QStringLiteral("note"));
+        QCOMPARE(records.at(record).place.height(), NotedRowHeight);
+        QCOMPARE(records.at(record + 1).place.y() - records.at(record).place.y(), span + NotedRowHeight - RowHeight);
     }
 
     // A far row gets its scene on demand; a busy one stays while the view is elsewhere.
