@@ -284,6 +284,8 @@ private slots:
         const QString typed = QStringLiteral(" Agreed.");
         STEP(m_journey->type(typed));
         SEEN(textArea->property("length").toInt() == length + typed.size());
+        // Taken now: the watch goes on seeing turns while the paste runs.
+        const qint64 typingCpuMs = longestCpuMs(typing);
         const QString typingTurns = QStringLiteral("typing, ") + longestTurn(typing);
         qDebug().noquote() << typingTurns;
 
@@ -298,7 +300,7 @@ private slots:
                  qPrintable(report()));
         const QString pastingTurns = QStringLiteral("pasting, ") + longestTurn(pasting);
         qDebug().noquote() << pastingTurns;
-        QVERIFY2(longestCpuMs(typing) <= MaxNearBoundTurnCpuMs, qPrintable(typingTurns));
+        QVERIFY2(typingCpuMs <= MaxNearBoundTurnCpuMs, qPrintable(typingTurns));
         QVERIFY2(longestCpuMs(pasting) <= MaxNearBoundTurnCpuMs, qPrintable(pastingTurns));
 
         STEP(m_journey->click(notePart(window, "titlebarCloseImageMouseArea")));
