@@ -472,14 +472,10 @@ void MainWindowQMLIntegrated::delayedStartupOptionsPhase2()
             invokeSceneFunction(container, function);
         });
     }
-    // Then the dashboard's row scenes, a few a turn: its first opening binds
-    // them. Their garbage and the preloads' goes once they are made, before
-    // the user's first switch would find the heap full.
+    // Their garbage goes before the user's first switch would find the heap full.
     QTimer::singleShot(turn * PreloadStepMs, this, [this] {
-        if (!_dock)
-            return;
-        _dock->mapWidget()->makeDashboardRowScenesAhead();
-        _dock->mapWidget()->collectScriptGarbageAtRest();
+        if (_dock)
+            _dock->mapWidget()->collectScriptGarbageAtRest();
     });
 }
 

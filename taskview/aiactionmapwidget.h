@@ -537,7 +537,6 @@ public slots:
     void removeContextForTypeFromProject(const QString &pillUID, const QString &pillType, const QString &itemUID);
     // The project dashboard (aiactionmapwidget_dashboard.cpp).
     void reloadDashboard();
-    void makeDashboardRowScenesAhead();
     void loadProjectDashboardMenuFromSettings();
     void addProjectToDashboard(const QString &uid, int index = 0);
     void addDashboardPanel(const QString &paneluid, int top);
@@ -913,7 +912,6 @@ private:
     RowsOnShow &rows() const;
     // A row scene of that kind (RowScenes' locks and header bit), not bound yet.
     QQuickItem *createRowScene(quint64 kind);
-    QQuickItem *createRowScene(quint64 kind, const RowSetup &setup);
     // The list's own row at (x, y) and the walk of the model's rows.
     RowRecord rootRecord(int x, int y) const;
     QString rootTitle() const;

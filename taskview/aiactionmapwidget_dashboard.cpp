@@ -102,11 +102,6 @@ void AIActionMapWidget::reloadDashboard()
     }
 }
 
-void AIActionMapWidget::makeDashboardRowScenesAhead()
-{
-    _dashboard->makeRowScenesAhead();
-}
-
 void AIActionMapWidget::addDashboardPanel(const QString &paneluid, int top)
 {
     _dashboard->addPanel(paneluid, top);

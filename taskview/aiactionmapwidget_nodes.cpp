@@ -118,12 +118,7 @@ int reviewDateState(const QString &review, const QDate &day, const QTime &time, 
 
 QQuickItem *AIActionMapWidget::createRowScene(quint64 kind)
 {
-    return createRowScene(kind, _rowScenes.setup());
-}
-
-QQuickItem *AIActionMapWidget::createRowScene(quint64 kind, const RowSetup &setup)
-{
-    QQmlComponent *component = _components.component(_engine, setup.componentPath);
+    QQmlComponent *component = _components.component(_engine, nodeComponentPath());
     QQmlContext *context = _rowScenes.context();
     if (!component || !context)
         return nullptr;
@@ -135,8 +130,8 @@ QQuickItem *AIActionMapWidget::createRowScene(quint64 kind, const RowSetup &setu
     }
     // What the scene's bindings read first is set before they run.
     node->setProperty("isFlatModel", !_model || _model->isFlatModel());
-    node->setProperty("_globalFontRenderType", setup.fontRenderType);
-    node->setProperty("pixelScaleFactor", setup.pixelScale);
+    node->setProperty("_globalFontRenderType", _rowScenes.setup().fontRenderType);
+    node->setProperty("pixelScaleFactor", _rowScenes.setup().pixelScale);
     // A header's parts are made with the scene, never by a bind.
     if (kind & RowScenes::HeaderRow)
         node->setProperty("itemType", QStringLiteral("I"));
@@ -156,10 +151,10 @@ QQuickItem *AIActionMapWidget::createRowScene(quint64 kind, const RowSetup &setu
         }
     }
 
-    callScene(node, "setMapStyle", {setup.mapStyle});
-    callScene(node, "setNodeStyle", {setup.nodeStyle});
-    callScene(node, "setColorMarkerStyle", {setup.colorMarkerStyle});
-    if (ViewStyles::of(setup.mapStyle).drawsMap)
+    callScene(node, "setMapStyle", {_rowScenes.setup().mapStyle});
+    callScene(node, "setNodeStyle", {_rowScenes.setup().nodeStyle});
+    callScene(node, "setColorMarkerStyle", {_rowScenes.setup().colorMarkerStyle});
+    if (viewStyle().drawsMap)
         callScene(node, "setCollapsedIndicatorStyle", {1});
     applyNotesFontToNode(node);
     if (kind & RowScenes::EditLocked)

@@ -136,9 +136,7 @@ void AIActionMapWidget::releaseInputAfterSwitch()
 
 void AIActionMapWidget::collectScriptGarbageAtRest()
 {
-    _garbageAtRest.afterWork(_engine, [this] {
-        return rowsPending() || (_model && _model->isLoading()) || _dashboard->makingRowScenesAhead();
-    });
+    _garbageAtRest.afterWork(_engine, [this] { return rowsPending() || (_model && _model->isLoading()); });
 }
 
 void AIActionMapWidget::prepareModelChange()

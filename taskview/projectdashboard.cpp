@@ -3,7 +3,6 @@
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
-#include "actionmodelquery.h"
 #include "backgroundreader.h"
 #include "clock.h"
 #include "dashboardtiles.h"
@@ -13,8 +12,6 @@
 #include "reserveduids.h"
 #include "sceneproperties.h"
 #include "taskviewlogging.h"
-#include "turnbudget.h"
-#include "viewstyles.h"
 
 #include <QItemSelectionModel>
 #include <QQmlComponent>
@@ -36,8 +33,6 @@ constexpr int ReloadDelayMs = 50;
 
 // While the charts' scene is compiled, the next step looks again this often.
 constexpr int ChartSceneLoadingPollMs = 10;
-// The work a turn gives to the rows of panels whose lists came in.
-constexpr qint64 PanelRowsTurnMs = 15;
 // The scenes of the list shown before that go in one step of their own.
 constexpr int ListScenesLetGoPerStep = 8;
 
@@ -109,7 +104,6 @@ void adopt(QQuickItem *child, QQuickItem *parent)
 
 ProjectDashboard::ProjectDashboard(AIActionMapWidget &view)
     : m_view(view)
-    , m_rowScenesAhead([this](quint64 kind) { return m_view.createRowScene(kind, panelRowSetup()); })
 {
     m_stepTimer.setSingleShot(true);
     connect(&m_stepTimer, &QTimer::timeout, this, &ProjectDashboard::takeStep);
@@ -236,8 +230,6 @@ void ProjectDashboard::retirePanels()
                 m_view.rows().takeSpareRow(scene, kind);
             });
     }
-    // So do the scenes made ahead, for the first build's panels.
-    m_rowScenesAhead.handOver([this](QQuickItem *scene, quint64 kind) { m_view.rows().takeSpareRow(scene, kind); });
     m_panels.clear();
     m_charts.clear();
     m_stepTimer.stop();
@@ -288,20 +280,6 @@ QList<QQuickItem *> ProjectDashboard::rowScenes() const
     return scenes;
 }
 
-void ProjectDashboard::makeRowScenesAhead()
-{
-    const QStringList tiles = DashboardTiles::stored();
-    const auto taskPanels =
-        std::count_if(tiles.cbegin(), tiles.cend(), [](const QString &uid) { return !uid.startsWith(StatisticsPrefix); });
-    m_rowScenesAhead.makeAhead(m_view._rowScenes.unlockedTaskKind(panelRowSetup()),
-                               int(taskPanels) * ActionModelQuery::DashboardListRows);
-}
-
-RowSetup ProjectDashboard::panelRowSetup() const
-{
-    return m_view._rowScenes.setupFor(ViewStyles::of(AIActionMapWidget::XA_MapStyleDashboard));
-}
-
 void ProjectDashboard::takeStep()
 {
     const auto unmade = [](const auto &chart) { return !chart->made; };
@@ -312,13 +290,7 @@ void ProjectDashboard::takeStep()
     const bool listsRead = std::none_of(m_panels.cbegin(), m_panels.cend(), [](const auto &panel) {
         return panel->model && panel->model->isLoading();
     });
-    // Panels whose rows are quick to show (their scenes at hand) share a
-    // turn while its budget lasts: each frame between them costs more.
-    const ThreadWorkBudget turn = TurnBudget::slice(PanelRowsTurnMs);
-    const bool rowsShown = showDuePanelRows();
-    while (rowsShown && !turn.isSpent() && showDuePanelRows()) {
-    }
-    if (!rowsShown && !makeNextChart() && listsRead)
+    if (!showDuePanelRows() && !makeNextChart() && listsRead)
         m_view.rows().letSparesGo(ListScenesLetGoPerStep);
     const bool listScenesLeft = listsRead && m_view.rows().spareScenes() > 0;
     if (std::any_of(m_panels.cbegin(), m_panels.cend(), due))
@@ -644,8 +616,8 @@ RowsOnShow::Owner ProjectDashboard::panelRowOwner(Panel &panel)
     const Panel *shown = &panel;
     AIActionMapWidget *view = &m_view;
     // A row takes a spare scene of the view first (those of the panels let
-    // go by the build before, or made ahead): a new scene, with all its
-    // parts, costs many binds.
+    // go by the build before): a new scene, with all its parts, costs many
+    // binds.
     owner.createRow = [view, shown](quint64 kind) -> QQuickItem * {
         QQuickItem *content = shown->content;
         if (!content)

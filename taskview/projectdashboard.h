@@ -1,8 +1,6 @@
 #pragma once
 
 #include "retiredscenes.h"
-#include "rows/rowscenesahead.h"
-#include "rows/rowsetups.h"
 #include "rows/rowsonshow.h"
 
 #include <QObject>
@@ -64,10 +62,6 @@ public:
     bool holdsModel(const QAbstractItemModel *model) const;
     // The visible row scenes of the task panels.
     QList<QQuickItem *> rowScenes() const;
-    // Scenes for the rows of the stored tiles' task panels, made in idle
-    // time before the dashboard is first shown.
-    void makeRowScenesAhead();
-    bool makingRowScenesAhead() const { return m_rowScenesAhead.isMaking(); }
 
 private:
     // A task panel: its list, read in the background, and its rows, with
@@ -122,10 +116,9 @@ private:
     Panel *unframedPanel(const QString &uid) const;
     void frameChart(Chart &chart, QQuickItem *frame);
     void framePanel(Panel &panel, QQuickItem *frame);
-    // After the panels' frames, steps a turn: the rows of panels whose lists
-    // came in, as many as a slice of the turn allows (lists that come in
-    // together would otherwise hold the turn for all of them), or else one
-    // chart still to be made.
+    // After the panels' frames, one step a turn: the rows of a panel whose
+    // list came in (lists that come in together would otherwise hold the
+    // turn for all of them), or else a chart still to be made.
     void takeStep();
     void panelRowsDue(Panel &panel);
     bool showDuePanelRows();
@@ -142,9 +135,6 @@ private:
     // panel, of that number.
     BackgroundReader &countsReader(int chart);
     BackgroundReader &listReader(int panel);
-
-    // The setup of the panels' rows with the view's settings of now.
-    RowSetup panelRowSetup() const;
 
     AIActionMapWidget &m_view;
     QStringList m_tiles;
@@ -166,6 +156,4 @@ private:
     QTimer m_stepTimer;
     // The frames of panels gone, deleted in turns of their own.
     RetiredScenes m_retiredFrames;
-    // Kept until the panels are built, then handed to the view's spares.
-    RowScenesAhead m_rowScenesAhead;
 };

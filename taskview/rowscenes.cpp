@@ -55,14 +55,9 @@ void RowScenes::forgetHandler()
 
 RowSetup RowScenes::currentSetup() const
 {
-    return setupFor(m_view.viewStyle());
-}
-
-RowSetup RowScenes::setupFor(const ViewStyleRow &style) const
-{
     RowSetup setup;
-    setup.componentPath = m_view._components.rowScene(style);
-    setup.mapStyle = int(style.style);
+    setup.componentPath = m_view.nodeComponentPath();
+    setup.mapStyle = int(m_view.mapStyle());
     setup.nodeStyle = m_view._nodeStyle;
     setup.colorMarkerStyle = m_view._colorMarkerStyle;
     setup.notePreviewLines = m_view._notePreviewLines;
@@ -165,11 +160,6 @@ void RowScenes::updateContext()
 quint64 RowScenes::sceneKind(const QString &nodeType, const QString &projectUID) const
 {
     return locks(nodeType, projectUID) | (nodeType.isEmpty() ? 0 : HeaderRow);
-}
-
-quint64 RowScenes::unlockedTaskKind(const RowSetup &setup)
-{
-    return m_setups.generationOf(setup) << KindBits;
 }
 
 quint64 RowScenes::kind(const RowRecord &record) const

@@ -12,7 +12,6 @@ class AIActionMapWidget;
 class QQmlContext;
 class QQuickItem;
 struct RowRecord;
-struct ViewStyleRow;
 
 // What the task view's rows ask of their scenes: the setup and the one
 // context every row scene is made with, the kind a row's scene is made for
@@ -34,12 +33,6 @@ public:
     // from now on, in a context with the values of now.
     RowSetups::Change adoptSetup();
     const RowSetup &setup() const { return m_setups.current(); }
-    // The setup rows of that style take with the settings of now.
-    RowSetup setupFor(const ViewStyleRow &style) const;
-    // The kind a task row of a list that locks nothing (the dashboard's
-    // panels) asks for in that setup, known from now on: scenes made for it
-    // ahead of the list fit its rows.
-    quint64 unlockedTaskKind(const RowSetup &setup);
     quint64 sceneKind(const QString &nodeType, const QString &projectUID) const;
     // The one context of every row scene, with the values they share.
     QQmlContext *context();

@@ -16,21 +16,6 @@ bool RowSetup::operator==(const RowSetup &other) const
            && notesFontFlag == other.notesFontFlag;
 }
 
-quint64 RowSetups::generationOf(const RowSetup &setup)
-{
-    if (m_generation != 0 && setup == m_current)
-        return m_generation;
-    for (const auto &known : qAsConst(m_known)) {
-        if (known.first == setup)
-            return known.second;
-    }
-    // Known before the current one: the current setup is kept to the last.
-    m_known.insert(qMax(0, m_known.size() - 1), {setup, ++m_generationsMade});
-    while (m_known.size() > KnownSetups)
-        m_known.removeFirst();
-    return m_generationsMade;
-}
-
 RowSetups::Change RowSetups::adopt(const RowSetup &setup)
 {
     if (m_generation != 0 && setup == m_current)

@@ -32,9 +32,6 @@ public:
     enum class Change { None, List, Look };
 
     Change adopt(const RowSetup &setup);
-    // The generation of a setup not adopted yet, known from now on: scenes
-    // made for it ahead fit it once it is adopted.
-    quint64 generationOf(const RowSetup &setup);
     const RowSetup &current() const { return m_current; }
     quint64 generation() const { return m_generation; }
 

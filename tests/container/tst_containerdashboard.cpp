@@ -452,29 +452,6 @@ private slots:
         }
     }
 
-    // The scenes made ahead, in idle time before the dashboard is first
-    // shown, are those its panels' rows show: its first opening makes none.
-    void theFirstPanelsShowTheirRowsInScenesMadeAhead()
-    {
-        const QStringList added = addGardenTasks(QStringLiteral("Ahead"), 3);
-        QVERIFY(!added.isEmpty());
-        const QStringList gardenTasks = QStringList{TodayTask} + added;
-        DashboardTiles::store({Garden, Today, Daily});
-        QQuickItem *container = m_scene->item("mapContainer");
-        QVERIFY(container);
-        const QList<QQuickItem *> before = container->childItems();
-        m_controller->makeDashboardRowScenesAhead();
-        // Seven rows at most for each task panel, none for a chart.
-        QList<QPointer<QQuickItem>> ahead;
-        QTRY_VERIFY((ahead = scenesAddedTo(container, before)).size() == 2 * 7);
-
-        showDashboard();
-        const QList<QPointer<QQuickItem>> rows = panelRowsIn({Garden, Today}, {gardenTasks, {TodayTask}});
-        QCOMPARE(rows.size(), gardenTasks.size() + 1);
-        for (const QPointer<QQuickItem> &scene : rows)
-            QVERIFY2(ahead.contains(scene), "a panel row got a new scene while scenes made ahead were left");
-    }
-
     // A task deleted from a panel's row is the one deleted, through the
     // panel's own list, and the rows left show their own tasks.
     void aPanelRowDeletesItsOwnTask()
@@ -991,16 +968,6 @@ private:
     // The visible row scenes of these panels, after checking that each shows
     // exactly the tasks given for its panel, inside it, through a list of its
     // own; empty when one does not.
-    static QList<QPointer<QQuickItem>> scenesAddedTo(const QQuickItem *container, const QList<QQuickItem *> &before)
-    {
-        QList<QPointer<QQuickItem>> added;
-        for (QQuickItem *item : container->childItems()) {
-            if (!before.contains(item))
-                added << item;
-        }
-        return added;
-    }
-
     QList<QPointer<QQuickItem>> panelRowsIn(const QStringList &uids, const QList<QStringList> &tasks) const
     {
         QList<QPointer<QQuickItem>> scenes;

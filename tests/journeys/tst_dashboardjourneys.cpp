@@ -79,7 +79,12 @@ private slots:
     void dashboardShowsTheDefaultPanels()
     {
         const QString title = QStringLiteral("Water the roses");
-        THEN(startWithATaskDueToday(title));
+        STEP(m_journey->start());
+        THEN(addTaskWithButton(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+        // Kept from earlier work: the task is due today.
+        QVERIFY(m_journey->controller()->mapWidget()->model()->setReviewDateForUID(
+            QDateTime(QDate::currentDate(), QTime(10, 0)), uid));
 
         STEP(m_journey->press(QStringLiteral("ctrl+3")));
         SEEN(m_journey->screen().list().uid == QString(ReservedUID::ProjectDashboard));
@@ -100,31 +105,6 @@ private slots:
         SEEN(panels().isEmpty());
         SEEN(m_journey->screen().titles() == QStringList{title});
         QCOMPARE(m_journey->screen().viewStyle(), ViewStyle::List);
-    }
-
-    // Opened a while after the start, the dashboard shows its panels' rows in
-    // scenes the program made while it was idle, before the key: the task due
-    // today is there as on any opening.
-    void theDashboardOpenedLaterShowsItsRowsInScenesMadeAhead()
-    {
-        const QString title = QStringLiteral("Prune the hedge");
-        THEN(startWithATaskDueToday(title));
-        QQuickItem *container = nullptr;
-        SEEN((container = shownNamed(m_journey->window()->contentItem(), QStringLiteral("mapContainer"))));
-        // Seven rows at most for each of the default task panels.
-        constexpr int TaskPanels = 3;
-        SEEN(hiddenPanelRowScenes(container) == TaskPanels * 7);
-        const QList<QQuickItem *> before = container->childItems();
-
-        STEP(m_journey->press(QStringLiteral("ctrl+3")));
-        SEEN(titlesIn(ReservedUID::ReviewToday) == QStringList{title});
-        SEEN(titlesIn(ReservedUID::ReviewThisWeek) == QStringList{title});
-        for (const QString &tile : {ReservedUID::ReviewToday, ReservedUID::ReviewThisWeek}) {
-            for (const ShownTask &task : m_journey->screen().tasks()) {
-                if (panel(tile) && panel(tile)->isAncestorOf(task.node))
-                    QVERIFY2(before.contains(task.node), "a panel row got a scene made at the opening");
-            }
-        }
     }
 
     void ctrlThreeShowsTheDailyAndWeeklyCharts()
@@ -385,29 +365,6 @@ private:
         QList<QQuickItem *> shown = itemsMadeFrom(window ? window->contentItem() : nullptr, "DashboardFrame_");
         std::sort(shown.begin(), shown.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
         return shown;
-    }
-
-    // The program started, with a task added by the button that is due
-    // today (kept from earlier work).
-    void startWithATaskDueToday(const QString &title)
-    {
-        STEP(m_journey->start());
-        THEN(addTaskWithButton(title));
-        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
-        QVERIFY(m_journey->controller()->mapWidget()->model()->setReviewDateForUID(
-            QDateTime(QDate::currentDate(), QTime(10, 0)), uid));
-    }
-
-    // The row scenes in the list's container, made for the dashboard's
-    // style, that show nothing yet.
-    static int hiddenPanelRowScenes(const QQuickItem *container)
-    {
-        const QList<QQuickItem *> children = container->childItems();
-        return int(std::count_if(children.cbegin(), children.cend(), [](const QQuickItem *item) {
-            return !item->isVisible()
-                && QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String("ItemViewTree"))
-                && item->property("mapStyle").toInt() == AIActionMapWidget::XA_MapStyleDashboard;
-        }));
     }
 
     QStringList panelUIDs() const
