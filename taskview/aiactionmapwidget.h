@@ -937,14 +937,10 @@ private:
     void refreshRowsIfStale() const;
     void markRowsStale();
     // Rows the model inserted: those after every row recorded (a long list
-    // coming in parts) are recorded and placed alone; any others, and rows
+    // coming in parts) are recorded and placed alone; any others, like rows
     // the model removed or moved, are followed by the records in place. A
     // change the records cannot follow makes them stale.
     void rowsArrived(const QModelIndex &parent, int first, int last);
-    void rowsLeft(const QModelIndex &parent, int first, int last);
-    void rowsMovedInModel(const QModelIndex &from, int first, int last, const QModelIndex &to, int row);
-    // A layout change that moved no row keeps the records.
-    void rowsLaidOutAgain();
     // Whether the records may follow a change of the model's rows now.
     bool rowsFollowable() const;
     // Runs a change of the records that follows the model (false: it could

@@ -100,9 +100,18 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
             publishAwaitedMapSize();
             reloadScopeBarAfterChanges(true, true);
         });
-        connect(model, &QAbstractItemModel::rowsRemoved, this, &AIActionMapWidget::rowsLeft);
-        connect(model, &QAbstractItemModel::rowsMoved, this, &AIActionMapWidget::rowsMovedInModel);
-        connect(model, &QAbstractItemModel::layoutChanged, this, &AIActionMapWidget::rowsLaidOutAgain);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &parent, int first, int last) {
+            followRows([&] { return rows().removeRows(*_model, parent, first, last, recordWalk()); });
+        });
+        connect(model, &QAbstractItemModel::rowsMoved, this,
+                [this](const QModelIndex &from, int first, int last, const QModelIndex &to, int row) {
+                    followRows([&] { return rows().moveRows(*_model, from, first, last, to, row, recordWalk()); });
+                });
+        // A layout change that moved no row keeps the records.
+        connect(model, &QAbstractItemModel::layoutChanged, this, [this] {
+            if (!rowsFollowable() || !rows().records().followModel(*_model, recordWalk()))
+                markRowsStale();
+        });
     }
     _model = model;
     _commands->setModel(model);
