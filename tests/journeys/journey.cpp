@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
-#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -279,5 +278,6 @@ void Journey::watchNestedLoops()
     m_nestedTicks = 0;
     m_problems << QStringLiteral("the program waits for an answer (%1); a picture is in %2")
                       .arg(modalDescription(), picture(QStringLiteral("waiting")));
-    QProcess::startDetached(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+    if (!m_input.start({QStringLiteral("key"), QStringLiteral("Escape")}))
+        m_problems << QStringLiteral("the Escape key could not be sent: %1").arg(m_input.error());
 }
