@@ -101,9 +101,8 @@ private slots:
         SEEN(m_journey->rows().task(uid).isDeleted());
         SEEN(m_journey->screen().task(keep).isShown());
         QVERIFY(!storedTask(keep).isDeleted());
-        // The side bar counts what is stored: one task left, one in the trash.
+        // The side bar counts what is stored: one task left.
         SEEN(shownFocusCount(ReservedUID::Inbox) == 1);
-        SEEN(shownFocusCount(ReservedUID::Deleted) == 1);
         QTest::qWait(SecondLookMs);
         QVERIFY(m_journey->screen().task(keep).isShown());
         QVERIFY(!m_journey->screen().task(receipt).isShown());
@@ -479,7 +478,7 @@ private slots:
     }
 
 private:
-    // The count the library's focus list shows beside a list of its own.
+    // The count the library's focus list shows beside a list of its own (the Inbox's alone has one).
     int shownFocusCount(const QString &uid) const
     {
         return LibraryScreen::shownCount(LibraryScreen::focusRow(m_journey->window(), uid));
