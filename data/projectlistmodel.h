@@ -322,6 +322,9 @@ private:
     QString builtInListCount(const QString &uid);
     void askForCounts();
     void takeCounts(const LibraryCounts &answer);
+    // The Completed and Trash rows' counts, asked again after a change.
+    void askForBuiltInListCounts();
+    void takeBuiltInListCounts(const LibraryCounts &counts);
     void announceCounts(const QModelIndex &parent);
     // The counts of the rows below node by uid, and those put back in the rows of a build.
     static void collectCounts(const ProjectItem *node, QHash<QString, QVariant> *counts);
@@ -415,6 +418,8 @@ private:
     std::shared_ptr<const SectionRead> sectionReadAhead;
     // The ticket of the counts asked for the rows on show.
     quint64 countTicket = 0;
+    // The ticket of the Completed and Trash counts asked after a change.
+    quint64 builtInCountTicket = 0;
     QPointer<LibraryCounter> libraryCounter;
     ProjectItem *inboxNode = nullptr;
     ProjectItem *joinedProjectsNode = nullptr;

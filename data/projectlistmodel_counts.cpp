@@ -67,8 +67,14 @@ void ProjectListModel::updateCountForIndex(const QModelIndex &index)
         return;
     ProjectItem *node = itemForIndex(index);
     const QString uid = node->data(IDColumn).toString();
-    const bool context = node->data(TypeColumn).toString() == QLatin1String("C") && uid != ReservedUID::Completed
-        && uid != ReservedUID::Deleted;
+    const bool builtInList = uid == ReservedUID::Completed || uid == ReservedUID::Deleted;
+    // These count over every task of the library: with a counter, off this
+    // thread; the numbers on show stay until they are in.
+    if (builtInList && libraryCounter) {
+        askForBuiltInListCounts();
+        return;
+    }
+    const bool context = node->data(TypeColumn).toString() == QLatin1String("C") && !builtInList;
     node->setData(CountColumn, context ? countItemsForContext(uid, authenticationLevel)
                                        : countItemsForProject(uid, authenticationLevel));
     emit dataChanged(index, index);
@@ -135,10 +141,36 @@ void ProjectListModel::askForCounts()
     countTicket = libraryCounter->count(request);
 }
 
+void ProjectListModel::askForBuiltInListCounts()
+{
+    LibraryCountRequest request;
+    request.authenticationLevel = authenticationLevel;
+    request.builtInLists = true;
+    builtInCountTicket = libraryCounter->count(request);
+}
+
+void ProjectListModel::takeBuiltInListCounts(const LibraryCounts &counts)
+{
+    for (ProjectItem *node : {completedNode, trashNode}) {
+        if (!node)
+            continue;
+        const bool completed = node == completedNode;
+        node->setData(CountColumn, completed ? counts.completed : counts.deleted);
+        const QModelIndex index = indexForUID(completed ? ReservedUID::Completed : ReservedUID::Deleted);
+        if (index.isValid())
+            emit dataChanged(index, index);
+    }
+}
+
 void ProjectListModel::takeCounts(const LibraryCounts &answer)
 {
     // An answer for rows built since, or asked for again, is not for the rows on show.
     LibraryCounts counts = answer;
+    if (builtInCountTicket != 0 && counts.ticket == builtInCountTicket) {
+        if (libraryCounter->takeLatest(&counts, &builtInCountTicket, countDatabase()))
+            takeBuiltInListCounts(counts);
+        return;
+    }
     if (!countsHeld || !libraryCounter->takeLatest(&counts, &countTicket, countDatabase()))
         return;
     countsHeld = false;

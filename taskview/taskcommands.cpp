@@ -2,6 +2,7 @@
 
 #include "actionmodel.h"
 #include "dialogpresenter.h"
+#include "guardedwrite.h"
 #include "reserveduids.h"
 #include "taskmoves.h"
 #include "undoredoobject.h"
@@ -344,9 +345,21 @@ void TaskCommands::deleteItemAtIndex(const QModelIndex &index)
 void TaskCommands::deleteRow(ActionModel &list, const QModelIndex &index)
 {
     const QString uid = index.sibling(index.row(), ActionModel::UIDColumn).data(Qt::DisplayRole).toString();
-    list.removeRows(index.row(), 1, index.parent());
+    const bool shownLive = GuardedWrite::isLive(index.sibling(index.row(), ActionModel::DeletedFlagColumn).data());
+    const QModelIndex parent = index.parent();
+    // A header's row (a section's, a context's) has a type; a task's has none.
+    const bool lastUnderAHeader = parent.isValid() && list.rowCount(parent) == 1
+        && !parent.sibling(parent.row(), ActionModel::TypeColumn).data().toString().isEmpty();
+    list.removeRows(index.row(), 1, parent);
     recordUndo(UndoRedoObject::KindDeleted, uid, DeletedField, QStringLiteral("0"), QStringLiteral("1"));
-    emit itemListNeedsReload();
+    // The list on show has followed the removal in place. It is read again
+    // only where it still differs from the list as stored: another row of
+    // the task (an occurrence, a second context), a header left without rows, a
+    // task the trash already held, or a mark that was not stored.
+    const bool followed = &list == m_model && shownLive && !lastUnderAHeader && !isLiveTask(uid)
+        && !list.indexForUID(uid, QString()).isValid();
+    if (!followed)
+        emit itemListNeedsReload();
     emit itemCountInListChanged(uid, QString());
 }
 

@@ -9,10 +9,11 @@
 //  - the start: from the process's start to the first frame of the main
 //    window that shows the Inbox's rows;
 //  - Ctrl+2 (Next Steps, on its Upcoming segment), Ctrl+1 (the Inbox),
-//    Ctrl+T (Today), Ctrl+3 (the Project Dashboard) and Ctrl+1 back, and a
-//    search typed into the search field: from the key's arrival to the
-//    first frame that shows every row of the view (every panel, on the
-//    dashboard);
+//    Ctrl+T (Today), Ctrl+3 (the Project Dashboard) and Ctrl+1 back, a task
+//    of the Inbox clicked and deleted with the Delete key, and a search
+//    typed into the search field: from the key's arrival to the first frame
+//    that shows every row of the view (every panel, on the dashboard; the
+//    rows without the deleted task's, after the delete);
 // then, each in a process of its own on the same folders, a returning start
 // and the edition's start (to the first frame with its task nodes). One start
 // before the rounds goes unmeasured: every measured start finds the system's
@@ -96,7 +97,7 @@ struct Step
 };
 const Step ListSteps[] = {
     {"nextsteps", "ctrl+2"}, {"inbox", "ctrl+1"}, {"today", "ctrl+t"},
-    {"dashboard", "ctrl+3"}, {"back", "ctrl+1"},  {"search", "Return"},
+    {"dashboard", "ctrl+3"}, {"back", "ctrl+1"},  {"delete", "Delete"}, {"search", "Return"},
 };
 const char *const StartStep = "start";
 const char *const EditionStep = "edition";
@@ -263,12 +264,17 @@ public:
         for (const Step &step : ListSteps) {
             if (qstrcmp(step.name, "search") == 0 && !typeSearch())
                 return false;
+            const bool deletion = qstrcmp(step.name, "delete") == 0;
+            if (deletion && !selectTaskToDelete())
+                return false;
             const ActionModel *before = m_view->model();
             const bool dashboard = qstrcmp(step.name, "dashboard") == 0;
             const bool search = qstrcmp(step.name, "search") == 0;
-            m_frames->expect([this, before, dashboard, search] {
+            m_frames->expect([this, before, dashboard, search, deletion] {
                 if (dashboard)
                     return m_dock->actionModel() != before && ListOnShow::dashboardShown(*m_view, m_container);
+                if (deletion)
+                    return m_view->rowRecords().find(m_deleted) < 0 && listShown();
                 const ActionModel *model = m_view->model();
                 if (!model || model != m_dock->actionModel() || model == before)
                     return false;
@@ -313,6 +319,37 @@ private:
         QQuickItem *input = descendantNamed(m_window->contentItem(), QStringLiteral("searchFieldInput"));
         if (!input || !runLoopUntil([input] { return input->property("text").toString() == SearchedText; }))
             return fail("the search text was not typed");
+        waitUntilIdle(monotonicNs(), StepWatchMs);
+        return true;
+    }
+
+    // A click on the first task of the list on show without subtasks or a
+    // repeat (whose delete asks a question first), then idle: it is the
+    // task the Delete key that follows takes to the trash.
+    bool selectTaskToDelete()
+    {
+        const RowRecords &records = m_view->rowRecords();
+        QQuickItem *node = nullptr;
+        for (int record = 1; record < records.size() && !node; ++record) {
+            const RowRecord &row = records.at(record);
+            const QModelIndex index = row.index;
+            if (!row.isTask() || row.hasChildren
+                || !index.sibling(index.row(), ActionModel::RepeatColumn).data().toString().isEmpty())
+                continue;
+            node = m_view->nodeForUID(row.uid);
+            if (node && node->isVisible())
+                m_deleted = row.uid;
+            else
+                node = nullptr;
+        }
+        if (!node)
+            return fail("no task to delete on show");
+        const QPoint centre = node->mapToGlobal(QPointF(node->width() / 2, node->height() / 2)).toPoint();
+        if (!m_input.start({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
+                            QStringLiteral("click"), QStringLiteral("1")}))
+            return fail(m_input.error());
+        if (!runLoopUntil([this] { return m_view->currentUID() == m_deleted; }))
+            return fail(QStringLiteral("the click did not select %1").arg(m_deleted));
         waitUntilIdle(monotonicNs(), StepWatchMs);
         return true;
     }
@@ -376,6 +413,8 @@ private:
     AIActionMapWidget *m_view = nullptr;
     AIActionDockWidget *m_dock = nullptr;
     QQuickItem *m_container = nullptr;
+    // The task the delete step takes to the trash.
+    QString m_deleted;
     std::unique_ptr<ContentFrame> m_frames;
     KeyArrival m_keys;
     // Input through the X server, sent without waiting for xdotool: the

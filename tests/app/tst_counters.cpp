@@ -174,9 +174,10 @@ private slots:
         QVERIFY(model()->setValueForUID(dropped, QStringLiteral("deleted_flag"), 1));
         QCOMPARE(shownCount(QStringLiteral("GLOBAL COMPLETED")), completedBefore);
 
+        // Both count over the whole library: their numbers come from the counter's worker.
         emit m_taskView->itemCountInListChanged(QString(), QStringLiteral("GLOBAL DELETED"));
-        QCOMPARE(shownCount(QStringLiteral("GLOBAL COMPLETED")), QString::number(completedBefore.toInt() + 1));
-        QCOMPARE(shownCount(QStringLiteral("GLOBAL DELETED")), QString::number(trashBefore.toInt() + 1));
+        QTRY_COMPARE(shownCount(QStringLiteral("GLOBAL COMPLETED")), QString::number(completedBefore.toInt() + 1));
+        QTRY_COMPARE(shownCount(QStringLiteral("GLOBAL DELETED")), QString::number(trashBefore.toInt() + 1));
     }
 
     // Undo and redo recount the lists the change recounted: the task's own
@@ -218,15 +219,16 @@ private slots:
         emit m_taskView->itemCountInListChanged(task, porch);
         emit m_taskView->itemCountInListChanged(QString(), list);
         m_controller->gotNewUndoObject(record);
+        // The completed list's and the trash's numbers come from the counter's worker.
         QCOMPARE(shownCount(porch), QStringLiteral("0"));
-        QCOMPARE(shownCount(list), QString::number(listBefore + 1));
+        QTRY_COMPARE(shownCount(list), QString::number(listBefore + 1));
 
         m_controller->undo();
         QCOMPARE(shownCount(porch), QStringLiteral("1"));
-        QCOMPARE(shownCount(list), QString::number(listBefore));
+        QTRY_COMPARE(shownCount(list), QString::number(listBefore));
         m_controller->redo();
         QCOMPARE(shownCount(porch), QStringLiteral("0"));
-        QCOMPARE(shownCount(list), QString::number(listBefore + 1));
+        QTRY_COMPARE(shownCount(list), QString::number(listBefore + 1));
     }
 
     void calendarAccessAnswerIsStored_data()

@@ -1,6 +1,8 @@
 #include "aiactiondockwidget.h"
+#include "projectlistmodel.h"
 #include "reserveduids.h"
 #include "runningcontroller.h"
+#include "sceneitems.h"
 #include "statementcounter.h"
 #include "testenvironment.h"
 #include "threadclock.h"
@@ -48,12 +50,21 @@ QString storedSuperUID(const QString &uid)
     query.addBindValue(uid);
     return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("(no row)");
 }
+
+int storedDeletedFlag(const QString &uid)
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("select coalesce(deleted_flag, 0) from aiitems where uid=?"));
+    query.addBindValue(uid);
+    return query.exec() && query.next() ? query.value(0).toInt() : -1;
+}
 } // namespace
 
 // A row dropped onto another in a list of 10,000 open tasks ("Review by
 // Priority") answers within a frame of the GUI thread's own time beside
 // the write it makes, without reading the list again: the rows on show
-// follow the drop in place.
+// follow the drop in place. A task deleted from such a list (the Inbox) is
+// followed in place as well, with the library's counts told.
 class TestLongListDrop : public QObject
 {
     Q_OBJECT
@@ -137,7 +148,67 @@ private slots:
         QVERIFY(view->nodeForUID(draggedUID));
     }
 
+    void aDeleteIsFollowedInPlaceWithTheCountsTold()
+    {
+        AIActionMapWidget *view = m_app.taskView();
+        ActionModel *list = m_app.showList(QString(ReservedUID::Inbox));
+        QVERIFY(QTest::qWaitFor([view, list] { return !list->isLoading() && !view->rowsPending(); }, LoadTimeoutMs));
+        QTRY_COMPARE(shownInboxCount(), OpenTasks);
+        const int trashBefore = shownTrashCount();
+        const RowRecords &records = view->rowRecords();
+        const int recordsBefore = records.size();
+        // A task a few rows down: the rows above and below it stay.
+        int deleted = -1;
+        for (int record = 1, tasks = 0; record < records.size() && deleted < 0; ++record) {
+            if (records.at(record).isTask() && ++tasks == 7)
+                deleted = record;
+        }
+        QVERIFY(deleted > 0);
+        const QString deletedUID = records.at(deleted).uid;
+        const QString above = records.at(deleted - 1).uid;
+        const QString below = records.at(deleted + 1).uid;
+        view->changeSelectionByIndex(QString(), list->indexForUID(deletedUID, QString()), 0);
+        QVERIFY(StatementCounter::waitUntilQuiet(200, 200, LoadTimeoutMs));
+        QTest::qWait(100);
+        QSignalSpy resets(list, &QAbstractItemModel::modelReset);
+        const quint64 walkedBefore = records.walkedCount();
+
+        ThreadClock clock;
+        clock.start();
+        // The menu's Delete on the selection, as the Delete key asks.
+        m_app.controller->delSelectedItem();
+        const double deleteMs = clock.msElapsed();
+        QVERIFY(QTest::qWaitFor([view] { return !view->rowsPending(); }, LoadTimeoutMs));
+        const double rowsMs = clock.msElapsed();
+        // Longer than the main window waits before it reads a list again.
+        QTest::qWait(400);
+        qInfo("the delete: %.1f ms on the GUI thread, %.1f ms until the rows were built", deleteMs, rowsMs);
+
+        QCOMPARE(storedDeletedFlag(deletedUID), 1);
+        QCOMPARE(view->model(), list);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(int(view->rowRecords().walkedCount() - walkedBefore), 0);
+        const RowRecords &after = view->rowRecords();
+        QCOMPARE(after.size(), recordsBefore - 1);
+        QCOMPARE(after.find(deletedUID), -1);
+        QCOMPARE(after.find(below), after.find(above) + 1);
+        QTRY_COMPARE(shownInboxCount(), OpenTasks - 1);
+        QTRY_COMPARE(shownTrashCount(), trashBefore + 1);
+    }
+
 private:
+    // The count the library shows beside the Inbox, and beside the Trash.
+    int shownInboxCount() const
+    {
+        QQuickItem *library = descendantNamed(m_app.window()->contentItem(), QStringLiteral("menu_content_"));
+        return library ? library->property("itemInboxCount").toInt() : -1;
+    }
+    int shownTrashCount() const
+    {
+        const QModelIndex trash = m_app.taskView()->projectModel()->indexForUID(QString(ReservedUID::Deleted));
+        return trash.isValid() ? trash.data(ProjectListModel::CountRole).toInt() : -1;
+    }
+
     // The user's order as a drop of `uid` after `after` stores it, with the
     // order read before and after for its undo; the GUI thread's time.
     static double timedOrderWrite(ActionModel *list, const QString &uid, const QString &after)

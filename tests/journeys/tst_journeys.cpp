@@ -1,6 +1,7 @@
 #include "actionmodel.h"
 #include "aiactionmapwidget.h"
 #include "journeytest.h"
+#include "libraryscreen.h"
 #include "projectlistmodel.h"
 #include "reserveduids.h"
 #include "sceneitems.h"
@@ -92,12 +93,19 @@ private slots:
         THEN(addTaskWithButton(keep));
         const QString uid = storedTask(receipt).uid;
 
+        SEEN(shownFocusCount(ReservedUID::Inbox) == 2);
+
         STEP(m_journey->click(m_journey->screen().task(receipt).titleItem));
         STEP(m_journey->press(QStringLiteral("Delete")));
         SEEN(!m_journey->screen().task(receipt).isShown());
         SEEN(m_journey->rows().task(uid).isDeleted());
         SEEN(m_journey->screen().task(keep).isShown());
         QVERIFY(!storedTask(keep).isDeleted());
+        // The side bar counts what is stored: one task left.
+        SEEN(shownFocusCount(ReservedUID::Inbox) == 1);
+        QTest::qWait(SecondLookMs);
+        QVERIFY(m_journey->screen().task(keep).isShown());
+        QVERIFY(!m_journey->screen().task(receipt).isShown());
 
         STEP(m_journey->press(QStringLiteral("ctrl+8")));
         SEEN(m_journey->screen().list().uid == ReservedUID::Deleted);
@@ -470,6 +478,12 @@ private slots:
     }
 
 private:
+    // The count the library's focus list shows beside a list of its own (the Inbox's alone has one).
+    int shownFocusCount(const QString &uid) const
+    {
+        return LibraryScreen::shownCount(LibraryScreen::focusRow(m_journey->window(), uid));
+    }
+
     // One line on what the screen shows, for a failed step.
     QString report() const override
     {
