@@ -29,8 +29,11 @@ const QString Weekly = ReservedUID::ReviewCompletedWeekly;
 const QString Today = ReservedUID::ReviewToday;
 const QString Overdue = ReservedUID::ReviewOverdue;
 const QString ThisWeek = ReservedUID::ReviewThisWeek;
-// Three totals, then due and completed tasks for each of seven periods.
-constexpr int StatementsPerStatisticsPanel = 3 + 7 * 2;
+// Three totals, read once for every chart of the dashboard, then due and
+// completed tasks for each of a chart's seven periods.
+constexpr int TotalsStatements = 3;
+constexpr int PeriodStatementsPerChart = 7 * 2;
+constexpr int StatementsPerStatisticsPanel = TotalsStatements + PeriodStatementsPerChart;
 
 bool fill(QSqlDatabase db)
 {
@@ -734,6 +737,26 @@ private slots:
         QCOMPARE(chart->property("openTasks").toInt(), 1);
         QCOMPARE(chart->property("wDueTasks6").toInt(), newestDue);
         QCOMPARE(chart->property("wDueTasks0").toInt(), 0);
+    }
+
+    // A chart added beside another shows the totals read for the first:
+    // they are read once for both.
+    void chartsShareOneReadOfTheTotals()
+    {
+        QVERIFY(insertAction(QStringLiteral("-DONE"), QDateTime(), QDateTime::currentDateTime().addDays(-1)));
+        DashboardTiles::store({});
+        showDashboard();
+        StatementCounter statements;
+        m_controller->addDashboardPanel(Daily, 0);
+        m_controller->addDashboardPanel(Weekly, 400);
+        QTRY_VERIFY(!m_controller->rowsPending());
+        QCOMPARE(statements.count(), TotalsStatements + 2 * PeriodStatementsPerChart);
+        for (const QString &uid : {Daily, Weekly}) {
+            QQuickItem *chart = chartIn(uid);
+            QVERIFY2(chart, qPrintable(uid));
+            QCOMPARE(chart->property("openTasks").toInt(), 1);
+            QCOMPARE(chart->property("completedTasks").toInt(), 1);
+        }
     }
 
     void menuSwitchesFollowTheStoredTiles_data()
