@@ -284,6 +284,15 @@ QList<QQuickItem *> ProjectDashboard::rowScenes() const
 
 void ProjectDashboard::takeStep()
 {
+    // A panel's rows still bound a slice a turn have the turn to themselves,
+    // the last slice's included (it may come due in the turn before this
+    // step's): a step beside a slice would double the turn.
+    const bool slicing =
+        std::any_of(m_panels.cbegin(), m_panels.cend(), [](const auto &panel) { return panel->rows->pending(); });
+    if (std::exchange(m_panelRowsSlicing, slicing) || slicing) {
+        m_stepTimer.start(0);
+        return;
+    }
     const auto unmade = [](const auto &chart) { return !chart->made; };
     const auto due = [](const auto &panel) { return panel->rowsDue; };
     // A panel's rows come before a chart: a list is what the user reads

@@ -164,6 +164,8 @@ private:
     int m_readsPending = 0;
     int m_generation = 0;
     QTimer m_stepTimer;
+    // A panel's rows were still bound in slices at the step before.
+    bool m_panelRowsSlicing = false;
     // The frames of panels gone, deleted in turns of their own.
     RetiredScenes m_retiredFrames;
 };
