@@ -234,6 +234,8 @@ void ProjectDashboard::retirePanels()
     m_charts.clear();
     m_stepTimer.stop();
     m_readsPending = 0;
+    m_totals.reset();
+    m_totalsAsked = false;
     ++m_generation;
     for (QQuickItem *frame : qAsConst(m_frames))
         m_retiredFrames.retire(frame);
@@ -282,6 +284,15 @@ QList<QQuickItem *> ProjectDashboard::rowScenes() const
 
 void ProjectDashboard::takeStep()
 {
+    // A panel's rows still bound a slice a turn have the turn to themselves,
+    // the last slice's included (it may come due in the turn before this
+    // step's): a step beside a slice would double the turn.
+    const bool slicing =
+        std::any_of(m_panels.cbegin(), m_panels.cend(), [](const auto &panel) { return panel->rows->pending(); });
+    if (std::exchange(m_panelRowsSlicing, slicing) || slicing) {
+        m_stepTimer.start(0);
+        return;
+    }
     const auto unmade = [](const auto &chart) { return !chart->made; };
     const auto due = [](const auto &panel) { return panel->rowsDue; };
     // A panel's rows come before a chart: a list is what the user reads
@@ -349,13 +360,13 @@ bool ProjectDashboard::makeNextChart()
 
 void ProjectDashboard::showChartCounts(const Chart &panel)
 {
-    if (!panel.chart || !panel.counts)
+    if (!panel.chart || !panel.periods || !m_totals)
         return;
     QQuickItem *chart = panel.chart;
-    const Counts &counts = *panel.counts;
-    chart->setProperty("openTasks", counts.open);
-    chart->setProperty("completedTasks", counts.completed);
-    chart->setProperty("deletedTasks", counts.deleted);
+    chart->setProperty("openTasks", m_totals->open);
+    chart->setProperty("completedTasks", m_totals->completed);
+    chart->setProperty("deletedTasks", m_totals->deleted);
+    const PeriodCounts &counts = *panel.periods;
     for (int i = 0; i < counts.due.size(); ++i) {
         chart->setProperty(qPrintable(QStringLiteral("wDueTasks%1").arg(i)), counts.due.at(i));
         chart->setProperty(qPrintable(QStringLiteral("wCompletedTasks%1").arg(i)), counts.done.at(i));
@@ -462,8 +473,10 @@ void ProjectDashboard::askForChartCounts(const QString &paneluid)
                                      : end.toString(BarLabelFormat));
         }
     }
-    // The counts go through every task: each chart's are read on a worker
-    // of their own, and the chart shows them when both are there.
+    // The totals go through every task, the periods' counts through those
+    // of their dates: the totals are read once, each chart's periods on a
+    // worker of their own.
+    askForTotals();
     Chart *shown = panel.get();
     m_charts.push_back(std::move(panel));
     // The chart's scene is compiled off this thread while the lists are read.
@@ -473,12 +486,9 @@ void ProjectDashboard::askForChartCounts(const QString &paneluid)
     ++m_readsPending;
     const int generation = m_generation;
     countsReader(int(m_charts.size()) - 1)
-        .read<Counts>(
+        .read<PeriodCounts>(
             [periods](QSqlDatabase db) {
-                Counts counts;
-                counts.open = ProjectListModel::countOpenTasks(db, QDateTime(), QDateTime());
-                counts.completed = ProjectListModel::countCompletedTasks(db, QDateTime(), QDateTime(), false);
-                counts.deleted = ProjectListModel::countDeletedTasks(db);
+                PeriodCounts counts;
                 for (const auto &period : periods) {
                     counts.due << ProjectListModel::countDueTasks(db, period.first, period.second, false, true);
                     counts.done << ProjectListModel::countCompletedTasks(db, period.first, period.second, true);
@@ -486,14 +496,39 @@ void ProjectDashboard::askForChartCounts(const QString &paneluid)
                 return counts;
             },
             this,
-            [this, shown, generation](const Counts &counts) {
+            [this, shown, generation](const PeriodCounts &counts) {
                 // Counts for panels let go since are of no use.
                 if (generation != m_generation)
                     return;
                 --m_readsPending;
-                shown->counts = counts;
+                shown->periods = counts;
                 showChartCounts(*shown);
             });
+}
+
+void ProjectDashboard::askForTotals()
+{
+    if (std::exchange(m_totalsAsked, true))
+        return;
+    ++m_readsPending;
+    const int generation = m_generation;
+    totalsReader().read<Totals>(
+        [](QSqlDatabase db) {
+            Totals totals;
+            totals.open = ProjectListModel::countOpenTasks(db, QDateTime(), QDateTime());
+            totals.completed = ProjectListModel::countCompletedTasks(db, QDateTime(), QDateTime(), false);
+            totals.deleted = ProjectListModel::countDeletedTasks(db);
+            return totals;
+        },
+        this,
+        [this, generation](const Totals &totals) {
+            if (generation != m_generation)
+                return;
+            --m_readsPending;
+            m_totals = totals;
+            for (const auto &chart : m_charts)
+                showChartCounts(*chart);
+        });
 }
 
 void ProjectDashboard::frameChart(Chart &panel, QQuickItem *frame)
@@ -515,6 +550,11 @@ BackgroundReader &readerIn(std::unique_ptr<BackgroundReader> &reader)
 BackgroundReader &ProjectDashboard::countsReader(int chart)
 {
     return readerIn(m_countsReaders[chart % CountsReaders]);
+}
+
+BackgroundReader &ProjectDashboard::totalsReader()
+{
+    return readerIn(m_totalsReader);
 }
 
 BackgroundReader &ProjectDashboard::listReader(int panel)

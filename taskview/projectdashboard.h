@@ -81,12 +81,16 @@ private:
         bool rowsDue = false;
     };
     // A chart panel: its counts are asked for with the panel, its chart is
-    // made in a later turn; each shows in the chart once both are there.
-    struct Counts
+    // made in a later turn; the counts show in the chart once the chart, its
+    // periods' counts and the totals every chart shows are there.
+    struct Totals
     {
         int open = 0;
         int completed = 0;
         int deleted = 0;
+    };
+    struct PeriodCounts
+    {
         QVector<int> due;
         QVector<int> done;
     };
@@ -100,7 +104,7 @@ private:
         bool made = false;
         // The bars' labels, oldest first.
         QStringList labels;
-        std::optional<Counts> counts;
+        std::optional<PeriodCounts> periods;
     };
 
     void storeTiles();
@@ -110,6 +114,8 @@ private:
     // read while the frames are: a chart's counts or a panel's list.
     void askForTile(const QString &uid);
     void askForChartCounts(const QString &uid);
+    // The totals every chart shows, read once for the charts of this generation.
+    void askForTotals();
     void askForPanelList(const QString &uid);
     // The chart or panel asked for the tile with no frame yet; null when none.
     Chart *unframedChart(const QString &uid) const;
@@ -132,8 +138,9 @@ private:
     // Records for the panel's rows from its model, and scenes for those it shows.
     void showPanelRows(Panel &panel);
     // The counts' reader of the chart, and the lists' reader of the task
-    // panel, of that number.
+    // panel, of that number; the totals have a reader of their own.
     BackgroundReader &countsReader(int chart);
+    BackgroundReader &totalsReader();
     BackgroundReader &listReader(int panel);
 
     AIActionMapWidget &m_view;
@@ -142,18 +149,23 @@ private:
     QList<QQuickItem *> m_frames;
     std::vector<std::unique_ptr<Panel>> m_panels;
     std::vector<std::unique_ptr<Chart>> m_charts;
-    // Read the panels' lists, and apart from them the charts' counts (each
-    // goes through every task), off this thread: the lists never wait for
-    // the counts, nor the first panels' lists for the others', nor one
-    // chart's counts for the other's.
+    // Read the panels' lists, and apart from them the charts' counts and
+    // their totals (which go through every task), off this thread: the
+    // lists never wait for the counts, nor the first panels' lists for the
+    // others', nor one chart's counts for the other's or for the totals.
     static constexpr int ListReaders = 3;
     static constexpr int CountsReaders = 2;
     std::unique_ptr<BackgroundReader> m_countsReaders[CountsReaders];
+    std::unique_ptr<BackgroundReader> m_totalsReader;
     std::unique_ptr<BackgroundReader> m_listReaders[ListReaders];
-    // Chart counts asked for and not in yet, for the panels of this generation.
+    std::optional<Totals> m_totals;
+    bool m_totalsAsked = false;
+    // Chart counts and totals asked for and not in yet, for the panels of this generation.
     int m_readsPending = 0;
     int m_generation = 0;
     QTimer m_stepTimer;
+    // A panel's rows were still bound in slices at the step before.
+    bool m_panelRowsSlicing = false;
     // The frames of panels gone, deleted in turns of their own.
     RetiredScenes m_retiredFrames;
 };

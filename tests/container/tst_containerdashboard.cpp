@@ -12,6 +12,7 @@
 #include "testdatabase.h"
 #include "testenvironment.h"
 
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QSet>
 #include <QSqlQuery>
@@ -29,8 +30,11 @@ const QString Weekly = ReservedUID::ReviewCompletedWeekly;
 const QString Today = ReservedUID::ReviewToday;
 const QString Overdue = ReservedUID::ReviewOverdue;
 const QString ThisWeek = ReservedUID::ReviewThisWeek;
-// Three totals, then due and completed tasks for each of seven periods.
-constexpr int StatementsPerStatisticsPanel = 3 + 7 * 2;
+// Three totals, read once for every chart of the dashboard, then due and
+// completed tasks for each of a chart's seven periods.
+constexpr int TotalsStatements = 3;
+constexpr int PeriodStatementsPerChart = 7 * 2;
+constexpr int StatementsPerStatisticsPanel = TotalsStatements + PeriodStatementsPerChart;
 
 bool fill(QSqlDatabase db)
 {
@@ -736,6 +740,56 @@ private slots:
         QCOMPARE(chart->property("wDueTasks0").toInt(), 0);
     }
 
+    // A chart added beside another shows the totals read for the first:
+    // they are read once for both.
+    void chartsShareOneReadOfTheTotals()
+    {
+        QVERIFY(insertAction(QStringLiteral("-DONE"), QDateTime(), QDateTime::currentDateTime().addDays(-1)));
+        DashboardTiles::store({});
+        showDashboard();
+        StatementCounter statements;
+        m_controller->addDashboardPanel(Daily, 0);
+        m_controller->addDashboardPanel(Weekly, 400);
+        QTRY_VERIFY(!m_controller->rowsPending());
+        QCOMPARE(statements.count(), TotalsStatements + 2 * PeriodStatementsPerChart);
+        for (const QString &uid : {Daily, Weekly}) {
+            QQuickItem *chart = chartIn(uid);
+            QVERIFY2(chart, qPrintable(uid));
+            QCOMPARE(chart->property("openTasks").toInt(), 1);
+            QCOMPARE(chart->property("completedTasks").toInt(), 1);
+        }
+    }
+
+    // A panel whose rows are bound over several turns has each of them to
+    // itself: the next panel's rows wait for a turn its slices leave free
+    // (both in one turn would double it).
+    void aPanelsRowsShareNoTurnWithTheNextPanelsRows()
+    {
+        // More rows than a panel shows, in both panels: each binds in slices.
+        QVERIFY(!addGardenTasks(QStringLiteral("full"), 30).isEmpty());
+        DashboardTiles::store({Garden, QString(ReservedUID::ReviewEverything)});
+        askForDashboard();
+        QElapsedTimer clock;
+        clock.start();
+        QVector<int> before = rowsPerPanel();
+        int turnsThatBound = 0;
+        while (m_controller->rowsPending() && clock.elapsed() < 10000) {
+            QCoreApplication::processEvents();
+            const QVector<int> after = rowsPerPanel();
+            int panelsThatBound = 0;
+            for (int i = 0; i < after.size(); ++i)
+                panelsThatBound += after.at(i) > before.value(i) ? 1 : 0;
+            QVERIFY2(panelsThatBound <= 1, "the rows of two panels were bound in one turn");
+            turnsThatBound += panelsThatBound;
+            before = after;
+        }
+        QVERIFY(!m_controller->rowsPending());
+        QCOMPARE(before.size(), 2);
+        QVERIFY(before.at(0) > 0 && before.at(1) > 0);
+        // The rows of each came over more than one turn: the case holds.
+        QVERIFY2(turnsThatBound > 2, qPrintable(QString::number(turnsThatBound)));
+    }
+
     void menuSwitchesFollowTheStoredTiles_data()
     {
         QTest::addColumn<bool>("stored");
@@ -918,6 +972,18 @@ private:
         }
         std::sort(shown.begin(), shown.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
         return shown;
+    }
+
+    // The row scenes on show in each panel, top to bottom.
+    QVector<int> rowsPerPanel() const
+    {
+        const QList<QQuickItem *> rows = m_controller->nodeList();
+        QVector<int> counts;
+        for (const QQuickItem *panel : panels())
+            counts << int(std::count_if(rows.cbegin(), rows.cend(), [panel](const QQuickItem *row) {
+                return row->isVisible() && panel->isAncestorOf(row);
+            }));
+        return counts;
     }
 
     QStringList panelUIDs() const
