@@ -46,6 +46,13 @@ QQuickItem *RowScenePool::bind(int record)
 
 QQuickItem *RowScenePool::spareOf(quint64 kind)
 {
+    for (auto it = m_unparked.begin(); it != m_unparked.end(); ++it) {
+        QQuickItem *spare = *it;
+        if (spare && m_kindOf.value(spare) == kind && m_spares.remove(kind, spare) > 0) {
+            m_unparked.erase(it);
+            return spare;
+        }
+    }
     while (m_spares.contains(kind)) {
         if (QQuickItem *spare = m_spares.take(kind))
             return spare;
@@ -53,14 +60,26 @@ QQuickItem *RowScenePool::spareOf(quint64 kind)
     return nullptr;
 }
 
-void RowScenePool::unbind(int record)
+void RowScenePool::unbind(int record, Release release)
 {
     const QPointer<QQuickItem> scene = m_sceneOf.take(record);
     if (!scene)
         return;
     m_recordOf.remove(scene);
-    m_scenes.park(scene);
+    if (release == Release::Park)
+        m_scenes.park(scene);
+    else
+        m_unparked.append(scene);
     m_spares.insert(m_kindOf.value(scene), scene);
+}
+
+void RowScenePool::parkReleased()
+{
+    for (const QPointer<QQuickItem> &scene : std::exchange(m_unparked, {})) {
+        // Only a spare still waiting here: one taken since shows a record.
+        if (scene && m_spares.contains(m_kindOf.value(scene), scene))
+            m_scenes.park(scene);
+    }
 }
 
 void RowScenePool::forgetDeletedScenes()
@@ -71,13 +90,13 @@ void RowScenePool::forgetDeletedScenes()
         it = m_sceneOf.value(it.value()) == it.key() ? std::next(it) : m_recordOf.erase(it);
 }
 
-void RowScenePool::releaseWhere(const std::function<bool(int record)> &keep)
+void RowScenePool::releaseWhere(const std::function<bool(int record)> &keep, Release release)
 {
     forgetDeletedScenes();
     for (const int record : boundRecords()) {
         QQuickItem *scene = sceneOf(record);
         if (!scene || (!keep(record) && !m_scenes.busy(scene)))
-            unbind(record);
+            unbind(record, release);
     }
     // Scenes kept busy past their record's end go once they are done.
     m_orphans.erase(std::remove_if(m_orphans.begin(), m_orphans.end(),
@@ -174,6 +193,7 @@ void RowScenePool::clear()
     m_sceneOf.clear();
     m_recordOf.clear();
     m_spares.clear();
+    m_unparked.clear();
     m_orphans.clear();
     m_kindOf.clear();
 }

@@ -43,8 +43,19 @@ public:
     int recordOf(const QQuickItem *scene) const;
     // The record's scene, bound now when it has none; null when no scene can be made.
     QQuickItem *bind(int record);
+    // How a scene that leaves its record goes to the spares.
+    enum class Release {
+        // Parked at once.
+        Park,
+        // Left as it is until parkReleased(): one bound again before then
+        // goes from its record to the next without being hidden in between,
+        // which would run every part's visibility bindings twice.
+        ParkLater
+    };
     // The scenes of records `keep` rejects go to the spares, busy ones excepted.
-    void releaseWhere(const std::function<bool(int record)> &keep);
+    void releaseWhere(const std::function<bool(int record)> &keep, Release release = Release::Park);
+    // The spares released to be parked later and not bound since are parked now.
+    void parkReleased();
     // The records changed: each scene moves to the record `map` gives for
     // its old one, or to the spares for -1 (a busy scene whose record is
     // gone is let go when it is done). A moved scene is bound again when the
@@ -74,7 +85,8 @@ public:
 private:
     // Scenes deleted elsewhere (with the item they were placed in) leave the tables.
     void forgetDeletedScenes();
-    void unbind(int record);
+    void unbind(int record, Release release);
+    // A spare of the kind, one still unparked first.
     QQuickItem *spareOf(quint64 kind);
     void letGo(QQuickItem *scene);
 
@@ -83,6 +95,8 @@ private:
     QHash<const QQuickItem *, int> m_recordOf;
     QHash<const QQuickItem *, quint64> m_kindOf;
     QMultiHash<quint64, QPointer<QQuickItem>> m_spares;
+    // Spares released to be parked later, not parked yet.
+    QVector<QPointer<QQuickItem>> m_unparked;
     // Busy scenes whose record is gone, let go once they are done.
     QVector<QPointer<QQuickItem>> m_orphans;
     quint64 m_lastKind = 0;

@@ -457,7 +457,9 @@ void RowsOnShow::show()
     const auto inReach = [this, &around](int record) {
         return record == 0 || record >= m_records.size() || around.intersects(m_records.at(record).place);
     };
-    m_rows.releaseWhere([this, &inReach](int record) { return record < m_records.size() && inReach(record); });
+    // The scenes that leave are hidden only when no row coming takes them.
+    m_rows.releaseWhere([this, &inReach](int record) { return record < m_records.size() && inReach(record); },
+                        RowScenePool::Release::ParkLater);
     if (m_owner.createLine) {
         m_lines.releaseWhere([this, &around](int record) {
             return record < m_records.size() && around.intersects(m_records.at(record).lineRect());
@@ -474,6 +476,7 @@ void RowsOnShow::show()
     // the slices of the timers due in the same turn take what is left of it.
     const ThreadWorkBudget slice(FirstSliceMs);
     const bool done = bindNow && bindAll(false, slice) && bindAll(true, slice);
+    m_rows.parkReleased();
     m_boundBefore = m_boundBefore || bindNow;
     m_mostBound = qMax(m_mostBound, m_rows.boundCount());
     m_rows.trimSpares(m_mostBound);

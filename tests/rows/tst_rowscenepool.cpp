@@ -21,13 +21,18 @@ struct PoolFixture
                   binds << (fresh ? QString::number(record) : QStringLiteral("%1 again").arg(record));
               },
               [](const QQuickItem *scene) { return scene->property("busy").toBool(); },
-              [](QQuickItem *scene) { scene->setVisible(false); }})
+              [this](QQuickItem *scene) {
+                  scene->setVisible(false);
+                  parked << scene;
+              }})
     {
     }
 
     RowWindow window;
     QHash<int, quint64> kinds;
     QStringList binds;
+    // The scenes parked, in order.
+    QList<QQuickItem *> parked;
     RowScenePool pool;
 };
 } // namespace
@@ -104,6 +109,66 @@ private slots:
         QCOMPARE(pool.madeCount(), 10);
         QCOMPARE(pool.spareCount(), 0);
         QCOMPARE(m_fixture->window.rowsAlive(), 10);
+    }
+
+    // Scenes released to be parked later stay as they are: the records
+    // coming take them before the spares parked earlier, and go from their
+    // records to the new ones without being hidden in between; only those
+    // no record took are parked, once.
+    void scenesReleasedForLaterAreParkedOnlyWhenNoRecordTakesThem()
+    {
+        RowScenePool &pool = m_fixture->pool;
+        for (int record = 0; record < 4; ++record)
+            pool.bind(record);
+        QQuickItem *parkedEarlier = pool.sceneOf(0);
+        pool.releaseWhere([](int record) { return record > 0; });
+        QCOMPARE(m_fixture->parked, QList<QQuickItem *>{parkedEarlier});
+        QList<QQuickItem *> leaving;
+        for (int record = 1; record < 4; ++record)
+            leaving << pool.sceneOf(record);
+        pool.releaseWhere([](int) { return false; }, RowScenePool::Release::ParkLater);
+        QCOMPARE(pool.spareCount(), 4);
+        QCOMPARE(m_fixture->parked.size(), 1);
+        for (QQuickItem *scene : leaving)
+            QVERIFY(scene->isVisible());
+        QList<QQuickItem *> taken;
+        for (int record = 10; record < 12; ++record) {
+            QQuickItem *scene = pool.bind(record);
+            QVERIFY(leaving.contains(scene));
+            QVERIFY(scene->isVisible());
+            taken << scene;
+        }
+        QCOMPARE(m_fixture->parked.size(), 1);
+        pool.parkReleased();
+        QCOMPARE(m_fixture->parked.size(), 2);
+        QQuickItem *left = m_fixture->parked.last();
+        QVERIFY(leaving.contains(left) && !taken.contains(left));
+        QVERIFY(!left->isVisible());
+        for (QQuickItem *scene : taken)
+            QVERIFY(scene->isVisible());
+        // Nothing is left to park; the spares are the two parked ones.
+        pool.parkReleased();
+        QCOMPARE(m_fixture->parked.size(), 2);
+        QCOMPARE(pool.spareCount(), 2);
+        QCOMPARE(pool.madeCount(), 4);
+        QCOMPARE(m_fixture->binds, (QStringList{"0", "1", "2", "3", "10", "11"}));
+    }
+
+    // A spare released to be parked later and handed to other rows is
+    // theirs: it is not parked here afterwards.
+    void aSpareHandedOverBeforeItsParkingStaysWithItsNewRows()
+    {
+        RowScenePool &pool = m_fixture->pool;
+        QQuickItem *scene = pool.bind(1);
+        pool.releaseWhere([](int) { return false; }, RowScenePool::Release::ParkLater);
+        QCOMPARE(pool.giveSpare(1), scene);
+        // The other rows show it.
+        scene->setVisible(true);
+        pool.parkReleased();
+        QVERIFY(m_fixture->parked.isEmpty());
+        QVERIFY(scene->isVisible());
+        QCOMPARE(pool.spareCount(), 0);
+        delete scene;
     }
 
     // A spare shows records of its own kind only.

@@ -620,6 +620,11 @@ private slots:
         QQuickItem *scrollView = m_scene->item("mapScrollView");
         scrollView->setHeight(LargeViewHeight);
         QVERIFY(QMetaObject::invokeMethod(scrollView, "scrollViewMoved"));
+        // The rows around both places have had their scenes once: a step
+        // binds the rows it reaches, those of the margin as well while its
+        // slice lasts, in the scenes of the rows it leaves.
+        scrollView->setProperty("contentY", 2 * LargeViewHeight);
+        QTRY_VERIFY(!m_scene->controller.rowsPending());
         // The least of a few tries: what the machine's other work still adds
         // to the GUI thread's own time (caches, memory) is not the bind's.
         constexpr int Tries = 3;

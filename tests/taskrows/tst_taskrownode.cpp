@@ -840,6 +840,53 @@ private slots:
         QVERIFY(inRow(icon).left() >= 0 && inRow(icon).right() <= width);
     }
 
+    // The info pills' line ends where its last shown pill ends, and the
+    // context pills follow it, as dates come to the row after it shows or
+    // leave it.
+    void theInfoPillLineFollowsDatesThatComeLater_data()
+    {
+        QTest::addColumn<QStringList>("dates");
+        QTest::newRow("none") << QStringList{"", "", ""};
+        QTest::newRow("review") << QStringList{"6 May 2030 09:00:00", "", ""};
+        QTest::newRow("start and due") << QStringList{"", "1 May 2030", "20 May 2030"};
+        QTest::newRow("all three") << QStringList{"6 May 2030 09:00:00", "1 May 2030", "20 May 2030"};
+    }
+    void theInfoPillLineFollowsDatesThatComeLater()
+    {
+        QFETCH(QStringList, dates);
+        QQuickItem *row = m_host->createRow();
+        row->setWidth(900);
+        row->setProperty("itemProjectName", QStringLiteral("Garden"));
+        QQuickItem *contextPills = TaskRowHost::part(row, "contextPillRect");
+        m_host->createPill(contextPills)->setProperty("pillSubject", QStringLiteral("Home"));
+        row->setProperty("contextPillCount", 1);
+        QQuickItem *line = TaskRowHost::part(row, "infoPillRow");
+        QQuickItem *contextLine = TaskRowHost::part(row, "contextPillLine");
+        const QList<QQuickItem *> pills = line->childItems();
+        const auto lastShownEnd = [&] {
+            qreal end = inRow(line, row).left();
+            for (QQuickItem *pill : pills) {
+                if (pill->isVisible())
+                    end = qMax(end, inRow(pill, row).right());
+            }
+            return end;
+        };
+        const auto followsItsPills = [&] {
+            const qreal end = inRow(line, row).right();
+            return qAbs(end - lastShownEnd()) < 0.01 && qAbs(inRow(contextLine, row).left() - (end + 4)) < 0.01;
+        };
+        // The line places its pills when the window polishes it.
+        QTRY_VERIFY(followsItsPills());
+        const char *fields[] = {"itemReviewDTS", "itemStartDTS", "itemEndDTS"};
+        for (int field = 0; field < 3; ++field)
+            row->setProperty(fields[field], dates.at(field));
+        QTRY_VERIFY(followsItsPills());
+        for (const char *field : fields)
+            row->setProperty(field, QString());
+        QTRY_VERIFY(followsItsPills());
+        QCOMPARE(inRow(line, row).width(), inRow(TaskRowHost::part(row, "projectPillRect"), row).width());
+    }
+
     // A selected row's strips never cover a pill: the pill line is cut where
     // they begin, and has its whole length back when the row is deselected.
     void pillsClearTheStrips_data()

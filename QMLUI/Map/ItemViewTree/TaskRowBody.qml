@@ -44,6 +44,17 @@ Item {
     readonly property real wrappedLineWidth_: width - 72 * row.pixelScaleFactor - infoPillRow.x
     readonly property bool infoPillsShown_: projectPillRect.visible || reviewDatePillRect.visible
                                             || startDatePillRect.visible || dueDatePillRect.visible
+    // The info pills side by side on one line: their width. They are named
+    // one by one (a hidden one is 0 wide): a bind changes them one after the
+    // other, and a walk over the line's children made a list at each change.
+    readonly property real infoPillsLine_: {
+        var shown = (projectPillRect.shown_ ? 1 : 0) + (reviewDatePillRect.shown_ ? 1 : 0)
+                    + (startDatePillRect.shown_ ? 1 : 0) + (dueDatePillRect.shown_ ? 1 : 0)
+        return projectPillRect.width + reviewDatePillRect.width + startDatePillRect.width + dueDatePillRect.width
+               + Math.max(0, shown - 1) * pillSpacing_
+    }
+    // The context pills side by side on one line: their width, worked out once for all who ask.
+    readonly property real contextPillsLine_: lineOf_(contextPillRect)
     readonly property bool contextPillsShown_: contextPillRect.visible && contextPillRect.children.length > 0
     // Where the pills on the strips' line end (their start when none lies there).
     readonly property real bottomLinePillsEnd_: {
@@ -73,10 +84,11 @@ Item {
 
     // The pills of a container side by side on one line: their width.
     function lineOf_(container) {
+        var pills = container.children
         var sum = 0
         var shown = 0
-        for (var i = 0; i < container.children.length; ++i) {
-            var pill = container.children[i]
+        for (var i = 0; i < pills.length; ++i) {
+            var pill = pills[i]
             if (pill.visible) {
                 sum += pill.width
                 ++shown
@@ -86,17 +98,18 @@ Item {
     }
 
     function pillsInOneLine_() {
-        var info = lineOf_(infoPillRow)
-        var contexts = contextPillsShown_ ? lineOf_(contextPillRect) : 0
+        var info = infoPillsLine_
+        var contexts = contextPillsShown_ ? contextPillsLine_ : 0
         return info + (info > 0 && contexts > 0 ? pillSpacing_ : 0) + contexts
     }
 
     // Where the last line of a container's wrapped pills ends, in the body.
     function lastLineEnd_(container) {
+        var pills = container.children
         var end = 0
         var top = -1
-        for (var i = 0; i < container.children.length; ++i) {
-            var pill = container.children[i]
+        for (var i = 0; i < pills.length; ++i) {
+            var pill = pills[i]
             if (!pill.visible)
                 continue
             if (pill.y > top) {
@@ -268,12 +281,12 @@ Item {
         width: displayAsTaskBackground.pillsWrap_
                ? displayAsTaskBackground.wrappedLineWidth_
                : displayAsTaskBackground.stripsBesidePills_
-                 ? Math.max(0, Math.min(displayAsTaskBackground.lineOf_(infoPillRow),
+                 ? Math.max(0, Math.min(displayAsTaskBackground.infoPillsLine_,
                                         displayAsTaskBackground.pillsEnd_ - x))
-                 : displayAsTaskBackground.lineOf_(infoPillRow)
+                 : displayAsTaskBackground.infoPillsLine_
         height: displayAsTaskBackground.pillsWrap_ ? implicitHeight : displayAsTaskBackground.pillHeight_
         spacing: displayAsTaskBackground.pillSpacing_
-        clip: !displayAsTaskBackground.pillsWrap_ && width < displayAsTaskBackground.lineOf_(infoPillRow)
+        clip: !displayAsTaskBackground.pillsWrap_ && width < displayAsTaskBackground.infoPillsLine_
 
         Rectangle {
             id: projectPillRect
@@ -360,7 +373,7 @@ Item {
             id: contextPillRect
 
             objectName: "contextPillRect"
-            width: displayAsTaskBackground.pillsWrap_ ? parent.width : displayAsTaskBackground.lineOf_(contextPillRect)
+            width: displayAsTaskBackground.pillsWrap_ ? parent.width : displayAsTaskBackground.contextPillsLine_
             spacing: displayAsTaskBackground.pillSpacing_
             visible: row.contextPillCount > 0
         }
