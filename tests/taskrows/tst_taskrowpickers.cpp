@@ -217,7 +217,7 @@ private slots:
         startScene();
         showList(*m_scene, project("P-K"));
         for (const char *uid : {"K1", "K2", "K3"})
-            m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, QString::fromLatin1(uid)),
+            m_scene->controller.changeSelectionByIndex(QString(), QString::fromLatin1(uid),
                                                        int(Qt::ControlModifier));
         QQuickItem *node = m_scene->controller.nodeForUID(QStringLiteral("K2"));
         QTRY_VERIFY(node->property("isPartOfMultiselection").toBool());
@@ -276,7 +276,7 @@ private slots:
         showList(*m_scene, project(qPrintable(list)));
         QQuickItem *node = m_scene->controller.nodeForUID(uid);
         QVERIFY(node);
-        m_scene->controller.displayPriorityPickerAt(10, 10, node, rowOf(*m_scene, uid));
+        m_scene->controller.displayPriorityPickerAt(10, 10, node, uid);
         QCOMPARE(m_scene->controller.selectionCount(), selected);
     }
 

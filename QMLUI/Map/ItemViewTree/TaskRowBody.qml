@@ -126,7 +126,7 @@ Item {
 
         onClicked: {
             row.changeSelectionToMe(0)
-            QtHandler.toggleCompletedForIndex(row.itemModelIndex)
+            QtHandler.toggleCompletedForIndex(row.itemUID, row.itemReviewSQLDTS)
         }
     }
 
@@ -145,7 +145,7 @@ Item {
             row.changeSelectionToMe(0)
             if (row.isTouchPlatform_ || row.itemIsReadOnly)
                 return
-            QtHandler.displayPriorityPickerAt(x, y + height / 2, row, row.itemModelIndex)
+            QtHandler.displayPriorityPickerAt(x, y + height / 2, row, row.itemUID, row.itemReviewSQLDTS)
         }
     }
 
@@ -386,7 +386,7 @@ Item {
 
             onClicked: {
                 row.changeSelectionToMe(0)
-                QtHandler.setFlaggedForItem(row.itemModelIndex, (row.itemIsFlagged & 1) === 0)
+                QtHandler.setFlaggedForItem(row.itemUID, (row.itemIsFlagged & 1) === 0, row.itemReviewSQLDTS)
             }
         }
     }
