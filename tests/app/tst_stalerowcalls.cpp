@@ -19,7 +19,7 @@ const QString Renamed = QStringLiteral("Renamed after the change");
 constexpr int TasksPerList = 150;
 constexpr int LoadTimeoutMs = 30000;
 
-enum class Change { ListSwitched, KeptListFreed, ReloadBySync, SceneRecycled };
+enum class Change { ListSwitched, KeptListFreed, ReloadBySync, RowRemoved, SceneRecycled };
 
 QString taskUID(const QString &list, int i)
 {
@@ -139,6 +139,7 @@ private slots:
             {"list switched", Change::ListSwitched},
             {"kept list freed", Change::KeptListFreed},
             {"reload by a sync", Change::ReloadBySync},
+            {"row removed", Change::RowRemoved},
             {"scene recycled", Change::SceneRecycled},
         };
         for (const auto &list : lists) {
@@ -180,6 +181,12 @@ private slots:
             break;
         case Change::ReloadBySync:
             // The row's own list (a dashboard panel's, or the one on show) is read again.
+            qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(held.index.model()))->reloadItems();
+            break;
+        case Change::RowRemoved:
+            // A sync partner's trash takes the task, and the row's list is read again.
+            QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                      QStringLiteral("update aiitems set deleted_flag=1 where uid='%1'").arg(first)));
             qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(held.index.model()))->reloadItems();
             break;
         case Change::SceneRecycled:

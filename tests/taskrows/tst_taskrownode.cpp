@@ -466,6 +466,18 @@ private slots:
         QCOMPARE(TaskRowHost::part(row, "itemTitleInput")->property("editable").toBool(), !readOnlyRow(row));
     }
 
+    // The rows of a repeating task share its uid: each names its day too.
+    void anOccurrenceRowNamesItsDay()
+    {
+        QQuickItem *row = m_host->createRow();
+        row->setProperty("itemReviewSQLDTS", QStringLiteral("2027-01-19 09:00:00 +0000"));
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        m_host->click(TaskRowHost::part(row, "itemCompletedImage"));
+        const QString key = QStringLiteral("T1@2027-01-19 09:00:00 +0000");
+        QCOMPARE(m_host->handler.calls, (QStringList{QStringLiteral("changeSelectionByIndex  %1 0").arg(key),
+                                                     QStringLiteral("toggleCompletedForIndex ") + key}));
+    }
+
     void tagStrip_data()
     {
         QTest::addColumn<int>("attachments");

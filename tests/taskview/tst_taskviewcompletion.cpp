@@ -351,6 +351,42 @@ private slots:
         QVERIFY(completedUIDs().contains(QStringLiteral("W2")));
     }
 
+    // A repeating task shows a row for each of its days, all of its uid: a
+    // row's check box acts on the day its scene shows, also after the list
+    // was read again, and stores that day as a task of its own first.
+    void anOccurrenceRowActsOnItsOwnDay_data()
+    {
+        QTest::addColumn<bool>("readAgain");
+        QTest::newRow("as shown") << false;
+        QTest::newRow("list read again") << true;
+    }
+    void anOccurrenceRowActsOnItsOwnDay()
+    {
+        QFETCH(bool, readAgain);
+        showList(*m_scene, TaskViewFixture::nextSteps());
+        // One of W5's rows on show: not the day a lookup by uid alone finds.
+        QQuickItem *scene = nullptr;
+        int days = 0;
+        for (QQuickItem *node : m_scene->controller.nodeList()) {
+            if (node->property("itemUID").toString() != QLatin1String("W5"))
+                continue;
+            scene = scene ? scene : node;
+            ++days;
+        }
+        QVERIFY2(days >= 2, qPrintable(QString::number(days)));
+        const QString uid = scene->property("itemUID").toString();
+        const QString day = scene->property("itemReviewSQLDTS").toString();
+        QVERIFY(!day.isEmpty());
+        if (readAgain)
+            readListAgain(*m_scene, TaskViewFixture::nextSteps());
+
+        m_scene->controller.toggleCompletedForIndex(uid, day);
+        const QStringList made = uidsWhere("repeat_super_uid = 'W5' and completed_dt is not null");
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(::stored(made.first(), "repeat_dt"), day);
+        QCOMPARE(::stored(QStringLiteral("W5"), "completed_dt"), QString());
+    }
+
     void computedOccurrenceIsStoredBeforeItIsCompleted()
     {
         ActionModel *model = showList(*m_scene, TaskViewFixture::nextSteps());
