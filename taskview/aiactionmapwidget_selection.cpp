@@ -27,21 +27,33 @@ QModelIndex nodeIndex(const QQuickItem *node)
     return node ? SceneProperties::read(node, "itemModelIndex").value<QModelIndex>() : QModelIndex();
 }
 
-// The row of the same task as `found` with that review date, in found's
-// list: an occurrence of a repeating task, or `found` itself for a task
-// that does not repeat (its one row, whose date changed meanwhile). None
-// when the occurrence is no longer in the list.
-QModelIndex occurrenceRow(const QModelIndex &found, const QString &review)
+// A repeating task shows a row for each of its occurrences, all of its uid;
+// any other task has one row in a list.
+bool repeats(const QModelIndex &row)
 {
-    if (TaskCommands::fieldText(found, "repeat").isEmpty() && TaskCommands::fieldText(found, "repeat_dt").isEmpty())
-        return found;
-    const auto *list = qobject_cast<const ActionModel *>(found.model());
-    const QString uid = TaskCommands::fieldText(found, "uid");
-    for (const QModelIndex &row : list ? list->flatListOfAllIndexes(QModelIndex()) : QModelIndexList()) {
+    return !TaskCommands::fieldText(row, "repeat").isEmpty() || !TaskCommands::fieldText(row, "repeat_dt").isEmpty();
+}
+
+// The row of the task with that review date among rows; none when the
+// occurrence is no longer there.
+QModelIndex rowOfDay(const QModelIndexList &rows, const QString &uid, const QString &review)
+{
+    for (const QModelIndex &row : rows) {
         if (TaskCommands::fieldText(row, "uid") == uid && TaskCommands::fieldText(row, "review_dt") == review)
             return row;
     }
     return QModelIndex();
+}
+
+// The rows the records have of the task.
+QModelIndexList recordedRows(const RowRecords &records, const QString &uid)
+{
+    QModelIndexList found;
+    for (const RowRecord &record : records.all()) {
+        if (record.uid == uid)
+            found << record.index;
+    }
+    return found;
 }
 
 bool isHeaderRow(const RowRecord &row)
@@ -113,10 +125,13 @@ QModelIndex AIActionMapWidget::rowFromScene(const QString &uid, const QString &r
         row = recorded.model() == _model.data() && uidForIndex(recorded) == uid ? recorded
                                                                                  : _model->indexForUID(uid, QString());
     }
-    // A repeating task shows a row for each of its occurrences, all of its
-    // uid: the row's review date tells them apart.
-    if (row.isValid() && !review.isEmpty() && TaskCommands::fieldText(row, "review_dt") != review)
-        row = occurrenceRow(row, review);
+    // The row's review date tells a repeating task's rows apart.
+    if (row.isValid() && !review.isEmpty() && TaskCommands::fieldText(row, "review_dt") != review && repeats(row)) {
+        const auto *list = qobject_cast<const ActionModel *>(row.model());
+        row = rowOfDay(showsPanelRows() ? list->flatListOfAllIndexes(QModelIndex())
+                                          : recordedRows(rows().records(), uid),
+                       uid, review);
+    }
     if (!row.isValid())
         qCInfo(lcTaskView) << call << "refused: the task is no longer in the list on show";
     return row;
