@@ -218,8 +218,8 @@ public:
     Q_INVOKABLE QString selectedText() const;
 
     // Completion, deletion and restore (aiactionmapwidget_completion.cpp).
-    Q_INVOKABLE bool completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs = false);
-    Q_INVOKABLE void uncompleteItemAtIndex(const QModelIndex &itemindex);
+    Q_INVOKABLE bool completeItemAtIndex(const QString &uid, bool autoCompleteSubs = false, const QString &review = {});
+    Q_INVOKABLE void uncompleteItemAtIndex(const QString &uid, const QString &review = {});
     Q_INVOKABLE void deleteItem(const QString &uid);
     Q_INVOKABLE void deleteItemAtIndex(const QModelIndex &itemindex);
     Q_INVOKABLE void undeleteItem(const QString &uid);
@@ -360,7 +360,7 @@ public slots:
     void endEdit(bool success) override;
     void saveCachedUpdate();
     void hideContextMenu();
-    void changeSelectionByIndex(const QString &type, const QModelIndex &index, int modifiers);
+    void changeSelectionByIndex(const QString &type, const QString &uid, int modifiers, const QString &review = {});
     void clearSelection();
     void clearFocus();
     void selectionWillChange();
@@ -399,11 +399,11 @@ public slots:
     void copyTextToClipboard(const QString &text);
 
     // Field edits (aiactionmapwidget_fieldedits.cpp).
-    void dataChangedByIndex(const QModelIndex &index, const QString &itemType, const QString &field,
-                            const QString &newValue);
+    void dataChangedByIndex(const QString &uid, const QString &itemType, const QString &field, const QString &newValue,
+                            const QString &review = {});
     void dateChanged(const QString &field, const QString &sqldts, bool updateProject);
     void selectionSetFieldToValue(const QString &field, const QVariant &value);
-    void setFlaggedForItem(const QModelIndex &updateIndex, bool flagged);
+    void setFlaggedForItem(const QString &uid, bool flagged, const QString &review = {});
     void addProgress(const QString &uid, int percent, const QString &results);
     void removeContextForTypeFromItem(const QString &pillUID, const QString &pillType, const QString &itemUID);
     void clearCommentForItem(const QString &uid);
@@ -416,7 +416,7 @@ public slots:
     void cachedContextCommentChanged(const QString &contextuid, const QString &newValue);
 
     // Completion, deletion and restore.
-    void toggleCompletedForIndex(const QModelIndex &itemindex);
+    void toggleCompletedForIndex(const QString &uid, const QString &review = {});
     void delSelectedItem();
     void duplicateCurrentItem(bool autoEdit = true);
 
@@ -430,8 +430,7 @@ public slots:
     void openUrl(const QString &url);
 
     // Context menu.
-    void showContextMenu(int x, int y, int nodeX, int nodeY, const QModelIndex &contextMenuTarget);
-    void showContextMenu(int x, int y, int nodeX, int nodeY);
+    void showContextMenu(int x, int y, int nodeX, int nodeY, const QString &uid = {}, const QString &review = {});
     void _showContextMenu();
     void showContextMenu(const QPoint &pnt, bool actionWheelClicked = false);
 
@@ -564,8 +563,8 @@ public slots:
     // FieldPickers); the values they report (aiactionmapwidget_pickervalues.cpp).
     void closeAllPickers(void *except = nullptr);
     bool isAnyPickerVisible(void *except = nullptr) const;
-    void displayPriorityPickerAt(int x, int y, QQuickItem *item, const QModelIndex &index);
-    void displayAIDPickerAt(int x, int y, QQuickItem *item, const QModelIndex &index);
+    void displayPriorityPickerAt(int x, int y, QQuickItem *item, const QString &uid, const QString &review = {});
+    void displayAIDPickerAt(int x, int y, QQuickItem *item, const QString &uid, const QString &review = {});
     void selectedItemAIDChanged(int aid);
     void selectedItemPriorityChanged(int priority);
     void selectedItemDurationChanged(int minutes);
@@ -574,21 +573,23 @@ public slots:
     void repeatStringChanged(const QString &repeatString);
     // End of pop-over pickers.
 
-    // Field pickers: the other pop-over openers (aiactionmapwidget_popovers.cpp),
-    // the dates and assignments picked (aiactionmapwidget_pickervalues.cpp) and
-    // the scene pickers' context and project lists (aiactionmapwidget_pickermodels.cpp);
-    // their tumbler lists are TaskViewPickerLists'.
+    // Field pickers: the other pop-over openers (aiactionmapwidget_popovers.cpp), the dates and assignments
+    // picked (aiactionmapwidget_pickervalues.cpp) and the scene pickers' context and project lists
+    // (aiactionmapwidget_pickermodels.cpp); their tumbler lists are TaskViewPickerLists'.
     void displayDatePickerAt(const QString &field, int x, int y, QQuickItem *item, bool displayForInspector,
-                             const QModelIndex &index);
-    void displayDurationPickerAt(int x, int y, QQuickItem *item, bool displayForInspector, const QModelIndex &index);
-    void displayProgressPickerAt(int x, int y, QQuickItem *item, bool displayForInspector, const QModelIndex &index);
-    void displayRepeatPickerAt(int x, int y, QQuickItem *item, bool displayForInspector, const QModelIndex &index);
+                             const QString &uid, const QString &review = {});
+    void displayDurationPickerAt(int x, int y, QQuickItem *item, bool displayForInspector, const QString &uid,
+                                 const QString &review = {});
+    void displayProgressPickerAt(int x, int y, QQuickItem *item, bool displayForInspector, const QString &uid,
+                                 const QString &review = {});
+    void displayRepeatPickerAt(int x, int y, QQuickItem *item, bool displayForInspector, const QString &uid,
+                               const QString &review = {});
     void displayContextPickerAt(int x, int y, QQuickItem *item, const QString &raciType, bool displayForInspector,
-                                const QModelIndex &index);
+                                const QString &uid, const QString &review = {});
     void displayProtectionLevelPickerAt(int x, int y, const QString &itemUID, bool displayForInspector,
-                                        const QModelIndex &index);
+                                        const QString &review = {});
     void displayProjectPickerAt(int x, int y, const QString &itemUID, const QString &itemProjectUID,
-                                const QModelIndex &index);
+                                const QString &review = {});
     void displayProjectContextPickerAt(int x, int y, QQuickItem *item, const QString &raciType,
                                        bool displayForInspector, const QString &projectUID);
     void displayProjectDatePickerAt(const QString &field, int x, int y, QQuickItem *item, bool displayForInspector,
@@ -737,11 +738,10 @@ private:
     static QString collapsedKey(const QString &uid, const QString &projectUID);
 
     // Selection (aiactionmapwidget_selection.cpp).
-    // The row a scene's call names by its model index: the index when its
-    // model is one this view holds (the list on show or a dashboard
-    // panel's) and it still names a row; otherwise an invalid index, and the
-    // refused call is logged. Nothing is read through a refused index.
+    // The row a call names by its index (when a model this view holds still has it) or by its uid (found now
+    // in the list on show or a panel's; of a repeating task's rows, the review date's); else none, logged.
     QModelIndex rowFromScene(const QModelIndex &index, const char *call) const;
+    QModelIndex rowFromScene(const QString &uid, const QString &review, const char *call) const;
     // The model is the list on show or a dashboard panel's: compared, never read.
     bool holdsModel(const QAbstractItemModel *model) const;
     QString uidForIndex(const QModelIndex &index) const;

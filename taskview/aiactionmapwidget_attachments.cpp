@@ -50,8 +50,8 @@ void AIActionMapWidget::addAttachmentToItem(const QString &uid)
     closeAllPickers(nullptr);
     if (uid.isEmpty() || !taskAllowsChanges(uid))
         return;
-    if (selectionCount() != 1 && _model)
-        changeSelectionByIndex(QString(), _model->indexForUID(uid, QString()), 0);
+    if (selectionCount() != 1)
+        changeSelectionByIndex(QString(), uid, 0);
     emit addAttachmentToItemRequested(uid);
 }
 
@@ -67,8 +67,8 @@ void AIActionMapWidget::goToAttachmentForItem(const QString &uid)
     closeAllPickers(nullptr);
     if (uid.isEmpty())
         return;
-    if (selectionCount() != 1 && _model)
-        changeSelectionByIndex(QString(), _model->indexForUID(uid, QString()), 0);
+    if (selectionCount() != 1)
+        changeSelectionByIndex(QString(), uid, 0);
     emit goToAttachmentForItemRequested(uid);
 }
 

@@ -27,10 +27,10 @@ void AIActionMapWidget::connectTaskCommands()
     connect(_commands, &TaskCommands::itemListNeedsReload, this, &AIActionMapWidget::itemListNeedsReload);
 }
 
-void AIActionMapWidget::toggleCompletedForIndex(const QModelIndex &sceneIndex)
+void AIActionMapWidget::toggleCompletedForIndex(const QString &sceneUID, const QString &review)
 {
     // Followed by the model across the questions the command may ask.
-    const QPersistentModelIndex itemindex = rowFromScene(sceneIndex, "toggleCompletedForIndex");
+    const QPersistentModelIndex itemindex = rowFromScene(sceneUID, review, "toggleCompletedForIndex");
     if (!itemindex.isValid())
         return;
     const QString uid = _commands->toggleCompleted(itemindex);
@@ -43,15 +43,15 @@ void AIActionMapWidget::toggleCompletedForIndex(const QModelIndex &sceneIndex)
         _dashboard->reloadSoon();
 }
 
-bool AIActionMapWidget::completeItemAtIndex(const QModelIndex &sceneIndex, bool autoCompleteSubs)
+bool AIActionMapWidget::completeItemAtIndex(const QString &sceneUID, bool autoCompleteSubs, const QString &review)
 {
-    const QPersistentModelIndex itemindex = rowFromScene(sceneIndex, "completeItemAtIndex");
+    const QPersistentModelIndex itemindex = rowFromScene(sceneUID, review, "completeItemAtIndex");
     return itemindex.isValid() && _commands->completeItemAtIndex(itemindex, autoCompleteSubs);
 }
 
-void AIActionMapWidget::uncompleteItemAtIndex(const QModelIndex &sceneIndex)
+void AIActionMapWidget::uncompleteItemAtIndex(const QString &sceneUID, const QString &review)
 {
-    const QPersistentModelIndex itemindex = rowFromScene(sceneIndex, "uncompleteItemAtIndex");
+    const QPersistentModelIndex itemindex = rowFromScene(sceneUID, review, "uncompleteItemAtIndex");
     if (itemindex.isValid())
         _commands->uncompleteItemAtIndex(itemindex);
 }

@@ -31,17 +31,10 @@ QMenu *AIActionMapWidget::contextMenu() const
     return _menus.menu();
 }
 
-void AIActionMapWidget::showContextMenu(int x, int y, int nodeX, int nodeY)
+void AIActionMapWidget::showContextMenu(int x, int y, int nodeX, int nodeY, const QString &uid, const QString &review)
 {
-    showContextMenu(x, y, nodeX, nodeY, QModelIndex());
-}
-
-void AIActionMapWidget::showContextMenu(int x, int y, int nodeX, int nodeY, const QModelIndex &contextMenuTarget)
-{
-    qCDebug(lcTaskView) << "void AIActionMapWidget::showContextMenu(int x, int y, int nodeX, int nodeY, QModelIndex)"
+    qCDebug(lcTaskView) << "void AIActionMapWidget::showContextMenu(int x, int y, int nodeX, int nodeY, QString)"
                         << x << y << nodeX << nodeY;
-    // Kept across the note's write, which may read the list again.
-    const QPersistentModelIndex row = rowFromScene(contextMenuTarget, "showContextMenu");
     saveCachedUpdate();
     if (!_model || _model->selectedProjectUID() == ReservedUID::ProjectDashboard)
         return;
@@ -51,14 +44,10 @@ void AIActionMapWidget::showContextMenu(int x, int y, int nodeX, int nodeY, cons
     const int menuX = x + leftMapInset() + mx;
     const int menuY = y + my;
     hideContextMenu();
-    // A node's index may be older than the model: the task is found again by
-    // its uid, and a task that is gone leaves the menu of the list.
-    QModelIndex target = _model->index(-1, 0);
-    if (row.isValid() && row.model() == _model.data()) {
-        const QModelIndex current = _model->indexForUID(uidForIndex(row), QString());
-        if (current.isValid())
-            target = current;
-    }
+    // Found after the note's write, which may read the list again; a task
+    // that is gone leaves the menu of the list.
+    const QModelIndex row = rowFromScene(uid, review, "showContextMenu");
+    const QModelIndex target = row.isValid() && row.model() == _model.data() ? row : _model->index(-1, 0);
     _menus.hold(createContextMenuForIndex(target), QPoint(nodeX + menuX, menuY + nodeY));
     QTimer::singleShot(ShowMenuDelayMs, this, &AIActionMapWidget::_showContextMenu);
 }

@@ -33,11 +33,11 @@ const PillRow InspectorPillRows[] = {
 };
 } // namespace
 
-void AIActionMapWidget::dataChangedByIndex(const QModelIndex &sceneIndex, const QString &itemType,
-                                           const QString &field, const QString &newValue)
+void AIActionMapWidget::dataChangedByIndex(const QString &sceneUID, const QString &itemType, const QString &field,
+                                           const QString &newValue, const QString &review)
 {
     // Kept across the note's write, which may read the list again.
-    const QPersistentModelIndex index = rowFromScene(sceneIndex, "dataChangedByIndex");
+    const QPersistentModelIndex index = rowFromScene(sceneUID, review, "dataChangedByIndex");
     if (!index.isValid())
         return;
     saveCachedUpdate();
@@ -134,9 +134,9 @@ void AIActionMapWidget::setTaskField(const QString &uid, const QString &field, c
     update(_model->indexForUID(uid, QString()));
 }
 
-void AIActionMapWidget::setFlaggedForItem(const QModelIndex &sceneIndex, bool flagged)
+void AIActionMapWidget::setFlaggedForItem(const QString &sceneUID, bool flagged, const QString &review)
 {
-    const QPersistentModelIndex updateIndex = rowFromScene(sceneIndex, "setFlaggedForItem");
+    const QPersistentModelIndex updateIndex = rowFromScene(sceneUID, review, "setFlaggedForItem");
     if (!userMayChange(updateIndex) || !updateIndex.isValid())
         return;
     const QModelIndex cell = updateIndex.sibling(updateIndex.row(), ActionModel::columnForFieldName(QStringLiteral("flagged")));
@@ -189,7 +189,7 @@ void AIActionMapWidget::_clearCommentForItem()
     if (uid.isEmpty() || !_model || !taskAllowsChanges(uid))
         return;
     if (selectionCount() != 1)
-        changeSelectionByIndex(QString(), _model->indexForUID(uid, QString()), 0);
+        changeSelectionByIndex(QString(), uid, 0);
     const QString heading = tr("Clear comment");
     const int answer = DialogPresenter::current()->execDialog(
         heading, heading, tr("Do you really want to clear the comment field for this task? This action cannot be undone."),

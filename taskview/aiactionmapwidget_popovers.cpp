@@ -60,49 +60,50 @@ bool AIActionMapWidget::isAnyPickerVisible(void *except) const
     return _pickers->isAnyPickerVisible(except);
 }
 
-void AIActionMapWidget::displayPriorityPickerAt(int x, int y, QQuickItem *item, const QModelIndex &index)
+void AIActionMapWidget::displayPriorityPickerAt(int x, int y, QQuickItem *item, const QString &uid, const QString &review)
 {
-    _pickers->displayPriorityPickerAt(x, y, item, index);
+    _pickers->displayPriorityPickerAt(x, y, item, rowFromScene(uid, review, "displayPriorityPickerAt"));
 }
 
-void AIActionMapWidget::displayAIDPickerAt(int x, int y, QQuickItem *item, const QModelIndex &index)
+void AIActionMapWidget::displayAIDPickerAt(int x, int y, QQuickItem *item, const QString &uid, const QString &review)
 {
-    _pickers->displayAIDPickerAt(x, y, item, index);
+    _pickers->displayAIDPickerAt(x, y, item, rowFromScene(uid, review, "displayAIDPickerAt"));
 }
 
-void AIActionMapWidget::displayDatePickerAt(const QString &field, int x, int y, QQuickItem *item, bool displayForInspector, const QModelIndex &index)
+void AIActionMapWidget::displayDatePickerAt(const QString &field, int x, int y, QQuickItem *item, bool displayForInspector, const QString &uid, const QString &review)
 {
-    _pickers->displayDatePickerAt(field, x, y, item, displayForInspector, index);
+    _pickers->displayDatePickerAt(field, x, y, item, displayForInspector, rowFromScene(uid, review, "displayDatePickerAt"));
 }
 
-void AIActionMapWidget::displayDurationPickerAt(int x, int y, QQuickItem *item, bool displayForInspector, const QModelIndex &index)
+void AIActionMapWidget::displayDurationPickerAt(int x, int y, QQuickItem *item, bool displayForInspector, const QString &uid, const QString &review)
 {
-    _pickers->displayDurationPickerAt(x, y, item, displayForInspector, index);
+    _pickers->displayDurationPickerAt(x, y, item, displayForInspector, rowFromScene(uid, review, "displayDurationPickerAt"));
 }
 
-void AIActionMapWidget::displayProgressPickerAt(int x, int y, QQuickItem *item, bool displayForInspector, const QModelIndex &index)
+void AIActionMapWidget::displayProgressPickerAt(int x, int y, QQuickItem *item, bool displayForInspector, const QString &uid, const QString &review)
 {
-    _pickers->displayProgressPickerAt(x, y, item, displayForInspector, index);
+    _pickers->displayProgressPickerAt(x, y, item, displayForInspector, rowFromScene(uid, review, "displayProgressPickerAt"));
 }
 
-void AIActionMapWidget::displayRepeatPickerAt(int x, int y, QQuickItem *item, bool displayForInspector, const QModelIndex &index)
+void AIActionMapWidget::displayRepeatPickerAt(int x, int y, QQuickItem *item, bool displayForInspector, const QString &uid, const QString &review)
 {
-    _pickers->displayRepeatPickerAt(x, y, item, displayForInspector, index);
+    _pickers->displayRepeatPickerAt(x, y, item, displayForInspector, rowFromScene(uid, review, "displayRepeatPickerAt"));
 }
 
-void AIActionMapWidget::displayContextPickerAt(int x, int y, QQuickItem *item, const QString &raciType, bool displayForInspector, const QModelIndex &index)
+void AIActionMapWidget::displayContextPickerAt(int x, int y, QQuickItem *item, const QString &raciType, bool displayForInspector, const QString &uid, const QString &review)
 {
-    _pickers->displayContextPickerAt(x, y, item, raciType, displayForInspector, index);
+    _pickers->displayContextPickerAt(x, y, item, raciType, displayForInspector, rowFromScene(uid, review, "displayContextPickerAt"));
 }
 
-void AIActionMapWidget::displayProtectionLevelPickerAt(int x, int y, const QString &itemUID, bool displayForInspector, const QModelIndex &index)
+void AIActionMapWidget::displayProtectionLevelPickerAt(int x, int y, const QString &itemUID, bool displayForInspector, const QString &review)
 {
-    _pickers->displayProtectionLevelPickerAt(x, y, itemUID, displayForInspector, index);
+    _pickers->displayProtectionLevelPickerAt(x, y, itemUID, displayForInspector,
+                                             rowFromScene(itemUID, review, "displayProtectionLevelPickerAt"));
 }
 
-void AIActionMapWidget::displayProjectPickerAt(int x, int y, const QString &itemUID, const QString &itemProjectUID, const QModelIndex &index)
+void AIActionMapWidget::displayProjectPickerAt(int x, int y, const QString &itemUID, const QString &itemProjectUID, const QString &review)
 {
-    _pickers->displayProjectPickerAt(x, y, itemUID, itemProjectUID, index);
+    _pickers->displayProjectPickerAt(x, y, itemUID, itemProjectUID, rowFromScene(itemUID, review, "displayProjectPickerAt"));
 }
 
 void AIActionMapWidget::displayProjectContextPickerAt(int x, int y, QQuickItem *item, const QString &raciType, bool displayForInspector, const QString &projectUID)

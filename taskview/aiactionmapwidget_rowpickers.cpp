@@ -51,7 +51,7 @@ void AIActionMapWidget::showCommentInspectorForItem(const QString &uid)
     if (uid.isEmpty() || !_model)
         return;
     if (selectionCount() != 1)
-        changeSelectionByIndex(QString(), _model->indexForUID(uid, QString()), 0);
+        changeSelectionByIndex(QString(), uid, 0);
     _commentInspectorUID = uid;
     QTimer::singleShot(1, this, &AIActionMapWidget::_showCommentInspectorForItem);
 }

@@ -27,6 +27,35 @@ QModelIndex nodeIndex(const QQuickItem *node)
     return node ? SceneProperties::read(node, "itemModelIndex").value<QModelIndex>() : QModelIndex();
 }
 
+// A repeating task shows a row for each of its occurrences, all of its uid;
+// any other task has one row in a list.
+bool repeats(const QModelIndex &row)
+{
+    return !TaskCommands::fieldText(row, "repeat").isEmpty() || !TaskCommands::fieldText(row, "repeat_dt").isEmpty();
+}
+
+// The row of the task with that review date among rows; none when the
+// occurrence is no longer there.
+QModelIndex rowOfDay(const QModelIndexList &rows, const QString &uid, const QString &review)
+{
+    for (const QModelIndex &row : rows) {
+        if (TaskCommands::fieldText(row, "uid") == uid && TaskCommands::fieldText(row, "review_dt") == review)
+            return row;
+    }
+    return QModelIndex();
+}
+
+// The rows the records have of the task.
+QModelIndexList recordedRows(const RowRecords &records, const QString &uid)
+{
+    QModelIndexList found;
+    for (const RowRecord &record : records.all()) {
+        if (record.uid == uid)
+            found << record.index;
+    }
+    return found;
+}
+
 bool isHeaderRow(const RowRecord &row)
 {
     return row.uid.startsWith(ReservedUID::InternalPrefix);
@@ -79,6 +108,33 @@ QModelIndex AIActionMapWidget::rowFromScene(const QModelIndex &index, const char
         return QModelIndex();
     }
     return index;
+}
+
+QModelIndex AIActionMapWidget::rowFromScene(const QString &uid, const QString &review, const char *call) const
+{
+    if (uid.isEmpty() || !_model)
+        return QModelIndex();
+    QModelIndex row;
+    if (showsPanelRows()) {
+        row = _dashboard->rowOfTask(uid);
+    } else {
+        // The records find a row at once; a record a step behind its model is passed over.
+        refreshRowsIfStale();
+        const int record = rows().records().find(uid);
+        const QModelIndex recorded = record >= 0 ? rows().records().at(record).index : QModelIndex();
+        row = recorded.model() == _model.data() && uidForIndex(recorded) == uid ? recorded
+                                                                                 : _model->indexForUID(uid, QString());
+    }
+    // The row's review date tells a repeating task's rows apart.
+    if (row.isValid() && !review.isEmpty() && TaskCommands::fieldText(row, "review_dt") != review && repeats(row)) {
+        const auto *list = qobject_cast<const ActionModel *>(row.model());
+        row = rowOfDay(showsPanelRows() ? list->flatListOfAllIndexes(QModelIndex())
+                                          : recordedRows(rows().records(), uid),
+                       uid, review);
+    }
+    if (!row.isValid())
+        qCInfo(lcTaskView) << call << "refused: the task is no longer in the list on show";
+    return row;
 }
 
 QString AIActionMapWidget::uidForIndex(const QModelIndex &index) const
@@ -153,10 +209,10 @@ QQuickItem *AIActionMapWidget::showCurrentItem()
 QString AIActionMapWidget::currentUID() const
 {
     const QModelIndex index = currentIndex();
-    if (showsPanelRows()) {
-        const QQuickItem *node = currentItem();
-        return node ? node->property("itemUID").toString() : QString();
-    }
+    // A panel's row is read in the panel's own list, whose rows may still be
+    // on their way to the scenes.
+    if (showsPanelRows())
+        return uidForIndex(index);
     const int record = recordOf(index);
     return record >= 0 ? rows().records().at(record).uid : QString();
 }
@@ -176,15 +232,15 @@ void AIActionMapWidget::setReadOnly(bool readOnly)
         topBar->setProperty("projectIsReadOnly", readOnly);
 }
 
-void AIActionMapWidget::changeSelectionByIndex(const QString &type, const QModelIndex &sceneIndex, int modifiers)
+void AIActionMapWidget::changeSelectionByIndex(const QString &type, const QString &sceneUID, int modifiers,
+                                               const QString &review)
 {
     qCDebug(lcTaskView) << "changeSelectionByIndex" << type;
-    const QModelIndex index = rowFromScene(sceneIndex, "changeSelectionByIndex");
-    // A row of a list let go selects nothing, and clears nothing either.
-    if (sceneIndex.isValid() && !index.isValid())
+    const QModelIndex index = rowFromScene(sceneUID, review, "changeSelectionByIndex");
+    // A task no longer on show selects nothing, and clears nothing either.
+    if (!sceneUID.isEmpty() && !index.isValid())
         return;
     selectionWillChange();
-    // The node's index may be older than the model: its uid is what counts.
     const QString uid = uidForIndex(index);
     hideContextMenu();
     closeAllPickers();
@@ -576,7 +632,7 @@ void AIActionMapWidget::keysCollapsePressed()
 
 void AIActionMapWidget::keysToggleCompletedPressed()
 {
-    toggleCompletedForIndex(currentIndex());
+    toggleCompletedForIndex(currentUID(), fieldText(currentIndex(), "review_dt"));
 }
 
 void AIActionMapWidget::keysToggleQuickLook()

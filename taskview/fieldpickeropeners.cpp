@@ -79,9 +79,7 @@ AIProjectInspector *FieldPickers::projectPickerWindow()
         // The task is found again in the list shown now, or the pick is dropped.
         connect(m_projectWindow.get(), &AIProjectInspector::dataChangeRequested, this,
                 [this](const QString &uid, const QString &itemType, const QString &field, const QString &newValue) {
-                    const QModelIndex index = m_view._model ? m_view._model->indexForUID(uid, QString()) : QModelIndex();
-                    if (index.isValid())
-                        m_view.dataChangedByIndex(index, itemType, field, newValue);
+                    m_view.dataChangedByIndex(uid, itemType, field, newValue);
                 });
     }
     return m_projectWindow.get();

@@ -143,7 +143,7 @@ void FieldPickers::openRowPicker(AIPickerPopOver *window, int x, QQuickItem *ite
                                       const std::function<void()> &preset)
 {
     if (m_view.selectionCount() != 1)
-        m_view.changeSelectionByIndex(QString(), index, 0);
+        m_view.changeSelectionByIndex(QString(), m_view.uidForIndex(index), 0, m_view.fieldText(index, "review_dt"));
     closeAllPickers(window);
     if (window->isVisible()) {
         window->hide();

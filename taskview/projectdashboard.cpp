@@ -270,6 +270,16 @@ bool ProjectDashboard::holdsModel(const QAbstractItemModel *model) const
                        [model](const auto &panel) { return panel->model.data() == model; });
 }
 
+QModelIndex ProjectDashboard::rowOfTask(const QString &uid) const
+{
+    for (const auto &panel : m_panels) {
+        const QModelIndex row = panel->model ? panel->model->indexForUID(uid, QString()) : QModelIndex();
+        if (row.isValid())
+            return row;
+    }
+    return QModelIndex();
+}
+
 QList<QQuickItem *> ProjectDashboard::rowScenes() const
 {
     QList<QQuickItem *> scenes;

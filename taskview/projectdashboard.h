@@ -60,6 +60,8 @@ public:
     bool pending() const;
     // The model is a panel's list: compared, never read.
     bool holdsModel(const QAbstractItemModel *model) const;
+    // The task's row in the first panel's list that holds it; none when no panel does.
+    QModelIndex rowOfTask(const QString &uid) const;
     // The visible row scenes of the task panels.
     QList<QQuickItem *> rowScenes() const;
 

@@ -93,9 +93,10 @@ RowsOnShow::Owner RowScenes::owner()
     owner.rowBusy = &RowScenes::busy;
     owner.parkRow = [](QQuickItem *scene) {
         scene->setVisible(false);
-        // A parked scene names no row: a call its script makes now is refused.
+        // A parked scene names no row nor task: a call its script makes now is refused.
         SceneProperties::setIfChanged(scene, RowFields::propertyName(RowFields::ModelIndex),
                                       RowFields::sceneIndex(QModelIndex()));
+        SceneProperties::setIfChanged(scene, RowFields::propertyName(RowFields::UID), QString());
     };
     owner.shownHeightKey = [this](const QQuickItem *scene, const RowRecord &record) {
         return shownHeightKey(scene, record);

@@ -17,7 +17,8 @@ MapExtInspectorContextPicker {
     font: inspector ? inspector.pickerButtonFont : Qt.font({"pixelSize": 13})
     pixelScaleFactor: inspector ? inspector.pixelScaleFactor : 1
     visible: inspector ? !inspector.itemIsReadOnly : false
-    itemModelIndex: inspector ? inspector.itemModelIndex : undefined
+    itemUID: inspector ? inspector.itemUID : ""
+    itemReviewSQLDTS: inspector ? inspector.itemReviewSQLDTS : ""
     displayOffsetX: section ? section.x : 0
     showPickerAsPopover: inspector ? !inspector.useInPlacePickers : true
 

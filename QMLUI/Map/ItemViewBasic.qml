@@ -132,7 +132,7 @@ Item {
 
     function changeSelectionToMe(modifiers) {
         if (!isSelected && !isPartOfMultiselection)
-            QtHandler.changeSelectionByIndex(itemType, itemModelIndex, modifiers)
+            QtHandler.changeSelectionByIndex(itemType, itemUID, modifiers)
         itemView.forceActiveFocus()
     }
 
@@ -212,7 +212,7 @@ Item {
 
     function endEdit(success) {
         if (success && itemTitleInput.text !== itemTitleInput.defaultText)
-            QtHandler.dataChangedByIndex(itemModelIndex, itemType, "name", itemTitleInput.text)
+            QtHandler.dataChangedByIndex(itemUID, itemType, "name", itemTitleInput.text)
         // Show the stored title: the new one once the controller has refilled
         // the node, the old one when it refused or the edit was cancelled.
         itemTitleInput.text = Qt.binding(function() { return itemView.itemTitle })
@@ -357,7 +357,7 @@ Item {
 
             onClicked: {
                 itemView.changeSelectionToMe(0)
-                QtHandler.showContextMenu(mouse.x, mouse.y, itemView.x, itemView.y, itemView.itemModelIndex)
+                QtHandler.showContextMenu(mouse.x, mouse.y, itemView.x, itemView.y, itemView.itemUID)
                 mouse.accepted = true
             }
         }
@@ -425,7 +425,7 @@ Item {
 
                 onClicked: {
                     itemView.changeSelectionToMe(0)
-                    QtHandler.toggleCompletedForIndex(itemView.itemModelIndex)
+                    QtHandler.toggleCompletedForIndex(itemView.itemUID)
                 }
             }
 
@@ -466,7 +466,7 @@ Item {
                         return
                     if (itemView.itemIsReadOnly)
                         return
-                    QtHandler.displayPriorityPickerAt(x, y + height / 2, itemView, itemView.itemModelIndex)
+                    QtHandler.displayPriorityPickerAt(x, y + height / 2, itemView, itemView.itemUID)
                 }
             }
 

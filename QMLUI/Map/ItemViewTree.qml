@@ -208,7 +208,7 @@ Rectangle {
 
     function changeSelectionToMe(modifiers) {
         if (!isSelected && !isPartOfMultiselection)
-            QtHandler.changeSelectionByIndex(itemType, itemModelIndex, modifiers)
+            QtHandler.changeSelectionByIndex(itemType, itemUID, modifiers, itemReviewSQLDTS)
         itemView.forceActiveFocus()
     }
 
@@ -228,7 +228,7 @@ Rectangle {
         if (success && edited.trim() === "")
             success = false
         if (success && edited !== displayAsTaskBackground.titleInput.defaultText) {
-            QtHandler.dataChangedByIndex(itemModelIndex, itemType, "name", edited)
+            QtHandler.dataChangedByIndex(itemUID, itemType, "name", edited, itemReviewSQLDTS)
             // A refusal has put the stored title back meanwhile.
             displayAsTaskBackground.titleInput.defaultText = displayAsTaskBackground.titleInput.text
         } else if (!success) {
@@ -378,7 +378,8 @@ Rectangle {
         if (cell < 0)
             return
         var x = contextAndRACIPicker.x + cell * (contextAndRACIPicker.tabWidth + contextAndRACIPicker.tabSpacing)
-        QtHandler.displayContextPickerAt(x, contextAndRACIPicker.y, itemView, raciType, false, itemModelIndex)
+        QtHandler.displayContextPickerAt(x, contextAndRACIPicker.y, itemView, raciType, false, itemUID,
+                                         itemReviewSQLDTS)
     }
 
     // A picker strip's width: its cells side by side inside its margins.
@@ -390,13 +391,13 @@ Rectangle {
         if (field !== "" && field !== "review_dt")
             return
         QtHandler.displayDatePickerAt("review_dt", timeAndRepeatPicker.x, timeAndRepeatPicker.y, itemView, false,
-                                      itemModelIndex)
+                                      itemUID, itemReviewSQLDTS)
     }
 
     function repeatPickerRequested_() {
         QtHandler.displayRepeatPickerAt(timeAndRepeatPicker.x + timeAndRepeatPicker.tabWidth
                                         + timeAndRepeatPicker.tabSpacing, timeAndRepeatPicker.y, itemView, false,
-                                        itemModelIndex)
+                                        itemUID, itemReviewSQLDTS)
     }
 
     function startSwipeAction() {
@@ -644,7 +645,8 @@ Rectangle {
 
                 onClicked: {
                     itemView.changeSelectionToMe(0)
-                    QtHandler.showContextMenu(mouse.x, mouse.y, itemView.x, itemView.y, itemView.itemModelIndex)
+                    QtHandler.showContextMenu(mouse.x, mouse.y, itemView.x, itemView.y, itemView.itemUID,
+                                              itemView.itemReviewSQLDTS)
                     mouse.accepted = true
                 }
             }
@@ -962,9 +964,9 @@ Rectangle {
 
         onClicked: {
             if (itemView.itemCompleted)
-                QtHandler.uncompleteItemAtIndex(itemView.itemModelIndex)
+                QtHandler.uncompleteItemAtIndex(itemView.itemUID, itemView.itemReviewSQLDTS)
             else
-                QtHandler.completeItemAtIndex(itemView.itemModelIndex, true)
+                QtHandler.completeItemAtIndex(itemView.itemUID, true, itemView.itemReviewSQLDTS)
             QtHandler.hideAccessoryButtons()
             QtHandler.unlockScrollInList()
         }

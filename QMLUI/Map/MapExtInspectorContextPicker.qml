@@ -10,9 +10,10 @@ Rectangle {
     property alias font: contextPickerText.font
     property alias mouseArea: contextPickerMouseArea
     property bool showPickerAsPopover: true
-    // True for a task (itemModelIndex), false for a project (projectUID).
+    // True for a task (itemUID and, for an occurrence, its review date), false for a project (projectUID).
     property bool displayForItemModelIndex: true
-    property var itemModelIndex
+    property string itemUID: ""
+    property string itemReviewSQLDTS: ""
     property string projectUID: ""
     property string contextType: ""
     property int displayOffsetX: 0
@@ -29,7 +30,7 @@ Rectangle {
             return
         if (displayForItemModelIndex)
             QtHandler.displayContextPickerAt(displayOffsetX + x, displayOffsetY + y, contextPicker, contextType, true,
-                                             itemModelIndex)
+                                             itemUID, itemReviewSQLDTS)
         else
             QtHandler.displayProjectContextPickerAt(displayOffsetX + x, displayOffsetY + y, contextPicker, contextType,
                                                     true, projectUID)

@@ -86,7 +86,7 @@ public:
         for (const QString &uid : uids) {
             const QModelIndex row = taskView()->model()->indexForUID(uid, QString());
             if (uid == uids.constFirst())
-                taskView()->changeSelectionByIndex(QString(), row, 0);
+                taskView()->changeSelectionByIndex(QString(), uid, 0);
             else
                 taskView()->selectionModel()->select(row, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }

@@ -110,7 +110,7 @@ private slots:
         QSignalSpy resets(list, &QAbstractItemModel::modelReset);
         const ActionModel *shown = view->model();
         // The press that starts a drag selects the row, as a click does.
-        view->changeSelectionByIndex(QString(), node->property("itemModelIndex").value<QModelIndex>(), 0);
+        view->changeSelectionByIndex(QString(), node->property("itemUID").toString(), 0);
         // Whatever the list's showing and the selection left for later is done first.
         QVERIFY(StatementCounter::waitUntilQuiet(200, 200, LoadTimeoutMs));
         QTest::qWait(100);

@@ -283,8 +283,7 @@ private:
         switch (entry) {
         case Entry::TaskTitle:
             // The node's and the inspector's title editors hand the title over alike.
-            taskView->dataChangedByIndex(taskView->model()->indexForUID(Task, QString()), QString(),
-                                         QStringLiteral("name"), name);
+            taskView->dataChangedByIndex(Task, QString(), QStringLiteral("name"), name);
             break;
         case Entry::LibraryProject:
             taskView->updateProjectTitle(Project, name);

@@ -19,7 +19,7 @@ const QString Renamed = QStringLiteral("Renamed after the change");
 constexpr int TasksPerList = 150;
 constexpr int LoadTimeoutMs = 30000;
 
-enum class Change { ListSwitched, KeptListFreed, ReloadBySync, SceneRecycled };
+enum class Change { ListSwitched, KeptListFreed, ReloadBySync, RowRemoved, SceneRecycled };
 
 QString taskUID(const QString &list, int i)
 {
@@ -73,14 +73,31 @@ QModelIndex heldIndex(const QVariant &held)
 {
     return held.value<QModelIndex>();
 }
+
+// What a row's scene passes in its calls: the task's uid and review date,
+// and the model index that Delete takes.
+struct Held
+{
+    QString uid;
+    QString review;
+    QPersistentModelIndex index;
+};
+
+Held heldBy(const QQuickItem *scene)
+{
+    if (!scene)
+        return Held();
+    return {scene->property("itemUID").toString(), scene->property("itemReviewSQLDTS").toString(),
+            heldIndex(scene->property("itemModelIndex"))};
+}
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
 
 // What a task row's calls do when the list behind the row changed after the
-// row took its index (another list shown, a kept list freed, the list read
+// row took its task (another list shown, a kept list freed, the list read
 // again by a sync, the row's scene given to another task): each acts on the
-// task the scene shows when it calls, or is refused and stores nothing; none
+// task the scene names while the list on show has it, or is refused and stores nothing; none
 // reads a row that is gone.
 class TestStaleRowCalls : public QObject
 {
@@ -122,6 +139,7 @@ private slots:
             {"list switched", Change::ListSwitched},
             {"kept list freed", Change::KeptListFreed},
             {"reload by a sync", Change::ReloadBySync},
+            {"row removed", Change::RowRemoved},
             {"scene recycled", Change::SceneRecycled},
         };
         for (const auto &list : lists) {
@@ -149,9 +167,9 @@ private slots:
             LoadTimeoutMs));
         // What a scene that outlives the change (the inspector, a row still
         // being edited) keeps of the row.
-        const QVariant held = scene->property("itemModelIndex");
-        QVERIFY(heldIndex(held).isValid());
-        const QString before = storedState(first);
+        const Held held = heldBy(scene);
+        QCOMPARE(held.uid, first);
+        QVERIFY(held.index.isValid());
 
         switch (change) {
         case Change::ListSwitched:
@@ -163,7 +181,13 @@ private slots:
             break;
         case Change::ReloadBySync:
             // The row's own list (a dashboard panel's, or the one on show) is read again.
-            qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(heldIndex(held).model()))->reloadItems();
+            qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(held.index.model()))->reloadItems();
+            break;
+        case Change::RowRemoved:
+            // A sync partner's trash takes the task, and the row's list is read again.
+            QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                      QStringLiteral("update aiitems set deleted_flag=1 where uid='%1'").arg(first)));
+            qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(held.index.model()))->reloadItems();
             break;
         case Change::SceneRecycled:
             if (list == QLatin1String(ReservedUID::ProjectDashboard)) {
@@ -180,33 +204,42 @@ private slots:
         // What was let go is gone now, as after the next turn of the event loop.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        const QList<QPair<const char *, std::function<void(const QModelIndex &)>>> calls = {
-            {"drag", [view](const QModelIndex &index) { view->changeSelectionByIndex(QString(), index, 0); }},
-            {"rename", [view](const QModelIndex &index) {
-                 view->dataChangedByIndex(index, QString(), QStringLiteral("name"), Renamed);
+        const QList<QPair<const char *, std::function<void(const Held &)>>> calls = {
+            {"drag", [view](const Held &row) { view->changeSelectionByIndex(QString(), row.uid, 0, row.review); }},
+            {"rename", [view](const Held &row) {
+                 view->dataChangedByIndex(row.uid, QString(), QStringLiteral("name"), Renamed, row.review);
              }},
-            {"flag", [view](const QModelIndex &index) { view->setFlaggedForItem(index, true); }},
-            {"date", [view, &scene](const QModelIndex &index) {
-                 view->displayDatePickerAt(QStringLiteral("review_dt"), 10, 10, scene, false, index);
+            {"flag", [view](const Held &row) { view->setFlaggedForItem(row.uid, true, row.review); }},
+            {"date", [view, &scene](const Held &row) {
+                 view->displayDatePickerAt(QStringLiteral("review_dt"), 10, 10, scene, false, row.uid, row.review);
                  view->closeAllPickers();
              }},
-            {"complete", [view](const QModelIndex &index) { view->toggleCompletedForIndex(index); }},
-            {"delete", [view](const QModelIndex &index) { view->deleteItemAtIndex(index); }},
+            {"complete", [view](const Held &row) { view->toggleCompletedForIndex(row.uid, row.review); }},
+            {"delete", [view](const Held &row) { view->deleteItemAtIndex(row.index); }},
         };
+        // The list on show still has the task: after its own list was read
+        // again, or in a search, which goes on over every list.
+        const bool dashboard = list == QLatin1String(ReservedUID::ProjectDashboard);
+        const bool stillShown = dashboard ? change == Change::ReloadBySync
+                                          : view->model()->indexForUID(first, QString()).isValid();
         for (const auto &call : calls) {
             // A recycled scene calls with what it holds now; the others with what they kept.
             const bool recycled = change == Change::SceneRecycled;
-            const QModelIndex index = recycled ? (scene ? heldIndex(scene->property("itemModelIndex")) : QModelIndex())
-                                               : heldIndex(held);
-            // The task the scene shows on screen; a parked scene shows none.
-            const QString shown = recycled && scene && scene->isVisible() ? scene->property("itemUID").toString()
-                                                                          : QString();
+            const Held row = recycled ? heldBy(scene) : held;
+            // The task the call is for: the one the scene shows on screen (a
+            // parked scene shows none), or the one it kept while the list on
+            // show has it. Delete goes by the row's index, which the reload let go.
+            const bool byIndex = qstrcmp(call.first, "delete") == 0;
+            const bool onScreen = scene && scene->isVisible();
+            const QString shown = recycled ? (onScreen ? scene->property("itemUID").toString() : QString())
+                                           : (stillShown && !byIndex ? first : QString());
             const QString shownBefore = shown.isEmpty() ? QString() : storedState(shown);
+            const QString firstBefore = storedState(first);
             const int logged = changeLogRows();
-            call.second(index);
+            call.second(row);
             if (shown.isEmpty()) {
                 QVERIFY2(changeLogRows() == logged, call.first);
-                QCOMPARE(storedState(first), before);
+                QCOMPARE(storedState(first), firstBefore);
             } else if (qstrcmp(call.first, "drag") == 0) {
                 QCOMPARE(view->currentUID(), shown);
             } else if (qstrcmp(call.first, "date") != 0) {

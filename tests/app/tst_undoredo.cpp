@@ -85,7 +85,7 @@ private slots:
         showList(QStringLiteral("GLOBAL INBOX"));
         const QModelIndex row = taskView->model()->indexForUID(QStringLiteral("U1"), QString());
         QVERIFY(row.isValid());
-        taskView->changeSelectionByIndex(QString(), row, 0);
+        taskView->changeSelectionByIndex(QString(), QStringLiteral("U1"), 0);
         QCOMPARE(taskView->selectedItemUIDs(), QStringList{QStringLiteral("U1")});
 
         taskView->keysToggleCompletedPressed();

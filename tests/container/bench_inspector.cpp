@@ -120,13 +120,12 @@ double scanMs(const QString &sql, const QString &uid)
 
 double loadMs(AIActionMapWidget &controller, ActionModel &model, const QString &uid)
 {
-    const QModelIndex index = model.indexForUID(uid, QString());
     QList<double> times;
     for (int r = 0; r < Repeats; ++r) {
         controller.clearSelection();
         QElapsedTimer timer;
         timer.start();
-        controller.changeSelectionByIndex(QString(), index, 0);
+        controller.changeSelectionByIndex(QString(), uid, 0);
         controller.loadInspectorValues();
         QCoreApplication::processEvents();
         times << timer.nsecsElapsed() / 1e6;

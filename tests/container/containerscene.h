@@ -495,7 +495,8 @@ QQuickItem *showTaskInInspector(Controller &controller, ContainerScene &scene, s
     if (!index.isValid())
         return nullptr;
     controller.showTaskInspector();
-    controller.changeSelectionByIndex(QString(), index, 0);
+    // An occurrence's review date is its own date.
+    controller.changeSelectionByIndex(QString(), uid, 0, repeatDate);
     controller.loadInspectorValues();
     QQuickItem *inspector = scene.item("mapExtInspector");
     if (!inspector || !QTest::qWaitFor([&] { return inspector->property("itemUID").toString() == uid; }, 5000))

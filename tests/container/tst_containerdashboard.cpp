@@ -583,7 +583,7 @@ private slots:
 
         const QModelIndex index = row->property("itemModelIndex").value<QModelIndex>();
         QVERIFY(index.isValid() && index.model() != m_controller->model());
-        m_controller->changeSelectionByIndex(QString(), index, 0);
+        m_controller->changeSelectionByIndex(QString(), TodayTask, 0);
         QCOMPARE(m_controller->selectionModel()->model(), index.model());
         QCOMPARE(m_controller->selectedItemUIDs(), QStringList{TodayTask});
         QCOMPARE(m_controller->currentUID(), TodayTask);

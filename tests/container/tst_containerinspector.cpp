@@ -414,12 +414,12 @@ private slots:
         m_controller->undeleteItem(Shared);
         m_controller->clearCommentForItem(Shared);
         m_controller->addProgress(Shared, 50, QStringLiteral("Sneaked in"));
-        const QModelIndex index = inspector->property("itemModelIndex").value<QModelIndex>();
-        m_controller->dataChangedByIndex(index, QString(), QStringLiteral("name"), QStringLiteral("Mine now"));
+        const QString uid = inspector->property("itemUID").toString();
+        m_controller->dataChangedByIndex(uid, QString(), QStringLiteral("name"), QStringLiteral("Mine now"));
         for (const char *field : {"priority", "consulted", "task_type"})
-            m_controller->dataChangedByIndex(index, QString(), QString::fromLatin1(field), QStringLiteral("2"));
-        m_controller->setFlaggedForItem(index, true);
-        m_controller->toggleCompletedForIndex(index);
+            m_controller->dataChangedByIndex(uid, QString(), QString::fromLatin1(field), QStringLiteral("2"));
+        m_controller->setFlaggedForItem(uid, true);
+        m_controller->toggleCompletedForIndex(uid);
         QTest::qWait(50);
         QCOMPARE(SyncRows::changeLog(), before);
         QCOMPARE(storedText(Shared, "name"), QStringLiteral("Not mine"));

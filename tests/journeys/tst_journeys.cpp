@@ -84,6 +84,29 @@ private slots:
         THEN(expectCompleted(plants, false));
     }
 
+    // After the Inbox was left and shown again, a row's check box completes
+    // the task the row shows, and no other.
+    void completeByCheckBoxAfterTheListWasShownAgain()
+    {
+        const QString plants = QStringLiteral("Water plants");
+        const QString rent = QStringLiteral("Pay rent");
+        STEP(m_journey->start());
+        THEN(addTaskWithButton(plants));
+        THEN(addTaskWithButton(rent));
+
+        STEP(m_journey->press(QStringLiteral("ctrl+8")));
+        SEEN(m_journey->screen().list().uid == ReservedUID::Deleted);
+        STEP(m_journey->press(QStringLiteral("ctrl+1")));
+        SEEN(m_journey->screen().list().uid == ReservedUID::Inbox);
+        SEEN(m_journey->screen().task(rent).isShown());
+
+        STEP(m_journey->click(m_journey->screen().task(rent).checkbox));
+        THEN(expectCompleted(rent, true));
+        QTest::qWait(SecondLookMs);
+        THEN(expectCompleted(plants, false));
+        THEN(expectCompleted(rent, true));
+    }
+
     void deleteAndRestoreFromTheTrash()
     {
         const QString receipt = QStringLiteral("Old receipt");

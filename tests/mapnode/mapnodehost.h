@@ -46,21 +46,21 @@ public:
 
 public slots:
     // Shows the new selection on the node, as the controller does.
-    void changeSelectionByIndex(const QString &type, const QVariant &, int modifiers)
+    void changeSelectionByIndex(const QString &type, const QString &, int modifiers)
     {
         record(QStringLiteral("changeSelectionByIndex %1 %2").arg(type, QString::number(modifiers)));
         if (node)
             QMetaObject::invokeMethod(node, "select", Q_ARG(QVariant, false));
     }
     // Stores the title and refills the node, unless refused.
-    void dataChangedByIndex(const QVariant &, const QString &type, const QString &field, const QString &value)
+    void dataChangedByIndex(const QString &, const QString &type, const QString &field, const QString &value)
     {
         record(QStringLiteral("dataChangedByIndex %1 %2 %3").arg(type, field, value));
         if (node && !refuseEdits)
             node->setProperty("itemTitle", value);
     }
-    void toggleCompletedForIndex(const QVariant &) { record(QStringLiteral("toggleCompletedForIndex")); }
-    void displayPriorityPickerAt(double x, double y, QObject *item, const QVariant &)
+    void toggleCompletedForIndex(const QString &) { record(QStringLiteral("toggleCompletedForIndex")); }
+    void displayPriorityPickerAt(double x, double y, QObject *item, const QString &)
     {
         record(QStringLiteral("displayPriorityPickerAt %1,%2 %3").arg(x).arg(y).arg(item == node));
     }
@@ -94,7 +94,7 @@ public slots:
         return doubleClickBehaviour;
     }
     void showTaskInspector() { record(QStringLiteral("showTaskInspector")); }
-    void showContextMenu(int x, int y, int nodeX, int nodeY, const QVariant &)
+    void showContextMenu(int x, int y, int nodeX, int nodeY, const QString &)
     {
         record(QStringLiteral("showContextMenu %1,%2 %3,%4").arg(x).arg(y).arg(nodeX).arg(nodeY));
     }

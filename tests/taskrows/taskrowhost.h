@@ -45,30 +45,37 @@ public:
     }
 
 public slots:
-    void changeSelectionByIndex(const QString &type, const QVariant &index, int modifiers)
+    void changeSelectionByIndex(const QString &type, const QString &uid, int modifiers, const QString &review)
     {
-        record({"changeSelectionByIndex", type, index.toString(), QString::number(modifiers)});
+        record({"changeSelectionByIndex", type, key(uid, review), QString::number(modifiers)});
     }
-    void dataChangedByIndex(const QVariant &index, const QString &itemType, const QString &field, const QString &value)
+    void dataChangedByIndex(const QString &uid, const QString &itemType, const QString &field, const QString &value,
+                            const QString &review)
     {
-        record({"dataChangedByIndex", index.toString(), itemType, field, value});
+        record({"dataChangedByIndex", key(uid, review), itemType, field, value});
         if (refusingNode)
             QMetaObject::invokeMethod(refusingNode, "setTitle", Q_ARG(QVariant, storedTitle));
     }
-    void toggleCompletedForIndex(const QVariant &index) { record({"toggleCompletedForIndex", index.toString()}); }
-    void setFlaggedForItem(const QVariant &index, bool flagged)
+    void toggleCompletedForIndex(const QString &uid, const QString &review)
     {
-        record({"setFlaggedForItem", index.toString(), flagged ? "true" : "false"});
+        record({"toggleCompletedForIndex", key(uid, review)});
     }
-    void displayPriorityPickerAt(int x, int y, QObject *, const QVariant &index)
+    void setFlaggedForItem(const QString &uid, bool flagged, const QString &review)
     {
-        record({"displayPriorityPickerAt", QString::number(x), QString::number(y), index.toString()});
+        record({"setFlaggedForItem", key(uid, review), flagged ? "true" : "false"});
     }
-    void displayAIDPickerAt(int x, int y, QObject *, const QVariant &index)
+    void displayPriorityPickerAt(int x, int y, QObject *, const QString &uid, const QString &review)
     {
-        record({"displayAIDPickerAt", QString::number(x), QString::number(y), index.toString()});
+        record({"displayPriorityPickerAt", QString::number(x), QString::number(y), key(uid, review)});
     }
-    void showContextMenu(int, int, int, int, const QVariant &index) { record({"showContextMenu", index.toString()}); }
+    void displayAIDPickerAt(int x, int y, QObject *, const QString &uid, const QString &review)
+    {
+        record({"displayAIDPickerAt", QString::number(x), QString::number(y), key(uid, review)});
+    }
+    void showContextMenu(int, int, int, int, const QString &uid, const QString &review)
+    {
+        record({"showContextMenu", key(uid, review)});
+    }
     void goToProject(const QString &uid) { record({"goToProject", uid}); }
     void goToContext(const QString &uid) { record({"goToContext", uid}); }
     void goToReviewNextStepsForDate(const QString &sqldate) { record({"goToReviewNextStepsForDate", sqldate}); }
@@ -103,26 +110,31 @@ public slots:
     QStringList multiSelectionDragKeys() { return selectionDragKeys; }
     void reloadAfterDrag() { record({"reloadAfterDrag"}); }
     void dragScrollTreeTrigger() { record({"dragScrollTreeTrigger"}); }
-    void displayContextPickerAt(int x, int y, QObject *, const QString &type, bool inspector, const QVariant &index)
+    void displayContextPickerAt(int x, int y, QObject *, const QString &type, bool inspector, const QString &uid,
+                                const QString &review)
     {
         record({"displayContextPickerAt", QString::number(x), QString::number(y), type, inspector ? "true" : "false",
-                index.toString()});
+                key(uid, review)});
     }
-    void displayDatePickerAt(const QString &field, int x, int y, QObject *, bool inspector, const QVariant &index)
+    void displayDatePickerAt(const QString &field, int x, int y, QObject *, bool inspector, const QString &uid,
+                             const QString &review)
     {
         record({"displayDatePickerAt", field, QString::number(x), QString::number(y), inspector ? "true" : "false",
-                index.toString()});
+                key(uid, review)});
     }
-    void displayRepeatPickerAt(int x, int y, QObject *, bool inspector, const QVariant &index)
+    void displayRepeatPickerAt(int x, int y, QObject *, bool inspector, const QString &uid, const QString &review)
     {
         record({"displayRepeatPickerAt", QString::number(x), QString::number(y), inspector ? "true" : "false",
-                index.toString()});
+                key(uid, review)});
     }
-    void completeItemAtIndex(const QVariant &index, bool subs)
+    void completeItemAtIndex(const QString &uid, bool subs, const QString &review)
     {
-        record({"completeItemAtIndex", index.toString(), subs ? "true" : "false"});
+        record({"completeItemAtIndex", key(uid, review), subs ? "true" : "false"});
     }
-    void uncompleteItemAtIndex(const QVariant &index) { record({"uncompleteItemAtIndex", index.toString()}); }
+    void uncompleteItemAtIndex(const QString &uid, const QString &review)
+    {
+        record({"uncompleteItemAtIndex", key(uid, review)});
+    }
     void deleteItem(const QString &uid) { record({"deleteItem", uid}); }
     void undeleteItem(const QString &uid) { record({"undeleteItem", uid}); }
     void hideAccessoryButtons() { record({"hideAccessoryButtons"}); }
@@ -141,6 +153,11 @@ public slots:
 
 private:
     void record(const QStringList &parts) { calls << parts.join(QLatin1Char(' ')); }
+    // A row names its task by uid, and an occurrence of a repeating task by its review date too.
+    static QString key(const QString &uid, const QString &review)
+    {
+        return review.isEmpty() ? uid : uid + QLatin1Char('@') + review;
+    }
 };
 
 // A window with the task row scenes in it, each created in a child context

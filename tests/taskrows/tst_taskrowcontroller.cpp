@@ -422,7 +422,7 @@ private slots:
         QVERIFY(part(node, pillRect.constData())->isVisible());
         QVERIFY(!node->property(shownProperty.constData()).toString().isEmpty());
 
-        m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, uid), 0);
+        m_scene->controller.changeSelectionByIndex(QString(), uid, 0);
         m_scene->controller.dateChanged(field, QString(), false);
         QVERIFY(stored(uid, qPrintable(QStringLiteral("coalesce(%1, '')").arg(field))).toString().isEmpty());
         QCOMPARE(m_scene->controller.nodeForUID(uid), node);
@@ -547,7 +547,7 @@ private slots:
         QQuickItem *plain = m_scene->controller.nodeForUID(QStringLiteral("R1"));
         QQuickItem *noted = m_scene->controller.nodeForUID(QStringLiteral("R2"));
         QVERIFY(plain && noted);
-        m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, QStringLiteral("R1")), 0);
+        m_scene->controller.changeSelectionByIndex(QString(), QStringLiteral("R1"), 0);
         QTRY_VERIFY(plain->property("isSelected").toBool());
 
         QVERIFY(exec(QStringLiteral("update aiitems set name='Call the plumber', comment='<p>Pipe <b>leaks</b></p>' "
@@ -674,7 +674,7 @@ private:
 
     QQuickItem *editRow(const QString &uid)
     {
-        m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, uid), 0);
+        m_scene->controller.changeSelectionByIndex(QString(), uid, 0);
         m_scene->controller.keysEditPressed();
         QQuickItem *node = m_scene->controller.nodeForUID(uid);
         [&] { QTRY_VERIFY(node->property("isEditing").toBool()); }();

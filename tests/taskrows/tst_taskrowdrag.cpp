@@ -134,7 +134,7 @@ private slots:
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         m_host->click(row, Qt::LeftButton, titleBand(row));
         QCOMPARE(m_host->handler.calls.filter(QStringLiteral("changeSelectionByIndex")),
-                 QStringList{"changeSelectionByIndex   0"});
+                 QStringList{"changeSelectionByIndex  T1 0"});
         dragAcross(row);
         QCOMPARE(TaskRowHost::part(row, "xaQuickItemViewDrag")->property("mimeData").toMap(), QVariantMap());
     }
@@ -153,7 +153,7 @@ private slots:
         m_host->click(row, Qt::LeftButton, titleBand(row));
         m_host->click(row, Qt::LeftButton, titleBand(row));
         QCOMPARE(m_host->handler.calls,
-                 (QStringList{"changeSelectionByIndex   0", "itemDoubleClickDefaultBehaviour", "showTaskInspector"}));
+                 (QStringList{"changeSelectionByIndex  T1 0", "itemDoubleClickDefaultBehaviour", "showTaskInspector"}));
     }
 
     // After the drag: a move taken by any receiver reloads the list once.
@@ -316,8 +316,8 @@ private slots:
 
         QTest::newRow("delete") << -130 << "" << "Delete" << "deleteItem T5";
         QTest::newRow("undelete") << -130 << "itemDeleted" << "Undelete" << "undeleteItem T5";
-        QTest::newRow("done") << 130 << "" << "DONE" << "completeItemAtIndex  true";
-        QTest::newRow("undo") << 130 << "itemCompleted" << "Undo" << "uncompleteItemAtIndex ";
+        QTest::newRow("done") << 130 << "" << "DONE" << "completeItemAtIndex T5 true";
+        QTest::newRow("undo") << 130 << "itemCompleted" << "Undo" << "uncompleteItemAtIndex T5";
     }
 
     void swipeButtonActions()
@@ -436,12 +436,12 @@ private slots:
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         m_host->click(row, Qt::LeftButton, QPointF(20, 20));
         QCOMPARE(m_touch.calls.filter(QStringLiteral("changeSelectionByIndex")).size(), 1);
-        QVERIFY(m_touch.calls.contains(QStringLiteral("toggleCompletedForIndex ")));
+        QVERIFY(m_touch.calls.contains(QStringLiteral("toggleCompletedForIndex T1")));
         m_touch.calls.clear();
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         m_host->click(row, Qt::LeftButton, QPointF(300, 20));
         QCOMPARE(m_touch.calls.filter(QStringLiteral("changeSelectionByIndex")),
-                 QStringList{"changeSelectionByIndex   0"});
+                 QStringList{"changeSelectionByIndex  T1 0"});
     }
 
     // A double click opens the inspector or the title editor for a task and
@@ -494,7 +494,7 @@ private slots:
         QQuickItem *row = taskRow(QStringLiteral("T1"), QStringLiteral("P-HOME"));
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         m_host->click(row, Qt::LeftButton, titleBand(row));
-        QCOMPARE(m_host->handler.calls, (QStringList{"changeSelectionByIndex   0", "showTaskInspector"}));
+        QCOMPARE(m_host->handler.calls, (QStringList{"changeSelectionByIndex  T1 0", "showTaskInspector"}));
     }
 
 private:

@@ -340,7 +340,7 @@ private slots:
         QQuickItem *row = m_host->createRow();
         QQuickItem *other = m_host->createRow(QStringLiteral("T2"));
         other->setY(100);
-        row->setProperty("itemModelIndex", QStringLiteral("row-1"));
+        row->setProperty("itemUID", QStringLiteral("row-1"));
         TaskRowHost::call(row, "setTitle", {QStringLiteral("Stored")});
         if (refuse) {
             m_host->handler.refusingNode = row;
@@ -452,7 +452,7 @@ private slots:
         QFETCH(QStringList, calls);
         QFETCH(QString, target);
         QQuickItem *row = m_host->createRow();
-        row->setProperty("itemModelIndex", QStringLiteral("row-9"));
+        row->setProperty("itemUID", QStringLiteral("row-9"));
         row->setProperty("itemIsReadOnly", readOnly);
         row->setProperty("itemIsFlagged", flagged);
         QCOMPARE(TaskRowHost::part(row, "itemFlaggedImage")->property("isFlagged").toBool(),
@@ -464,6 +464,18 @@ private slots:
         QCOMPARE(m_host->handler.calls, calls);
         // A read-only title never opens for editing.
         QCOMPARE(TaskRowHost::part(row, "itemTitleInput")->property("editable").toBool(), !readOnlyRow(row));
+    }
+
+    // The rows of a repeating task share its uid: each names its day too.
+    void anOccurrenceRowNamesItsDay()
+    {
+        QQuickItem *row = m_host->createRow();
+        row->setProperty("itemReviewSQLDTS", QStringLiteral("2027-01-19 09:00:00 +0000"));
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        m_host->click(TaskRowHost::part(row, "itemCompletedImage"));
+        const QString key = QStringLiteral("T1@2027-01-19 09:00:00 +0000");
+        QCOMPARE(m_host->handler.calls, (QStringList{QStringLiteral("changeSelectionByIndex  %1 0").arg(key),
+                                                     QStringLiteral("toggleCompletedForIndex ") + key}));
     }
 
     void tagStrip_data()
@@ -549,7 +561,6 @@ private slots:
     void tagClicks()
     {
         QQuickItem *row = m_host->createRow();
-        row->setProperty("itemModelIndex", QStringLiteral("row-2"));
         row->setProperty("isSelected", true);
         row->setProperty("itemAttachmentCount", 1);
         row->setProperty("itemHasNote", true);
@@ -561,7 +572,7 @@ private slots:
                  (QStringList{QStringLiteral("goToAttachmentForItem T1"), QStringLiteral("showCommentInspectorForItem T1")}));
         m_host->click(TaskRowHost::part(row, "itemAIDMouseArea"));
         QVERIFY(m_host->handler.calls.value(2).startsWith(QLatin1String("displayAIDPickerAt ")));
-        QVERIFY(m_host->handler.calls.value(2).endsWith(QLatin1String(" row-2")));
+        QVERIFY(m_host->handler.calls.value(2).endsWith(QLatin1String(" T1")));
     }
 
     void datePills_data()
@@ -618,7 +629,7 @@ private slots:
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         m_host->click(pill, Qt::LeftButton, QPointF(3, 3));
         // The inert pill lets the click through to the row, which only selects it.
-        QCOMPARE(m_host->handler.calls, QStringList{QStringLiteral("changeSelectionByIndex   0")});
+        QCOMPARE(m_host->handler.calls, QStringList{QStringLiteral("changeSelectionByIndex  T1 0")});
         m_host->handler.calls.clear();
         row->setProperty("itemCurrentListUID", QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
         m_host->click(pill, Qt::LeftButton, QPointF(3, 3));

@@ -131,14 +131,14 @@ private slots:
         QTest::addColumn<QString>("argument");
         QTest::addColumn<QString>("call");
 
-        QTest::newRow("@") << "contextPickerRequested" << "" << "displayContextPickerAt 508 23  false ";
-        QTest::newRow("R") << "contextPickerRequested" << "R" << "displayContextPickerAt 523 23 R false ";
-        QTest::newRow("I") << "contextPickerRequested" << "I" << "displayContextPickerAt 568 23 I false ";
+        QTest::newRow("@") << "contextPickerRequested" << "" << "displayContextPickerAt 508 23  false T1";
+        QTest::newRow("R") << "contextPickerRequested" << "R" << "displayContextPickerAt 523 23 R false T1";
+        QTest::newRow("I") << "contextPickerRequested" << "I" << "displayContextPickerAt 568 23 I false T1";
         QTest::newRow("lower r") << "contextPickerRequested" << "r" << "";
         QTest::newRow("X") << "contextPickerRequested" << "X" << "";
-        QTest::newRow("date") << "datePickerRequested" << "" << "displayDatePickerAt review_dt 593 23 false ";
+        QTest::newRow("date") << "datePickerRequested" << "" << "displayDatePickerAt review_dt 593 23 false T1";
         QTest::newRow("review date") << "datePickerRequested" << "review_dt"
-                                     << "displayDatePickerAt review_dt 593 23 false ";
+                                     << "displayDatePickerAt review_dt 593 23 false T1";
         QTest::newRow("start date") << "datePickerRequested" << "start_dt" << "";
     }
 
@@ -162,11 +162,11 @@ private slots:
         QTest::addColumn<QString>("cellName");
         QTest::addColumn<QString>("call");
 
-        QTest::newRow("@") << "contextPicker" << "displayContextPickerAt 508 23  false ";
-        QTest::newRow("A") << "contextAPicker" << "displayContextPickerAt 538 23 A false ";
-        QTest::newRow("C") << "contextCPicker" << "displayContextPickerAt 553 23 C false ";
-        QTest::newRow("clock") << "timePicker" << "displayDatePickerAt review_dt 593 23 false ";
-        QTest::newRow("repeat") << "repeatPicker" << "displayRepeatPickerAt 610 23 false ";
+        QTest::newRow("@") << "contextPicker" << "displayContextPickerAt 508 23  false T1";
+        QTest::newRow("A") << "contextAPicker" << "displayContextPickerAt 538 23 A false T1";
+        QTest::newRow("C") << "contextCPicker" << "displayContextPickerAt 553 23 C false T1";
+        QTest::newRow("clock") << "timePicker" << "displayDatePickerAt review_dt 593 23 false T1";
+        QTest::newRow("repeat") << "repeatPicker" << "displayRepeatPickerAt 610 23 false T1";
     }
 
     void cellPresses()
@@ -217,7 +217,7 @@ private slots:
         startScene();
         showList(*m_scene, project("P-K"));
         for (const char *uid : {"K1", "K2", "K3"})
-            m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, QString::fromLatin1(uid)),
+            m_scene->controller.changeSelectionByIndex(QString(), QString::fromLatin1(uid),
                                                        int(Qt::ControlModifier));
         QQuickItem *node = m_scene->controller.nodeForUID(QStringLiteral("K2"));
         QTRY_VERIFY(node->property("isPartOfMultiselection").toBool());
@@ -276,7 +276,7 @@ private slots:
         showList(*m_scene, project(qPrintable(list)));
         QQuickItem *node = m_scene->controller.nodeForUID(uid);
         QVERIFY(node);
-        m_scene->controller.displayPriorityPickerAt(10, 10, node, rowOf(*m_scene, uid));
+        m_scene->controller.displayPriorityPickerAt(10, 10, node, uid);
         QCOMPARE(m_scene->controller.selectionCount(), selected);
     }
 

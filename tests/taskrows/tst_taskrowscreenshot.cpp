@@ -69,7 +69,7 @@ private slots:
         view.sortOrder = 4;
         showList(scene, view);
         QVERIFY(scene.controller.nodeForUID(QStringLiteral("S2")));
-        scene.controller.changeSelectionByIndex(QString(), rowOf(scene, QStringLiteral("S1")), 0);
+        scene.controller.changeSelectionByIndex(QString(), QStringLiteral("S1"), 0);
         QTest::qWait(300);
 
         const QImage image = scene.view.grabWindow();

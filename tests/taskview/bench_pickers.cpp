@@ -373,7 +373,7 @@ int measureOneSize(int size)
     XAGlobalsHandler globals;
     TaskViewScene scene;
     TaskViewActions::showList(scene, TaskViewFixture::project(QStringLiteral("P-B")));
-    scene.controller.changeSelectionByIndex(QString(), TaskViewActions::rowOf(scene, QStringLiteral("B1")), 0);
+    scene.controller.changeSelectionByIndex(QString(), QStringLiteral("B1"), 0);
     // The selector the inspector's context section holds.
     QQuickItem selector(scene.container());
     selector.setObjectName(Selector);

@@ -39,6 +39,17 @@ inline QModelIndex rowOf(const TaskViewScene &scene, const QString &uid)
     return scene.controller.model()->indexForUID(uid, QString());
 }
 
+// What a row's scene names its row by in a call: its task's uid, and its
+// review date, which tells a repeating task's occurrences apart.
+inline QString uidOf(const QModelIndex &row)
+{
+    return row.sibling(row.row(), ActionModel::UIDColumn).data(Qt::EditRole).toString();
+}
+inline QString reviewOf(const QModelIndex &row)
+{
+    return row.sibling(row.row(), ActionModel::ReviewColumn).data(Qt::EditRole).toString();
+}
+
 // The uids of the selected rows, sorted.
 inline QStringList selectedUIDs(const TaskViewScene &scene)
 {

@@ -660,9 +660,8 @@ private:
 
     void selectTask(const QString &uid)
     {
-        const QModelIndex index = rowOf(*m_scene, uid);
-        QVERIFY(index.isValid());
-        m_scene->controller.changeSelectionByIndex(QString(), index, 0);
+        QVERIFY(rowOf(*m_scene, uid).isValid());
+        m_scene->controller.changeSelectionByIndex(QString(), uid, 0);
     }
 
     static void invoke(QQuickItem *picker, const char *function)

@@ -517,9 +517,8 @@ private:
 
     QModelIndex selectTask(const QString &uid)
     {
-        const QModelIndex index = rowOf(*m_scene, uid);
-        m_scene->controller.changeSelectionByIndex(QString(), index, 0);
-        return index;
+        m_scene->controller.changeSelectionByIndex(QString(), uid, 0);
+        return rowOf(*m_scene, uid);
     }
 
     std::unique_ptr<TaskViewScene> m_scene;

@@ -133,7 +133,7 @@ private slots:
     {
         m_scene = std::make_unique<TaskViewScene>();
         showList(*m_scene, TaskViewFixture::project("P-HOME"));
-        m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, QStringLiteral("T1")), 0);
+        m_scene->controller.changeSelectionByIndex(QString(), QStringLiteral("T1"), 0);
     }
 
     void cleanup()
@@ -411,7 +411,7 @@ private slots:
     void aReadOnlyTaskIsNotMoved()
     {
         showList(*m_scene, TaskViewFixture::project("P-RO"));
-        m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, QStringLiteral("RO1")), 0);
+        m_scene->controller.changeSelectionByIndex(QString(), QStringLiteral("RO1"), 0);
         QVERIFY(load(true, QStringLiteral("windows"), QStringLiteral("RO1"), QStringLiteral("P-RO")));
         QVERIFY(!modelRows(shownModel()).join(' ').contains(QLatin1String("P-RO")));
         QSignalSpy undoRecords(&m_scene->controller, &AIActionMapWidget::undoableActionTriggered);

@@ -124,7 +124,7 @@ private slots:
     {
         AIActionMapWidget &taskView = m_scene->controller;
         showList(*m_scene, attachmentProject());
-        taskView.changeSelectionByIndex(QString(), rowOf(*m_scene, QStringLiteral("A2")), 0);
+        taskView.changeSelectionByIndex(QString(), QStringLiteral("A2"), 0);
         QVERIFY(TaskFixture::exec(TestDatabase::master(),
                                   QStringLiteral("insert into aiattachments (uid, itemuid, link, att_type) "
                                                  "values ('ATT-GONE', 'A1', 'https://example.org/gone', 'URL')")));
@@ -192,13 +192,13 @@ private slots:
         AIActionMapWidget &taskView = m_scene->controller;
         showList(*m_scene, attachmentProject());
         QSignalSpy requested(&taskView, &AIActionMapWidget::addAttachmentToItemRequested);
-        taskView.changeSelectionByIndex(QString(), rowOf(*m_scene, QStringLiteral("A1")), 0);
+        taskView.changeSelectionByIndex(QString(), QStringLiteral("A1"), 0);
         taskView.selectionModel()->select(rowOf(*m_scene, QStringLiteral("A2")),
                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
         taskView.addAttachmentToCurrentItem();
         QCOMPARE(requested.count(), 0);
 
-        taskView.changeSelectionByIndex(QString(), rowOf(*m_scene, QStringLiteral("A1")), 0);
+        taskView.changeSelectionByIndex(QString(), QStringLiteral("A1"), 0);
         taskView.addAttachmentToCurrentItem();
         QCOMPARE(requested.count(), 1);
         QCOMPARE(requested.at(0).at(0).toString(), QStringLiteral("A1"));

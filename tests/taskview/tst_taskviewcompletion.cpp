@@ -188,7 +188,7 @@ private slots:
         showList(*m_scene, workProject());
         FakeDialogPresenter dialogs;
         dialogs.answers.append(answers);
-        m_scene->controller.toggleCompletedForIndex(rowOf(*m_scene, uid));
+        m_scene->controller.toggleCompletedForIndex(uid);
 
         QCOMPARE(dialogs.askedTitles, asked);
         QCOMPARE(completedUIDs(), completed);
@@ -277,7 +277,7 @@ private slots:
         if (deleting)
             m_scene->controller.deleteItemAtIndex(row);
         else
-            m_scene->controller.toggleCompletedForIndex(row);
+            m_scene->controller.toggleCompletedForIndex(uidOf(row), reviewOf(row));
         QCoreApplication::processEvents();
 
         QCOMPARE(dialogs.askedTitles, asked);
@@ -305,7 +305,7 @@ private slots:
     {
         const QString completion = stored(QStringLiteral("W3"), "completed_dt");
         showList(*m_scene, workProject());
-        m_scene->controller.uncompleteItemAtIndex(rowOf(*m_scene, QStringLiteral("W3")));
+        m_scene->controller.uncompleteItemAtIndex(QStringLiteral("W3"));
         QCOMPARE(m_records->size(), 1);
         const auto *record = m_records->at(0).at(0).value<UndoRedoObject *>();
         QCOMPARE(record->value1().toString(), completion);
@@ -317,7 +317,7 @@ private slots:
     {
         showList(*m_scene, workProject());
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
-        m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, QStringLiteral("W1")), 0);
+        m_scene->controller.changeSelectionByIndex(QString(), QStringLiteral("W1"), 0);
         FakeDialogPresenter dialogs;
         dialogs.answers << 1;
         m_scene->controller.regularKeyPressed(QStringLiteral("x"));
@@ -336,10 +336,10 @@ private slots:
         FakeDialogPresenter dialogs;
         dialogs.answers << 1 << 1 << 1;
         QVERIFY(!m_scene->controller.makeEditable(shared));
-        m_scene->controller.toggleCompletedForIndex(shared);
+        m_scene->controller.toggleCompletedForIndex(uidOf(shared), reviewOf(shared));
         m_scene->controller.deleteItemAtIndex(model->indexForUID(QStringLiteral("S1"), QString()));
         m_scene->controller.deleteItem(QStringLiteral("S1"));
-        m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, QStringLiteral("S1")), 0);
+        m_scene->controller.changeSelectionByIndex(QString(), QStringLiteral("S1"), 0);
         m_scene->controller.delSelectedItem();
         m_scene->controller.undeleteItem(QStringLiteral("S2"));
         QCOMPARE(stored(QStringLiteral("S1"), "completed_dt"), QString());
@@ -347,8 +347,44 @@ private slots:
         QCOMPARE(m_records->size(), 0);
         QVERIFY(SyncRows::changeLog().isEmpty());
         // The same list still lets a task of an ordinary project change.
-        m_scene->controller.toggleCompletedForIndex(rowOf(*m_scene, QStringLiteral("W2")));
+        m_scene->controller.toggleCompletedForIndex(QStringLiteral("W2"));
         QVERIFY(completedUIDs().contains(QStringLiteral("W2")));
+    }
+
+    // A repeating task shows a row for each of its days, all of its uid: a
+    // row's check box acts on the day its scene shows, also after the list
+    // was read again, and stores that day as a task of its own first.
+    void anOccurrenceRowActsOnItsOwnDay_data()
+    {
+        QTest::addColumn<bool>("readAgain");
+        QTest::newRow("as shown") << false;
+        QTest::newRow("list read again") << true;
+    }
+    void anOccurrenceRowActsOnItsOwnDay()
+    {
+        QFETCH(bool, readAgain);
+        showList(*m_scene, TaskViewFixture::nextSteps());
+        // One of W5's rows on show: not the day a lookup by uid alone finds.
+        QQuickItem *scene = nullptr;
+        int days = 0;
+        for (QQuickItem *node : m_scene->controller.nodeList()) {
+            if (node->property("itemUID").toString() != QLatin1String("W5"))
+                continue;
+            scene = scene ? scene : node;
+            ++days;
+        }
+        QVERIFY2(days >= 2, qPrintable(QString::number(days)));
+        const QString uid = scene->property("itemUID").toString();
+        const QString day = scene->property("itemReviewSQLDTS").toString();
+        QVERIFY(!day.isEmpty());
+        if (readAgain)
+            readListAgain(*m_scene, TaskViewFixture::nextSteps());
+
+        m_scene->controller.toggleCompletedForIndex(uid, day);
+        const QStringList made = uidsWhere("repeat_super_uid = 'W5' and completed_dt is not null");
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(::stored(made.first(), "repeat_dt"), day);
+        QCOMPARE(::stored(QStringLiteral("W5"), "completed_dt"), QString());
     }
 
     void computedOccurrenceIsStoredBeforeItIsCompleted()
@@ -362,7 +398,7 @@ private slots:
                 occurrence = index;
         }
         QVERIFY(occurrence.isValid());
-        m_scene->controller.toggleCompletedForIndex(occurrence);
+        m_scene->controller.toggleCompletedForIndex(uidOf(occurrence), reviewOf(occurrence));
 
         const QStringList stored = uidsWhere("repeat_super_uid = 'R1' and completed_dt is not null");
         QCOMPARE(stored.size(), 1);
@@ -376,7 +412,7 @@ private slots:
         // Reopening and completing the stored task later makes no task.
         QTest::qWait(1);
         const QModelIndex storedRow = rowOf(*m_scene, stored.first());
-        m_scene->controller.toggleCompletedForIndex(storedRow);
+        m_scene->controller.toggleCompletedForIndex(uidOf(storedRow), reviewOf(storedRow));
         QCOMPARE(m_records->size(), 2);
         QVERIFY(!m_records->at(1).at(0).value<UndoRedoObject *>()->property(UndoRedoObject::MadeOccurrenceProperty).isValid());
     }
@@ -432,7 +468,7 @@ private slots:
 
         showList(*m_scene, workProject());
         for (const QString &uid : selection)
-            m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, uid), int(Qt::ControlModifier));
+            m_scene->controller.changeSelectionByIndex(QString(), uid, int(Qt::ControlModifier));
         FakeDialogPresenter dialogs;
         dialogs.answers.append(answers);
         m_scene->controller.keysDeletePressed();
@@ -505,7 +541,7 @@ private slots:
         ReloadingDialogPresenter dialogs;
         dialogs.model = model;
         dialogs.answers.append(answers);
-        m_scene->controller.toggleCompletedForIndex(rowOf(*m_scene, uid));
+        m_scene->controller.toggleCompletedForIndex(uid);
         QCOMPARE(completedUIDs(), completed);
         QCOMPARE(deletedUIDs(), deleted);
     }

@@ -87,7 +87,7 @@ private slots:
     {
         AIActionMapWidget &taskView = m_scene->controller;
         showList(*m_scene, TaskViewFixture::project());
-        const QModelIndex row = rowOf(*m_scene, QStringLiteral("T2"));
+        const QString row = QStringLiteral("T2");
         taskView.changeSelectionByIndex(QString(), row, 0);
         QQuickItem *scrollView = m_scene->item("mapScrollView");
         scrollView->setProperty("contentY", 30);
@@ -104,7 +104,7 @@ private slots:
         QVERIFY(!menu->isVisible());
         // Kept until the next menu or selection change.
         QVERIFY(menu);
-        taskView.changeSelectionByIndex(QString(), rowOf(*m_scene, QStringLiteral("T1")), 0);
+        taskView.changeSelectionByIndex(QString(), QStringLiteral("T1"), 0);
         QVERIFY(!taskView.contextMenu());
         QTRY_VERIFY(!menu);
     }
@@ -126,28 +126,27 @@ private slots:
     {
         AIActionMapWidget &taskView = m_scene->controller;
         showList(*m_scene, TaskViewFixture::project());
-        taskView.showContextMenu(5, 5, 0, 0, rowOf(*m_scene, QStringLiteral("T1")));
+        taskView.showContextMenu(5, 5, 0, 0, QStringLiteral("T1"));
         QPointer<QMenu> menu = taskView.contextMenu();
         QVERIFY(menu);
-        taskView.changeSelectionByIndex(QString(), rowOf(*m_scene, QStringLiteral("T2")), 0);
+        taskView.changeSelectionByIndex(QString(), QStringLiteral("T2"), 0);
         QTRY_VERIFY(!menu);
         // The deferred half finds nothing to show.
         QTest::qWait(20);
         QVERIFY(!taskView.contextMenu());
     }
 
-    void indexOfAReplacedModel()
+    void taskOfAReplacedModel()
     {
         AIActionMapWidget &taskView = m_scene->controller;
         showList(*m_scene, TaskViewFixture::project());
-        // A node still holding the index of the list shown before a reload.
-        const QModelIndex old = rowOf(*m_scene, QStringLiteral("T1b"));
+        // A node that outlived a reload names its task, found in the list read anew.
         showList(*m_scene, TaskViewFixture::project());
-        taskView.showContextMenu(5, 5, 0, 0, old);
-        QCOMPARE(m_proxy.targets, QStringList{"<list>"});
-        // An index of the model shown is read by its uid.
-        taskView.showContextMenu(5, 5, 0, 0, rowOf(*m_scene, QStringLiteral("T1b")));
-        QCOMPARE(m_proxy.targets.constLast(), QStringLiteral("T1b"));
+        taskView.showContextMenu(5, 5, 0, 0, QStringLiteral("T1b"));
+        QCOMPARE(m_proxy.targets, QStringList{"T1b"});
+        // A task the list no longer shows leaves the menu of the list.
+        taskView.showContextMenu(5, 5, 0, 0, QStringLiteral("GONE-1"));
+        QCOMPARE(m_proxy.targets.constLast(), QStringLiteral("<list>"));
     }
 
     void dashboardHasNoMenu()
@@ -165,7 +164,7 @@ private slots:
     {
         AIActionMapWidget &taskView = m_scene->controller;
         showList(*m_scene, TaskViewFixture::project());
-        taskView.changeSelectionByIndex(QString(), rowOf(*m_scene, QStringLiteral("T2")), 0);
+        taskView.changeSelectionByIndex(QString(), QStringLiteral("T2"), 0);
         MenuCloser closer(&taskView);
         taskView.showContextMenu(QPoint(10, 10), true);
         QVERIFY(closer.sawMenuOpen);

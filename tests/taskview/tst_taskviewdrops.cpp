@@ -174,7 +174,7 @@ private slots:
         QVERIFY(target);
         QCOMPARE(int(target->height()), 30);
         // The dragged task was picked before its drag.
-        m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, QStringLiteral("W3")), 0);
+        m_scene->controller.changeSelectionByIndex(QString(), QStringLiteral("W3"), 0);
         m_scene->controller.dropItemOnMap(int(target->x()) + 10, int(target->y()) + offset, nullptr,
                                           QStringLiteral("W3"), QStringLiteral("P-WORK"));
 

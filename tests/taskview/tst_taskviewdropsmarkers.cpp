@@ -67,8 +67,8 @@ private slots:
         QFETCH(int, preferred);
 
         showList(*m_scene, work(4));
-        m_scene->controller.changeSelectionByIndex(QStringLiteral("list"), rowOf(*m_scene, QStringLiteral("W2")), 0);
-        m_scene->controller.changeSelectionByIndex(QStringLiteral("list"), rowOf(*m_scene, QStringLiteral("W3")),
+        m_scene->controller.changeSelectionByIndex(QStringLiteral("list"), QStringLiteral("W2"), 0);
+        m_scene->controller.changeSelectionByIndex(QStringLiteral("list"), QStringLiteral("W3"),
                                                    int(Qt::ControlModifier));
         QCOMPARE(selectedUIDs(*m_scene), (QStringList{"W2", "W3"}));
         m_scene->controller.setReadOnly(readOnly);
@@ -94,9 +94,9 @@ private slots:
     void dragDataFollowsTheSelection()
     {
         showList(*m_scene, work(4));
-        m_scene->controller.changeSelectionByIndex(QStringLiteral("list"), rowOf(*m_scene, QStringLiteral("W2")), 0);
+        m_scene->controller.changeSelectionByIndex(QStringLiteral("list"), QStringLiteral("W2"), 0);
         QCOMPARE(m_scene->controller.multiSelectionDragData().value(QStringLiteral("xa-uidcount")).toInt(), 1);
-        m_scene->controller.changeSelectionByIndex(QStringLiteral("list"), rowOf(*m_scene, QStringLiteral("W3")),
+        m_scene->controller.changeSelectionByIndex(QStringLiteral("list"), QStringLiteral("W3"),
                                                    int(Qt::ControlModifier));
         QTRY_COMPARE(m_scene->controller.multiSelectionDragData().value(QStringLiteral("xa-uidcount")).toInt(), 2);
     }

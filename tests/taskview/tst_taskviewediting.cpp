@@ -68,7 +68,7 @@ private slots:
     void returnEditsAnOrdinaryTask()
     {
         showList(*m_scene, TaskViewFixture::project());
-        m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, QStringLiteral("T1b")), 0);
+        m_scene->controller.changeSelectionByIndex(QString(), QStringLiteral("T1b"), 0);
         m_scene->controller.keysEditPressed();
         QQuickItem *node = m_scene->controller.nodeForUID(QStringLiteral("T1b"));
         QVERIFY(node->property("calls").toStringList().contains(QStringLiteral("select false")));
@@ -79,7 +79,7 @@ private slots:
     void returnOnAReadOnlySharedTaskInNextSteps()
     {
         showList(*m_scene, TaskViewFixture::nextSteps());
-        m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, QStringLiteral("RO1")), 0);
+        m_scene->controller.changeSelectionByIndex(QString(), QStringLiteral("RO1"), 0);
         m_scene->controller.keysEditPressed();
         QTest::qWait(30);
         QVERIFY(!m_scene->controller.isEditing());
@@ -98,7 +98,7 @@ private slots:
                 occurrence = index;
         }
         QVERIFY(occurrence.isValid());
-        m_scene->controller.changeSelectionByIndex(QString(), occurrence, 0);
+        m_scene->controller.changeSelectionByIndex(QString(), uidOf(occurrence), 0, reviewOf(occurrence));
         m_scene->controller.keysEditPressed();
 
         QSqlQuery query(TestDatabase::master());
@@ -124,7 +124,7 @@ private slots:
         m_scene->controller.cachedCommentChangedByIndex(rowOf(*m_scene, QStringLiteral("T1a")), QStringLiteral("kept"));
         model->reloadItems();
         // Clicking another task is a commit point.
-        m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, QStringLiteral("T1b")), 0);
+        m_scene->controller.changeSelectionByIndex(QString(), QStringLiteral("T1b"), 0);
         QCOMPARE(taskNote(QStringLiteral("T1a")), QStringLiteral("kept 1"));
         QCOMPARE(taskNote(QStringLiteral("T1b")), QStringLiteral(" 0"));
     }

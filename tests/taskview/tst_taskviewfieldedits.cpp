@@ -84,7 +84,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QStringList, logged);
         showList(*m_scene, fieldsProject());
-        m_scene->controller.dataChangedByIndex(rowOf(*m_scene, QStringLiteral("F0")), QString(), QStringLiteral("name"),
+        m_scene->controller.dataChangedByIndex(QStringLiteral("F0"), QString(), QStringLiteral("name"),
                                                title);
         QCOMPARE(storedTaskValue(QStringLiteral("F0"), "name"), title);
         QCOMPARE(SyncRows::changeLog(), logged);
@@ -107,16 +107,16 @@ private slots:
         QFETCH(bool, flagged);
         QFETCH(QString, expected);
         showList(*m_scene, fieldsProject());
-        m_scene->controller.setFlaggedForItem(rowOf(*m_scene, uid), flagged);
+        m_scene->controller.setFlaggedForItem(uid, flagged);
         QCOMPARE(storedTaskValue(uid, "flagged"), expected);
         // Put it back for the next row of the table.
-        m_scene->controller.setFlaggedForItem(rowOf(*m_scene, uid), !flagged);
+        m_scene->controller.setFlaggedForItem(uid, !flagged);
     }
 
     void clearedDateStoresNull()
     {
         showList(*m_scene, fieldsProject());
-        m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, QStringLiteral("F9")), 0);
+        m_scene->controller.changeSelectionByIndex(QString(), QStringLiteral("F9"), 0);
         QSignalSpy dated(&m_scene->controller, &AIActionMapWidget::itemDateChanged);
         m_scene->controller.dateChanged(QStringLiteral("review_dt"), QString(), false);
         QCOMPARE(storedTaskValue(QStringLiteral("F9"), "coalesce(review_dt, 'NULL')"), QStringLiteral("NULL"));
@@ -131,7 +131,7 @@ private slots:
     {
         showList(*m_scene, fieldsProject());
         for (const char *uid : {"F0", "F1", "F6"})
-            m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, QString::fromLatin1(uid)),
+            m_scene->controller.changeSelectionByIndex(QString(), QString::fromLatin1(uid),
                                                        int(Qt::ControlModifier));
         QCOMPARE(m_scene->controller.selectionCount(), 3);
         m_scene->controller.selectionSetFieldToValue(QStringLiteral("priority"), 4);
@@ -160,7 +160,7 @@ private slots:
         QFETCH(int, value);
         showList(*m_scene, fieldsProject());
         for (const char *uid : {"F0", "F1", "F6"})
-            m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, QString::fromLatin1(uid)),
+            m_scene->controller.changeSelectionByIndex(QString(), QString::fromLatin1(uid),
                                                        int(Qt::ControlModifier));
         const QString before = storedTaskValue(QStringLiteral("F1"), column);
         QVERIFY(QMetaObject::invokeMethod(&m_scene->controller, slot.constData(), Q_ARG(int, value)));
@@ -173,7 +173,7 @@ private slots:
     void repeatRuleIsWrittenOnlyWhenItChanges()
     {
         showList(*m_scene, fieldsProject());
-        m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, QStringLiteral("F9")), 0);
+        m_scene->controller.changeSelectionByIndex(QString(), QStringLiteral("F9"), 0);
         m_scene->controller.repeatStringChanged(QString());
         QCOMPARE(SyncRows::changeLog(), QStringList());
         m_scene->controller.repeatStringChanged(QStringLiteral("d01"));
@@ -185,8 +185,8 @@ private slots:
     void readOnlyTaskOpensNoRowPicker()
     {
         showList(*m_scene, TaskViewFixture::nextSteps());
-        const QModelIndex row = rowOf(*m_scene, QStringLiteral("RO1"));
-        QVERIFY(row.isValid());
+        const QString row = QStringLiteral("RO1");
+        QVERIFY(rowOf(*m_scene, row).isValid());
         m_scene->controller.displayPriorityPickerAt(10, 10, nullptr, row);
         m_scene->controller.displayAIDPickerAt(10, 10, nullptr, row);
         QVERIFY(!m_scene->controller.isAnyPickerVisible());
@@ -206,8 +206,8 @@ private slots:
     void clearingANoteReducesTheSelectionThenAsks()
     {
         showList(*m_scene, fieldsProject());
-        m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, QStringLiteral("F0")), 0);
-        m_scene->controller.changeSelectionByIndex(QString(), rowOf(*m_scene, QStringLiteral("F1")),
+        m_scene->controller.changeSelectionByIndex(QString(), QStringLiteral("F0"), 0);
+        m_scene->controller.changeSelectionByIndex(QString(), QStringLiteral("F1"),
                                                    int(Qt::ControlModifier));
         FakeDialogPresenter dialogs;
         dialogs.answers << 1;
@@ -234,8 +234,8 @@ private slots:
     void readOnlySharedTaskInNextStepsIsRefused()
     {
         showList(*m_scene, TaskViewFixture::nextSteps());
-        const QModelIndex row = rowOf(*m_scene, QStringLiteral("RO1"));
-        QVERIFY(row.isValid());
+        const QString row = QStringLiteral("RO1");
+        QVERIFY(rowOf(*m_scene, row).isValid());
         FakeDialogPresenter dialogs;
         dialogs.answers << 1;
         m_scene->controller.dataChangedByIndex(row, QString(), QStringLiteral("name"), QStringLiteral("Changed"));

@@ -142,7 +142,7 @@ private slots:
         AIActionMapWidget &controller = m_scene->controller;
         controller.setMapStyle(Styles::XA_MapStyleList);
         controller.setModel(m_scene->load(TaskViewFixture::project()));
-        controller.changeSelectionByIndex(QString(), controller.model()->indexForUID(QStringLiteral("T1a1"), QString()), 0);
+        controller.changeSelectionByIndex(QString(), QStringLiteral("T1a1"), 0);
         QQuickItem *scrollView = m_scene->item("mapScrollView");
 
         controller.setMapStyle(Styles::XA_MapStyleMindMap);

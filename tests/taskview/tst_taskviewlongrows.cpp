@@ -622,10 +622,10 @@ private slots:
         const QString project = listProject(tasks, tree);
         show(project, style);
         const QString first = taskUID(project, 0);
-        controller.changeSelectionByIndex(QString(), rowOf(*m_scene, first), 0);
+        controller.changeSelectionByIndex(QString(), first, 0);
         QTRY_COMPARE(markedNodes(*m_scene), QStringList{first});
         const QString last = taskUID(project, tasks - 1);
-        controller.changeSelectionByIndex(QString(), rowOf(*m_scene, last), 0);
+        controller.changeSelectionByIndex(QString(), last, 0);
         QCOMPARE(selectedUIDs(*m_scene), QStringList{last});
         QQuickItem *node = controller.showNodeForUID(last);
         QVERIFY(node && onScreen(node));
@@ -652,7 +652,7 @@ private slots:
                 lastInView = record;
         }
         QVERIFY(lastInView > 0);
-        controller.changeSelectionByIndex(QString(), records.at(lastInView).index, 0);
+        controller.changeSelectionByIndex(QString(), records.at(lastInView).uid, 0);
         controller.keysDownPressed(false, false);
         const int next = lastInView + 1 < records.size() ? lastInView + 1 : 1;
         QCOMPARE(controller.currentUID(), records.at(next).uid);

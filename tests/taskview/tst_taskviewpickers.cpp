@@ -99,7 +99,7 @@ private slots:
     {
         showList(*m_scene, listOf(QStringLiteral("P-O")));
         AIActionMapWidget &c = m_scene->controller;
-        const QModelIndex row = rowOf(*m_scene, QStringLiteral("O1"));
+        const QString row = QStringLiteral("O1");
         QQuickItem *node = c.nodeForUID(QStringLiteral("O1"));
         c.displayDatePickerAt(QStringLiteral("start_dt"), 10, 10, node, false, row);
         AICalendarInspector *window = c.calendarPickerWindow();
@@ -117,7 +117,7 @@ private slots:
     {
         showList(*m_scene, listOf(QStringLiteral("P-O")));
         AIActionMapWidget &c = m_scene->controller;
-        const QModelIndex row = rowOf(*m_scene, QStringLiteral("O1"));
+        const QString row = QStringLiteral("O1");
         QQuickItem *node = c.nodeForUID(QStringLiteral("O1"));
         c.displayContextPickerAt(10, 10, node, QStringLiteral("A"), false, row);
         AIContextInspector *window = c.contextPickerWindow();
@@ -138,7 +138,7 @@ private slots:
         showList(*m_scene, listOf(QStringLiteral("P-O")));
         AIActionMapWidget &c = m_scene->controller;
         c.displayContextPickerAt(10, 10, c.nodeForUID(QStringLiteral("O1")), QStringLiteral("R"), false,
-                                 rowOf(*m_scene, QStringLiteral("O1")));
+                                 QStringLiteral("O1"));
         AIContextInspector *window = c.contextPickerWindow();
         QVERIFY(window->isVisible());
         StalledIncubation stalled;
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(list->property("count").toInt(), 0);
         c.closeAllPickers();
         c.displayContextPickerAt(10, 10, c.nodeForUID(QStringLiteral("O2")), QStringLiteral("R"), false,
-                                 rowOf(*m_scene, QStringLiteral("O2")));
+                                 QStringLiteral("O2"));
         // The list's warnings fail the test in cleanup().
         QTRY_VERIFY(list->property("count").toInt() >= 30);
     }
@@ -191,7 +191,7 @@ private slots:
     {
         showList(*m_scene, listOf(QStringLiteral("P-O")));
         AIActionMapWidget &c = m_scene->controller;
-        const QModelIndex row = rowOf(*m_scene, QStringLiteral("O1"));
+        const QString row = QStringLiteral("O1");
         QQuickItem *node = c.nodeForUID(QStringLiteral("O1"));
         c.displayDurationPickerAt(10, 10, node, false, row);
         QVERIFY(c.durationPickerWindow()->isVisible());
@@ -214,12 +214,12 @@ private slots:
         showList(*m_scene, dashboard);
         AIActionMapWidget &c = m_scene->controller;
         // The dashboard's panels show the projects' tasks; O1 stands for one of them.
-        const QModelIndex row = c.model()->indexForUID(QStringLiteral("O1"), QString());
+        const QString row = QStringLiteral("O1");
         QCOMPARE(c.model()->selectedProjectUID(), QString(ReservedUID::ProjectDashboard));
         c.displayDatePickerAt(QStringLiteral("review_dt"), 10, 10, nullptr, false, row);
         c.displayRepeatPickerAt(10, 10, nullptr, false, row);
         c.displayContextPickerAt(10, 10, nullptr, QString(), false, row);
-        c.displayProjectPickerAt(10, 10, QStringLiteral("O1"), QStringLiteral("P-O"), row);
+        c.displayProjectPickerAt(10, 10, QStringLiteral("O1"), QStringLiteral("P-O"));
         c.displayAIDPickerAt(10, 10, nullptr, row);
         c.displayPriorityPickerAt(10, 10, nullptr, row);
         QVERIFY(!c.isAnyPickerVisible());
@@ -247,7 +247,7 @@ private slots:
         QFETCH(bool, opens);
         showList(*m_scene, listOf(QStringLiteral("P-O")));
         AIActionMapWidget &c = m_scene->controller;
-        c.changeSelectionByIndex(QString(), rowOf(*m_scene, selected.constFirst()), 0);
+        c.changeSelectionByIndex(QString(), selected.constFirst(), 0);
         for (const QString &uid : selected.mid(1))
             c.selectionModel()->select(rowOf(*m_scene, uid), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QCOMPARE(c.selectionCount(), selected.size());
@@ -262,16 +262,16 @@ private slots:
     {
         showList(*m_scene, listOf(QStringLiteral("P-RO")));
         AIActionMapWidget &c = m_scene->controller;
-        const QModelIndex row = rowOf(*m_scene, QStringLiteral("RO1"));
-        QVERIFY(row.isValid());
+        const QString row = QStringLiteral("RO1");
+        QVERIFY(rowOf(*m_scene, row).isValid());
         QQuickItem *node = c.nodeForUID(QStringLiteral("RO1"));
         c.displayDatePickerAt(QStringLiteral("review_dt"), 10, 10, node, false, row);
         c.displayDurationPickerAt(10, 10, node, false, row);
         c.displayProgressPickerAt(10, 10, node, false, row);
         c.displayRepeatPickerAt(10, 10, node, false, row);
         c.displayContextPickerAt(10, 10, node, QStringLiteral("R"), false, row);
-        c.displayProtectionLevelPickerAt(10, 10, QStringLiteral("RO1"), false, row);
-        c.displayProjectPickerAt(10, 10, QStringLiteral("RO1"), QStringLiteral("P-RO"), row);
+        c.displayProtectionLevelPickerAt(10, 10, QStringLiteral("RO1"), false);
+        c.displayProjectPickerAt(10, 10, QStringLiteral("RO1"), QStringLiteral("P-RO"));
         c.displayProjectDatePickerAt(QStringLiteral("start_dt"), 10, 10, node, false, QStringLiteral("P-RO"));
         c.displayProjectContextPickerAt(10, 10, node, QStringLiteral("A"), false, QStringLiteral("P-RO"));
         QVERIFY(!c.isAnyPickerVisible());
@@ -294,7 +294,7 @@ private slots:
         QFETCH(int, gap);
         showList(*m_scene, listOf(QStringLiteral("P-O")));
         AIActionMapWidget &c = m_scene->controller;
-        const QModelIndex row = rowOf(*m_scene, QStringLiteral("O2"));
+        const QString row = QStringLiteral("O2");
         QQuickItem *node = c.nodeForUID(QStringLiteral("O2"));
         // A button in the middle of the screen, 20 pixels above the bottom of
         // its free area.
@@ -345,7 +345,7 @@ private slots:
         }
         QVERIFY(occurrence.isValid());
         AIActionMapWidget &c = m_scene->controller;
-        c.displayProgressPickerAt(10, 10, c.nodeForIndex(occurrence), false, occurrence);
+        c.displayProgressPickerAt(10, 10, c.nodeForIndex(occurrence), false, uidOf(occurrence), reviewOf(occurrence));
         QVERIFY(c.progressPickerWindow()->isVisible());
         QSqlQuery query(TestDatabase::master());
         QVERIFY(query.exec(QStringLiteral("select count(*) from aiitems where repeat_super_uid='W1'")));

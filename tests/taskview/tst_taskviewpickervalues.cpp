@@ -334,7 +334,7 @@ private slots:
                 occurrence = index;
         }
         QVERIFY(occurrence.isValid());
-        m_scene->controller.changeSelectionByIndex(QString(), occurrence, 0);
+        m_scene->controller.changeSelectionByIndex(QString(), uidOf(occurrence), 0, reviewOf(occurrence));
         m_scene->controller.selectedItemPriorityChanged(3);
 
         QSqlQuery query(TestDatabase::master());
@@ -509,7 +509,7 @@ private slots:
         select({"V1"}, "V1");
         QSignalSpy undoRecords(&m_scene->controller, &AIActionMapWidget::undoableActionTriggered);
         m_scene->controller.moveAIItemToAIProject(QStringLiteral("V1"), QStringLiteral("P-TO"), QStringLiteral("P-V"));
-        m_scene->controller.dataChangedByIndex(rowOf(*m_scene, QStringLiteral("V1")), QString(),
+        m_scene->controller.dataChangedByIndex(QStringLiteral("V1"), QString(),
                                                QStringLiteral("aiprojects_uid"), QStringLiteral("P-TO"));
         QTRY_COMPARE(undoRecords.size(), 1);
         QTest::qWait(100);

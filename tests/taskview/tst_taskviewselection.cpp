@@ -148,7 +148,7 @@ private:
     {
         AIActionMapWidget &controller = m_scene->controller;
         const QString verb = step.section(QLatin1Char(' '), 0, 0);
-        const QModelIndex index = rowOf(*m_scene, step.section(QLatin1Char(' '), 1, 1));
+        const QString index = step.section(QLatin1Char(' '), 1, 1);
         if (verb == QLatin1String("click"))
             controller.changeSelectionByIndex(QString(), index, int(Qt::NoModifier));
         else if (verb == QLatin1String("ctrl"))

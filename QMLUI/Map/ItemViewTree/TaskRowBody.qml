@@ -139,7 +139,7 @@ Item {
 
         onClicked: {
             row.changeSelectionToMe(0)
-            QtHandler.toggleCompletedForIndex(row.itemModelIndex)
+            QtHandler.toggleCompletedForIndex(row.itemUID, row.itemReviewSQLDTS)
         }
     }
 
@@ -158,7 +158,7 @@ Item {
             row.changeSelectionToMe(0)
             if (row.isTouchPlatform_ || row.itemIsReadOnly)
                 return
-            QtHandler.displayPriorityPickerAt(x, y + height / 2, row, row.itemModelIndex)
+            QtHandler.displayPriorityPickerAt(x, y + height / 2, row, row.itemUID, row.itemReviewSQLDTS)
         }
     }
 
@@ -399,7 +399,7 @@ Item {
 
             onClicked: {
                 row.changeSelectionToMe(0)
-                QtHandler.setFlaggedForItem(row.itemModelIndex, (row.itemIsFlagged & 1) === 0)
+                QtHandler.setFlaggedForItem(row.itemUID, (row.itemIsFlagged & 1) === 0, row.itemReviewSQLDTS)
             }
         }
     }

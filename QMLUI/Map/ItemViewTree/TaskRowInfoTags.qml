@@ -160,7 +160,8 @@ Item {
                 onPressed: {
                     row.changeSelectionToMe(0)
                     QtHandler.displayAIDPickerAt(aidCell.x + rightBoundInfoTags.x + Math.ceil(aidCell.width / 2),
-                                                 aidCell.y + aidTag.height / 2, row, row.itemModelIndex)
+                                                 aidCell.y + aidTag.height / 2, row, row.itemUID,
+                                                 row.itemReviewSQLDTS)
                 }
             }
         }

@@ -77,7 +77,7 @@ Rectangle {
 
                 onClicked: {
                     row.changeSelectionToMe(0)
-                    QtHandler.showContextMenu(mouse.x, mouse.y, row.x, row.y, row.itemModelIndex)
+                    QtHandler.showContextMenu(mouse.x, mouse.y, row.x, row.y, row.itemUID, row.itemReviewSQLDTS)
                     mouse.accepted = true
                 }
             }

@@ -57,7 +57,8 @@ Item {
             radius: taskInspector.pickerButtonRadius
             pixelScaleFactor: taskInspector.pixelScaleFactor
             visible: !taskInspector.itemIsReadOnly
-            itemModelIndex: taskInspector.itemModelIndex
+            itemUID: taskInspector.itemUID
+            itemReviewSQLDTS: taskInspector.itemReviewSQLDTS
             displayOffsetX: extInspectorContext.x
             displayOffsetY: taskInspector.mapY2Scroll_(extInspectorContext.y)
             showPickerAsPopover: !taskInspector.useInPlacePickers

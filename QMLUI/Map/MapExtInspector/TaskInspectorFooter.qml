@@ -251,7 +251,8 @@ Rectangle {
                     QtHandler.endEdit(true)
                     QtHandler.closeAllPickers()
                     if (!taskInspector.itemIsReadOnly)
-                        QtHandler.dataChangedByIndex(taskInspector.itemModelIndex, "", "consulted", newColor)
+                        QtHandler.dataChangedByIndex(taskInspector.itemUID, "", "consulted", newColor,
+                                                     taskInspector.itemReviewSQLDTS)
                 }
             }
         }
@@ -286,7 +287,8 @@ Rectangle {
                     QtHandler.endEdit(true)
                     QtHandler.closeAllPickers()
                     if (!taskInspector.itemIsReadOnly)
-                        QtHandler.dataChangedByIndex(taskInspector.itemModelIndex, "", "task_type", newAIDType)
+                        QtHandler.dataChangedByIndex(taskInspector.itemUID, "", "task_type", newAIDType,
+                                                     taskInspector.itemReviewSQLDTS)
                 }
             }
         }

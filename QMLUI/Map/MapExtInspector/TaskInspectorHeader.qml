@@ -48,19 +48,19 @@ Item {
         onTitleUpdated: {
             if (taskInspector.itemIsLoading || title === taskInspector.itemTitle)
                 return
-            QtHandler.dataChangedByIndex(taskInspector.itemModelIndex, "", "name", title)
+            QtHandler.dataChangedByIndex(taskInspector.itemUID, "", "name", title, taskInspector.itemReviewSQLDTS)
         }
         onSetFlagged: {
             QtHandler.endEdit(true)
             QtHandler.closeAllPickers()
             if (!taskInspector.itemIsLoading)
-                QtHandler.setFlaggedForItem(taskInspector.itemModelIndex, isFlagged)
+                QtHandler.setFlaggedForItem(taskInspector.itemUID, isFlagged, taskInspector.itemReviewSQLDTS)
         }
         onCompletedTriggered: {
             QtHandler.endEdit(true)
             QtHandler.closeAllPickers()
             if (!taskInspector.itemIsLoading)
-                QtHandler.toggleCompletedForIndex(taskInspector.itemModelIndex)
+                QtHandler.toggleCompletedForIndex(taskInspector.itemUID, taskInspector.itemReviewSQLDTS)
         }
     }
 

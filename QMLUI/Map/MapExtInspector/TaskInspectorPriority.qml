@@ -43,7 +43,8 @@ Item {
         onTriggered: {
             QtHandler.endEdit(true)
             QtHandler.closeAllPickers()
-            QtHandler.dataChangedByIndex(taskInspector.itemModelIndex, "", "priority", newPriority)
+            QtHandler.dataChangedByIndex(taskInspector.itemUID, "", "priority", newPriority,
+                                         taskInspector.itemReviewSQLDTS)
         }
     }
 

@@ -43,7 +43,7 @@ Item {
                                          taskInspector.mapY2Scroll_(extInspectorProject.y
                                                                     + extInspectorProjectPicker.y),
                                          taskInspector.itemUID, taskInspector.itemProjectUID,
-                                         taskInspector.itemModelIndex)
+                                         taskInspector.itemReviewSQLDTS)
     }
 
     height: taskInspector.labelLineHeight + (inPlacePickerVisible ? 220 * taskInspector.pixelScaleFactor : 0)
@@ -107,8 +107,8 @@ Item {
             onTriggered: {
                 QtHandler.endEdit(true)
                 QtHandler.closeAllPickers()
-                QtHandler.dataChangedByIndex(taskInspector.itemModelIndex, "", "aiprojects_uid",
-                                             selectedProjectUID)
+                QtHandler.dataChangedByIndex(taskInspector.itemUID, "", "aiprojects_uid",
+                                             selectedProjectUID, taskInspector.itemReviewSQLDTS)
             }
         }
     }

@@ -61,9 +61,11 @@ Item {
     function pickerRequested(active, button) {
         taskInspector.requestPicker_(extInspectorReviewDate, active, button, function (x, y) {
             if (active === 0)
-                QtHandler.displayDatePickerAt("review_dt", x, y, taskInspector, true, taskInspector.itemModelIndex)
+                QtHandler.displayDatePickerAt("review_dt", x, y, taskInspector, true, taskInspector.itemUID,
+                                          taskInspector.itemReviewSQLDTS)
             else
-                QtHandler.displayRepeatPickerAt(x, y, taskInspector, true, taskInspector.itemModelIndex)
+                QtHandler.displayRepeatPickerAt(x, y, taskInspector, true, taskInspector.itemUID,
+                                          taskInspector.itemReviewSQLDTS)
         })
     }
 

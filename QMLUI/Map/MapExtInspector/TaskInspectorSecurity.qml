@@ -43,7 +43,7 @@ Item {
         QtHandler.displayProtectionLevelPickerAt(extInspectorSecurity.x + extInspectorSecurityPicker.x,
                                                  taskInspector.mapY2Scroll_(extInspectorSecurity.y
                                                                             + extInspectorSecurityPicker.y),
-                                                 taskInspector.itemUID, true, taskInspector.itemModelIndex)
+                                                 taskInspector.itemUID, true, taskInspector.itemReviewSQLDTS)
     }
 
     height: taskInspector.labelLineHeight + (inPlacePickerVisible ? 220 * taskInspector.pixelScaleFactor : 0)

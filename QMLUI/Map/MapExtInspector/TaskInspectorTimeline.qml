@@ -66,10 +66,12 @@ Item {
     function pickerRequested(active, button) {
         taskInspector.requestPicker_(extInspectorTimeline, active, button, function (x, y) {
             if (active === 2)
-                QtHandler.displayDurationPickerAt(x, y, taskInspector, true, taskInspector.itemModelIndex)
+                QtHandler.displayDurationPickerAt(x, y, taskInspector, true, taskInspector.itemUID,
+                                          taskInspector.itemReviewSQLDTS)
             else
                 QtHandler.displayDatePickerAt(active === 0 ? "start_dt" : "end_dt", x, y, taskInspector,
-                                              true, taskInspector.itemModelIndex)
+                                              true, taskInspector.itemUID,
+                                              taskInspector.itemReviewSQLDTS)
         })
     }
 
@@ -79,7 +81,8 @@ Item {
         QtHandler.displayProgressPickerAt(extInspectorTimeline.x + extInspectorProgressPicker.x,
                                           taskInspector.mapY2Scroll_(extInspectorTimeline.y
                                                                      + extInspectorProgressPicker.y),
-                                          taskInspector, true, taskInspector.itemModelIndex)
+                                          taskInspector, true, taskInspector.itemUID,
+                                          taskInspector.itemReviewSQLDTS)
     }
 
     // A tap on the row opens or closes the in-place calendar on the start date,
