@@ -167,7 +167,7 @@ private slots:
         const QString deletedUID = records.at(deleted).uid;
         const QString above = records.at(deleted - 1).uid;
         const QString below = records.at(deleted + 1).uid;
-        view->changeSelectionByIndex(QString(), list->indexForUID(deletedUID, QString()), 0);
+        view->changeSelectionByIndex(QString(), deletedUID, 0);
         QVERIFY(StatementCounter::waitUntilQuiet(200, 200, LoadTimeoutMs));
         QTest::qWait(100);
         QSignalSpy resets(list, &QAbstractItemModel::modelReset);
