@@ -63,6 +63,8 @@ function(quorvane_add_header_donor name)
   set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
   file(CONFIGURE OUTPUT ${source} CONTENT "// Compiles the precompiled header of ${name}.\n")
   add_library(${name} OBJECT ${source})
+  # It declares no classes: nothing for moc in the header or the source.
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   foreach(module IN LISTS ARG_INCLUDES_OF)
     target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:${module},INTERFACE_INCLUDE_DIRECTORIES>)
