@@ -19,6 +19,12 @@ option(BUILD_SHARED_LIBS "Build the program's libraries as shared libraries" ON)
 option(QUORVANE_OPTIMISED_TESTS "Compile the tests' own code with the build type's optimisation" OFF)
 option(QUORVANE_GOLD_LINKER "Link with gold when the compiler can" ON)
 
+# The options of the tests' own code, sanitized tests included.
+set(quorvane_test_options)
+if(NOT QUORVANE_OPTIMISED_TESTS)
+  set(quorvane_test_options -O0)
+endif()
+
 if(QUORVANE_GOLD_LINKER)
   include(CheckLinkerFlag)
   check_linker_flag(CXX -fuse-ld=gold QUORVANE_LINKER_GOLD_WORKS)
@@ -57,6 +63,8 @@ function(quorvane_add_header_donor name)
   set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
   file(CONFIGURE OUTPUT ${source} CONTENT "// Compiles the precompiled header of ${name}.\n")
   add_library(${name} OBJECT ${source})
+  # It declares no classes: nothing for moc in the header or the source.
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   foreach(module IN LISTS ARG_INCLUDES_OF)
     target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:${module},INTERFACE_INCLUDE_DIRECTORIES>)
@@ -160,11 +168,9 @@ endfunction()
 # the tests and their support compiled without optimisation unless
 # QUORVANE_OPTIMISED_TESTS; every target below folder that links the test
 # support library reuses the precompiled Qt and Qt Test headers of its kind.
+# The sanitized tests and the instrumented libraries they link keep flags of
+# their own.
 function(quorvane_speed_up_tests folder)
-  set(test_options)
-  if(NOT QUORVANE_OPTIMISED_TESTS)
-    set(test_options -O0)
-  endif()
   if(QUORVANE_PRECOMPILED_HEADERS)
     # Every test has the macros of the modules the data library links, and Qt
     # Test's headers look at those of Gui, Widgets and Network.
@@ -172,7 +178,7 @@ function(quorvane_speed_up_tests folder)
       quorvane_add_header_donor(${donor} HEADERS ${quorvane_qt_headers} ${quorvane_qt_test_headers}
         LIBS Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::Test INCLUDES_OF ${quorvane_qt_modules})
     endforeach()
-    target_compile_options(quorvane_test_headers PRIVATE ${test_options})
+    target_compile_options(quorvane_test_headers PRIVATE ${quorvane_test_options})
   endif()
   quorvane_targets_below(${folder} targets)
   foreach(target IN LISTS targets)
@@ -182,7 +188,7 @@ function(quorvane_speed_up_tests folder)
     endif()
     set(donor quorvane_benchmark_headers)
     if(NOT target MATCHES "^bench_")
-      target_compile_options(${target} PRIVATE ${test_options})
+      target_compile_options(${target} PRIVATE ${quorvane_test_options})
       set(donor quorvane_test_headers)
     endif()
     quorvane_links_library(${target} quorvane_testsupport tested)

@@ -49,14 +49,15 @@ endfunction()
 
 # quorvane_add_sanitized_test(NAME tst_x_asan SOURCES a.cpp LIBS lib LABELS io [ENVIRONMENT ...])
 # A test built with AddressSanitizer and UBSan, labelled asan too, that stops
-# at the first fault it finds. QUORVANE_SANITIZE holds the flags, for the
-# instrumented libraries such a test links.
+# at the first fault it finds. Its own code gets the options of the other
+# tests' code; the program's sources it tests come instrumented from a library
+# of quorvane_add_sanitized_library.
 set(QUORVANE_SANITIZE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 function(quorvane_add_sanitized_test)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_compile_definitions(${ARG_NAME} PRIVATE QUORVANE_SANITIZED_BUILD)
-  target_compile_options(${ARG_NAME} PRIVATE ${QUORVANE_SANITIZE})
+  target_compile_options(${ARG_NAME} PRIVATE ${QUORVANE_SANITIZE} ${quorvane_test_options})
   target_link_options(${ARG_NAME} PRIVATE ${QUORVANE_SANITIZE})
   target_link_libraries(${ARG_NAME} PRIVATE quorvane_testsupport Qt5::Test ${ARG_LIBS})
   add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
@@ -64,6 +65,17 @@ function(quorvane_add_sanitized_test)
   set_tests_properties(${ARG_NAME} PROPERTIES LABELS "${ARG_LABELS};asan"
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1;${ARG_ENVIRONMENT}"
     TIMEOUT 600)
+endfunction()
+
+# quorvane_add_sanitized_library(NAME lib_asan SOURCES a.cpp ... INCLUDES folder LIBS lib ...)
+# Program sources built with the program's flags and the sanitizers, once for
+# every sanitized test that links them.
+function(quorvane_add_sanitized_library)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;INCLUDES;LIBS" ${ARGN})
+  add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
+  target_include_directories(${ARG_NAME} PUBLIC ${ARG_INCLUDES})
+  target_compile_options(${ARG_NAME} PRIVATE ${QUORVANE_SANITIZE})
+  target_link_libraries(${ARG_NAME} PUBLIC ${ARG_LIBS})
 endfunction()
 
 # quorvane_add_test_fixture(NAME fixture SOURCES scene.h [helper.cpp ...] LIBS lib ...)

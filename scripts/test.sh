@@ -10,11 +10,12 @@ phase build build
 
 # A user's plain "cmake -S . -B build" gets Make, which does not make the
 # folders of a command's outputs as Ninja does: the scenes are compiled once
-# more, in a tree of that generator.
+# more to their C++ units, in a tree of that generator (the units' own
+# compiles are those of the Ninja tree).
 check_default_generator() {
   local tree="$BUILD_DIR/default-generator"
   cmake -S "$ROOT" -B "$tree" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release >"$tree.log" 2>&1 \
-    && cmake --build "$tree" --parallel "$(nproc)" --target quorvane_compiled_scenes >>"$tree.log" 2>&1 \
+    && cmake --build "$tree" --parallel "$(nproc)" --target quorvane_scene_units >>"$tree.log" 2>&1 \
     || { cat "$tree.log"; return 1; }
 }
 phase makefiles check_default_generator
