@@ -5,6 +5,7 @@
 #include "guardedwrite.h"
 #include "reserveduids.h"
 #include "taskmoves.h"
+#include "taskviewlogging.h"
 #include "undoredoobject.h"
 #include "xahelper.h"
 
@@ -350,13 +351,15 @@ void TaskCommands::deleteRow(ActionModel &list, const QModelIndex &index)
     // A header's row (a section's, a context's) has a type; a task's has none.
     const bool lastUnderAHeader = parent.isValid() && list.rowCount(parent) == 1
         && !parent.sibling(parent.row(), ActionModel::TypeColumn).data().toString().isEmpty();
-    list.removeRows(index.row(), 1, parent);
+    if (!list.removeRows(index.row(), 1, parent)) {
+        changeNotStored(uid, "moved to the Trash");
+        return;
+    }
     recordUndo(UndoRedoObject::KindDeleted, uid, DeletedField, QStringLiteral("0"), QStringLiteral("1"));
     // The list on show has followed the removal in place. It is read again
     // only where it still differs from the list as stored: another row of
-    // the task (an occurrence, a second context), a header left without rows, a
-    // task the trash already held, or a mark that was not stored.
-    const bool followed = &list == m_model && shownLive && !lastUnderAHeader && !isLiveTask(uid)
+    // the task (an occurrence, a second context) or a header left without rows.
+    const bool followed = &list == m_model && shownLive && !lastUnderAHeader
         && !list.indexForUID(uid, QString()).isValid();
     if (!followed)
         emit itemListNeedsReload();
@@ -368,18 +371,25 @@ void TaskCommands::undeleteItem(const QString &uid)
     if (!mayChange(uid))
         return;
     const QModelIndex index = m_model->indexForUID(uid, QString());
-    if (index.isValid()) {
-        m_model->setData(index.sibling(index.row(), ActionModel::DeletedFlagColumn), QStringLiteral("0"));
-        // A restored subtask goes back under its parent while the parent is
-        // live, else it becomes a top-level task of its project.
-        const QModelIndex superUID = index.sibling(index.row(), ActionModel::SuperUIDColumn);
-        const QString parent = superUID.data(Qt::DisplayRole).toString();
-        if (!parent.isEmpty() && !isLiveTask(parent))
-            m_model->setData(superUID, QString());
+    if (!index.isValid() || !m_model->setData(index.sibling(index.row(), ActionModel::DeletedFlagColumn), QStringLiteral("0"))) {
+        changeNotStored(uid, "taken back from the Trash");
+        return;
     }
+    // A restored subtask goes back under its parent while the parent is
+    // live, else it becomes a top-level task of its project.
+    const QModelIndex superUID = index.sibling(index.row(), ActionModel::SuperUIDColumn);
+    const QString parent = superUID.data(Qt::DisplayRole).toString();
+    if (!parent.isEmpty() && !isLiveTask(parent))
+        m_model->setData(superUID, QString());
     recordUndo(UndoRedoObject::KindDeleted, uid, DeletedField, QStringLiteral("1"), QString());
     emit itemListNeedsReload();
     emit itemCountInListChanged(uid, QString());
+}
+
+void TaskCommands::changeNotStored(const QString &uid, const char *change)
+{
+    qCWarning(lcTaskView).noquote() << "The task" << uid << "was not" << change << "- the change was not stored";
+    emit itemListNeedsReload();
 }
 
 bool TaskCommands::isLiveTask(const QString &uid) const

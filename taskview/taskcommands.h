@@ -77,6 +77,9 @@ private:
     // The undeleted subtasks, at every level, that deleting the task takes
     // along: those the user sees and may change.
     QStringList subtasksToDeleteWith(const QString &uid) const;
+    // A change the database did not take leaves nothing to undo: it is
+    // traced, and the list is read again to show what is stored.
+    void changeNotStored(const QString &uid, const char *change);
     // The task is stored and not in the trash.
     bool isLiveTask(const QString &uid) const;
 
