@@ -19,7 +19,6 @@ Rectangle {
     property int labelFontSize: runsOnDesktop ? layoutFontBaseSize : layoutFontBaseSize + 5
     property string itemProjectUID: ""
     property string itemUID: ""
-    property var itemModelIndex
     property alias projectModel: aiProjectPickerSelection_.projectModel
     property alias text: aiProjectPickerSelection_.text
 
@@ -72,7 +71,7 @@ Rectangle {
             onTriggered: {
                 QtHandler.endEdit(true)
                 QtHandler.closeAllPickers()
-                QtHandler.dataChangedByIndex(aiProjectPicker.itemModelIndex, "", "aiprojects_uid", selectedProjectUID)
+                QtHandler.dataChangedByIndex(aiProjectPicker.itemUID, "", "aiprojects_uid", selectedProjectUID)
             }
         }
     }

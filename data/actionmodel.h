@@ -117,6 +117,8 @@ public:
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &given, int role = Qt::EditRole) override;
+    // Sends the row's task to the Trash and takes the row out; a mark not
+    // stored leaves the row, and gives false.
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
     QHash<int, QByteArray> roleNames() const override;
 
@@ -209,7 +211,9 @@ public:
 
     // Completing, deleting and restoring.
     void checkAndMarkAsCompleted(const QString &uid);
-    void checkAndMarkAsDeleted(const QString &uid);
+    // True when this call sent the live task to the Trash: false for a task
+    // the Trash held already, or none, and for a mark the database refused.
+    bool checkAndMarkAsDeleted(const QString &uid);
     void completeItem(const QString &uid, const QString &completionDate);
     void uncompleteItem(const QString &uid);
     void undeleteItem(const QString &uid);

@@ -150,9 +150,8 @@ bool ActionModel::removeRows(int row, int count, const QModelIndex &parent)
     Q_UNUSED(count) // one row at a time, as every caller asks
     ActionItem *parentNode = nodeForIndex(parent);
     ActionItem *node = parentNode ? parentNode->child(row) : nullptr;
-    if (!node)
+    if (!node || !checkAndMarkAsDeleted(node->data(UIDColumn).toString()))
         return false;
-    checkAndMarkAsDeleted(node->data(UIDColumn).toString());
     beginRemoveRows(parent, row, row);
     detachNode(node);
     endRemoveRows();

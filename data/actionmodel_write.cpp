@@ -32,18 +32,18 @@ void ActionModel::checkAndMarkAsCompleted(const QString &uid)
         transaction.commit();
 }
 
-void ActionModel::checkAndMarkAsDeleted(const QString &uid)
+bool ActionModel::checkAndMarkAsDeleted(const QString &uid)
 {
-    qCDebug(lcData) << "void ActionModel::checkAndMarkAsDeleted(QString uid)";
+    qCDebug(lcData) << "bool ActionModel::checkAndMarkAsDeleted(QString uid)";
     ScopedTransaction transaction(db);
     if (!runQuery(SqlStatement(QStringLiteral("select uid from aiitems where uid=? and (deleted_flag is null or deleted_flag = 0)"),
                                {uid}))
              .isValid())
-        return;
-    if (changeLog().write(SqlStatement(QStringLiteral("update aiitems set deleted_flag=1, deleted_dt=? where uid=?"),
-                                       {XAHelper::currentSQLDateTime(), uid}),
-                          taskUpdate(uid, TrashFields), ChangeLog::Unchanged::Logged))
-        transaction.commit();
+        return false;
+    return changeLog().write(SqlStatement(QStringLiteral("update aiitems set deleted_flag=1, deleted_dt=? where uid=?"),
+                                          {XAHelper::currentSQLDateTime(), uid}),
+                             taskUpdate(uid, TrashFields), ChangeLog::Unchanged::Logged)
+        && transaction.commit();
 }
 
 void ActionModel::completeItem(const QString &uid, const QString &completionDate)

@@ -15,6 +15,7 @@ QString AIActionMapWidget::fieldText(const QModelIndex &index, const char *field
 void AIActionMapWidget::connectTaskCommands()
 {
     _commands->setModel(_model);
+    _commands->setRowFinder([this](const QString &uid) { return rowFromScene(uid, QString(), "TaskCommands"); });
     connect(_commands, &TaskCommands::undoableActionTriggered, this, &AIActionMapWidget::undoableActionTriggered);
     connect(_commands, &TaskCommands::rowNeedsReload, this, qOverload<const QString &>(&AIActionMapWidget::reloadNode));
     connect(_commands, &TaskCommands::occurrenceStored, this, [this](const QModelIndex &index) {

@@ -7,6 +7,7 @@
 #include "dialogpresenter.h"
 #include "preferencestore.h"
 #include "projectlistmodel.h"
+#include "taskcommands.h"
 #include "taskviewlogging.h"
 #include "typedname.h"
 #include "xahelper.h"
@@ -77,8 +78,9 @@ void AIActionMapWidget::dataChangedByIndex(const QString &sceneUID, const QStrin
 void AIActionMapWidget::writeTextIfChanged(const QModelIndex &index, const QString &field, const QString &newValue)
 {
     const QModelIndex cell = index.sibling(index.row(), ActionModel::columnForFieldName(field));
-    if (cell.data(Qt::EditRole).toString() != newValue)
-        _model->setData(cell, newValue);
+    ActionModel *list = TaskCommands::listOf(cell);
+    if (list && cell.data(Qt::EditRole).toString() != newValue)
+        list->setData(cell, newValue);
 }
 
 void AIActionMapWidget::dateChanged(const QString &field, const QString &sqldts, bool updateProject)
@@ -141,7 +143,7 @@ void AIActionMapWidget::setFlaggedForItem(const QString &sceneUID, bool flagged,
         return;
     const QModelIndex cell = updateIndex.sibling(updateIndex.row(), ActionModel::columnForFieldName(QStringLiteral("flagged")));
     const int flags = cell.data(Qt::DisplayRole).toInt();
-    _model->setData(cell, flagged ? flags | 1 : flags & ~1);
+    TaskCommands::listOf(cell)->setData(cell, flagged ? flags | 1 : flags & ~1);
 }
 
 void AIActionMapWidget::addProgress(const QString &uid, int percent, const QString &results)

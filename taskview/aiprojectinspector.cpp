@@ -39,7 +39,7 @@ QObject *AIProjectInspector::keyTarget() const
 
 // The pop-over stays open while the list may be read again: it keeps the
 // task's uid, never its row.
-void AIProjectInspector::setSelectedTask(const QModelIndex &, const QString &uid, const QString &projectUID)
+void AIProjectInspector::setSelectedTask(const QString &uid, const QString &projectUID)
 {
     _uid = uid;
     _projectUID = projectUID;
@@ -63,7 +63,6 @@ void AIProjectInspector::loadValues()
     if (rootObject()) {
         setFormProperty("itemProjectUID", _projectUID);
         setFormProperty("itemUID", _uid);
-        setFormProperty("itemModelIndex", QVariant::fromValue(QModelIndex()));
     }
     setProjectModelNeedsRefresh(filterText());
 }
@@ -121,11 +120,11 @@ void AIProjectInspector::moveAIItemToAIProject(const QString &itemUID, const QSt
     emit moveAIItemToAIProjectRequested(itemUID, dropprojectuid, oldprojectuid);
 }
 
-void AIProjectInspector::dataChangedByIndex(const QModelIndex &, const QString &itemType, const QString &field,
+void AIProjectInspector::dataChangedByIndex(const QString &uid, const QString &itemType, const QString &field,
                                             const QString &newValue)
 {
-    if (!_uid.isEmpty())
-        emit dataChangeRequested(_uid, itemType, field, newValue);
+    if (!uid.isEmpty())
+        emit dataChangeRequested(uid, itemType, field, newValue);
 }
 
 void AIProjectInspector::closeAllPickers(QObject *)

@@ -3,7 +3,6 @@
 #include "aitypingpopover.h"
 
 #include <QFont>
-#include <QModelIndex>
 #include <QPointer>
 #include <QString>
 
@@ -25,15 +24,15 @@ public:
     explicit AIProjectInspector(QObject *globalsHandler = nullptr, QWindow *parent = nullptr);
     ~AIProjectInspector() override;
 
-    void setSelectedTask(const QModelIndex &index, const QString &uid, const QString &projectUID);
+    void setSelectedTask(const QString &uid, const QString &projectUID);
     void setModel(ActionModel *model);
 
     Q_INVOKABLE QFont lightFont(int pixelSize) const;
     Q_INVOKABLE void moveAIItemToAIProject(const QString &itemUID, const QString &dropprojectuid,
                                            const QString &oldprojectuid);
-    // The form's pick for the task it was opened for. The form's index may be
-    // from a list read again since: the task goes on by its uid.
-    Q_INVOKABLE void dataChangedByIndex(const QModelIndex &index, const QString &itemType, const QString &field,
+    // The form's pick for the task it names by its uid, as the task view's
+    // scenes name theirs: the owner finds the task in the list shown then.
+    Q_INVOKABLE void dataChangedByIndex(const QString &uid, const QString &itemType, const QString &field,
                                         const QString &newValue);
     // The form calls these around a choice; the choice closes the pop-over.
     Q_INVOKABLE void closeAllPickers(QObject *except = nullptr);

@@ -256,7 +256,7 @@ void FieldPickers::displayProjectPickerAt(int x, int y, const QString &itemUID, 
     if (!anchor)
         return;
     window->setModel(m_view._model);
-    window->setSelectedTask(index, itemUID, itemProjectUID);
+    window->setSelectedTask(itemUID, itemProjectUID);
     placePicker(window, *anchor, PickerPlacement::upwardGap(true, true, pixelScaleFactor()));
     window->show();
     window->setFocus();

@@ -5,6 +5,7 @@
 #include "guardedwrite.h"
 #include "reserveduids.h"
 #include "taskmoves.h"
+#include "taskviewlogging.h"
 #include "undoredoobject.h"
 #include "xahelper.h"
 
@@ -89,6 +90,28 @@ void TaskCommands::setList(const QString &listUID, bool readOnly)
     m_listReadOnly = readOnly;
 }
 
+ActionModel *TaskCommands::listOf(const QModelIndex &index)
+{
+    return qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(index.model()));
+}
+
+void TaskCommands::setRowFinder(RowFinder finder)
+{
+    m_rowFinder = std::move(finder);
+}
+
+QModelIndex TaskCommands::rowOnShow(const QString &uid) const
+{
+    if (m_rowFinder)
+        return m_rowFinder(uid);
+    return m_model ? m_model->indexForUID(uid, QString()) : QModelIndex();
+}
+
+QModelIndex TaskCommands::rowAfterQuestion(ActionModel *list, const QString &uid) const
+{
+    return list ? list->indexForUID(uid, QString()) : rowOnShow(uid);
+}
+
 QString TaskCommands::fieldText(const QModelIndex &index, const char *fieldName)
 {
     const int column = ActionModel::columnForFieldName(QString::fromLatin1(fieldName));
@@ -111,7 +134,8 @@ bool TaskCommands::makeEditable(const QModelIndex &index)
         return true;
     // A computed occurrence of a repeating task: stored as a task of its own first.
     const QString repeatingUID = fieldText(index, "uid");
-    if (!m_model->createRepeatPatternInstance(index))
+    ActionModel *list = listOf(index);
+    if (!list || !list->createRepeatPatternInstance(index))
         return false;
     // The change that asked for it takes the stored task back on undo; a
     // record made later, for another change, does not.
@@ -181,8 +205,9 @@ QString TaskCommands::toggleCompleted(const QModelIndex &index)
     if (isCompletedText(fieldText(index, "completed_dt"))) {
         reopenRow(index);
     } else if (m_model->hasOpenSubtasks(uid)) {
+        const QPointer<ActionModel> list = listOf(index);
         const bool autoComplete = confirmed(OpenSubtasks);
-        const QModelIndex current = m_model ? m_model->indexForUID(uid, QString()) : QModelIndex();
+        const QModelIndex current = rowAfterQuestion(list, uid);
         if (autoComplete && current.isValid() && completeItemAtIndex(current, true)) {
             for (const QString &subtaskUID : m_model->getSubtasksUIDListForTaskUID(uid, QString()))
                 m_model->checkAndMarkAsCompleted(subtaskUID);
@@ -204,9 +229,10 @@ bool TaskCommands::completeItemAtIndex(const QModelIndex &index, bool autoComple
         completeRow(index, autoCompleteSubs);
         return true;
     }
+    const QPointer<ActionModel> list = listOf(index);
     if (!confirmed(CompleteTemplate))
         return false;
-    const QModelIndex current = m_model ? m_model->indexForUID(uid, QString()) : QModelIndex();
+    const QModelIndex current = rowAfterQuestion(list, uid);
     if (!current.isValid())
         return false;
     completeRow(current, autoCompleteSubs);
@@ -215,19 +241,22 @@ bool TaskCommands::completeItemAtIndex(const QModelIndex &index, bool autoComple
 
 void TaskCommands::completeRow(const QModelIndex &index, bool autoCompleteSubs)
 {
+    ActionModel *list = listOf(index);
+    if (!list)
+        return;
     const QString uid = index.sibling(index.row(), ActionModel::UIDColumn).data(Qt::DisplayRole).toString();
     // Subtasks completed earlier keep their own completion time.
     if (!isCompletedText(fieldText(index, "completed_dt"))) {
         const QDateTime now = QDateTime::currentDateTime();
         // A tick over a task changed elsewhere writes nothing, and has nothing to undo.
-        if (m_model->setData(index.sibling(index.row(), ActionModel::columnForFieldName(CompletedField)), now))
+        if (list->setData(index.sibling(index.row(), ActionModel::columnForFieldName(CompletedField)), now))
             recordUndo(UndoRedoObject::KindCompleted, uid, CompletedField, QString(), now);
     }
     if (!autoCompleteSubs)
         return;
     const QModelIndex first = index.sibling(index.row(), 0);
-    for (int row = 0; row < m_model->rowCount(first); ++row) {
-        const QModelIndex child = m_model->index(row, 0, first);
+    for (int row = 0; row < list->rowCount(first); ++row) {
+        const QModelIndex child = list->index(row, 0, first);
         if (child.isValid())
             completeRow(child, true);
     }
@@ -245,8 +274,9 @@ void TaskCommands::reopenRow(const QModelIndex &index)
 {
     const QString uid = fieldText(index, "uid");
     const QString completed = fieldText(index, "completed_dt");
-    if (m_model->setData(index.sibling(index.row(), ActionModel::columnForFieldName(CompletedField)),
-                         QVariant(QVariant::Date)))
+    ActionModel *list = listOf(index);
+    if (list && list->setData(index.sibling(index.row(), ActionModel::columnForFieldName(CompletedField)),
+                              QVariant(QVariant::Date)))
         recordUndo(UndoRedoObject::KindCompleted, uid, CompletedField, completed, QString());
     QTimer::singleShot(1, this, [this, uid] { emit rowNeedsReload(uid); });
 }
@@ -304,7 +334,7 @@ void TaskCommands::deleteItem(const QString &uid)
         return;
     // The question names only subtasks the user sees and may delete.
     if (subtasksToDeleteWith(uid).isEmpty()) {
-        deleteItemAtIndex(m_model->indexForUID(uid, QString()));
+        deleteItemAtIndex(rowOnShow(uid));
         return;
     }
     if (!mayChange(uid) || !confirmed(UndeletedSubtasks) || !m_model)
@@ -320,25 +350,18 @@ void TaskCommands::deleteItemAtIndex(const QModelIndex &index)
     const QString uid = fieldText(index, "uid");
     if (!index.isValid() || m_listReadOnly || !mayChange(uid))
         return;
-    // The row's own list: a dashboard panel's row is not in the list on show.
-    QPointer<ActionModel> list = qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(index.model()));
+    QPointer<ActionModel> list = listOf(index);
     if (!list)
         return;
     QModelIndex row = index;
     if (!fieldText(index, "repeat").isEmpty()) {
         if (!confirmed(DeleteTemplate))
             return;
-        // A list read again while asked has gone: the task is looked for in
-        // the one on show.
-        if (!list)
-            list = m_model;
-        if (!list)
-            return;
-        row = list->indexForUID(uid, QString());
+        row = rowAfterQuestion(list, uid);
         if (!row.isValid())
             return;
     }
-    deleteRow(*list, row);
+    deleteRow(*listOf(row), row);
     emit itemCountInListChanged(QString(), ReservedUID::Deleted);
 }
 
@@ -350,13 +373,15 @@ void TaskCommands::deleteRow(ActionModel &list, const QModelIndex &index)
     // A header's row (a section's, a context's) has a type; a task's has none.
     const bool lastUnderAHeader = parent.isValid() && list.rowCount(parent) == 1
         && !parent.sibling(parent.row(), ActionModel::TypeColumn).data().toString().isEmpty();
-    list.removeRows(index.row(), 1, parent);
+    if (!list.removeRows(index.row(), 1, parent)) {
+        changeNotStored(uid, "moved to the Trash");
+        return;
+    }
     recordUndo(UndoRedoObject::KindDeleted, uid, DeletedField, QStringLiteral("0"), QStringLiteral("1"));
     // The list on show has followed the removal in place. It is read again
     // only where it still differs from the list as stored: another row of
-    // the task (an occurrence, a second context), a header left without rows, a
-    // task the trash already held, or a mark that was not stored.
-    const bool followed = &list == m_model && shownLive && !lastUnderAHeader && !isLiveTask(uid)
+    // the task (an occurrence, a second context) or a header left without rows.
+    const bool followed = &list == m_model && shownLive && !lastUnderAHeader
         && !list.indexForUID(uid, QString()).isValid();
     if (!followed)
         emit itemListNeedsReload();
@@ -367,19 +392,27 @@ void TaskCommands::undeleteItem(const QString &uid)
 {
     if (!mayChange(uid))
         return;
-    const QModelIndex index = m_model->indexForUID(uid, QString());
-    if (index.isValid()) {
-        m_model->setData(index.sibling(index.row(), ActionModel::DeletedFlagColumn), QStringLiteral("0"));
-        // A restored subtask goes back under its parent while the parent is
-        // live, else it becomes a top-level task of its project.
-        const QModelIndex superUID = index.sibling(index.row(), ActionModel::SuperUIDColumn);
-        const QString parent = superUID.data(Qt::DisplayRole).toString();
-        if (!parent.isEmpty() && !isLiveTask(parent))
-            m_model->setData(superUID, QString());
+    const QModelIndex index = rowOnShow(uid);
+    ActionModel *list = listOf(index);
+    if (!list || !list->setData(index.sibling(index.row(), ActionModel::DeletedFlagColumn), QStringLiteral("0"))) {
+        changeNotStored(uid, "taken back from the Trash");
+        return;
     }
+    // A restored subtask goes back under its parent while the parent is
+    // live, else it becomes a top-level task of its project.
+    const QModelIndex superUID = index.sibling(index.row(), ActionModel::SuperUIDColumn);
+    const QString parent = superUID.data(Qt::DisplayRole).toString();
+    if (!parent.isEmpty() && !isLiveTask(parent))
+        list->setData(superUID, QString());
     recordUndo(UndoRedoObject::KindDeleted, uid, DeletedField, QStringLiteral("1"), QString());
     emit itemListNeedsReload();
     emit itemCountInListChanged(uid, QString());
+}
+
+void TaskCommands::changeNotStored(const QString &uid, const char *change)
+{
+    qCWarning(lcTaskView).noquote() << "The task" << uid << "was not" << change << "- the change was not stored";
+    emit itemListNeedsReload();
 }
 
 bool TaskCommands::isLiveTask(const QString &uid) const

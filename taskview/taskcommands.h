@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 class ActionModel;
 class UndoRedoObject;
 
@@ -28,9 +30,17 @@ public:
     ActionModel *model() const;
     // The list on show; a read-only one (a project joined read-only) refuses every change.
     void setList(const QString &listUID, bool readOnly);
+    // The task's row where the view shows it: in the list on show or a
+    // dashboard panel's; none when it shows no row of the task. Without a
+    // finder the row is looked for in the list on show.
+    using RowFinder = std::function<QModelIndex(const QString &uid)>;
+    void setRowFinder(RowFinder finder);
 
     // The cell of the row's field, as stored.
     static QString fieldText(const QModelIndex &index, const char *fieldName);
+    // The row's own list, which writes its cells: a dashboard panel's row is
+    // not in the list on show.
+    static ActionModel *listOf(const QModelIndex &index);
 
     // The row may be written: a computed occurrence of a repeating task is
     // stored as a task of its own first (its row is told by occurrenceStored).
@@ -69,6 +79,10 @@ signals:
     void itemListNeedsReload();
 
 private:
+    QModelIndex rowOnShow(const QString &uid) const;
+    // The task's row after a question: in the list the row was in, or, when
+    // a read while asked took that list away, where the view shows it now.
+    QModelIndex rowAfterQuestion(ActionModel *list, const QString &uid) const;
     bool mayChange(const QString &uid) const;
     void completeRow(const QModelIndex &index, bool autoCompleteSubs);
     void reopenRow(const QModelIndex &index);
@@ -77,10 +91,14 @@ private:
     // The undeleted subtasks, at every level, that deleting the task takes
     // along: those the user sees and may change.
     QStringList subtasksToDeleteWith(const QString &uid) const;
+    // A change the database did not take leaves nothing to undo: it is
+    // traced, and the list is read again to show what is stored.
+    void changeNotStored(const QString &uid, const char *change);
     // The task is stored and not in the trash.
     bool isLiveTask(const QString &uid) const;
 
     QPointer<ActionModel> m_model;
+    RowFinder m_rowFinder;
     QString m_listUID;
     bool m_listReadOnly = false;
     // The occurrence of a repeating task that makeEditable stored as a task

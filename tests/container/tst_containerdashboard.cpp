@@ -6,11 +6,13 @@
 #include "mainwindowqmlintegrated.h"
 #include "containerscene.h"
 #include "dashboardtiles.h"
+#include "fakedialogs.h"
 #include "reserveduids.h"
 #include "sceneitems.h"
 #include "statementcounter.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
+#include "undoredoobject.h"
 
 #include <QElapsedTimer>
 #include <QLocale>
@@ -72,6 +74,20 @@ bool insertAction(const QString &uid, const QDateTime &review, const QDateTime &
     return TaskFixture::insertTask(TestDatabase::master(), action);
 }
 
+// The uids of the tasks made by a case that are completed, sorted.
+QStringList completedCaseTasks()
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("select uid from aiitems where uid like ? and completed_dt is not null order by uid"));
+    query.addBindValue(PeriodTaskPrefix + QLatin1Char('%'));
+    QStringList uids;
+    if (query.exec()) {
+        while (query.next())
+            uids << query.value(0).toString();
+    }
+    return uids;
+}
+
 QVariantList intList(const QVariant &value)
 {
     QVariantList ints;
@@ -90,6 +106,7 @@ class TestContainerDashboard : public QObject
 private slots:
     void initTestCase()
     {
+        qRegisterMetaType<UndoRedoObject *>();
         ContainerScene::prepareProcess();
         QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
         QVERIFY(fill(TestDatabase::master()));
@@ -457,9 +474,18 @@ private slots:
     }
 
     // A task deleted from a panel's row is the one deleted, through the
-    // panel's own list, and the rows left show their own tasks.
+    // panel's own list, and the rows left show their own tasks: asked by the
+    // row, by the uid the row's swipe names, or by the Delete key over it.
+    void aPanelRowDeletesItsOwnTask_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("by its row") << "row";
+        QTest::newRow("by its uid") << "uid";
+        QTest::newRow("by the Delete key") << "key";
+    }
     void aPanelRowDeletesItsOwnTask()
     {
+        QFETCH(QString, way);
         QStringList left = addGardenTasks(QStringLiteral("Kept"), 3);
         QVERIFY(!left.isEmpty());
         const QString gone = left.takeAt(1);
@@ -468,7 +494,14 @@ private slots:
         showDashboard();
         QQuickItem *row = m_controller->nodeForUID(gone);
         QVERIFY(row);
-        m_controller->deleteItemAtIndex(row->property("itemModelIndex").value<QModelIndex>());
+        if (way == QLatin1String("row")) {
+            m_controller->deleteItemAtIndex(row->property("itemModelIndex").value<QModelIndex>());
+        } else if (way == QLatin1String("uid")) {
+            m_controller->deleteItem(gone);
+        } else {
+            m_controller->changeSelectionByIndex(QString(), gone, 0);
+            m_controller->keysDeletePressed();
+        }
 
         QSqlQuery deleted(TestDatabase::master());
         QVERIFY(deleted.exec(QStringLiteral("select uid from aiitems where coalesce(deleted_flag, 0)=1")));
@@ -478,6 +511,90 @@ private slots:
         QCOMPARE(uids, QStringList{gone});
         QTRY_VERIFY(!m_controller->rowsPending());
         QCOMPARE(panelRowsIn({Garden}, {left}).size(), left.size());
+    }
+
+    // A panel row's title and flag are written through the panel's own
+    // list, which tells its rows of the change.
+    void aPanelRowWritesItsFieldsThroughItsList_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("title") << "name" << "Prune the roses";
+        QTest::newRow("flag") << "flagged" << "1";
+    }
+    void aPanelRowWritesItsFieldsThroughItsList()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, stored);
+        const QStringList made = addGardenTasks(QStringLiteral("Edited"), 1);
+        QCOMPARE(made.size(), 1);
+        const QString task = made.first();
+        DashboardTiles::store({Garden});
+        showDashboard();
+        QQuickItem *row = m_controller->nodeForUID(task);
+        QVERIFY(row);
+        const QModelIndex index = row->property("itemModelIndex").value<QModelIndex>();
+        QVERIFY(index.isValid() && index.model() != m_controller->model());
+        QSignalSpy changes(index.model(), &QAbstractItemModel::dataChanged);
+
+        if (field == QLatin1String("flagged"))
+            m_controller->setFlaggedForItem(task, true);
+        else
+            m_controller->dataChangedByIndex(task, QString(), field, stored);
+
+        QSqlQuery query(TestDatabase::master());
+        query.prepare(QStringLiteral("select %1 from aiitems where uid=?").arg(field));
+        query.addBindValue(task);
+        QVERIFY(query.exec());
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), stored);
+        QVERIFY(!changes.isEmpty());
+        const int column = ActionModel::columnForFieldName(field);
+        QCOMPARE(index.sibling(index.row(), column).data(Qt::EditRole).toString(), stored);
+    }
+
+    // A panel row's task that asks before it is completed (for its open
+    // subtasks, or as a repeat template) is completed once confirmed: the
+    // task of the panel's own list, which the list on show does not hold.
+    void aPanelRowCompletesItsOwnTaskAfterItsQuestion_data()
+    {
+        QTest::addColumn<QString>("repeat");
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("open subtasks, Auto-Complete") << QString() << "Open subtasks found";
+        QTest::newRow("repeat template, Complete Template") << "d01" << "You are completing a repeat template";
+    }
+    void aPanelRowCompletesItsOwnTaskAfterItsQuestion()
+    {
+        QFETCH(QString, repeat);
+        QFETCH(QString, asked);
+        TaskFixture::Task asking = TaskFixture::task("", "P-GARDEN");
+        asking.uid = PeriodTaskPrefix + QStringLiteral("-ASKING");
+        asking.name = QStringLiteral("Asking task");
+        asking.repeat = repeat;
+        QVERIFY(TaskFixture::insertTask(TestDatabase::master(), asking));
+        QStringList completed{asking.uid};
+        if (repeat.isEmpty()) {
+            TaskFixture::Task subtask = TaskFixture::task("", "P-GARDEN");
+            subtask.uid = asking.uid + QStringLiteral("-SUB");
+            subtask.superUID = asking.uid;
+            QVERIFY(TaskFixture::insertTask(TestDatabase::master(), subtask));
+            completed << subtask.uid;
+        }
+        DashboardTiles::store({Garden});
+        showDashboard();
+        QVERIFY(m_controller->nodeForUID(asking.uid));
+        QVERIFY(!m_controller->model()->indexForUID(asking.uid, QString()).isValid());
+        QSignalSpy records(m_controller.get(), &AIActionMapWidget::undoableActionTriggered);
+        FakeDialogPresenter dialogs;
+        dialogs.answers << 1 << 1;
+
+        m_controller->toggleCompletedForIndex(asking.uid);
+
+        QCOMPARE(dialogs.askedTitles, QStringList{asked});
+        QCOMPARE(completedCaseTasks(), completed);
+        // The undo step names the task completed.
+        QVERIFY(!records.isEmpty());
+        QCOMPARE(records.first().at(0).value<UndoRedoObject *>()->text1(), asking.uid);
     }
 
     // The header's actions, clicked with the pointer over the header, on the

@@ -144,6 +144,7 @@ private slots:
     {
         m_records.reset();
         m_scene.reset();
+        QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("drop trigger if exists refuse_trash")));
         SceneWarnings::verifyNone();
     }
 
@@ -487,6 +488,56 @@ private slots:
         showList(*m_scene, workProject());
         m_scene->controller.deleteItemAtIndex(rowOf(*m_scene, QStringLiteral("W2")));
         QVERIFY(!rowOf(*m_scene, QStringLiteral("W2")).isValid());
+    }
+
+    // A delete or restore the database does not take (it refuses the mark,
+    // or the delete finds the task sent to the Trash elsewhere since the list
+    // was read) leaves no undo step and no change to offer: the row stays,
+    // the list is read again to show what is stored, and the change not made
+    // is traced.
+    void aChangeNotStoredLeavesNoUndoStep_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<bool>("restoring");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("storedFlag");
+        QTest::addColumn<QStringList>("traces");
+        const QString refusal = QStringLiteral("create trigger refuse_trash before update of deleted_flag on aiitems "
+                                               "begin select raise(abort, 'refused'); end");
+        QTest::newRow("delete refused by the database")
+            << "W2" << false << refusal << "0" << QStringList{"refused", "was not moved to the Trash"};
+        QTest::newRow("delete of a task in the Trash elsewhere")
+            << "W2" << false << "update aiitems set deleted_flag=1 where uid='W2'" << "1"
+            << QStringList{"was not moved to the Trash"};
+        QTest::newRow("restore refused by the database")
+            << "W8" << true << refusal << "1" << QStringList{"refused", "was not taken back from the Trash"};
+    }
+    void aChangeNotStoredLeavesNoUndoStep()
+    {
+        QFETCH(QString, uid);
+        QFETCH(bool, restoring);
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, storedFlag);
+        QFETCH(QStringList, traces);
+        showList(*m_scene, restoring ? TaskViewFixture::project(QStringLiteral("GLOBAL DELETED")) : workProject());
+        QVERIFY(rowOf(*m_scene, uid).isValid());
+        QVERIFY(TaskFixture::exec(TestDatabase::master(), meanwhile));
+        QSignalSpy reads(&m_scene->controller, &AIActionMapWidget::itemListNeedsReload);
+
+        if (restoring)
+            m_scene->controller.undeleteItem(uid);
+        else
+            m_scene->controller.deleteItemAtIndex(rowOf(*m_scene, uid));
+
+        QCOMPARE(records(*m_records), QStringList());
+        QCOMPARE(loggedUIDs(), QStringList());
+        QCOMPARE(stored(uid, "coalesce(deleted_flag, 0)"), storedFlag);
+        QVERIFY(rowOf(*m_scene, uid).isValid());
+        QCOMPARE(reads.size(), 1);
+        const QStringList warnings = SceneWarnings::take();
+        QCOMPARE(warnings.size(), traces.size());
+        for (int i = 0; i < traces.size(); ++i)
+            QVERIFY2(warnings.at(i).contains(traces.at(i)), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
     // A restored subtask goes back under its parent while the parent is live.

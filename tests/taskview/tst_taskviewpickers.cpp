@@ -170,16 +170,15 @@ private slots:
         AIActionMapWidget &c = m_scene->controller;
         AIProjectInspector *window = c.projectPickerWindow();
         window->setModel(c.model());
-        window->setSelectedTask(rowOf(*m_scene, QStringLiteral("O1")), QStringLiteral("O1"), QStringLiteral("P-O"));
-        const QModelIndex shownBefore = rowOf(*m_scene, QStringLiteral("O1"));
+        window->setSelectedTask(QStringLiteral("O1"), QStringLiteral("P-O"));
         readListAgain(*m_scene, list);
-        window->dataChangedByIndex(shownBefore, QString(), QStringLiteral("aiprojects_uid"), QString(ReservedUID::Inbox));
+        window->dataChangedByIndex(QStringLiteral("O1"), QString(), QStringLiteral("aiprojects_uid"), QString(ReservedUID::Inbox));
         QCOMPARE(storedProject(QStringLiteral("O1")), QString(ReservedUID::Inbox));
 
-        window->setSelectedTask(QModelIndex(), QStringLiteral("O2"), QStringLiteral("P-O"));
+        window->setSelectedTask(QStringLiteral("O2"), QStringLiteral("P-O"));
         QVERIFY(TaskFixture::exec(TestDatabase::master(), QStringLiteral("update aiitems set deleted_flag=1 where uid='O2'")));
         readListAgain(*m_scene, list);
-        window->dataChangedByIndex(QModelIndex(), QString(), QStringLiteral("aiprojects_uid"), QString(ReservedUID::Inbox));
+        window->dataChangedByIndex(QStringLiteral("O2"), QString(), QStringLiteral("aiprojects_uid"), QString(ReservedUID::Inbox));
         QCOMPARE(storedProject(QStringLiteral("O2")), QStringLiteral("P-O"));
         QVERIFY(TaskFixture::exec(TestDatabase::master(),
                                   QStringLiteral("update aiitems set deleted_flag=0, aiprojects_uid='P-O' "

@@ -99,7 +99,7 @@ Figures measure(int rows, AIContextInspector &contexts, AIProjectInspector &proj
     figures.contextKeyMs = keystrokeMs(&contexts);
     // The project list's keys go to its search field, which the project
     // list picker owns: the keystroke is its filter change.
-    projects.setSelectedTask(QModelIndex(), QStringLiteral("T"), QString());
+    projects.setSelectedTask(QStringLiteral("T"), QString());
     figures.projectKeyMs = msOf([&projects] {
         projects.resetProjectModelForSelector(QString(), QStringLiteral("1"));
         projects.resetProjectModelForSelector(QString(), QString());

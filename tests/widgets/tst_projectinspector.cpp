@@ -85,7 +85,7 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(QStringList, names);
         AIProjectInspector window;
-        window.setSelectedTask(QModelIndex(), QStringLiteral("T-1"), QStringLiteral("P-OLD"));
+        window.setSelectedTask(QStringLiteral("T-1"), QStringLiteral("P-OLD"));
         QQuickItem *form = window.rootObject();
         QCOMPARE(form->property("itemUID").toString(), QStringLiteral("T-1"));
         QCOMPARE(form->property("itemProjectUID").toString(), QStringLiteral("P-OLD"));
@@ -104,7 +104,7 @@ private slots:
     void typedKeysFilterTheListInPlace()
     {
         AIProjectInspector window;
-        window.setSelectedTask(QModelIndex(), QStringLiteral("T-1"), QStringLiteral("P-OLD"));
+        window.setSelectedTask(QStringLiteral("T-1"), QStringLiteral("P-OLD"));
         auto *model = qobject_cast<ProjectListModel *>(window.rootObject()->property("projectModel").value<QObject *>());
         QVERIFY(model);
         const QPersistentModelIndex garden = model->indexForUID(uidOf(model, QStringLiteral("Garden")));
@@ -124,7 +124,7 @@ private slots:
     void invalidatedListReloadsAndTellsTheOwner()
     {
         AIProjectInspector window;
-        window.setSelectedTask(QModelIndex(), QStringLiteral("T-1"), QStringLiteral("P-OLD"));
+        window.setSelectedTask(QStringLiteral("T-1"), QStringLiteral("P-OLD"));
         QObject *before = window.rootObject()->property("projectModel").value<QObject *>();
         QSignalSpy reloads(&window, &AIProjectInspector::projectListNeedsReload);
         QVERIFY(QMetaObject::invokeMethod(&window, "setProjectModelInvalidated"));
@@ -137,7 +137,7 @@ private slots:
     void pickClosesThePopOver()
     {
         AIProjectInspector window;
-        window.setSelectedTask(QModelIndex(), QStringLiteral("T-1"), QStringLiteral("P-OLD"));
+        window.setSelectedTask(QStringLiteral("T-1"), QStringLiteral("P-OLD"));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QSignalSpy writes(&window, &AIProjectInspector::dataChangeRequested);
@@ -153,11 +153,11 @@ private slots:
     void choicesLeaveAsSignals()
     {
         AIProjectInspector window;
-        window.setSelectedTask(QModelIndex(), QStringLiteral("T-1"), QStringLiteral("P-OLD"));
+        window.setSelectedTask(QStringLiteral("T-1"), QStringLiteral("P-OLD"));
         QSignalSpy moves(&window, &AIProjectInspector::moveAIItemToAIProjectRequested);
         QSignalSpy writes(&window, &AIProjectInspector::dataChangeRequested);
         window.moveAIItemToAIProject(QStringLiteral("T-1"), QStringLiteral("P-NEW"), QStringLiteral("P-OLD"));
-        window.dataChangedByIndex(QModelIndex(), QString(), QStringLiteral("aiprojects_uid"), QStringLiteral("P-NEW"));
+        window.dataChangedByIndex(QStringLiteral("T-1"), QString(), QStringLiteral("aiprojects_uid"), QStringLiteral("P-NEW"));
         QCOMPARE(moves.size(), 1);
         QCOMPARE(moves.first(), (QList<QVariant>{QStringLiteral("T-1"), QStringLiteral("P-NEW"), QStringLiteral("P-OLD")}));
         QCOMPARE(writes.size(), 1);
