@@ -57,6 +57,11 @@ RowSetup RowScenes::currentSetup() const
 {
     RowSetup setup;
     setup.componentPath = m_view.nodeComponentPath();
+    // A dashboard panel's rows take scenes of the list's setup: a bind
+    // gives each scene the style of the row it shows.
+    const AIActionMapWidget::XA_MapStyles style = m_view.mapStyle();
+    setup.mapStyle =
+        int(style == AIActionMapWidget::XA_MapStyleDashboard ? AIActionMapWidget::XA_MapStyleList : style);
     setup.nodeStyle = m_view._nodeStyle;
     setup.colorMarkerStyle = m_view._colorMarkerStyle;
     setup.notePreviewLines = m_view._notePreviewLines;

@@ -9,7 +9,7 @@ constexpr int KnownSetups = 8;
 
 bool RowSetup::operator==(const RowSetup &other) const
 {
-    return componentPath == other.componentPath && nodeStyle == other.nodeStyle
+    return componentPath == other.componentPath && mapStyle == other.mapStyle && nodeStyle == other.nodeStyle
            && colorMarkerStyle == other.colorMarkerStyle && notePreviewLines == other.notePreviewLines
            && qFuzzyCompare(pixelScale, other.pixelScale) && fontRenderType == other.fontRenderType
            && notesFontName == other.notesFontName && notesFontSize == other.notesFontSize

@@ -5,12 +5,11 @@
 #include <QVector>
 
 // Everything a row scene takes at its creation: a scene made for one setup
-// shows rows of that setup only. The map style is not among them: a scene
-// takes that of each row it shows (a list's row and a dashboard panel's
-// share their scenes).
+// shows rows of that setup only.
 struct RowSetup
 {
     QString componentPath;
+    int mapStyle = 0;
     int nodeStyle = 0;
     int colorMarkerStyle = 0;
     int notePreviewLines = 0;
