@@ -844,10 +844,18 @@ ActionModel::RepeatPlacement ActionModel::repeatPlacement(QSqlDatabase db, const
     if (!ask.wanted)
         return placement;
 
+    // Occurrences that exist as tasks, by task and stored time. A short list
+    // that stops looking after its first rows reads those of each task it
+    // looks at; the others, those of the whole window at once.
+    const bool eachTasksOwn = ask.rowLimit > 0 && reach.onTopRows > 0;
     QSet<QString> materialised;
-    SqlRunner::readEach(db, ask.materialised, [&materialised](const SqlTextRow &row) {
-        materialised.insert(row.text(0).toString() + QLatin1Char('\n') + row.text(1).toString());
-    });
+    const auto readMaterialised = [&db, &materialised](const SqlStatement &statement) {
+        SqlRunner::readEach(db, statement, [&materialised](const SqlTextRow &row) {
+            materialised.insert(row.text(0).toString() + QLatin1Char('\n') + row.text(1).toString());
+        });
+    };
+    if (!eachTasksOwn)
+        readMaterialised(ask.materialised);
     QSet<QString> linkedToScopeContext;
     if (ask.scopeContext) {
         const QStringList linked = SqlRunner::column(db, ask.linkedToScopeContext);
@@ -866,7 +874,7 @@ ActionModel::RepeatPlacement ActionModel::repeatPlacement(QSqlDatabase db, const
     QVector<RowValues> afterLastFirst;
     QVector<RowValues> templatesLastFirst;
     int ownRowsUnseen = reach.ownRowsRead ? reach.ownRowsRead->size() : 0;
-    SqlRunner::readEach(db, ask.repeating, [&](SqlTextRow &row) {
+    const auto placeTask = [&](SqlTextRow &row) {
         // Past the rows wanted, a task matters only for its own row read
         // (the statement reads the uid first); with each of those seen, no
         // other task is read.
@@ -908,6 +916,8 @@ ActionModel::RepeatPlacement ActionModel::repeatPlacement(QSqlDatabase db, const
                 movedToTemplates = true;
             }
             qCDebug(lcData) << "LOOPING FOR REPETITIONS:" << values.at(NameColumn);
+            if (eachTasksOwn && !occurrences.isEmpty())
+                readMaterialised(ActionModelQuery::materialisedOccurrencesSQL(ask.from, ask.till, taskUID));
             for (const QString &occurrenceText : qAsConst(occurrences)) {
                 QDate occurrenceDay;
                 QTime occurrenceTime;
@@ -943,7 +953,20 @@ ActionModel::RepeatPlacement ActionModel::repeatPlacement(QSqlDatabase db, const
         if (ownRowOut)
             placement.ownRowsOut << taskUID;
         std::copy(onTop.crbegin(), onTop.crend(), std::back_inserter(placement.onTop));
-    });
+    };
+    if (eachTasksOwn) {
+        // A task's stored occurrences are read while no other statement is
+        // (a server's connection reads one at a time): the tasks come first.
+        QVector<SqlTextRow> tasks;
+        SqlRunner::readEach(db, ask.repeating, [&tasks](const SqlTextRow &row) { tasks << row; });
+        for (SqlTextRow &row : tasks) {
+            placeTask(row);
+            if (row.readingStopped())
+                break;
+        }
+    } else {
+        SqlRunner::readEach(db, ask.repeating, placeTask);
+    }
     std::copy(afterLastFirst.crbegin(), afterLastFirst.crend(), std::back_inserter(placement.after));
     std::copy(templatesLastFirst.crbegin(), templatesLastFirst.crend(), std::back_inserter(placement.templates));
     // A short list keeps the rows it begins with (the occurrences on top),

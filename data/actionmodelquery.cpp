@@ -637,13 +637,19 @@ SqlStatement ActionModelQuery::repeatingTasksSQL(const QDateTime &fromDate, cons
     return sql;
 }
 
-SqlStatement ActionModelQuery::materialisedOccurrencesSQL(const QDateTime &fromDate, const QDateTime &tillDate) const
+SqlStatement ActionModelQuery::materialisedOccurrencesSQL(const QDateTime &fromDate, const QDateTime &tillDate,
+                                                          const QString &taskUID)
 {
     // A day on either side: occurrences keep their task's time of day.
-    return SqlStatement(QStringLiteral("select repeat_super_uid, repeat_dt from aiitems where repeat_super_uid is not null"
-                                       " and repeat_super_uid <> '' and repeat_dt >= ? and repeat_dt <= ?"),
-                        {sqlDate(QDateTime(fromDate.date().addDays(-1), QTime(0, 0))),
-                         sqlDate(QDateTime(tillDate.date().addDays(2), QTime(0, 0)))});
+    SqlStatement sql(QStringLiteral("select repeat_super_uid, repeat_dt from aiitems where "));
+    if (taskUID.isEmpty())
+        append(sql, QStringLiteral("repeat_super_uid is not null and repeat_super_uid <> ''"));
+    else
+        append(sql, QStringLiteral("repeat_super_uid = ?"), {taskUID});
+    append(sql, QStringLiteral(" and repeat_dt >= ? and repeat_dt <= ?"),
+           {sqlDate(QDateTime(fromDate.date().addDays(-1), QTime(0, 0))),
+            sqlDate(QDateTime(tillDate.date().addDays(2), QTime(0, 0)))});
+    return sql;
 }
 
 SqlStatement ActionModelQuery::recentlyCompletedSQL(const QString &projectUID, const QString &searchstring,

@@ -72,7 +72,9 @@ public:
     // A search keeps the repeating tasks it finds, as it keeps the other rows.
     SqlStatement repeatingTasksSQL(const QDateTime &fromDate, const QDateTime &tillDate, int completedflag,
                                    int authenticationLevel, const QString &searchstring = QString()) const;
-    SqlStatement materialisedOccurrencesSQL(const QDateTime &fromDate, const QDateTime &tillDate) const;
+    // The stored occurrences of the window, of every task or of one.
+    static SqlStatement materialisedOccurrencesSQL(const QDateTime &fromDate, const QDateTime &tillDate,
+                                                   const QString &taskUID = QString());
     SqlStatement recentlyCompletedSQL(const QString &projectUID, const QString &searchstring,
                                       int authenticationLevel) const;
     SqlStatement tasksLinkedToContextSQL(const QString &contextUID) const;

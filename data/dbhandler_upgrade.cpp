@@ -202,7 +202,8 @@ struct VersionUpgrade
 const QStringList IndexesAddedToTheCurrentVersion = {
     QStringLiteral("aiitems_open_counts"), QStringLiteral("aiitems_super_uid"),
     QStringLiteral("aiitemcontext_item_counts"), QStringLiteral("aiitems_repeat"), QStringLiteral("aiitems_repeat_dt"),
-    QStringLiteral("aiitems_end_dt"), QStringLiteral("aiitems_list_order"), QStringLiteral("aiitems_open_review")};
+    QStringLiteral("aiitems_end_dt"), QStringLiteral("aiitems_list_order"), QStringLiteral("aiitems_open_review"),
+    QStringLiteral("aiitems_repeat_occurrences")};
 
 bool addIndexesAddedToTheCurrentVersion(QSqlDatabase db)
 {

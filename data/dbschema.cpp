@@ -166,6 +166,9 @@ QList<DBTable> buildTables()
           // Added for the review lists: their repeating tasks and stored occurrences.
           {QStringLiteral("aiitems_repeat"), QStringLiteral("repeat")},
           {QStringLiteral("aiitems_repeat_dt"), QStringLiteral("repeat_dt")},
+          // A short review list's stored occurrences, of the few tasks it
+          // looks at, without those of every task over years of history.
+          {QStringLiteral("aiitems_repeat_occurrences"), QStringLiteral("repeat_super_uid, repeat_dt")},
           // And for the dashboard's charts: tasks due in a period.
           {QStringLiteral("aiitems_end_dt"), QStringLiteral("end_dt")},
           // The overdue lists' open tasks by their review dates, without

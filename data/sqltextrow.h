@@ -16,6 +16,7 @@ public:
     // A reader that has every row it wants asks for no other: the statement
     // ends after this row.
     void stopReading() { m_stopped = true; }
+    bool readingStopped() const { return m_stopped; }
 
     // The text of a value as a driver gives it.
     static QVariant textOf(const QVariant &value);

@@ -151,7 +151,7 @@ QQuickItem *AIActionMapWidget::createRowScene(quint64 kind)
         }
     }
 
-    callScene(node, "setMapStyle", {_rowScenes.setup().mapStyle});
+    callScene(node, "setMapStyle", {int(mapStyle())});
     callScene(node, "setNodeStyle", {_rowScenes.setup().nodeStyle});
     callScene(node, "setColorMarkerStyle", {_rowScenes.setup().colorMarkerStyle});
     if (viewStyle().drawsMap)

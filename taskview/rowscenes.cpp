@@ -57,7 +57,11 @@ RowSetup RowScenes::currentSetup() const
 {
     RowSetup setup;
     setup.componentPath = m_view.nodeComponentPath();
-    setup.mapStyle = int(m_view.mapStyle());
+    // A dashboard panel's rows take scenes of the list's setup: a bind
+    // gives each scene the style of the row it shows.
+    const AIActionMapWidget::XA_MapStyles style = m_view.mapStyle();
+    setup.mapStyle =
+        int(style == AIActionMapWidget::XA_MapStyleDashboard ? AIActionMapWidget::XA_MapStyleList : style);
     setup.nodeStyle = m_view._nodeStyle;
     setup.colorMarkerStyle = m_view._colorMarkerStyle;
     setup.notePreviewLines = m_view._notePreviewLines;
@@ -181,6 +185,11 @@ void RowScenes::bind(QQuickItem *scene, const RowRecord &record, bool fresh)
             m_view.callScene(scene, "hideAccessoryButtons");
         resetState(scene, "itemCollapseIsTemporaryForDrag", false);
     }
+    // A scene that showed a row of another style (a list's, in a dashboard
+    // panel) takes the style of this one.
+    const int style = int(m_view.mapStyle());
+    if (SceneProperties::read(scene, "mapStyle").toInt() != style)
+        m_view.callScene(scene, "setMapStyle", {style});
     // The values it gets now are the model's: a reset marked them loading.
     resetState(scene, "itemIsLoading", false);
     if (fresh) {

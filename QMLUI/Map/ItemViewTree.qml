@@ -16,7 +16,7 @@ Rectangle {
     property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
     property int uiStyle: 0
     property int _globalFontRenderType: Text.NativeRendering
-    property int _itemContainerWidth: 300 * pixelScaleFactor
+    property int _itemContainerWidth: RowParts.unlistedSizes.containerWidth * pixelScaleFactor
     property int _itemLevel: 0
     property bool itemIsReadOnly: false
     property bool isFlatModel: true
@@ -142,7 +142,7 @@ Rectangle {
     property int colorMarkerStyle: 0
     property bool layoutExpanded: qtLayoutExpanded
     property int layoutDisplayNotePreviewLines: qtLayoutDisplayNotePreviewLines
-    property int titleHeight: 14 * pixelScaleFactor
+    property int titleHeight: RowParts.unlistedSizes.titleHeight * pixelScaleFactor
 
     // State flags.
     property bool isSelected: false
@@ -268,7 +268,11 @@ Rectangle {
         setMapStyle(mapStyle)
     }
 
+    // A row goes from a list to a panel and back in the same scene: each
+    // style sizes it as it would a new one.
     function setMapStyle(style) {
+        if (mapStyle === 2 && style !== 2)
+            takeUnlistedSizes_()
         mapStyle = style
         if (style !== 2)
             return
@@ -282,6 +286,15 @@ Rectangle {
             rowHeight += lineSize * 1.2 * layoutDisplayNotePreviewLines + 5 * pixelScaleFactor
         }
         height = rowHeight + platformHeightAdjust()
+    }
+
+    // What the list set goes back to what follows the scale.
+    function takeUnlistedSizes_() {
+        var sizes = RowParts.unlistedSizes
+        height = Qt.binding(function () { return sizes.height * pixelScaleFactor })
+        titleHeight = Qt.binding(function () { return sizes.titleHeight * pixelScaleFactor })
+        _itemContainerWidth = Qt.binding(function () { return sizes.containerWidth * pixelScaleFactor })
+        _itemLevel = 0
     }
 
     function platformHeightAdjust() {
@@ -524,7 +537,7 @@ Rectangle {
     border.width: 0
     focus: true
     width: 300 * pixelScaleFactor
-    height: 40 * pixelScaleFactor
+    height: RowParts.unlistedSizes.height * pixelScaleFactor
 
     onItemTitleChanged: mirrorTitle_()
     // The preview takes lines of its own.

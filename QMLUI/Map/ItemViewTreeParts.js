@@ -11,6 +11,10 @@ var nodeLooks = {
     2: { radius: 0, color: "white", line: false }
 }
 
+// The sizes of a row before a list sizes it, in unscaled pixels: those a
+// panel's row keeps.
+var unlistedSizes = { height: 40, titleHeight: 14, containerWidth: 300 }
+
 // The colours of a task row: every text it draws and what lies under each.
 // A row's texts lie on its body (the frame's colour over the list's
 // background) or on a part of their own over the body; a completed or

@@ -382,11 +382,7 @@ private slots:
         QVERIFY(db.commit());
         const std::unique_ptr<ActionModel> list = showGardenAsList();
         QVERIFY(list);
-        QList<QPointer<QQuickItem>> scenes;
-        for (int record = 1; record < m_controller->rowRecords().size(); ++record) {
-            if (QQuickItem *scene = m_controller->nodeForUID(m_controller->rowRecords().at(record).uid))
-                scenes << scene;
-        }
+        const QList<QPointer<QQuickItem>> scenes = rowScenesInContainer();
         QVERIFY2(scenes.size() > 10, qPrintable(QString::number(scenes.size())));
 
         DashboardTiles::store({Today});
@@ -398,9 +394,51 @@ private slots:
         QTRY_VERIFY(!m_controller->rowsPending());
         QTRY_COMPARE(m_controller->rowScenesAlive(), 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The panel's row took one of the list's scenes; the others are gone.
+        QQuickItem *panelRow = m_controller->nodeForUID(TodayTask);
+        QVERIFY(panelRow);
+        QVERIFY(scenes.contains(panelRow));
         for (const QPointer<QQuickItem> &scene : qAsConst(scenes))
-            QVERIFY(!scene);
-        QVERIFY(m_controller->nodeForUID(TodayTask));
+            QVERIFY(!scene || scene == panelRow);
+    }
+
+    // A panel's row takes a scene the list before left, and the list shown
+    // again takes the panel's: each looks as it does in a scene made for it.
+    void panelAndListRowsShareTheirScenes()
+    {
+        QVERIFY(!addGardenTasks(QStringLiteral("Shared"), 6).isEmpty());
+        DashboardTiles::store({Today});
+        showDashboard();
+        const QVariantMap newPanelRow = rowLook(m_controller->nodeForUID(TodayTask));
+        QVERIFY(!newPanelRow.isEmpty());
+        reopen(ContainerOptions());
+
+        std::unique_ptr<ActionModel> list = showGardenAsList();
+        QVERIFY(list);
+        QHash<QString, QVariantMap> newListRows;
+        for (QQuickItem *row : m_controller->nodeList()) {
+            if (row->isVisible() && !row->property("itemUID").toString().isEmpty())
+                newListRows.insert(row->property("itemUID").toString(), rowLook(row));
+        }
+        const QList<QPointer<QQuickItem>> listScenes = rowScenesInContainer();
+        QVERIFY(newListRows.contains(TodayTask));
+
+        showDashboard();
+        QPointer<QQuickItem> panelRow = m_controller->nodeForUID(TodayTask);
+        QVERIFY(panelRow && panel(Today) && panel(Today)->isAncestorOf(panelRow));
+        QVERIFY2(listScenes.contains(panelRow), "the panel's row got a new scene while the list's were spare");
+        QCOMPARE(rowLook(panelRow), newPanelRow);
+
+        list = showGardenAsList();
+        QVERIFY(list);
+        bool panelSceneTaken = false;
+        for (auto it = newListRows.cbegin(); it != newListRows.cend(); ++it) {
+            QQuickItem *row = m_controller->nodeForUID(it.key());
+            QVERIFY2(row && row->isVisible(), qPrintable(it.key()));
+            QCOMPARE(rowLook(row), it.value());
+            panelSceneTaken = panelSceneTaken || row == panelRow;
+        }
+        QVERIFY2(panelSceneTaken, "no list row took the panel's scene");
     }
 
     // A build after a tile change shows its panels' rows in the scenes the
@@ -1142,6 +1180,8 @@ private:
         std::unique_ptr<ActionModel> list = garden.build(TestDatabase::master());
         if (!list)
             return nullptr;
+        // A project of the user's, open to edits as the dashboard's panels are.
+        m_controller->setReadOnly(false);
         m_controller->setModel(list.get());
         if (!QTest::qWaitFor([this] { return !m_controller->rowsPending(); }))
             return nullptr;
@@ -1180,6 +1220,28 @@ private:
             lists.insert(list);
         }
         return scenes;
+    }
+
+    // Every row scene of the view, bound or spare.
+    QList<QPointer<QQuickItem>> rowScenesInContainer() const
+    {
+        QList<QPointer<QQuickItem>> scenes;
+        for (QQuickItem *item : m_scene->item("mapContainer")->childItems()) {
+            if (QByteArray(item->metaObject()->className()).startsWith("ItemViewTree"))
+                scenes << item;
+        }
+        return scenes;
+    }
+
+    // What a row's style decides of its scene.
+    static QVariantMap rowLook(const QQuickItem *row)
+    {
+        QVariantMap look;
+        if (!row)
+            return look;
+        for (const char *name : {"mapStyle", "width", "height", "titleHeight", "_itemContainerWidth", "_itemLevel"})
+            look.insert(QString::fromLatin1(name), row->property(name));
+        return look;
     }
 
     QQuickItem *panel(const QString &uid) const

@@ -335,7 +335,7 @@ void TestSchemaUpgrade::aLibraryOfThisVersionGetsTheIndexesAddedToIt_data()
     QTest::addColumn<QString>("backend");
     QTest::addColumn<QString>("index");
     for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
-        for (const char *index : {"aiitems_list_order", "aiitems_open_review"})
+        for (const char *index : {"aiitems_list_order", "aiitems_open_review", "aiitems_repeat_occurrences"})
             QTest::addRow("%s, %s", backend, index) << QString::fromLatin1(backend) << QString::fromLatin1(index);
     }
 }

@@ -2,6 +2,7 @@
 #include "backgroundreader.h"
 #include "calendarbarlist.h"
 #include "reserveduids.h"
+#include "sqlrunner.h"
 #include "sqldialect.h"
 #include "statementcounter.h"
 #include "taskfixture.h"
@@ -213,6 +214,8 @@ private slots:
     void theInboxsFirstRowsAreReadInTheirOrder();
     void overdueListsReadTheOpenTasksAlongTheirOwnIndex_data();
     void overdueListsReadTheOpenTasksAlongTheirOwnIndex();
+    void aTasksStoredOccurrencesAreReadAlongTheirOwnIndex_data();
+    void aTasksStoredOccurrencesAreReadAlongTheirOwnIndex();
 };
 
 void TestActionModelBackground::listsWhatALoadNowLists_data()
@@ -798,6 +801,54 @@ void TestActionModelBackground::overdueListsReadTheOpenTasksAlongTheirOwnIndex()
     listed.sort();
     overdue.sort();
     QCOMPARE(listed, overdue);
+}
+
+void TestActionModelBackground::aTasksStoredOccurrencesAreReadAlongTheirOwnIndex_data()
+{
+    QTest::addColumn<QString>("backend");
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL})
+        QTest::newRow(backend) << QString::fromLatin1(backend);
+}
+
+// A short review list reads the stored occurrences of each repeating task it
+// looks at: those of one task over the Overdue list's whole past come along
+// an index of their own, not through every task's of years of history.
+void TestActionModelBackground::aTasksStoredOccurrencesAreReadAlongTheirOwnIndex()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    constexpr int Series = 40;
+    constexpr int StoredPerSeries = 100;
+    bool ok = db.transaction();
+    for (int series = 0; series < Series && ok; ++series) {
+        for (int day = 0; day < StoredPerSeries && ok; ++day) {
+            Task stored = task(qPrintable(QStringLiteral("S%1-%2").arg(series).arg(day)), ReservedUID::Inbox.data());
+            stored.repeatSuperUID = QStringLiteral("S%1").arg(series);
+            stored.repeatDate = at(-1 - day * 7, 9);
+            stored.review = stored.repeatDate;
+            stored.completed = stored.repeatDate;
+            ok = insertTask(db, stored);
+        }
+    }
+    QVERIFY(ok && db.commit());
+    if (backend == QLatin1String(TestDatabase::PostgreSQL)) {
+        QSqlQuery analyze(db);
+        QVERIFY2(analyze.exec(QStringLiteral("analyze aiitems")), qPrintable(analyze.lastError().text()));
+    }
+
+    const QString overdue = QString(ReservedUID::ReviewOverdue);
+    const SqlStatement ofOne = ActionModelQuery::materialisedOccurrencesSQL(
+        ActionModelQuery::reviewStartDateForReviewUID(overdue), ActionModelQuery::reviewEndDateForReviewUID(overdue),
+        QStringLiteral("S7"));
+    const QString plan = planOf(db, ofOne);
+    QVERIFY2(plan.contains(QStringLiteral("aiitems_repeat_occurrences")), qPrintable(plan));
+    QStringList read;
+    QVERIFY(SqlRunner::readEach(db, ofOne, [&read](const SqlTextRow &row) { read << row.text(0).toString(); }));
+    QCOMPARE(read.size(), StoredPerSeries);
+    read.removeDuplicates();
+    QCOMPARE(read, QStringList{QStringLiteral("S7")});
 }
 
 QUORVANE_TEST_MAIN(TestActionModelBackground)

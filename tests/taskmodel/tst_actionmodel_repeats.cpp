@@ -297,6 +297,8 @@ void TestActionModelRepeats::anUndatedTaskRepeatsFromToday_data()
         QTest::addRow("%s: ended yesterday", backend) << name << ended << nextSteps(3) << false << QStringList{};
         QTest::addRow("%s: Today", backend)
             << name << daily << reviewList("INTERNAL REVIEW TODAY") << false << QStringList{"U@0"};
+        QTest::addRow("%s: Today, today's stored", backend)
+            << name << daily << reviewList("INTERNAL REVIEW TODAY") << true << QStringList{"U-0"};
         QTest::addRow("%s: never overdue", backend)
             << name << daily << reviewList("INTERNAL REVIEW OVERDUE") << false << QStringList{};
     }
