@@ -14,11 +14,13 @@
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 // One shared call log for both controller stand-ins, so a test sees the
@@ -331,6 +333,28 @@ private:
     CallLog *m_log;
 };
 
+// Makes what a scene loads asynchronously whole at the next turn of the
+// event loop. The window's own controller spends a part of each frame on it,
+// to keep the frames coming; a test draws no frames anyone waits for.
+class WholeIncubation : public QObject, public QQmlIncubationController
+{
+protected:
+    void incubatingObjectCountChanged(int count) override
+    {
+        if (count > 0 && !m_queued) {
+            m_queued = true;
+            QMetaObject::invokeMethod(this, [this] {
+                m_queued = false;
+                incubateWhile(&m_always);
+            }, Qt::QueuedConnection);
+        }
+    }
+
+private:
+    bool m_queued = false;
+    std::atomic<bool> m_always{true};
+};
+
 // Settings of one container scene: screen scale, platform name, window size
 // and the start-up values of the docks.
 struct ContainerOptions
@@ -380,6 +404,7 @@ public:
             for (const QQmlError &error : errors)
                 SceneWarnings::add(error.toString());
         });
+        engine.setIncubationController(&incubation);
         engine.load(QUrl(mainQMLFileURL()));
         window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
         if (!window)
@@ -398,6 +423,10 @@ public:
         if (auto *recording = qobject_cast<RecordingTaskController *>(taskView ? taskView : &taskController))
             recording->sceneRoot = root;
         QTRY_COMPARE_WITH_TIMEOUT(root->size().toSize(), options.windowSize, 5000);
+        // The container shows once the window drew it.
+        QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
+        window->update();
+        QVERIFY(drawn.wait(5000));
     }
 
     // Once per process, before any scene exists.
@@ -442,6 +471,7 @@ public:
     XAGlobalsHandler globals;
     PreferencesHandler preferences;
     MainWindowQMLIntegrated mainController;
+    WholeIncubation incubation;
     QQmlApplicationEngine engine;
     QQuickWindow *window = nullptr;
     QQuickItem *root = nullptr;

@@ -468,11 +468,14 @@ private:
     }
 
     // One step of the pointer, then a frame: the list lays out the rows a
-    // drag moved before the next step, as it does between a user's moves.
+    // drag moved before the next step, as it does between a user's moves. A
+    // step that changes nothing on show draws no frame, and waits a frame's
+    // time.
     void moveMouse(const QPoint &pointer)
     {
         QTest::mouseMove(m_scene->window, pointer);
-        QTest::qWait(FrameMs);
+        QSignalSpy drawn(m_scene->window, &QQuickWindow::frameSwapped);
+        drawn.wait(FrameMs);
     }
 
     // Picks a row up with the mouse and moves it until the drag's hot spot

@@ -28,20 +28,42 @@ inline QDateTime at(int days, int hour, int minute = 0)
     return QDateTime(QDate::currentDate().addDays(days), QTime(hour, minute));
 }
 
+// One statement prepared once and run with the values of each row; a
+// fixture of many rows spends its time on the rows, not on the statement.
+class Statement
+{
+public:
+    Statement(QSqlDatabase db, const QString &sql)
+        : m_query(db)
+        , m_sql(sql)
+    {
+        m_prepared = m_query.prepare(sql);
+        if (!m_prepared)
+            qWarning() << "prepare failed:" << sql << m_query.lastError().text();
+    }
+
+    bool run(const QVariantList &values)
+    {
+        if (!m_prepared)
+            return false;
+        for (int i = 0; i < values.size(); ++i)
+            m_query.bindValue(i, values.at(i));
+        if (!m_query.exec()) {
+            qWarning() << "fixture statement failed:" << m_sql << m_query.lastError().text();
+            return false;
+        }
+        return true;
+    }
+
+private:
+    QSqlQuery m_query;
+    QString m_sql;
+    bool m_prepared = false;
+};
+
 inline bool exec(QSqlDatabase db, const QString &sql, const QVariantList &values = {})
 {
-    QSqlQuery query(db);
-    if (!query.prepare(sql)) {
-        qWarning() << "prepare failed:" << sql << query.lastError().text();
-        return false;
-    }
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        qWarning() << "fixture statement failed:" << sql << query.lastError().text();
-        return false;
-    }
-    return true;
+    return Statement(db, sql).run(values);
 }
 
 struct Task
@@ -86,18 +108,36 @@ inline QVariant textOrNull(const QString &text)
     return text.isEmpty() ? nullText() : QVariant(text);
 }
 
+// Inserts tasks through one prepared statement.
+class TaskInserter
+{
+public:
+    explicit TaskInserter(QSqlDatabase db)
+        : m_insert(db, QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, priority, flagged, "
+                                      "protectionlevel, review_dt, start_dt, end_dt, completed_dt, deleted_flag, "
+                                      "repeat, duration, task_type, super_uid, repeat_super_uid, repeat_dt, comment, "
+                                      "location, delegatedto, created_dt) "
+                                      "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+    {
+    }
+
+    bool insert(const Task &task)
+    {
+        return m_insert.run({task.uid, task.project, task.name, task.priority, task.flagged, task.protection,
+                             dateValue(task.review), dateValue(task.start), dateValue(task.end),
+                             dateValue(task.completed), task.deleted, textOrNull(task.repeat), task.duration,
+                             task.taskType, textOrNull(task.superUID), textOrNull(task.repeatSuperUID),
+                             dateValue(task.repeatDate), textOrNull(task.comment), textOrNull(task.location),
+                             task.delegatedto, dateValue(task.created)});
+    }
+
+private:
+    Statement m_insert;
+};
+
 inline bool insertTask(QSqlDatabase db, const Task &task)
 {
-    return exec(db,
-                QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, priority, flagged, protectionlevel, "
-                               "review_dt, start_dt, end_dt, completed_dt, deleted_flag, repeat, duration, task_type, "
-                               "super_uid, repeat_super_uid, repeat_dt, comment, location, delegatedto, created_dt) "
-                               "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {task.uid, task.project, task.name, task.priority, task.flagged, task.protection,
-                 dateValue(task.review), dateValue(task.start), dateValue(task.end), dateValue(task.completed),
-                 task.deleted, textOrNull(task.repeat), task.duration, task.taskType, textOrNull(task.superUID),
-                 textOrNull(task.repeatSuperUID), dateValue(task.repeatDate), textOrNull(task.comment),
-                 textOrNull(task.location), task.delegatedto, dateValue(task.created)});
+    return TaskInserter(db).insert(task);
 }
 
 inline bool insertProject(QSqlDatabase db, const QString &uid, const QString &name, const QString &superUID = QString(),

@@ -102,6 +102,7 @@ bool buildLongList(QSqlDatabase db)
 {
     bool ok = db.transaction() && insertProject(db, QStringLiteral("P-LONG"), QStringLiteral("Long"))
         && insertContext(db, QStringLiteral("C-LONG"), QStringLiteral("Long context"));
+    TaskInserter inserter(db);
     for (int i = 0; i < 150 && ok; ++i) {
         const QByteArray top = "L" + QByteArray::number(i);
         Task parent = task(top.constData(), "P-LONG");
@@ -109,14 +110,13 @@ bool buildLongList(QSqlDatabase db)
         parent.flagged = i % 9 == 0 ? 1 : 0;
         if (i == 7)
             parent.completed = at(-1, 10);
-        ok = insertTask(db, parent) && linkContext(db, parent.uid, QStringLiteral("C-LONG"));
+        ok = inserter.insert(parent) && linkContext(db, parent.uid, QStringLiteral("C-LONG"));
         for (int sub = 0; sub < 2 && ok; ++sub) {
             const QByteArray child = top + "-" + QByteArray::number(sub);
             Task below = task(child.constData(), "P-LONG", top.constData());
             if (i % 5 == 0 && sub == 1)
                 below.completed = at(-2, 10);
-            ok = insertTask(db, below)
-                && insertTask(db, task((child + "-0").constData(), "P-LONG", child.constData()));
+            ok = inserter.insert(below) && inserter.insert(task((child + "-0").constData(), "P-LONG", child.constData()));
         }
     }
     return ok && db.commit();
@@ -705,6 +705,7 @@ void TestActionModelBackground::theInboxsFirstRowsAreReadInTheirOrder()
     QSqlDatabase db = TestDatabase::master();
     constexpr int Tasks = 4000;
     bool ok = db.transaction();
+    TaskInserter inserter(db);
     for (int i = 0; i < Tasks && ok; ++i) {
         const QByteArray uid = "IN" + QByteArray::number(i);
         // Every fourth task below the one before it.
@@ -716,7 +717,7 @@ void TestActionModelBackground::theInboxsFirstRowsAreReadInTheirOrder()
             each.completed = at(-(i % 30), 10);
         if (i % 2 == 0)
             each.review = at(i % 40, 9);
-        ok = insertTask(db, each);
+        ok = inserter.insert(each);
     }
     QVERIFY(ok && db.commit());
     const bool postgres = backend == QLatin1String(TestDatabase::PostgreSQL);
@@ -769,6 +770,7 @@ void TestActionModelBackground::overdueListsReadTheOpenTasksAlongTheirOwnIndex()
     constexpr int OpenAhead = 300;
     bool ok = db.transaction();
     QStringList overdue;
+    TaskInserter inserter(db);
     for (int i = 0; i < Done + OpenOverdue + OpenAhead && ok; ++i) {
         Task each = task(QStringLiteral("T%1").arg(i).toUtf8().constData(), ReservedUID::Inbox.data());
         if (i < Done) {
@@ -780,7 +782,7 @@ void TestActionModelBackground::overdueListsReadTheOpenTasksAlongTheirOwnIndex()
         } else {
             each.review = at(1 + i % 60, 9);
         }
-        ok = insertTask(db, each);
+        ok = inserter.insert(each);
     }
     QVERIFY(ok && db.commit());
     const bool postgres = backend == QLatin1String(TestDatabase::PostgreSQL);
@@ -873,11 +875,12 @@ void TestActionModelBackground::theProjectsNamesComeWithTheRows()
     constexpr int Projects = 2000;
     QSqlDatabase db = TestDatabase::master();
     bool ok = db.transaction();
+    TaskInserter inserter(db);
     for (int p = 0; p < Projects && ok; ++p) {
         const QString project = QStringLiteral("P-MANY-%1").arg(p);
         ok = insertProject(db, project, QStringLiteral("Many projects %1").arg(p))
-            && insertTask(db, task(qPrintable(project + QStringLiteral("-T")), qPrintable(project), "",
-                                   qPrintable(QStringLiteral("Many tasks %1").arg(p))));
+            && inserter.insert(task(qPrintable(project + QStringLiteral("-T")), qPrintable(project), "",
+                                    qPrintable(QStringLiteral("Many tasks %1").arg(p))));
     }
     QVERIFY(ok && db.commit());
     ViewCase search;

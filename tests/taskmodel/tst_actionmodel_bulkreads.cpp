@@ -84,11 +84,12 @@ private slots:
         QStringList uids;
         Task task;
         task.project = QStringLiteral("GLOBAL INBOX");
+        TaskInserter inserter(db);
         for (int i = 0; i < 620; ++i) {
             task.uid = QStringLiteral("T-%1").arg(i);
             task.name = task.uid;
             uids << task.uid;
-            QVERIFY(insertTask(db, task));
+            QVERIFY(inserter.insert(task));
             for (int c = 0; c < i % 5 && c < contexts.size(); ++c)
                 QVERIFY(linkContext(db, task.uid, contexts.at(c), roles.at((i + c) % roles.size()), (i + c) % 7 == 0));
         }

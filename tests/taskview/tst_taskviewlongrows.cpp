@@ -47,6 +47,7 @@ bool insertTasks(QSqlDatabase db, const QString &project, int count, int groupOf
 {
     using namespace TaskFixture;
     bool ok = insertProject(db, project, project);
+    TaskInserter inserter(db);
     for (int i = 0; i < count && ok; ++i) {
         Task task;
         task.uid = taskUID(project, i);
@@ -54,7 +55,7 @@ bool insertTasks(QSqlDatabase db, const QString &project, int count, int groupOf
         task.project = project;
         if (groupOf > 1 && i % groupOf != 0)
             task.superUID = taskUID(project, i - i % groupOf);
-        ok = insertTask(db, task);
+        ok = inserter.insert(task);
     }
     return ok;
 }
@@ -70,9 +71,9 @@ bool buildLongProjects(QSqlDatabase db)
     }
     ok = ok && insertTasks(db, WideProject, 1 + WideChildren + TasksAfterWide, 1)
         && insertTasks(db, FollowedProject, FollowedTasks, 4);
+    TaskFixture::Statement underWideParent(db, QStringLiteral("update aiitems set super_uid=? where uid=?"));
     for (int i = 1; i <= WideChildren && ok; ++i)
-        ok = TaskFixture::exec(db, QStringLiteral("update aiitems set super_uid=? where uid=?"),
-                               {taskUID(WideProject, 0), taskUID(WideProject, i)});
+        ok = underWideParent.run({taskUID(WideProject, 0), taskUID(WideProject, i)});
     return ok && db.commit();
 }
 
