@@ -807,9 +807,7 @@ void TestActionModelBackground::overdueListsReadTheOpenTasksAlongTheirOwnIndex()
 
 void TestActionModelBackground::aTasksStoredOccurrencesAreReadAlongTheirOwnIndex_data()
 {
-    QTest::addColumn<QString>("backend");
-    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL})
-        QTest::newRow(backend) << QString::fromLatin1(backend);
+    TestDatabase::addBackendRows();
 }
 
 // A short review list reads the stored occurrences of each repeating task it
