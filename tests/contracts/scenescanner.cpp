@@ -10,17 +10,12 @@ const QStringList Keywords = {QStringLiteral("if"),     QStringLiteral("for"),  
                               QStringLiteral("return"), QStringLiteral("typeof"),   QStringLiteral("with"),
                               QStringLiteral("new"),    QStringLiteral("delete"),   QStringLiteral("void")};
 
-bool isIdentifierChar(QChar c)
-{
-    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
-}
-
 // The identifier that ends just before offset (blanks skipped).
 QString wordBefore(const SceneText &scene, int offset)
 {
     const int end = scene.skipBlanksBack(offset);
     int begin = end;
-    while (begin >= 0 && isIdentifierChar(scene.code().at(begin)))
+    while (begin >= 0 && SceneText::isIdentifierChar(scene.code().at(begin)))
         --begin;
     return scene.code().mid(begin + 1, end - begin);
 }
@@ -159,7 +154,7 @@ void SceneScanner::groupUses(const SceneText &scene, Result *result) const
         const int before = scene.skipBlanksBack(open);
         if (before >= 0) {
             const QChar c = scene.code().at(before);
-            if (isIdentifierChar(c) || c == QLatin1Char(')') || c == QLatin1Char(']'))
+            if (SceneText::isIdentifierChar(c) || c == QLatin1Char(')') || c == QLatin1Char(']'))
                 continue;  // the arguments of a call, not a group
         }
         const QString content = scene.code().mid(open + 1, close - open - 1);

@@ -6,11 +6,6 @@ namespace {
 const QString OpenBrackets = QStringLiteral("([{");
 const QString CloseBrackets = QStringLiteral(")]}");
 
-bool isIdentifierChar(QChar c)
-{
-    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
-}
-
 // A "/" starts a regular expression literal where a value is expected, that
 // is after an operator, an opening bracket, a separator or one of these words.
 bool slashStartsRegex(const QString &code, int slash)
@@ -23,15 +18,20 @@ bool slashStartsRegex(const QString &code, int slash)
     const QChar before = code.at(i);
     if (QStringLiteral("(,=:[!&|?{};+-*%<>~^").contains(before))
         return true;
-    if (!isIdentifierChar(before))
+    if (!SceneText::isIdentifierChar(before))
         return false;
     int start = i;
-    while (start > 0 && isIdentifierChar(code.at(start - 1)))
+    while (start > 0 && SceneText::isIdentifierChar(code.at(start - 1)))
         --start;
     const QString word = code.mid(start, i - start + 1);
     return word == QLatin1String("return") || word == QLatin1String("typeof") || word == QLatin1String("case");
 }
 } // namespace
+
+bool SceneText::isIdentifierChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
+}
 
 SceneText::SceneText(const QString &path, const QString &text)
     : m_path(path)

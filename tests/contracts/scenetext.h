@@ -18,6 +18,9 @@ public:
 
     int lineAt(int offset) const;
 
+    // A letter, digit, "_" or "$": a character of a JavaScript identifier.
+    static bool isIdentifierChar(QChar c);
+
     // The offset just past the bracket that closes the one at open ("(",
     // "[" or "{"), counting every kind of bracket; -1 when it never closes.
     int closingBracket(int open) const;
