@@ -70,11 +70,11 @@ bool pillsShow(const QList<QQuickItem *> &pills, const QList<QStringList> &entri
             continue;
         }
         const QStringList &entry = entries.at(shown);
-        if (!pill->isVisible() || pill->property("pillUID").toString() != entry.value(0)
-            || pill->property("pillType").toString() != entry.value(1)
-            || pill->property("pillSubject").toString() != entry.value(2)
-            || pill->property("itemUID").toString() != uid || pill->property("displayForItemUID").toBool() != forItem
-            || pill->property("pillActionEdit").toBool() != actionEdit)
+        using SceneProperties::read;
+        if (!pill->isVisible() || read(pill, "pillUID").toString() != entry.value(0)
+            || read(pill, "pillType").toString() != entry.value(1) || read(pill, "pillSubject").toString() != entry.value(2)
+            || read(pill, "itemUID").toString() != uid || read(pill, "displayForItemUID").toBool() != forItem
+            || read(pill, "pillActionEdit").toBool() != actionEdit)
             return false;
     }
     return true;
@@ -237,14 +237,16 @@ int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &ui
         QQuickItem *pill = count < pills.size() ? pills.at(count) : makePill(container);
         if (!pill)
             break;
+        // A pill of the row shown before often shows the same context: only
+        // what differs is written, as every string written becomes script garbage.
         pill->setObjectName(entry.value(0));
-        pill->setProperty("pixelScaleFactor", pixelScaleFactor());
-        pill->setProperty("pillUID", entry.value(0));
-        pill->setProperty("pillType", entry.value(1));
-        pill->setProperty("pillSubject", entry.value(2));
-        pill->setProperty("displayForItemUID", forItem);
-        pill->setProperty("itemUID", uid);
-        pill->setProperty("pillActionEdit", pillActionEdit);
+        setIfChanged(pill, "pixelScaleFactor", pixelScaleFactor());
+        setIfChanged(pill, "pillUID", entry.value(0));
+        setIfChanged(pill, "pillType", entry.value(1));
+        setIfChanged(pill, "pillSubject", entry.value(2));
+        setIfChanged(pill, "displayForItemUID", forItem);
+        setIfChanged(pill, "itemUID", uid);
+        setIfChanged(pill, "pillActionEdit", pillActionEdit);
         pill->setVisible(true);
         ++count;
     }

@@ -20,11 +20,9 @@ Rectangle {
     property int _itemLevel: 0
     property bool itemIsReadOnly: false
     property bool isFlatModel: true
-    property bool itemIsDragable: !itemIsReadOnly && itemUID !== recentlyCompletedUID_
-                                  && itemUID.indexOf("INTERNAL") !== 0 && itemType === ""
+    property bool itemIsDragable: !itemIsReadOnly && !isInternalRow_ && itemType === ""
     // A read-only task is not dragged, but a click on it still selects it.
-    readonly property bool bodyTakesClicks_: itemIsDragable
-                                             || (itemIsReadOnly && itemType === "" && itemUID.indexOf("INTERNAL") !== 0)
+    readonly property bool bodyTakesClicks_: itemIsDragable || (itemIsReadOnly && itemType === "" && !isInternalRow_)
     property int currentProjectType: qtCurrentProjectType
     // A controller without the touch drag style has no such method.
     property bool mobileDragStyle: QtHandler && QtHandler.uiFeatureMobileDrag ? QtHandler.uiFeatureMobileDrag() : false
@@ -164,6 +162,10 @@ Rectangle {
     property bool swipeOngoing: false
 
     readonly property string recentlyCompletedUID_: "INTERNAL RECENTLY COMPLETED"
+    // What the parts ask of the row's uid: a scene bound to another task
+    // changes neither, so its parts are not evaluated again for the uid.
+    readonly property bool isRecentlyCompleted_: itemUID === recentlyCompletedUID_
+    readonly property bool isInternalRow_: itemUID.indexOf("INTERNAL") === 0
     readonly property string platformName_: XAGlobalsHandler.platformName
     readonly property bool isMobilePlatform_: platformName_ === "ios" || platformName_ === "android"
     readonly property bool isTouchPlatform_: isMobilePlatform_ || platformName_ === "winrt"
@@ -177,9 +179,12 @@ Rectangle {
     }
 
     function setTitle(title) {
-        itemTitle = title
-        // Also when unchanged: a refused edit shows the stored title again.
-        mirrorTitle_()
+        // A changed title reaches the editor through onItemTitleChanged; an
+        // unchanged one too: a refused edit shows the stored title again.
+        if (itemTitle === title)
+            mirrorTitle_()
+        else
+            itemTitle = title
     }
 
     function mirrorTitle_() {
@@ -347,7 +352,7 @@ Rectangle {
             }
         } else {
             widgetFrame.indicatorColor = "White"
-            body = itemUID === recentlyCompletedUID_ ? "transparent" : specialColor
+            body = isRecentlyCompleted_ ? "transparent" : specialColor
         }
         untintedBody_ = body
         // A deleted task's row is tinted red over its own body, light enough
@@ -549,7 +554,7 @@ Rectangle {
         loadBackgroundColor()
         updateSelectionMarker()
     }
-    onItemUIDChanged: loadBackgroundColor()
+    onIsRecentlyCompleted_Changed: loadBackgroundColor()
     // A task moved to the trash keeps its colour index, so this repaints it too.
     onItemDeletedChanged: loadBackgroundColor()
     onIsSelectedChanged: updateSelectionMarker()
@@ -768,7 +773,7 @@ Rectangle {
         radius: itemView.backgroundRadius
         border.width: itemView.isSelected ? 2 * itemView.pixelScaleFactor : itemView.layoutBorderWidth
         border.color: itemView.isSelected ? itemView.selectionColor : "transparent"
-        visible: itemView.itemUID !== itemView.recentlyCompletedUID_ && !itemView.accessoryButtonVisible
+        visible: !itemView.isRecentlyCompleted_ && !itemView.accessoryButtonVisible
     }
 
     // Over the row while it is dragged or held after a long press.
@@ -922,7 +927,7 @@ Rectangle {
         id: expandCollapseIndicator
 
         property int style: 1
-        readonly property bool shown_: itemView.itemHasChildren && itemView.itemUID !== itemView.recentlyCompletedUID_
+        readonly property bool shown_: itemView.itemHasChildren && !itemView.isRecentlyCompleted_
 
         anchors.right: widgetFrame.right
         anchors.rightMargin: itemView.layoutCollapsedIndicatorStyle === 0 ? 0 : 7 * itemView.pixelScaleFactor

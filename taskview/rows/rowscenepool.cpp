@@ -73,11 +73,15 @@ void RowScenePool::unbind(int record, Release release)
     m_spares.insert(m_kindOf.value(scene), scene);
 }
 
-void RowScenePool::parkReleased()
+void RowScenePool::parkReleased(const std::function<bool(const QQuickItem *scene)> &wait)
 {
     for (const QPointer<QQuickItem> &scene : std::exchange(m_unparked, {})) {
         // Only a spare still waiting here: one taken since shows a record.
-        if (scene && m_spares.contains(m_kindOf.value(scene), scene))
+        if (!scene || !m_spares.contains(m_kindOf.value(scene), scene))
+            continue;
+        if (wait && wait(scene))
+            m_unparked.append(scene);
+        else
             m_scenes.park(scene);
     }
 }

@@ -54,8 +54,9 @@ public:
     };
     // The scenes of records `keep` rejects go to the spares, busy ones excepted.
     void releaseWhere(const std::function<bool(int record)> &keep, Release release = Release::Park);
-    // The spares released to be parked later and not bound since are parked now.
-    void parkReleased();
+    // The spares released to be parked later and not bound since are parked
+    // now; those `wait` accepts stay as they are, for a later call.
+    void parkReleased(const std::function<bool(const QQuickItem *scene)> &wait = {});
     // The records changed: each scene moves to the record `map` gives for
     // its old one, or to the spares for -1 (a busy scene whose record is
     // gone is let go when it is done). A moved scene is bound again when the

@@ -138,12 +138,12 @@ void RowsOnShow::markRowsGone()
 {
     m_recordsCurrent = false;
     m_rowsGone = true;
-    m_slices.stop();
+    stopSlices();
 }
 
 void RowsOnShow::rebuild(const QAbstractItemModel &model, const RowRecord &root, const RowRecords::Walk &walk)
 {
-    m_slices.stop();
+    stopSlices();
     ++m_generation;
     // Each scene's row, to find it again among the new records.
     QHash<int, QPair<QString, QString>> shown;
@@ -377,7 +377,7 @@ void RowsOnShow::expand(int record, const QAbstractItemModel &model, const RowRe
 
 void RowsOnShow::clear()
 {
-    m_slices.stop();
+    stopSlices();
     ++m_generation;
     m_rowsGone = false;
     m_built.model = nullptr;
@@ -476,7 +476,7 @@ void RowsOnShow::show()
     // the slices of the timers due in the same turn take what is left of it.
     const ThreadWorkBudget slice(FirstSliceMs);
     const bool done = bindNow && bindAll(false, slice) && bindAll(true, slice);
-    m_rows.parkReleased();
+    parkReleased(done);
     m_boundBefore = m_boundBefore || bindNow;
     m_mostBound = qMax(m_mostBound, m_rows.boundCount());
     m_rows.trimSpares(m_mostBound);
@@ -492,9 +492,33 @@ void RowsOnShow::showSlice()
     const ThreadWorkBudget slice = TurnBudget::slice(SliceMs);
     m_boundBefore = true;
     if (bindAll(false, slice) && bindAll(true, slice)) {
-        m_slices.stop();
+        stopSlices();
         m_mostBound = qMax(m_mostBound, m_rows.boundCount());
+    } else {
+        parkReleased(false);
     }
+}
+
+void RowsOnShow::stopSlices()
+{
+    m_slices.stop();
+    m_rows.parkReleased();
+}
+
+void RowsOnShow::parkReleased(bool all)
+{
+    if (all) {
+        m_rows.parkReleased();
+        return;
+    }
+    // The scenes left over outside the view wait for the margin's rows that
+    // the next slices bind: hidden now, each would be shown again then, which
+    // runs every part's visibility bindings twice and blanks its task twice.
+    // Those inside the view go now: they show another task's values there.
+    const QRectF shown = view();
+    m_rows.parkReleased([&shown](const QQuickItem *scene) {
+        return !shown.intersects(QRectF(scene->position(), QSizeF(scene->width(), scene->height())));
+    });
 }
 
 void RowsOnShow::completeView()

@@ -170,6 +170,11 @@ public:
 
 private:
     void showSlice();
+    // No more slices: the scenes released meanwhile are parked.
+    void stopSlices();
+    // Parks the scenes released and not bound since: all of them, or only
+    // those inside the view while slices still bind the margin's rows.
+    void parkReleased(bool all);
     // Runs a change of the records that follows the model's rows (false:
     // none could) and keeps the scenes with their rows.
     bool followRows(const QAbstractItemModel &model, const RowRecords::Walk &walk,

@@ -154,6 +154,35 @@ private slots:
         QCOMPARE(m_fixture->binds, (QStringList{"0", "1", "2", "3", "10", "11"}));
     }
 
+    // Released scenes asked to wait stay as they are, for records coming
+    // later, and a later call parks those no record took since; the others
+    // are parked at once.
+    void releasedScenesAskedToWaitAreParkedByALaterCall()
+    {
+        RowScenePool &pool = m_fixture->pool;
+        for (int record = 0; record < 4; ++record)
+            pool.bind(record);
+        QQuickItem *goesNow = pool.sceneOf(0);
+        pool.releaseWhere([](int) { return false; }, RowScenePool::Release::ParkLater);
+        pool.parkReleased([goesNow](const QQuickItem *scene) { return scene != goesNow; });
+        QCOMPARE(m_fixture->parked, QList<QQuickItem *>{goesNow});
+        QVERIFY(!goesNow->isVisible());
+        // A record coming takes a waiting scene before the parked one.
+        QQuickItem *taken = pool.bind(10);
+        QVERIFY(taken != goesNow);
+        QVERIFY(taken->isVisible());
+        pool.parkReleased();
+        QCOMPARE(m_fixture->parked.size(), 3);
+        QVERIFY(!m_fixture->parked.mid(1).contains(taken));
+        QVERIFY(!m_fixture->parked.mid(1).contains(goesNow));
+        for (QQuickItem *scene : m_fixture->parked)
+            QVERIFY(!scene->isVisible());
+        QVERIFY(taken->isVisible());
+        pool.parkReleased();
+        QCOMPARE(m_fixture->parked.size(), 3);
+        QCOMPARE(pool.spareCount(), 3);
+    }
+
     // A spare released to be parked later and handed to other rows is
     // theirs: it is not parked here afterwards.
     void aSpareHandedOverBeforeItsParkingStaysWithItsNewRows()

@@ -2,6 +2,7 @@
 #include "rowtree.h"
 #include "rowwindow.h"
 #include "testenvironment.h"
+#include "threadclock.h"
 
 #include <QPointer>
 #include <QSet>
@@ -48,6 +49,9 @@ struct ShownFixture
         // A header takes a scene of its own kind.
         owner.rowKind = [](const RowRecord &record) { return quint64(record.isTask() ? 0 : 1); };
         owner.bindRow = [this](QQuickItem *scene, const RowRecord &record, bool) {
+            // What a bind of a row with every part costs on a crowded machine.
+            for (const qint64 end = ThreadClock::nowNs() + bindCostNs; ThreadClock::nowNs() < end;) {
+            }
             scene->setProperty("uid", record.uid);
             scene->setProperty("noted", record.hasNote);
             scene->setVisible(record.parent >= 0);
@@ -60,7 +64,10 @@ struct ShownFixture
             scene->setPosition(record.place.topLeft());
         };
         owner.rowBusy = [](const QQuickItem *scene) { return scene->property("busy").toBool(); };
-        owner.parkRow = [](QQuickItem *scene) { scene->setVisible(false); };
+        owner.parkRow = [this](QQuickItem *scene) {
+            scene->setVisible(false);
+            ++parks;
+        };
         owner.shownHeightKey = [](const QQuickItem *scene, const RowRecord &) {
             return RowHeights::Key{false, scene->property("noted").toBool(), scene->property("selected").toBool()};
         };
@@ -139,6 +146,9 @@ struct ShownFixture
     RowTree tree;
     std::unique_ptr<RowsOnShow> shown;
     int binds = 0;
+    int parks = 0;
+    // The thread's own time each bind takes.
+    qint64 bindCostNs = 0;
     bool estimatesNotes = false;
     std::function<void(QQuickItem *scene)> duringBind;
     // The records handed over to be read before binding, and the calls that
@@ -221,6 +231,47 @@ private slots:
                                 .arg(atMost)
                                 .arg(pool)));
         QCOMPARE(fixture.window.rowsAlive(), fixture.shown->rowScenesAlive());
+    }
+
+    // Binds that spend the view's slice leave the margin's rows to the next
+    // slices: the scenes a scroll released wait for them where they were,
+    // outside the view, and are hidden only when no row took them, once the
+    // slices are done; none is hidden and shown again on the way.
+    void scenesLeftByAScrollWaitForTheMarginsRows()
+    {
+        ShownFixture fixture(RowTree::flat(2000));
+        fixture.shown->show();
+        QTRY_VERIFY(!fixture.shown->pending());
+        fixture.window.scrollTo(3 * ViewHeight);
+        QTRY_VERIFY(!fixture.shown->pending());
+        fixture.bindCostNs = 800000;
+        fixture.parks = 0;
+        fixture.window.scrollTo(0);
+        QVERIFY(fixture.viewIsShown());
+        QVERIFY(fixture.shown->pending());
+        const QRectF view = fixture.window.viewport();
+        const QList<QQuickItem *> bound = fixture.shown->rowScenes();
+        int waiting = 0;
+        for (QQuickItem *scene : fixture.window.content->childItems()) {
+            if (bound.contains(scene) || !scene->isVisible())
+                continue;
+            ++waiting;
+            QVERIFY(!view.intersects(QRectF(scene->position(), scene->size())));
+        }
+        QVERIFY(waiting > 0);
+        QCOMPARE(fixture.parks, 0);
+        QTRY_VERIFY(!fixture.shown->pending());
+        QVERIFY(fixture.viewIsShown());
+        const QList<QQuickItem *> shown = fixture.shown->rowScenes();
+        int spares = 0;
+        for (QQuickItem *scene : fixture.window.content->childItems()) {
+            if (shown.contains(scene))
+                continue;
+            ++spares;
+            QVERIFY(!scene->isVisible());
+        }
+        QVERIFY(spares > 0);
+        QCOMPARE(fixture.parks, spares);
     }
 
     // A row taller than its estimate moves the rows below it, and the row at

@@ -249,7 +249,7 @@ Item {
         anchors.right: rightBoundInfoTags.left
         anchors.bottom: parent.bottom
         anchors.bottomMargin: displayAsTaskBackground.titleBottomMargin_
-        visible: row.itemUID !== row.recentlyCompletedUID_
+        visible: !row.isRecentlyCompleted_
         editable: row.isEditable && !row.itemIsReadOnly
         enabled: true
         font: row.layoutFont

@@ -18,7 +18,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: itemProjectLabel.implicitWidth + 24 * row.pixelScaleFactor
         height: itemProjectLabel.implicitHeight + 12 * row.pixelScaleFactor
-        visible: row.itemUID === row.recentlyCompletedUID_
+        visible: row.isRecentlyCompleted_
 
         Rectangle {
             id: recentlyCompletedSectionBackground
@@ -52,7 +52,7 @@ Item {
         width: 24 * row.pixelScaleFactor
         height: 24 * row.pixelScaleFactor
         source: row.itemIconPathSelected
-        visible: row.itemUID !== row.recentlyCompletedUID_
+        visible: !row.isRecentlyCompleted_
 
         Image {
             id: itemRunstatusImage
