@@ -23,6 +23,49 @@ function(quorvane_start_long_tests_first)
   endforeach()
 endfunction()
 
+# The tests that hold a measured time (a turn's CPU time, how soon the program
+# answers) to a limit a user notices. On a busy machine a test beside many
+# others loses caches and cores to them, so a timed test runs with only a few
+# units of the run's load beside it: every test holds as many units of the
+# "load" resource as it takes processors, a timed test QUORVANE_TIMED_TEST_LOAD
+# of them, and scripts/test.sh makes a run's resource file with that many
+# units more than a timed test may have beside it. The timed tests start first,
+# one after the other: one left for the end would wait for the run to thin out
+# and then run alone.
+set(quorvane_timed_tests tst_taskrowcontroller tst_startupreads tst_turnmeter tst_sqlitebusywait
+    tst_longlistdrop tst_editiontaskmap journey_aLargeFormattedPasteIsAskedForAndTheProgramAnswers
+    journey_aNoteNearItsBoundAnswersEveryKeyAndPaste journey_editionLongInboxAnswersAtOnce
+    journey_pairNewPhonesWhileAKnownPhoneSyncs)
+set(QUORVANE_TIMED_TEST_LOAD 1000 CACHE INTERNAL "Units of the load resource a timed test takes")
+
+# Gives every test of the calling folder its units of the load resource; runs
+# once at the end of each folder with tests, when their processors are known.
+function(quorvane_share_load)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(name IN LISTS tests)
+    if(name IN_LIST quorvane_timed_tests)
+      set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS "load:${QUORVANE_TIMED_TEST_LOAD}" COST 2000)
+    else()
+      get_test_property(${name} PROCESSORS processors)
+      if(NOT processors)
+        set(processors 1)
+      endif()
+      set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS "load:${processors}")
+    endif()
+  endforeach()
+endfunction()
+
+# Every folder's tests, whichever way they are added, get their share of the
+# load: add_test marks its folder for quorvane_share_load.
+function(add_test)
+  _add_test(${ARGV})
+  get_property(marked DIRECTORY PROPERTY QUORVANE_SHARES_LOAD)
+  if(NOT marked)
+    set_property(DIRECTORY PROPERTY QUORVANE_SHARES_LOAD TRUE)
+    cmake_language(DEFER CALL quorvane_share_load)
+  endif()
+endfunction()
+
 # quorvane_add_test(NAME tst_x SOURCES a.cpp LIBS lib LABELS data [TIMEZONES UTC ...] [QUICK])
 # Every test runs offscreen, its language set by the locale alone (the
 # desktop's LANGUAGE list is cleared); the test's own main gives it a private HOME.

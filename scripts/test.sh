@@ -128,19 +128,34 @@ first_run_log=Testing/first-run.log
 status=0
 passed_on_retry=""
 # Most tests wait on timers, the server or the X server more than they
-# compute (a run keeps about half of its slots' cores busy), and a journey
-# takes two slots: twice as many slots as cores keep the cores busy, on two
-# cores as on fifteen.
-test_slots=$((2 * $(nproc)))
+# compute (a run at twice as many slots as cores keeps about half of the cores
+# busy), and a journey takes two slots: three times as many slots as cores
+# keep the cores busy, on two cores as on fifteen.
+test_slots=$((3 * $(nproc)))
+# Each test takes as many units of the load resource as slots, and a test
+# that holds a measured time to a limit takes the build's
+# QUORVANE_TIMED_TEST_LOAD (cmake/QuorvaneTests.cmake): with as many units
+# more as there are cores, one timed test runs at a time, beside tests that
+# take at most one slot per core.
+resource_file=Testing/load-resource.json
+write_resource_file() {
+  local timed_test_load
+  timed_test_load="$(sed -n 's/^QUORVANE_TIMED_TEST_LOAD:INTERNAL=//p' CMakeCache.txt)"
+  printf '{"version": {"major": 1, "minor": 0}, "local": [{"load": [{"id": "0", "slots": %d}]}]}\n' \
+    $((timed_test_load + $(nproc))) >"$resource_file"
+}
 run_tests() {
   rm -f "$failed_log"
   mkdir -p Testing
-  ctest --output-on-failure --parallel "$test_slots" "$@" 2>&1 | tee "$first_run_log" || status=$?
+  write_resource_file
+  ctest --output-on-failure --parallel "$test_slots" --resource-spec-file "$resource_file" "$@" 2>&1 \
+    | tee "$first_run_log" || status=$?
   if [ "$status" -ne 0 ] && [ -s "$failed_log" ]; then
     local first_failures still_failing=""
     first_failures="$(cut -d: -f2- "$failed_log" | sort)"
     status=0
-    ctest --output-on-failure --parallel "$test_slots" --rerun-failed --repeat until-pass:2 || status=$?
+    ctest --output-on-failure --parallel "$test_slots" --resource-spec-file "$resource_file" \
+      --rerun-failed --repeat until-pass:2 || status=$?
     [ "$status" -ne 0 ] && [ -s "$failed_log" ] && still_failing="$(cut -d: -f2- "$failed_log" | sort)"
     passed_on_retry="$(comm -23 <(echo "$first_failures") <(echo "$still_failing"))"
   fi
