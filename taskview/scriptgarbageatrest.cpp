@@ -8,6 +8,9 @@ namespace {
 // the last rows come first, and a key pressed right after the switch is
 // answered before it.
 constexpr int RestMs = 100;
+// A rest timer this much later than its interval fired after a turn that
+// held the event loop.
+constexpr int HeldMs = RestMs / 2;
 
 bool isInput(QEvent::Type type)
 {
@@ -41,7 +44,7 @@ void ScriptGarbageAtRest::afterWork(QJSEngine *engine, std::function<bool()> bus
 {
     m_engine = engine;
     m_busy = std::move(busy);
-    m_rest.start();
+    startRest();
     // Input is watched only while a collection waits.
     if (!m_watchesInput && QCoreApplication::instance()) {
         QCoreApplication::instance()->installEventFilter(this);
@@ -52,14 +55,21 @@ void ScriptGarbageAtRest::afterWork(QJSEngine *engine, std::function<bool()> bus
 bool ScriptGarbageAtRest::eventFilter(QObject *watched, QEvent *event)
 {
     if (isInput(event->type()))
-        m_rest.start();
+        startRest();
     return QObject::eventFilter(watched, event);
+}
+
+void ScriptGarbageAtRest::startRest()
+{
+    m_rest.start();
+    m_restBegan.start();
 }
 
 void ScriptGarbageAtRest::restEnded()
 {
-    if (m_busy && m_busy()) {
-        m_rest.start();
+    const bool held = m_restBegan.elapsed() > RestMs + HeldMs;
+    if (held || (m_busy && m_busy())) {
+        startRest();
         return;
     }
     stopWatchingInput();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QJSEngine>
 #include <QObject>
 #include <QPointer>
@@ -12,7 +13,10 @@
 // new list's rows. After work that leaves garbage (a switch, the start's
 // preloads), once it is done (the rows shown, the list read) and the user
 // has given no input for a moment, the garbage is collected in a turn of its
-// own; the next switch then starts on a heap with room for its own.
+// own; the next switch then starts on a heap with room for its own. A rest
+// the event loop was held through (a frame of a long note, a long turn) is
+// no rest: input given meanwhile waits behind it, unseen, and would come in
+// the collection's turn.
 class ScriptGarbageAtRest : public QObject
 {
     Q_OBJECT
@@ -30,11 +34,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void startRest();
     void restEnded();
     void stopWatchingInput();
 
     QPointer<QJSEngine> m_engine;
     std::function<bool()> m_busy;
     QTimer m_rest;
+    QElapsedTimer m_restBegan;
     bool m_watchesInput = false;
 };
