@@ -50,7 +50,8 @@ const QString FirstRunKey = QStringLiteral("firstRunDialog2Disabled");
 constexpr int FinalizeDelayMs = 1;
 constexpr int PreloadDelayMs = 200;
 constexpr int PreloadPhase2DelayMs = 3000;
-constexpr int PreloadStepMs = 100;
+// How long the program rests before each later preload.
+constexpr int PreloadRestMs = 100;
 // The longest the main window waits for the first list's rows.
 constexpr int FirstListWaitMs = 2000;
 
@@ -461,7 +462,7 @@ void MainWindowQMLIntegrated::delayedStartupOptions()
 
 void MainWindowQMLIntegrated::delayedStartupOptionsPhase2()
 {
-    _preloadRest = std::make_unique<ProgramRest>(PreloadStepMs);
+    _preloadRest = std::make_unique<ProgramRest>(PreloadRestMs);
     preloadAtRest(0);
 }
 
@@ -481,7 +482,8 @@ void MainWindowQMLIntegrated::preloadAtRest(int part)
         return;
     }
     _preloadRest->wait([this, part] {
-        QObject *container = _rootObject ? _rootObject->findChild<QObject *>(QStringLiteral("mapLayoutItem")) : nullptr;
+        QObject *container =
+            _rootObject ? _rootObject->findChild<QObject *>(QStringLiteral("mapLayoutItem")) : nullptr;
         invokeSceneFunction(container, functions[part]);
         preloadAtRest(part + 1);
     });
