@@ -18,6 +18,7 @@
 #include <QVariant>
 
 #include "aibonjourrecord.h"
+#include "programrest.h"
 #include "reserveduids.h"
 #include "singleinstance.h"
 #include "sqldialect.h"
@@ -223,6 +224,9 @@ public slots:
     void closeSplashView();
     void delayedStartupOptions();
     void delayedStartupOptionsPhase2();
+    // Preloads the start's remaining scene parts from `part` on, each once
+    // the program rests.
+    void preloadAtRest(int part);
     void disableFirstRun();
     void reenableFirstRun();
     void showWelcomeDialog();
@@ -570,6 +574,7 @@ private:
     void reloadAfterReplay();
 
     bool _startingUp = false;
+    std::unique_ptr<ProgramRest> _preloadRest;
     QQmlApplicationEngine *_engine = nullptr;
     QPointer<QObject> _rootObject;
     QPointer<QQuickView> _splashView;

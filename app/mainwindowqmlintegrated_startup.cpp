@@ -50,7 +50,8 @@ const QString FirstRunKey = QStringLiteral("firstRunDialog2Disabled");
 constexpr int FinalizeDelayMs = 1;
 constexpr int PreloadDelayMs = 200;
 constexpr int PreloadPhase2DelayMs = 3000;
-constexpr int PreloadStepMs = 100;
+// How long the program rests before each later preload.
+constexpr int PreloadRestMs = 100;
 // The longest the main window waits for the first list's rows.
 constexpr int FirstListWaitMs = 2000;
 
@@ -461,21 +462,30 @@ void MainWindowQMLIntegrated::delayedStartupOptions()
 
 void MainWindowQMLIntegrated::delayedStartupOptionsPhase2()
 {
-    // One part a turn, with frames between them: built together they would
-    // hold the window still for longer than a user waits unawares.
-    int turn = 0;
-    for (const char *function : {"preloadProjectInspector", "preloadContextInspector", "preloadDashboardInspector",
-                                 "preloadRibbonBackstage"}) {
-        QTimer::singleShot(turn++ * PreloadStepMs, this, [this, function] {
-            QObject *container =
-                _rootObject ? _rootObject->findChild<QObject *>(QStringLiteral("mapLayoutItem")) : nullptr;
-            invokeSceneFunction(container, function);
-        });
-    }
-    // Their garbage goes before the user's first switch would find the heap full.
-    QTimer::singleShot(turn * PreloadStepMs, this, [this] {
+    _preloadRest = std::make_unique<ProgramRest>(PreloadRestMs);
+    preloadAtRest(0);
+}
+
+void MainWindowQMLIntegrated::preloadAtRest(int part)
+{
+    // One part a rest, with frames between them: built together they would
+    // hold the window still for longer than a user waits unawares. A part is
+    // built in steps between frames; started while the user types (in a note
+    // opened right after the start, say) it would take them in the turns of
+    // the keys.
+    static const std::array<const char *, 4> functions{"preloadProjectInspector", "preloadContextInspector",
+                                                       "preloadDashboardInspector", "preloadRibbonBackstage"};
+    if (part == int(functions.size())) {
+        // Their garbage goes before the user's first switch would find the heap full.
         if (_dock)
             _dock->mapWidget()->collectScriptGarbageAtRest();
+        return;
+    }
+    _preloadRest->wait([this, part] {
+        QObject *container =
+            _rootObject ? _rootObject->findChild<QObject *>(QStringLiteral("mapLayoutItem")) : nullptr;
+        invokeSceneFunction(container, functions[part]);
+        preloadAtRest(part + 1);
     });
 }
 

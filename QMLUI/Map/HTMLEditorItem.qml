@@ -252,11 +252,9 @@ Rectangle {
                     xaHTMLEditorRectangle.editorTextChanged()
             }
             onSelectedTextChanged: xaHTMLEditorRectangle.updateRibbonUIForSelection()
-            onSelectionStartChanged: {
-                if (selectedText === "")
-                    xaHTMLEditorRectangle.updateRibbonUIForSelection()
-            }
-            onSelectionEndChanged: {
+            // Without a selection both its ends stand at the cursor: the
+            // ribbon reads the formats once a move, not once an end.
+            onCursorPositionChanged: {
                 if (selectedText === "")
                     xaHTMLEditorRectangle.updateRibbonUIForSelection()
             }

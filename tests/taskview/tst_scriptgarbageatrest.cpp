@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QJSEngine>
 #include <QPointer>
+#include <QThread>
 #include <QWindow>
 #include <QtTest>
 
@@ -17,6 +18,8 @@ private:
     // Several rests long.
     static constexpr int LongerThanARestMs = 400;
     static constexpr int CollectedWithinMs = 2000;
+    // Enough for the late rest timer to come, far less than a rest.
+    static constexpr int TurnsAfterTheHold = 5;
 
     static QPointer<QObject> garbage(QJSEngine &engine)
     {
@@ -58,6 +61,24 @@ private slots:
             QTest::qWait(20);
         }
         QVERIFY2(left, "collected while the user typed");
+        QTRY_VERIFY_WITH_TIMEOUT(left.isNull(), CollectedWithinMs);
+    }
+
+    // A frame of a long note holds the event loop past the rest, keys
+    // queueing behind it: the rest timer then fires in the turn that takes
+    // them, which is no turn for a collection.
+    void aRestHeldThroughIsNoRest()
+    {
+        QJSEngine engine;
+        ScriptGarbageAtRest atRest;
+        const QPointer<QObject> left = garbage(engine);
+        atRest.afterWork(&engine, [] { return false; });
+        QThread::msleep(LongerThanARestMs);
+        for (int turn = 0; turn < TurnsAfterTheHold; ++turn)
+            QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(left, "collected in the turn after the held one");
+        QVERIFY(atRest.isWaiting());
         QTRY_VERIFY_WITH_TIMEOUT(left.isNull(), CollectedWithinMs);
     }
 

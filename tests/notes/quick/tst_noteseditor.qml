@@ -219,6 +219,26 @@ Item {
             compare(ribbonOf(editor).selectionIsBold, false)
         }
 
+        // Moved without a selection, by a key or by the program, the cursor
+        // takes the ribbon along: it shows the formats where the cursor stands.
+        function test_ribbonFollowsTheCursor() {
+            var editor = createEditor()
+            var area = textAreaOf(editor)
+            var ribbon = ribbonOf(editor)
+            editor.text = "Buy <b>milk</b> today"
+            area.forceActiveFocus()
+            area.cursorPosition = 6
+            compare(ribbon.selectionIsBold, true)
+            area.cursorPosition = 2
+            compare(ribbon.selectionIsBold, false)
+            area.cursorPosition = 5
+            keyClick(Qt.Key_Right)
+            compare(area.cursorPosition, 6)
+            compare(ribbon.selectionIsBold, true)
+            keyClick(Qt.Key_End)
+            compare(ribbon.selectionIsBold, false)
+        }
+
         function test_formatForTypedText_data() {
             return [
                 {tag: "Bold", signal: "bold", flag: "selectionIsBold", look: 'font-weight:[6-9]00;">'},
