@@ -224,9 +224,6 @@ public slots:
     void closeSplashView();
     void delayedStartupOptions();
     void delayedStartupOptionsPhase2();
-    // Preloads the start's remaining scene parts from `part` on, each once
-    // the program rests.
-    void preloadAtRest(int part);
     void disableFirstRun();
     void reenableFirstRun();
     void showWelcomeDialog();
@@ -572,6 +569,9 @@ private:
     void replay(UndoRedoObject *record, bool isUndo);
     void refreshCountsAfterReplay(const UndoRedoObject *record);
     void reloadAfterReplay();
+    // Preloads the start's remaining scene parts from `part` on, each once
+    // the program rests.
+    void preloadAtRest(int part);
 
     bool _startingUp = false;
     std::unique_ptr<ProgramRest> _preloadRest;
