@@ -1,6 +1,7 @@
 #include "backgroundreader.h"
 
 #include "logging.h"
+#include "sqldialect.h"
 
 BackgroundReader::BackgroundReader(const QString &sourceConnection, QObject *parent)
     : QObject(parent)
@@ -32,6 +33,8 @@ void BackgroundReader::run(const Work &work, QObject *receiver)
                 QSqlDatabase db = QSqlDatabase::cloneDatabase(m_source, m_connection);
                 if (!db.open())
                     qCWarning(lcData) << "A background read could not open its connection";
+                else
+                    SqlDialect::setUpForReads(db);
                 answer = work(db);
             }
             QSqlDatabase::removeDatabase(m_connection);

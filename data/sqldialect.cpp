@@ -33,6 +33,12 @@ QString SqlDialect::connectOptions(Kind kind)
         .arg(ServerUnacknowledgedMs);
 }
 
+void SqlDialect::setUpForReads(QSqlDatabase db)
+{
+    if (of(db) == SQLite && db.isOpen())
+        QSqlQuery(db).exec(QStringLiteral("pragma mmap_size=%1").arg(ReaderMapBytes));
+}
+
 bool SqlDialect::beginWriteTransaction(QSqlDatabase db, QSqlError *error)
 {
     if (of(db) != SQLite) {

@@ -33,6 +33,16 @@ public:
     static constexpr int ServerUnacknowledgedMs = 5000;
     // The options every connection of that kind opens with.
     static QString connectOptions(Kind kind);
+    // Sets up a connection that only reads, once it is open. Each background
+    // read opens a connection of its own, whose page cache starts empty: on
+    // SQLite it reads the file through a memory map, from the system's cache,
+    // instead of copying each page it needs into its own cache first (most of
+    // a read on a large library, more still while several run at once). The
+    // map covers a library of this size; what lies beyond it is read as
+    // before, and so is everything where the setting does not take. A setting
+    // of the connection, it is not counted among the program's statements.
+    static constexpr qint64 ReaderMapBytes = 256 * 1024 * 1024;
+    static void setUpForReads(QSqlDatabase db);
     // Begins a transaction that is going to write. On SQLite it takes the
     // write lock at once, while the busy wait still applies: a transaction
     // that has read first is refused another program's lock without waiting.
