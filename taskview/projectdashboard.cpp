@@ -80,12 +80,14 @@ QQmlContext *childContext(QQmlEngine *engine, const QList<QPair<QString, QVarian
     return context;
 }
 
-// The component's object in the context, which then lives as long as the
-// object; an object that is no item goes again, with the context.
-QQuickItem *createdItem(QQmlComponent *component, QQmlContext *context)
+// The component's object in the context, with these properties from the
+// start, which then lives as long as the object; an object that is no item
+// goes again, with the context.
+QQuickItem *createdItem(QQmlComponent *component, QQmlContext *context, const QVariantMap &initial = {})
 {
     std::unique_ptr<QQmlContext> owned(context);
-    std::unique_ptr<QObject> object(component->create(context));
+    std::unique_ptr<QObject> object(initial.isEmpty() ? component->create(context)
+                                                      : component->createWithInitialProperties(initial, context));
     auto *item = qobject_cast<QQuickItem *>(object.get());
     if (!item)
         return nullptr;
@@ -347,16 +349,18 @@ bool ProjectDashboard::makeNextChart()
                              {QStringLiteral("QtWindow"),
                               QVariant::fromValue<QObject *>(sceneRoot ? sceneRoot->window() : nullptr)},
                              {QStringLiteral("qtPixelScaleFactor"), psf}});
-        QQuickItem *chart = createdItem(component, context);
+        // Made while its counts may still be read, it is given its labels
+        // from the start: each value written after runs its bindings again.
+        QVariantMap labels{{QStringLiteral("pixelScaleFactor"), psf}};
+        for (int i = 0; i < panel.labels.size(); ++i)
+            labels.insert(QStringLiteral("wLabel%1").arg(i), panel.labels.at(i));
+        QQuickItem *chart = createdItem(component, context, labels);
         if (!chart) {
             qCDebug(lcTaskView).noquote() << "ERROR CREATING DASHBOARD CHART: " + component->errorString();
         } else {
             const QScopedValueRollback<bool> loading(m_view._documentIsLoading, true);
             adopt(chart, content);
-            chart->setProperty("pixelScaleFactor", psf);
             AIActionMapWidget::callScene(chart, "reanchor");
-            for (int i = 0; i < panel.labels.size(); ++i)
-                chart->setProperty(qPrintable(QStringLiteral("wLabel%1").arg(i)), panel.labels.at(i));
             panel.chart = chart;
             showChartCounts(panel);
         }
