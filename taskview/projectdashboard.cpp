@@ -31,6 +31,10 @@ namespace {
 // header button asking for it is not destroyed while its handler runs.
 constexpr int ReloadDelayMs = 50;
 
+// The default tiles are stored this long after their first use: the whole
+// settings file is written, which would hold up the first panels.
+constexpr int DefaultTilesStoreDelayMs = 1000;
+
 // While the charts' scene is compiled, the next step looks again this often.
 constexpr int ChartSceneLoadingPollMs = 10;
 // The scenes of the list shown before that go in one step of their own.
@@ -109,6 +113,13 @@ ProjectDashboard::ProjectDashboard(AIActionMapWidget &view)
 {
     m_stepTimer.setSingleShot(true);
     connect(&m_stepTimer, &QTimer::timeout, this, &ProjectDashboard::takeStep);
+    m_defaultTilesStore.setSingleShot(true);
+    m_defaultTilesStore.setInterval(DefaultTilesStoreDelayMs);
+    connect(&m_defaultTilesStore, &QTimer::timeout, this, [] {
+        // Tiles stored since, by a change, stay as they are.
+        if (!DashboardTiles::everStored())
+            DashboardTiles::store(DashboardTiles::stored());
+    });
 }
 
 ProjectDashboard::~ProjectDashboard() = default;
@@ -119,8 +130,8 @@ void ProjectDashboard::loadTilesFromSettings()
 {
     m_tiles = DashboardTiles::stored();
     // The default list counts as stored from its first use on.
-    if (!DashboardTiles::everStored())
-        DashboardTiles::store(m_tiles);
+    if (!DashboardTiles::everStored() && !m_defaultTilesStore.isActive())
+        m_defaultTilesStore.start();
 }
 
 void ProjectDashboard::storeTiles()

@@ -170,4 +170,6 @@ private:
     bool m_panelRowsSlicing = false;
     // The frames of panels gone, deleted in turns of their own.
     RetiredScenes m_retiredFrames;
+    // The default tiles are to be stored.
+    QTimer m_defaultTilesStore;
 };

@@ -703,6 +703,18 @@ private slots:
         QCOMPARE(panelUIDs(), expected);
     }
 
+    // The defaults are stored a moment after the first show; a tile removed
+    // in that moment stays removed.
+    void aChangeBeforeTheDefaultsAreStoredStays()
+    {
+        showDashboard();
+        QVERIFY(!DashboardTiles::everStored());
+        m_controller->removeProjectFromDashboard(Weekly);
+        QCOMPARE(DashboardTiles::stored(), (QStringList{Daily, Overdue, Today, ThisWeek}));
+        QTest::qWait(1500);
+        QCOMPARE(DashboardTiles::stored(), (QStringList{Daily, Overdue, Today, ThisWeek}));
+    }
+
     void firstStartShowsAndSavesTheDefaults()
     {
         QVERIFY(!DashboardTiles::everStored());
@@ -710,7 +722,8 @@ private slots:
         QVERIFY(!m_controller->dashboardContainsProject(Today));
         showDashboard();
         QCOMPARE(panelUIDs(), (QStringList{Daily, Weekly, Overdue, Today, ThisWeek}));
-        QCOMPARE(QSettings().value(QStringLiteral("projectDashboardTileCount")).toInt(), 5);
+        // Stored after the panels are up.
+        QTRY_COMPARE(QSettings().value(QStringLiteral("projectDashboardTileCount")).toInt(), 5);
         QVERIFY(m_controller->dashboardContainsProject(Today));
 
         // Today's panel holds today's task, as wide as the panel allows.

@@ -91,7 +91,7 @@ private slots:
         const QStringList defaults{ReservedUID::ReviewCompletedDaily, ReservedUID::ReviewCompletedWeekly,
                                    ReservedUID::ReviewOverdue, ReservedUID::ReviewToday, ReservedUID::ReviewThisWeek};
         SEEN(panelUIDs() == defaults);
-        QCOMPARE(QSettings().value(QStringLiteral("projectDashboardTileCount")).toInt(), 5);
+        SEEN(QSettings().value(QStringLiteral("projectDashboardTileCount")).toInt() == 5);
         m_journey->picture(QStringLiteral("journey-dashboard"));
 
         // The panels of today and of this week list the task due today.
