@@ -116,7 +116,7 @@ ProjectDashboard::ProjectDashboard(AIActionMapWidget &view)
     m_defaultTilesStore.setSingleShot(true);
     m_defaultTilesStore.setInterval(DefaultTilesStoreDelayMs);
     connect(&m_defaultTilesStore, &QTimer::timeout, this, [] {
-        // Tiles stored since, by a change, stay as they are.
+        // Tiles stored since (by a change) are not written again.
         if (!DashboardTiles::everStored())
             DashboardTiles::store(DashboardTiles::stored());
     });

@@ -46,6 +46,11 @@ int countOfTasks(QSqlDatabase db)
 {
     return SqlRunner::value(db, SqlStatement(QStringLiteral("select count(*) from aiitems where uid like 'T%'"))).toInt();
 }
+
+QString nameOf(QSqlDatabase db, const QString &uid)
+{
+    return SqlRunner::value(db, SqlStatement(QStringLiteral("select name from aiitems where uid=?"), {uid})).toString();
+}
 } // namespace
 
 class TestBackgroundReader : public QObject
@@ -74,14 +79,8 @@ void TestBackgroundReader::eachReadFindsWhatWasWrittenBeforeIt()
     QVERIFY(SqlRunner::exec(db, SqlStatement(QStringLiteral("update aiitems set name=? where uid=?"),
                                              {QStringLiteral("Renamed"), QStringLiteral("T3")})));
     const auto read = readOnce<QStringList>([](QSqlDatabase reading) {
-        return QStringList{QString::number(countOfTasks(reading)),
-                           SqlRunner::value(reading, SqlStatement(QStringLiteral("select name from aiitems where uid=?"),
-                                                                  {QStringLiteral("T3")}))
-                               .toString(),
-                           SqlRunner::value(reading, SqlStatement(QStringLiteral("select name from aiitems where uid=?"),
-                                                                  {QStringLiteral("T5009")}))
-                               .toString()
-                               .left(9)};
+        return QStringList{QString::number(countOfTasks(reading)), nameOf(reading, QStringLiteral("T3")),
+                           nameOf(reading, QStringLiteral("T5009")).left(9)};
     });
     QCOMPARE(read, std::optional<QStringList>({QStringLiteral("5010"), QStringLiteral("Renamed"),
                                                QStringLiteral("Task 5009")}));
