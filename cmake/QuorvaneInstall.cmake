@@ -136,6 +136,6 @@ libqt5sql5-sqlite, libqt5keychain1, libavahi-compat-libdnssd1, \
 qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-layouts, qml-module-qtquick-controls, \
 qml-module-qtquick-controls2, qml-module-qtquick-dialogs, qml-module-qtquick-extras, \
 qml-module-qtgraphicaleffects, qml-module-qt-labs-folderlistmodel, qml-module-qt-labs-calendar, \
-qml-module-qtqml-models2, qml-module-qtcharts, fonts-open-sans, fonts-liberation2")
+qml-module-qtqml-models2, fonts-open-sans, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt5sql5-psql")
 include(CPack)

@@ -268,8 +268,9 @@ private slots:
         showDashboard();
         QQuickItem *bars = chartPart(chartIn(Daily), "completionChartMonthBar_");
         QVERIFY(bars);
-        QVERIFY(bars->property("animationDuration").toInt() <= 300);
-        QCOMPARE(bars->property("animationOptions").toInt(), 0);
+        QVERIFY(bars->property("chartAnimationDuration").toInt() <= 300);
+        QCOMPARE(bars->property("chartAnimated").toBool(), false);
+        QCOMPARE(bars->property("growth_").toReal(), 1.0);
     }
 
     void chartPeriods_data()
