@@ -205,10 +205,13 @@ Item {
 
                     Rectangle {
                         readonly property real barWidth: category_.width * 0.8 / dashboardChart.drawnValues.length
+                        readonly property var value: dashboardChart.drawnValues[index][category_.category]
+
+                        objectName: "chartBar"
 
                         x: category_.width * 0.1 + index * barWidth
                         width: barWidth
-                        height: dashboardChart.barHeight_(dashboardChart.drawnValues[index][category_.category])
+                        height: dashboardChart.barHeight_(value)
                         y: category_.height - height
                         color: dashboardChart.drawnColors_[index][0]
                         border.color: dashboardChart.drawnColors_[index][1]
@@ -217,6 +220,7 @@ Item {
                 }
 
                 Text {
+                    objectName: "chartLabel"
                     anchors.horizontalCenter: category_.horizontalCenter
                     y: category_.height + dashboardChart.gap_ / 2
                        + (dashboardChart.labelsSlanted_ ? (width - height) / 2 : 0)

@@ -254,6 +254,52 @@ private slots:
         QCOMPARE(bars->property("drawnScaleSteps").toInt(), 10);
         // The smallest bar stands above the scale's start.
         QCOMPARE(intList(bars->property("drawnValues").toList().value(1)).value(0).toInt(), others);
+        // Each of the fourteen bars stands on the plot's base, as high as its share of the scale.
+        const QList<QQuickItem *> drawn = namedIn(bars, "chartBar");
+        QCOMPARE(drawn.size(), 14);
+        const double plotTop = bars->property("plotTop_").toDouble();
+        const double plotHeight = bars->property("plotHeight_").toDouble();
+        QVERIFY(plotHeight > 100);
+        for (QQuickItem *bar : drawn) {
+            const QRectF place = bar->mapRectToItem(bars, bar->boundingRect());
+            QVERIFY(qAbs(place.bottom() - (plotTop + plotHeight)) < 0.5);
+            QVERIFY2(qAbs(place.height() - bar->property("value").toInt() / scaleEnd * plotHeight) < 0.5,
+                     qPrintable(QStringLiteral("%1 high for %2").arg(place.height()).arg(bar->property("value").toInt())));
+        }
+    }
+
+    // The periods' labels stay inside the chart below its plot, apart from
+    // each other, upright where they are too wide for their bars (the
+    // weekly ones always are in a panel of this width).
+    void chartLabelsStayInsideTheirChartApart_data()
+    {
+        QTest::addColumn<QString>("tile");
+        QTest::newRow("daily") << Daily;
+        QTest::newRow("weekly") << Weekly;
+    }
+
+    void chartLabelsStayInsideTheirChartApart()
+    {
+        QFETCH(QString, tile);
+        DashboardTiles::store({tile});
+        showDashboard();
+        QQuickItem *bars = chartPart(chartIn(tile), "completionChartMonthBar_");
+        QVERIFY(bars);
+        const QList<QQuickItem *> labels = namedIn(bars, "chartLabel");
+        QCOMPARE(labels.size(), 7);
+        const double plotBottom = bars->property("plotTop_").toDouble() + bars->property("plotHeight_").toDouble();
+        const bool upright = bars->property("labelsSlanted_").toBool();
+        QVERIFY(upright || tile != Weekly);
+        QRectF before;
+        for (QQuickItem *label : labels) {
+            QCOMPARE(label->rotation(), upright ? -90.0 : 0.0);
+            const QRectF place = label->mapRectToItem(bars, label->boundingRect());
+            QVERIFY(!label->property("text").toString().isEmpty());
+            QVERIFY(place.top() >= plotBottom && place.bottom() <= bars->height() + 0.5);
+            QVERIFY(place.left() >= 0 && place.right() <= bars->width() + 0.5);
+            QVERIFY(before.isNull() || place.left() > before.right());
+            before = place;
+        }
     }
 
     // The periods of the charts with the clock on a fixed day: the newest
@@ -1109,6 +1155,17 @@ private:
     }
 
     static QQuickItem *chartPart(QQuickItem *chart, const char *name) { return childNamed(chart, name); }
+
+    // The items of that name below an item, in the item tree's order.
+    static QList<QQuickItem *> namedIn(QQuickItem *item, const char *name)
+    {
+        QList<QQuickItem *> named;
+        for (QQuickItem *candidate : descendantItems(item)) {
+            if (candidate->objectName() == QLatin1String(name))
+                named << candidate;
+        }
+        return named;
+    }
 
     // The dashboard as the view's model asks for it, in this turn.
     void askForDashboard()
