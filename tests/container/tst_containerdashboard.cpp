@@ -274,13 +274,18 @@ private slots:
     void chartLabelsStayInsideTheirChartApart_data()
     {
         QTest::addColumn<QString>("tile");
-        QTest::newRow("daily") << Daily;
-        QTest::newRow("weekly") << Weekly;
+        QTest::addColumn<int>("scale");
+        for (const int scale : {1, 2}) {
+            QTest::addRow("daily, scale %d", scale) << Daily << scale;
+            QTest::addRow("weekly, scale %d", scale) << Weekly << scale;
+        }
     }
 
     void chartLabelsStayInsideTheirChartApart()
     {
         QFETCH(QString, tile);
+        QFETCH(int, scale);
+        openAtScale(scale);
         DashboardTiles::store({tile});
         showDashboard();
         QQuickItem *bars = chartPart(chartIn(tile), "completionChartMonthBar_");
