@@ -126,9 +126,6 @@ Item {
         easing.type: dashboardChart.chartAnimationEasing
     }
 
-    // The scale's texts are drawn as the lists' rows draw theirs: text of
-    // another kind would have its own drawing code compiled on the chart's
-    // first frame, where OpenGL draws on the processor.
     TextMetrics {
         id: scaleMetrics_
 
@@ -170,6 +167,9 @@ Item {
                     y: parent.lineY - height / 2
                     horizontalAlignment: Text.AlignRight
                     font: scaleMetrics_.font
+                    // Drawn as the rows draw their text: text of another kind
+                    // would have its drawing code compiled on the chart's first
+                    // frame, where OpenGL draws on the processor.
                     renderType: Text.NativeRendering
                     color: dashboardChart.fontColor_
                     text: Math.round(dashboardChart.drawnScaleStart + index * (dashboardChart.drawnScaleEnd
