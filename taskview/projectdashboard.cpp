@@ -90,8 +90,7 @@ QQmlContext *childContext(QQmlEngine *engine, const QList<QPair<QString, QVarian
 QQuickItem *createdItem(QQmlComponent *component, QQmlContext *context, const QVariantMap &initial = {})
 {
     std::unique_ptr<QQmlContext> owned(context);
-    std::unique_ptr<QObject> object(initial.isEmpty() ? component->create(context)
-                                                      : component->createWithInitialProperties(initial, context));
+    std::unique_ptr<QObject> object(component->createWithInitialProperties(initial, context));
     auto *item = qobject_cast<QQuickItem *>(object.get());
     if (!item)
         return nullptr;

@@ -255,7 +255,7 @@ private slots:
         // The smallest bar stands above the scale's start.
         QCOMPARE(intList(bars->property("drawnValues").toList().value(1)).value(0).toInt(), others);
         // Each of the fourteen bars stands on the plot's base, as high as its share of the scale.
-        const QList<QQuickItem *> drawn = namedIn(bars, "chartBar");
+        const QList<QQuickItem *> drawn = descendantsNamed(bars, QStringLiteral("chartBar"));
         QCOMPARE(drawn.size(), 14);
         const double plotTop = bars->property("plotTop_").toDouble();
         const double plotHeight = bars->property("plotHeight_").toDouble();
@@ -290,7 +290,7 @@ private slots:
         showDashboard();
         QQuickItem *bars = chartPart(chartIn(tile), "completionChartMonthBar_");
         QVERIFY(bars);
-        const QList<QQuickItem *> labels = namedIn(bars, "chartLabel");
+        const QList<QQuickItem *> labels = descendantsNamed(bars, QStringLiteral("chartLabel"));
         QCOMPARE(labels.size(), 7);
         const double plotBottom = bars->property("plotTop_").toDouble() + bars->property("plotHeight_").toDouble();
         const bool upright = bars->property("labelsSlanted_").toBool();
@@ -1160,17 +1160,6 @@ private:
     }
 
     static QQuickItem *chartPart(QQuickItem *chart, const char *name) { return childNamed(chart, name); }
-
-    // The items of that name below an item, in the item tree's order.
-    static QList<QQuickItem *> namedIn(QQuickItem *item, const char *name)
-    {
-        QList<QQuickItem *> named;
-        for (QQuickItem *candidate : descendantItems(item)) {
-            if (candidate->objectName() == QLatin1String(name))
-                named << candidate;
-        }
-        return named;
-    }
 
     // The dashboard as the view's model asks for it, in this turn.
     void askForDashboard()

@@ -16,14 +16,21 @@ inline QList<QQuickItem *> descendantItems(QQuickItem *item)
     return items;
 }
 
+// The items below an item with that objectName, in the item tree's order.
+inline QList<QQuickItem *> descendantsNamed(QQuickItem *item, const QString &name)
+{
+    QList<QQuickItem *> named;
+    for (QQuickItem *candidate : descendantItems(item)) {
+        if (candidate->objectName() == name)
+            named << candidate;
+    }
+    return named;
+}
+
 // The first item below an item with that objectName, in the item tree.
 inline QQuickItem *descendantNamed(QQuickItem *item, const QString &name)
 {
-    for (QQuickItem *candidate : descendantItems(item)) {
-        if (candidate->objectName() == name)
-            return candidate;
-    }
-    return nullptr;
+    return descendantsNamed(item, name).value(0);
 }
 
 // Whether a context is `outer` or lies within it: a scene's ids, also those of
