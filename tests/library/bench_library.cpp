@@ -350,43 +350,55 @@ void reportProjectMove(int projects)
 // The deck's drop of a row onto another as its sub-entry, as the edition's
 // deck makes it with every row on show: the visual order and the new parent
 // in one write, and the tree read again; 1,000 and 5,000 projects, the drop
-// going back and forth between two parents. The median of the larger
-// against the smaller; false when a drop was not stored.
+// going back and forth between two parents. The two libraries take turns
+// round by round (each opened afresh, its first drop untimed), so that a
+// change of the machine's pace between them does not pass for growth. The
+// median of the larger against the smaller; false when a drop was not stored.
 bool reportDeckDrop()
 {
     const QVector<int> sizes = {1000, 5000};
-    QVector<double> medians;
-    bool dropped = true;
+    QStringList files;
     for (const int projects : sizes) {
         if (!TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)))
             return false;
         generate(TestDatabase::master(), projects, 10, 0);
-        // The model lets the connection go before it closes.
-        auto model = std::make_unique<ProjectListModel>(TestDatabase::master(), QString(), QString(), 0, 0,
-                                                        ProjectListModel::ProjectModelType);
-        QStringList order;
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const QModelIndex index = model->index(row, 0);
-            if (index.data(ProjectListModel::LevelRole).toInt() >= 0
-                && !ReservedUID::isReserved(index.data(ProjectListModel::UidRole).toString()))
-                order << index.data(ProjectListModel::UidRole).toString();
-        }
-        // One of the last projects (not one joined from a member), dropped
-        // under the first two top-level projects in turn.
-        const QString moved = QStringLiteral("P%1").arg(projects - 2);
-        QVector<double> drops;
-        for (int round = 0; round < Rounds; ++round) {
-            const QString target = QStringLiteral("P%1").arg(round % 2);
-            drops << milliseconds([&] { dropped = model->dropProjectUnder(order, moved, target) && dropped; });
-        }
-        medians << BenchFigures::median(drops);
-        std::printf("deck drop: %d projects shown (SQLite) %s%s\n", int(order.size()),
-                    qPrintable(BenchFigures::spreadText(drops, " ms")), dropped ? "" : " FAILED");
-        model.reset();
+        files << TestDatabase::masterDatabaseName();
         TestDatabase::closeMaster();
     }
+    QVector<QVector<double>> drops(sizes.size());
+    QVector<int> shown(sizes.size());
+    bool dropped = true;
+    for (int round = 0; round < Rounds; ++round) {
+        for (int size = 0; size < sizes.size(); ++size) {
+            if (!TestDatabase::openMaster(QString::fromLatin1(TestDatabase::SQLite), files.at(size)))
+                return false;
+            // The model lets the connection go before it closes.
+            auto model = std::make_unique<ProjectListModel>(TestDatabase::master(), QString(), QString(), 0, 0,
+                                                            ProjectListModel::ProjectModelType);
+            QStringList order;
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QModelIndex index = model->index(row, 0);
+                if (index.data(ProjectListModel::LevelRole).toInt() >= 0
+                    && !ReservedUID::isReserved(index.data(ProjectListModel::UidRole).toString()))
+                    order << index.data(ProjectListModel::UidRole).toString();
+            }
+            shown[size] = order.size();
+            // One of the last projects (not one joined from a member), dropped
+            // under the first two top-level projects in turn.
+            const QString moved = QStringLiteral("P%1").arg(sizes.at(size) - 2);
+            dropped = model->dropProjectUnder(order, moved, QStringLiteral("P%1").arg(round % 2)) && dropped;
+            const QString target = QStringLiteral("P%1").arg((round + 1) % 2);
+            drops[size] << milliseconds([&] { dropped = model->dropProjectUnder(order, moved, target) && dropped; });
+            model.reset();
+            TestDatabase::closeMaster();
+        }
+    }
+    for (int size = 0; size < sizes.size(); ++size) {
+        std::printf("deck drop: %d projects shown (SQLite) %s%s\n", shown.at(size),
+                    qPrintable(BenchFigures::spreadText(drops.at(size), " ms")), dropped ? "" : " FAILED");
+    }
     BenchFigures::printAgainstTarget(QStringLiteral("deck drop with %1 projects against %2").arg(sizes.at(1)).arg(sizes.at(0)),
-                                     {medians.at(1) / medians.at(0)}, 5.5);
+                                     {BenchFigures::median(drops.at(1)) / BenchFigures::median(drops.at(0))}, 5.5);
     return dropped;
 }
 
