@@ -21,6 +21,7 @@
 #include "startupvalues.h"
 #include "systemlanguage.h"
 #include "turnmeter.h"
+#include "warmeddrivercache.h"
 #include "xadbhelper.h"
 #include "xaglobalshandler.h"
 #include "xamydayhandler.h"
@@ -265,7 +266,10 @@ bool ProgramStart::start(const QStringList &parameters)
 
     QLocale::setDefault(localeForLanguage(activeLanguageCode(), QLocale::system(), systemDateLanguage()));
     chooseDefaultFontFamily();
-    // Before the splash, the first window of Qt Quick.
+    // Before the splash, the first window of Qt Quick. Its first OpenGL
+    // context makes the driver's screen, and its cache, with it.
+    if (WarmedDriverCache::use(applicationDirectory()))
+        qCDebug(lcApp) << "The OpenGL driver reads the cache warmed beside the program";
     chooseSceneGraphBackend();
 
     const qreal scale = pixelScaleFactor();

@@ -20,6 +20,9 @@ foreach(folder IN LISTS quorvane_product_folders)
   endif()
 endforeach()
 install(DIRECTORY ${PROJECT_BINARY_DIR}/app/QMLUI DESTINATION ${quorvane_program_folder})
+# The OpenGL driver's cache warmed at the build, where it could be.
+install(DIRECTORY ${PROJECT_BINARY_DIR}/app/driver-cache DESTINATION ${quorvane_program_folder} OPTIONAL
+  FILES_MATCHING PATTERN "*.foz")
 
 # The icon at the sizes of the hicolor theme.
 set(quorvane_icon_files)

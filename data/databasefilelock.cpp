@@ -1,6 +1,7 @@
 #include "databasefilelock.h"
 
 #include "logging.h"
+#include "realpath.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,25 +22,19 @@ HeldLock &heldLock()
     return held;
 }
 
-// One lock for every path that names the file.
-QString fileIdentity(const QString &databaseFile)
-{
-    const QFileInfo info(databaseFile);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
-}
 } // namespace
 
 QString DatabaseFileLock::lockFileFor(const QString &databaseFile)
 {
-    const QFileInfo info(fileIdentity(databaseFile));
+    // One lock for every path that names the file.
+    const QFileInfo info(realOrAbsolutePath(databaseFile));
     return info.dir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".lock"));
 }
 
 DatabaseFileLock::Result DatabaseFileLock::holdFor(const QString &databaseFile, Holder *holder)
 {
     HeldLock &held = heldLock();
-    const QString identity = fileIdentity(databaseFile);
+    const QString identity = realOrAbsolutePath(databaseFile);
     if (held.lock && held.databaseFile == identity)
         return Result::Held;
     auto lock = std::make_unique<QLockFile>(lockFileFor(databaseFile));

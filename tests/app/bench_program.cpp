@@ -5,7 +5,8 @@
 // `bench_startup --generate`: 1,000 projects, 200 contexts, repeating tasks
 // with years of history) of each size, the tasks of every second project in
 // the Inbox. In each run, in a process of its own started on an empty cache
-// folder, as a first start meets it:
+// folder, as a first start meets it (with the driver's cache warmed at the
+// build beside it, where the build could warm one):
 //  - the start: from the process's start to the first frame of the main
 //    window that shows the Inbox's rows;
 //  - Ctrl+2 (Next Steps, on its Upcoming segment), Ctrl+1 (the Inbox),

@@ -3,7 +3,7 @@
 # with openbox as window manager (keyboard focus, frames, close key), and Qt
 # on that display. Both end with the command, whatever its outcome; the
 # command's exit code is kept.
-#   sh run-in-xserver.sh tests/journeys/tst_journeys completeUndoAndRedo
+#   sh scripts/run-in-xserver.sh build/tests/journeys/tst_journeys completeUndoAndRedo
 set -u
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/journey-x.XXXXXX") || exit 1

@@ -1,0 +1,285 @@
+// The driver's cache warmed at the build: where the program points Mesa's
+// software OpenGL to it, and a first start beside it, in processes of their
+// own on fresh homes, against the same start without it.
+//   tst_warmeddrivercache                      (in an X server)
+//   tst_warmeddrivercache --start-beside FOLDER   (one first start, as a child)
+#include "startuntildrawn.h"
+#include "warmeddrivercache.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const char *const StartBeside = "--start-beside";
+using WarmedDriverCache::EmptyDatabaseBytes;
+constexpr int RunLimitMs = 180000;
+const QByteArrayList DriverCacheVariables{"MESA_SHADER_CACHE_DIR", "MESA_GLSL_CACHE_DIR", "XDG_CACHE_HOME",
+                                          "MESA_SHADER_CACHE_DISABLE", "MESA_DISK_CACHE_SINGLE_FILE",
+                                          "MESA_DISK_CACHE_READ_ONLY_FOZ_DBS", "MESA_DISK_CACHE_DATABASE"};
+
+// The environment's driver cache variables as they were, again at the end.
+class KeptEnvironment
+{
+public:
+    KeptEnvironment()
+    {
+        for (const QByteArray &name : DriverCacheVariables) {
+            m_values.insert(name, qgetenv(name.constData()));
+            m_set.insert(name, qEnvironmentVariableIsSet(name.constData()));
+            qunsetenv(name.constData());
+        }
+    }
+    ~KeptEnvironment()
+    {
+        for (const QByteArray &name : DriverCacheVariables) {
+            if (m_set.value(name))
+                qputenv(name.constData(), m_values.value(name));
+            else
+                qunsetenv(name.constData());
+        }
+    }
+
+private:
+    QHash<QByteArray, QByteArray> m_values;
+    QHash<QByteArray, bool> m_set;
+};
+
+bool writeFile(const QString &path)
+{
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+}
+
+// A warmed database's two files in the program's folder.
+bool makeDatabase(const QString &programFolder)
+{
+    const QString base = WarmedDriverCache::databaseBase(programFolder);
+    return writeFile(base + QStringLiteral(".foz")) && writeFile(base + QStringLiteral("_idx.foz"));
+}
+
+// The file a read-only name leads to from a driver's folder in the cache
+// folder, as Mesa opens it.
+QString databaseOpenedBy(const QString &cacheFolder, const QString &name)
+{
+    const QString driverFolder = cacheFolder + QStringLiteral("/0123abcd/llvmpipe");
+    if (!QDir().mkpath(driverFolder))
+        return QString();
+    return QFileInfo(driverFolder + QLatin1Char('/') + name + QStringLiteral(".foz")).canonicalFilePath();
+}
+
+// The size of the single-file database the driver kept in a home's cache, -1 without one.
+qint64 keptDatabaseBytes(const QString &home)
+{
+    QDirIterator files(home + QStringLiteral("/cache"), {QStringLiteral("foz_cache.foz")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    return files.hasNext() ? QFileInfo(files.next()).size() : -1;
+}
+
+// One first start beside the folder, in a child process on a home of its
+// own: the bytes it left in the driver's own database. Where the single file
+// is chosen, the child starts as a user who chose the driver's cache himself:
+// no warmed cache read.
+qint64 firstStartBytes(const QString &home, const QString &programFolder, bool singleFileChosen, QString *error)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QByteArray &name : DriverCacheVariables)
+        environment.remove(QString::fromLatin1(name));
+    const QStringList folders{QStringLiteral("config"), QStringLiteral("data"), QStringLiteral("cache"),
+                              QStringLiteral("runtime")};
+    for (const QString &folder : folders)
+        QDir().mkpath(home + QLatin1Char('/') + folder);
+    QFile::setPermissions(home + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
+    if (singleFileChosen)
+        environment.insert(QStringLiteral("MESA_DISK_CACHE_SINGLE_FILE"), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(StartBeside), programFolder});
+    if (!child.waitForFinished(RunLimitMs) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        child.kill();
+        child.waitForFinished();
+        *error = QStringLiteral("the first start failed: ") + QString::fromLocal8Bit(child.readAll().right(2000));
+        return -1;
+    }
+    return keptDatabaseBytes(home);
+}
+
+int startBeside(int argc, char *argv[])
+{
+    WarmedDriverCache::use(QFile::decodeName(argv[2]));
+    return runStartUntilDrawnAsProcess(argc, argv);
+}
+} // namespace
+
+class TestWarmedDriverCache : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cacheFolderIsMesasChoice_data();
+    void cacheFolderIsMesasChoice();
+    void readOnlyNameLeadsFromTheDriversFolderToTheDatabase_data();
+    void readOnlyNameLeadsFromTheDriversFolderToTheDatabase();
+    void driverIsPointedOnlyAtAWarmedDatabase_data();
+    void driverIsPointedOnlyAtAWarmedDatabase();
+    void firstStartBesideTheWarmedCacheFindsItsPrograms();
+};
+
+void TestWarmedDriverCache::cacheFolderIsMesasChoice_data()
+{
+    QTest::addColumn<QByteArrayList>("variables");
+    QTest::addColumn<QString>("folder");
+    const QByteArrayList none;
+    QTest::newRow("the driver's own folder first")
+        << QByteArrayList{"MESA_SHADER_CACHE_DIR=/d", "MESA_GLSL_CACHE_DIR=/g", "XDG_CACHE_HOME=/x"}
+        << QStringLiteral("/d/mesa_shader_cache_sf");
+    QTest::newRow("its older name") << QByteArrayList{"MESA_GLSL_CACHE_DIR=/g", "XDG_CACHE_HOME=/x"}
+                                    << QStringLiteral("/g/mesa_shader_cache_sf");
+    QTest::newRow("the user's cache folder") << QByteArrayList{"XDG_CACHE_HOME=/x"}
+                                             << QStringLiteral("/x/mesa_shader_cache_sf");
+    QTest::newRow("an empty one is no choice")
+        << QByteArrayList{"MESA_SHADER_CACHE_DIR=", "XDG_CACHE_HOME=/x"} << QStringLiteral("/x/mesa_shader_cache_sf");
+}
+
+void TestWarmedDriverCache::cacheFolderIsMesasChoice()
+{
+    QFETCH(QByteArrayList, variables);
+    QFETCH(QString, folder);
+    const KeptEnvironment kept;
+    for (const QByteArray &variable : qAsConst(variables)) {
+        const int equals = variable.indexOf('=');
+        qputenv(variable.left(equals).constData(), variable.mid(equals + 1));
+    }
+    QCOMPARE(WarmedDriverCache::singleFileCacheFolder(), folder);
+}
+
+void TestWarmedDriverCache::readOnlyNameLeadsFromTheDriversFolderToTheDatabase_data()
+{
+    QTest::addColumn<bool>("cacheThroughALink");
+    QTest::addColumn<bool>("programThroughALink");
+    QTest::newRow("real folders") << false << false;
+    QTest::newRow("the cache folder through a link") << true << false;
+    QTest::newRow("the program's folder through a link") << false << true;
+}
+
+void TestWarmedDriverCache::readOnlyNameLeadsFromTheDriversFolderToTheDatabase()
+{
+    QFETCH(bool, cacheThroughALink);
+    QFETCH(bool, programThroughALink);
+    QTemporaryDir work;
+    const QString program = work.path() + QStringLiteral("/lib/quorvane");
+    const QString cache = work.path() + QStringLiteral("/home/user/.cache/mesa_shader_cache_sf");
+    QVERIFY(makeDatabase(program));
+    QVERIFY(QDir().mkpath(cache));
+    QString cacheSeen = cache;
+    QString programSeen = program;
+    if (cacheThroughALink) {
+        cacheSeen = work.path() + QStringLiteral("/elsewhere/cache");
+        QVERIFY(QDir().mkpath(work.path() + QStringLiteral("/elsewhere")));
+        QVERIFY(QFile::link(cache, cacheSeen));
+    }
+    if (programThroughALink) {
+        programSeen = work.path() + QStringLiteral("/bin/quorvane");
+        QVERIFY(QDir().mkpath(work.path() + QStringLiteral("/bin")));
+        QVERIFY(QFile::link(program, programSeen));
+    }
+
+    const QString name =
+        WarmedDriverCache::readOnlyDatabaseName(cacheSeen, WarmedDriverCache::databaseBase(programSeen));
+
+    QVERIFY2(!QDir::isAbsolutePath(name), qPrintable(name));
+    QCOMPARE(databaseOpenedBy(cache, name),
+             QFileInfo(WarmedDriverCache::databaseBase(program) + QStringLiteral(".foz")).canonicalFilePath());
+}
+
+void TestWarmedDriverCache::driverIsPointedOnlyAtAWarmedDatabase_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QByteArray>("choice");
+    QTest::addColumn<bool>("pointed");
+    const QStringList both{QStringLiteral("quorvane.foz"), QStringLiteral("quorvane_idx.foz")};
+    QTest::newRow("a warmed database") << both << QByteArray() << true;
+    QTest::newRow("none") << QStringList() << QByteArray() << false;
+    QTest::newRow("its index missing") << QStringList{QStringLiteral("quorvane.foz")} << QByteArray() << false;
+    QTest::newRow("its entries missing") << QStringList{QStringLiteral("quorvane_idx.foz")} << QByteArray() << false;
+    for (const char *choice : {"MESA_SHADER_CACHE_DISABLE", "MESA_DISK_CACHE_SINGLE_FILE",
+                               "MESA_DISK_CACHE_READ_ONLY_FOZ_DBS", "MESA_DISK_CACHE_DATABASE"})
+        QTest::newRow(choice) << both << QByteArray(choice) << false;
+}
+
+void TestWarmedDriverCache::driverIsPointedOnlyAtAWarmedDatabase()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QByteArray, choice);
+    QFETCH(bool, pointed);
+    const KeptEnvironment kept;
+    QTemporaryDir work;
+    const QString program = work.path() + QStringLiteral("/program");
+    const QString cache = work.path() + QStringLiteral("/cache");
+    for (const QString &file : qAsConst(files))
+        QVERIFY(writeFile(program + QStringLiteral("/driver-cache/") + file));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+    if (!choice.isEmpty())
+        qputenv(choice.constData(), "0");
+
+    QCOMPARE(WarmedDriverCache::use(program), pointed);
+
+    if (!pointed) {
+        for (const char *name : {"MESA_DISK_CACHE_SINGLE_FILE", "MESA_DISK_CACHE_READ_ONLY_FOZ_DBS"})
+            QCOMPARE(qgetenv(name), choice == name ? QByteArray("0") : QByteArray());
+        return;
+    }
+    QCOMPARE(qgetenv("MESA_DISK_CACHE_SINGLE_FILE"), QByteArray("1"));
+    QCOMPARE(databaseOpenedBy(cache + QStringLiteral("/mesa_shader_cache_sf"),
+                              QFile::decodeName(qgetenv("MESA_DISK_CACHE_READ_ONLY_FOZ_DBS"))),
+             QFileInfo(program + QStringLiteral("/driver-cache/quorvane.foz")).canonicalFilePath());
+}
+
+void TestWarmedDriverCache::firstStartBesideTheWarmedCacheFindsItsPrograms()
+{
+    QTemporaryDir work;
+    const QString program = work.path() + QStringLiteral("/program");
+    QProcess warmUp;
+    warmUp.setProcessChannelMode(QProcess::MergedChannels);
+    warmUp.start(QStringLiteral(WARM_UP_BINARY), {program});
+    QVERIFY(warmUp.waitForFinished(RunLimitMs));
+    const QString said = QString::fromLocal8Bit(warmUp.readAll());
+    QVERIFY2(warmUp.exitStatus() == QProcess::NormalExit && warmUp.exitCode() == 0, qPrintable(said));
+    if (!QFileInfo::exists(WarmedDriverCache::databaseBase(program) + QStringLiteral(".foz")))
+        QSKIP(qPrintable(said.trimmed()));
+
+    QString error;
+    const qint64 cold = firstStartBytes(work.path() + QStringLiteral("/cold"), program, true, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const qint64 warmed = firstStartBytes(work.path() + QStringLiteral("/warmed"), program, false, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    qInfo("kept by a first start: %lld bytes without the warmed cache, %lld beside it", cold, warmed);
+    // Without it the driver compiles and keeps the first frames' programs;
+    // beside it, it finds them (on a busy machine a start can draw a frame
+    // the warm-up did not, which compiles a program or two).
+    QVERIFY2(cold > 10 * EmptyDatabaseBytes, qPrintable(QString::number(cold)));
+    QVERIFY2(warmed >= EmptyDatabaseBytes && warmed < cold / 10,
+             qPrintable(QStringLiteral("%1 of %2 bytes").arg(warmed).arg(cold)));
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], StartBeside) == 0)
+        return startBeside(argc, argv);
+    QApplication application(argc, argv);
+    TestWarmedDriverCache test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_warmeddrivercache.moc"
