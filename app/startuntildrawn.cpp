@@ -3,7 +3,6 @@
 #include "mainwindowqmlintegrated.h"
 #include "programstart.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -12,7 +11,6 @@
 #include <QTimer>
 
 #include <atomic>
-#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -102,15 +100,4 @@ bool runStartUntilDrawn(QString *error)
     }
     runLoop(SettleMs);
     return true;
-}
-
-int runStartUntilDrawnAsProcess(int argc, char *argv[])
-{
-    QApplication application(argc, argv);
-    QString error;
-    if (!runStartUntilDrawn(&error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    return 0;
 }

@@ -9,7 +9,3 @@
 // object. False, with the reason, when the program did not start or its
 // windows did not draw in time.
 bool runStartUntilDrawn(QString *error);
-
-// The same as a process's whole work: the application made, the start run
-// and its failure's reason printed. The process's exit code.
-int runStartUntilDrawnAsProcess(int argc, char *argv[]);

@@ -1,4 +1,5 @@
 // quorvane-driver-cache FOLDER
+// quorvane-driver-cache --start   (one start, on the home the environment gives)
 // Makes a user's first start of the program, in the X server of DISPLAY,
 // and keeps what Mesa's OpenGL compiled for its windows in FOLDER, as the
 // warmed cache the program reads from beside itself (see
@@ -7,7 +8,7 @@
 #include "startuntildrawn.h"
 #include "warmeddrivercache.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -105,6 +106,17 @@ QString replaceDatabases(const QString &programFolder, const QStringList &kept)
     return QString();
 }
 
+int start(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QString error;
+    if (!runStartUntilDrawn(&error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    return 0;
+}
+
 // Each start reads the databases of those before it as the program reads
 // them, and keeps what the driver still compiled: a driver that finds a
 // program in a read-only database looks up others than one that compiled
@@ -151,7 +163,7 @@ int warmUp(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     if (argc == 2 && qstrcmp(argv[1], StartOption) == 0)
-        return runStartUntilDrawnAsProcess(argc, argv);
+        return start(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
         return 2;

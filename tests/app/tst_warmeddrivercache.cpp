@@ -1,9 +1,7 @@
 // The driver's cache warmed at the build: where the program points Mesa's
-// software OpenGL to it, and a first start beside it, in processes of their
-// own on fresh homes, against the same start without it.
-//   tst_warmeddrivercache                      (in an X server)
-//   tst_warmeddrivercache --start-beside FOLDER   (one first start, as a child)
-#include "startuntildrawn.h"
+// software OpenGL to it, and a first start of the program beside the build's
+// warmed cache, in a process of its own on a fresh home, against the same
+// start without it. In an X server.
 #include "warmeddrivercache.h"
 
 #include <QApplication>
@@ -15,7 +13,6 @@
 #include <QtTest>
 
 namespace {
-const char *const StartBeside = "--start-beside";
 using WarmedDriverCache::EmptyDatabaseBytes;
 constexpr int RunLimitMs = 180000;
 const QByteArrayList DriverCacheVariables{"MESA_SHADER_CACHE_DIR", "MESA_GLSL_CACHE_DIR", "XDG_CACHE_HOME",
@@ -80,11 +77,12 @@ qint64 keptDatabaseBytes(const QString &home)
     return files.hasNext() ? QFileInfo(files.next()).size() : -1;
 }
 
-// One first start beside the folder, in a child process on a home of its
-// own: the bytes it left in the driver's own database. Where the single file
-// is chosen, the child starts as a user who chose the driver's cache himself:
-// no warmed cache read.
-qint64 firstStartBytes(const QString &home, const QString &programFolder, bool singleFileChosen, QString *error)
+// One first start of the program (the warm-up's own start, beside the
+// build's warmed cache), in a child process on a home of its own: the bytes it
+// left in the driver's own database, -1 without one. Where the single file is
+// chosen, the child starts as a user who chose the driver's cache himself: no
+// warmed cache is read.
+qint64 firstStartBytes(const QString &home, bool singleFileChosen, QString *error)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QByteArray &name : DriverCacheVariables)
@@ -104,7 +102,7 @@ qint64 firstStartBytes(const QString &home, const QString &programFolder, bool s
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(StartBeside), programFolder});
+    child.start(QStringLiteral(WARM_UP_BINARY), {QStringLiteral("--start")});
     if (!child.waitForFinished(RunLimitMs) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
         child.kill();
         child.waitForFinished();
@@ -112,12 +110,6 @@ qint64 firstStartBytes(const QString &home, const QString &programFolder, bool s
         return -1;
     }
     return keptDatabaseBytes(home);
-}
-
-int startBeside(int argc, char *argv[])
-{
-    WarmedDriverCache::use(QFile::decodeName(argv[2]));
-    return runStartUntilDrawnAsProcess(argc, argv);
 }
 } // namespace
 
@@ -248,20 +240,15 @@ void TestWarmedDriverCache::driverIsPointedOnlyAtAWarmedDatabase()
 void TestWarmedDriverCache::firstStartBesideTheWarmedCacheFindsItsPrograms()
 {
     QTemporaryDir work;
-    const QString program = work.path() + QStringLiteral("/program");
-    QProcess warmUp;
-    warmUp.setProcessChannelMode(QProcess::MergedChannels);
-    warmUp.start(QStringLiteral(WARM_UP_BINARY), {program});
-    QVERIFY(warmUp.waitForFinished(RunLimitMs));
-    const QString said = QString::fromLocal8Bit(warmUp.readAll());
-    QVERIFY2(warmUp.exitStatus() == QProcess::NormalExit && warmUp.exitCode() == 0, qPrintable(said));
-    if (!QFileInfo::exists(WarmedDriverCache::databaseBase(program) + QStringLiteral(".foz")))
-        QSKIP(qPrintable(said.trimmed()));
-
     QString error;
-    const qint64 cold = firstStartBytes(work.path() + QStringLiteral("/cold"), program, true, &error);
+    const qint64 cold = firstStartBytes(work.path() + QStringLiteral("/cold"), true, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    const qint64 warmed = firstStartBytes(work.path() + QStringLiteral("/warmed"), program, false, &error);
+    if (cold < 0)
+        QSKIP("the OpenGL driver keeps no single-file cache here: the build warms none");
+    const QString program = QFileInfo(QStringLiteral(WARM_UP_BINARY)).absolutePath();
+    QVERIFY2(!WarmedDriverCache::databaseBases(program).isEmpty(),
+             qPrintable(QStringLiteral("the build warmed no driver cache in %1").arg(program)));
+    const qint64 warmed = firstStartBytes(work.path() + QStringLiteral("/warmed"), false, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
     qInfo("kept by a first start: %lld bytes without the warmed cache, %lld beside it", cold, warmed);
@@ -275,8 +262,6 @@ void TestWarmedDriverCache::firstStartBesideTheWarmedCacheFindsItsPrograms()
 
 int main(int argc, char *argv[])
 {
-    if (argc == 3 && qstrcmp(argv[1], StartBeside) == 0)
-        return startBeside(argc, argv);
     QApplication application(argc, argv);
     TestWarmedDriverCache test;
     return QTest::qExec(&test, argc, argv);
