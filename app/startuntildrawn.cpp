@@ -3,7 +3,10 @@
 #include "mainwindowqmlintegrated.h"
 #include "programstart.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHash>
@@ -41,8 +44,10 @@ public:
         m_counts.insert(window, count);
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [count] { ++*count; }, Qt::DirectConnection);
     }
-    void reset()
+    // Counts from now, for every window on show.
+    void countFromNow()
     {
+        drawn(0);
         for (const auto &count : qAsConst(m_counts))
             *count = 0;
     }
@@ -92,12 +97,39 @@ bool runStartUntilDrawn(QString *error)
         return false;
     }
     SwappedFrames frames;
-    frames.drawn(0);
-    frames.reset();
+    frames.countFromNow();
     if (!waitFor([&frames] { return frames.drawn(FramesAfterTheStart); })) {
         *error = QStringLiteral("the windows did not draw within %1 s").arg(StartLimitMs / 1000);
         return false;
     }
     runLoop(SettleMs);
     return true;
+}
+
+QProcessEnvironment firstStartEnvironment(const QString &home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"MESA_SHADER_CACHE_DIR", "MESA_GLSL_CACHE_DIR", "MESA_SHADER_CACHE_DISABLE",
+                             "MESA_DISK_CACHE_SINGLE_FILE", "MESA_DISK_CACHE_READ_ONLY_FOZ_DBS",
+                             "MESA_DISK_CACHE_DATABASE"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("HOME"), home);
+    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+        const QString folder = home + QLatin1Char('/') + QString::fromLatin1(name).toLower();
+        QDir().mkpath(folder);
+        environment.insert(QString::fromLatin1(name), folder);
+    }
+    QFile::setPermissions(home + QStringLiteral("/xdg_runtime_dir"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return environment;
+}
+
+QString writtenDriverDatabase(const QString &folder)
+{
+    QDirIterator files(folder, {QStringLiteral("foz_cache.foz")}, QDir::Files, QDirIterator::Subdirectories);
+    if (!files.hasNext())
+        return QString();
+    QString file = files.next();
+    file.chop(int(qstrlen(".foz")));
+    return file;
 }

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -22,24 +21,13 @@ namespace {
 const char *const StartOption = "--start";
 constexpr int StartLimitMs = 180000;
 
-// A home, settings, data and caches of their own, the driver's cache in a
-// single file of the warm-up's own and the databases kept so far read-only:
-// a choice about the driver's cache made before the start, so the program
-// reads nothing else meanwhile.
+// A first start's home of its own, the driver's cache in a single file of
+// the warm-up's own and the databases kept so far read-only: a choice about
+// the driver's cache made before the start, so the program reads nothing else
+// meanwhile.
 QProcessEnvironment startEnvironment(const QString &home, const QString &driverFolder, const QStringList &kept)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"MESA_SHADER_CACHE_DISABLE", "MESA_DISK_CACHE_READ_ONLY_FOZ_DBS",
-                             "MESA_DISK_CACHE_DATABASE", "MESA_GLSL_CACHE_DIR"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("HOME"), home);
-    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-        const QString folder = home + QLatin1Char('/') + QString::fromLatin1(name).toLower();
-        QDir().mkpath(folder);
-        environment.insert(QString::fromLatin1(name), folder);
-    }
-    QFile::setPermissions(home + QStringLiteral("/xdg_runtime_dir"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment environment = firstStartEnvironment(home);
     environment.insert(QStringLiteral("MESA_SHADER_CACHE_DIR"), driverFolder);
     environment.insert(QStringLiteral("MESA_DISK_CACHE_SINGLE_FILE"), QStringLiteral("1"));
     if (!kept.isEmpty()) {
@@ -64,17 +52,6 @@ QString startOnce(const QString &home, const QString &driverFolder, const QStrin
         return QStringLiteral("the first start in %1 failed").arg(home);
     }
     return QString();
-}
-
-// The database the driver wrote, without its suffix; empty when it wrote none.
-QString writtenDatabase(const QString &driverFolder)
-{
-    QDirIterator files(driverFolder, {QStringLiteral("foz_cache.foz")}, QDir::Files, QDirIterator::Subdirectories);
-    if (!files.hasNext())
-        return QString();
-    QString file = files.next();
-    file.chop(int(qstrlen(".foz")));
-    return file;
 }
 
 // Both files copied, or the reason.
@@ -139,7 +116,7 @@ int warmUp(int argc, char *argv[])
             std::fprintf(stderr, "no driver cache warmed: %s\n", qPrintable(failure));
             return 1;
         }
-        const QString written = writtenDatabase(driverFolder);
+        const QString written = writtenDriverDatabase(driverFolder);
         const qint64 size = QFileInfo(written + QStringLiteral(".foz")).size();
         if (written.isEmpty() || size <= WarmedDriverCache::EmptyDatabaseBytes)
             break;

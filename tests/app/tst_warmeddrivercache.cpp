@@ -2,11 +2,11 @@
 // software OpenGL to it, and a first start of the program beside the build's
 // warmed cache, in a process of its own on a fresh home, against the same
 // start without it. In an X server.
+#include "startuntildrawn.h"
 #include "warmeddrivercache.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -69,14 +69,6 @@ QString databaseOpenedBy(const QString &cacheFolder, const QString &name)
     return QFileInfo(driverFolder + QLatin1Char('/') + name + QStringLiteral(".foz")).canonicalFilePath();
 }
 
-// The size of the single-file database the driver kept in a home's cache, -1 without one.
-qint64 keptDatabaseBytes(const QString &home)
-{
-    QDirIterator files(home + QStringLiteral("/cache"), {QStringLiteral("foz_cache.foz")}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    return files.hasNext() ? QFileInfo(files.next()).size() : -1;
-}
-
 // One first start of the program (the warm-up's own start, beside the
 // build's warmed cache), in a child process on a home of its own: the bytes it
 // left in the driver's own database, -1 without one. Where the single file is
@@ -84,19 +76,7 @@ qint64 keptDatabaseBytes(const QString &home)
 // warmed cache is read.
 qint64 firstStartBytes(const QString &home, bool singleFileChosen, QString *error)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QByteArray &name : DriverCacheVariables)
-        environment.remove(QString::fromLatin1(name));
-    const QStringList folders{QStringLiteral("config"), QStringLiteral("data"), QStringLiteral("cache"),
-                              QStringLiteral("runtime")};
-    for (const QString &folder : folders)
-        QDir().mkpath(home + QLatin1Char('/') + folder);
-    QFile::setPermissions(home + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
+    QProcessEnvironment environment = firstStartEnvironment(home);
     if (singleFileChosen)
         environment.insert(QStringLiteral("MESA_DISK_CACHE_SINGLE_FILE"), QStringLiteral("1"));
     QProcess child;
@@ -109,7 +89,8 @@ qint64 firstStartBytes(const QString &home, bool singleFileChosen, QString *erro
         *error = QStringLiteral("the first start failed: ") + QString::fromLocal8Bit(child.readAll().right(2000));
         return -1;
     }
-    return keptDatabaseBytes(home);
+    const QString kept = writtenDriverDatabase(environment.value(QStringLiteral("XDG_CACHE_HOME")));
+    return kept.isEmpty() ? -1 : QFileInfo(kept + QStringLiteral(".foz")).size();
 }
 } // namespace
 
