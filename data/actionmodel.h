@@ -363,6 +363,10 @@ public:
     // then reloaded. A note changed elsewhere meanwhile is not replaced.
     GuardedWrite::Outcome writeNoteOver(const QString &table, const QString &uid, const QString &note,
                                         const QString &noteAsOpened);
+    // A task's name over the name stored now, which the user chose to
+    // replace; the loaded rows show it. One changed again meanwhile stays,
+    // and the user is told as for any write over a newer value.
+    GuardedWrite::Outcome writeNameOver(const QString &uid, const QString &name, const QString &storedName);
     bool setFlagForUID(const QString &uid, bool flag);
     bool setPriorityForUID(const QString &uid, int priority);
     bool setDurationForUID(const QString &duration, const QString &uid);

@@ -100,6 +100,20 @@ bool ActionModel::writeTaskFieldsByUID(const QString &uid, const QList<QPair<QSt
     return true;
 }
 
+GuardedWrite::Outcome ActionModel::writeNameOver(const QString &uid, const QString &name, const QString &storedName)
+{
+    const QString field = QStringLiteral("name");
+    GuardedWrite write(Tasks, uid);
+    write.set(field, boundValueForField(field, name));
+    write.expect(field, boundValueForField(field, storedName));
+    const GuardedWrite::Outcome outcome = write.run(db, changeLog());
+    if (GuardedWrite::isRefusal(outcome))
+        StaleWrites::announce(getNameForUID(uid), outcome);
+    else if (outcome != GuardedWrite::Outcome::Failed)
+        showStoredValue(uid, NameColumn, name);
+    return outcome;
+}
+
 ActionItem *ActionModel::loadedRowOf(const QString &uid) const
 {
     // The walk ends at the first row of the task itself.
