@@ -231,6 +231,10 @@ void MainWindowQMLIntegrated::reloadAfterSync()
     if (_startingUp || !_dock)
         return;
     AIActionMapWidget *taskView = _dock->mapWidget();
+    // Rebuilding the rows now would close the title being typed and store
+    // half of it: the reload waits for the edit's end.
+    if (taskView->reloadWhenEditEnds(this, [this] { reloadAfterSync(); }))
+        return;
     // The focus list holds the joined projects a pull may have brought.
     taskView->reloadLibrary();
     // A project the sync took away (a removal from its share, a logout's
@@ -239,8 +243,11 @@ void MainWindowQMLIntegrated::reloadAfterSync()
     ActionModel *model = _dock->actionModel();
     if (model && model->loadflag() != ActionModel::LoadByContextUID && !model->projectExists(_dock->currentListUID()))
         goToInbox();
-    else
+    else {
+        // The list read again shows the task the user was at.
+        taskView->keepSelectionThroughRebuild();
         _dock->reloadWithFilterApplied(true, false);
+    }
     // Tasks from a phone, the cloud or an import may come past the change log.
     reloadReminders();
     if (_myDayHandler && _myDayHandler->isWindowVisible()) {

@@ -31,6 +31,7 @@
 #include "reviewfilterbar.h"
 #include "namedobjectlookup.h"
 #include "pendingnotes.h"
+#include "reloadafteredit.h"
 #include "rowfacts.h"
 #include "rowfields.h"
 #include "scenecomponents.h"
@@ -304,6 +305,12 @@ public slots:
     void reloadFromModel(ActionModel *model, bool restore = false);
     void reload(bool restore = true);
     void reloadAndFocusDocument();
+    // A reload from outside the view (a sync, an import) that would end the
+    // in-place edit now open waits for its end; false when none is open.
+    bool reloadWhenEditEnds(QObject *receiver, std::function<void()> reload);
+    // The task selected alone stays selected through the next rebuild of
+    // the list, and the list keeps its place.
+    void keepSelectionThroughRebuild();
 
     // Scene layout.
     void reloadTaskmap(bool restore);
@@ -775,6 +782,9 @@ private:
     void cacheListComment(const QString &uid, const QString &newValue, bool isContext);
     // Field edits (aiactionmapwidget_fieldedits.cpp).
     void writeTextIfChanged(const QModelIndex &index, const QString &field, const QString &newValue);
+    // A name a sync stored while the title was typed here: the user chooses
+    // which one stays; false when the name was not changed meanwhile.
+    bool askAboutNameChangedMeanwhile(const QModelIndex &index, const QString &typed);
     void setProjectDate(const QString &field, const QString &sqldts);
     void closeOpenPickers() override;
     // The scope bar's list, read again with the chosen entry (aiactionmapwidget_state.cpp).
@@ -833,6 +843,13 @@ private:
     QString _selectionAnchorUID;
     // The task the next rebuild selects, whatever was selected at its start.
     QString _selectAfterRebuildUID;
+    // The next rebuild keeps the list's place as well.
+    bool _keepPlaceThroughRebuild = false;
+    // A reload from outside waiting for the in-place edit's end.
+    ReloadAfterEdit _reloadAfterEdit;
+    // The question about a name changed meanwhile is open: the editor
+    // losing the focus to it does not store the name a second time.
+    bool _askingAboutName = false;
     // Completing, reopening and deleting tasks, with their checks and questions.
     TaskCommands *_commands = nullptr;
 

@@ -13,6 +13,7 @@
 #include "xahelper.h"
 
 #include <QQuickItem>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace {
@@ -37,6 +38,8 @@ const PillRow InspectorPillRows[] = {
 void AIActionMapWidget::dataChangedByIndex(const QString &sceneUID, const QString &itemType, const QString &field,
                                            const QString &newValue, const QString &review)
 {
+    if (_askingAboutName)
+        return;
     // Kept across the note's write, which may read the list again.
     const QPersistentModelIndex index = rowFromScene(sceneUID, review, "dataChangedByIndex");
     if (!index.isValid())
@@ -69,9 +72,37 @@ void AIActionMapWidget::dataChangedByIndex(const QString &sceneUID, const QStrin
         emit projectInvalidated(projectUID);
         return;
     }
+    if (title && askAboutNameChangedMeanwhile(index, value))
+        return;
     writeTextIfChanged(index, field, value);
     if (value != newValue)
         showStoredTitle(index);
+}
+
+bool AIActionMapWidget::askAboutNameChangedMeanwhile(const QModelIndex &index, const QString &typed)
+{
+    // Only a reload waiting for this edit can have brought another name.
+    if (!_reloadAfterEdit.isHolding())
+        return false;
+    const QString uid = fieldText(index, "uid");
+    const QString stored = _model->getNameForUID(uid);
+    if (stored == fieldText(index, "name") || stored == typed)
+        return false;
+    const QScopedValueRollback<bool> asking(_askingAboutName, true);
+    _reloadAfterEdit.waitDuringQuestion(true);
+    const QString title = tr("Name Changed Elsewhere");
+    const int answer = DialogPresenter::current()->execDialog(
+        title, title,
+        tr("This task was renamed elsewhere to \"%1\" while you were renaming it here. Replace that name with "
+           "the one you typed, or keep the name as it is stored now (what you typed here is then dropped)?")
+            .arg(stored),
+        QString(), QString(), tr("Keep Stored Name"), tr("Replace It"));
+    if (answer == DialogPresenter::Confirm)
+        _model->writeNameOver(uid, typed, stored);
+    else
+        qCInfo(lcTaskView) << "A name typed over one changed elsewhere is dropped:" << uid;
+    _reloadAfterEdit.waitDuringQuestion(false);
+    return true;
 }
 
 // An unchanged value is not written, so nothing is logged for sync.

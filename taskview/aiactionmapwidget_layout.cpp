@@ -51,11 +51,13 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
             restoreUID = uidForIndex(current);
             wasEditing = isEditing();
         }
+    } else if (_selectionModel) {
+        _selectionModel->clear();
+    }
+    if (std::exchange(_keepPlaceThroughRebuild, false) || restore) {
         QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
         restoreX = callSceneInt(scrollView, "mapX");
         restoreY = callSceneInt(scrollView, "mapY");
-    } else if (_selectionModel) {
-        _selectionModel->clear();
     }
 
     // Rows of dashboard panels go with their panels; the rows of the list stay for the next build.

@@ -106,3 +106,17 @@ void AIActionMapWidget::reloadAndFocusDocument()
     setFocus(false);
     callScene(sceneItem(QStringLiteral("mapContainer")), "setFocus");
 }
+
+bool AIActionMapWidget::reloadWhenEditEnds(QObject *receiver, std::function<void()> reload)
+{
+    return _reloadAfterEdit.holdWhileEditing(activeEditor(), receiver, std::move(reload));
+}
+
+void AIActionMapWidget::keepSelectionThroughRebuild()
+{
+    // The dashboard's panels are built apart from the list's rows.
+    if (showsPanelRows() || selectionCount() != 1 || !currentIndex().isValid())
+        return;
+    _selectAfterRebuildUID = currentUID();
+    _keepPlaceThroughRebuild = true;
+}

@@ -482,6 +482,22 @@
 <context>
     <name>AIActionMapWidget</name>
     <message>
+        <source>Name Changed Elsewhere</source>
+        <translation>Name anderswo geändert</translation>
+    </message>
+    <message>
+        <source>This task was renamed elsewhere to &quot;%1&quot; while you were renaming it here. Replace that name with the one you typed, or keep the name as it is stored now (what you typed here is then dropped)?</source>
+        <translation>Diese Aufgabe wurde anderswo in „%1“ umbenannt, während Sie sie hier umbenannt haben. Soll dieser Name durch Ihren eingegebenen ersetzt werden, oder soll der gespeicherte Name bleiben (was Sie hier eingegeben haben, wird dann verworfen)?</translation>
+    </message>
+    <message>
+        <source>Keep Stored Name</source>
+        <translation>Gespeicherten Namen behalten</translation>
+    </message>
+    <message>
+        <source>Replace It</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>

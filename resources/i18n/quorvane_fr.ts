@@ -482,6 +482,22 @@
 <context>
     <name>AIActionMapWidget</name>
     <message>
+        <source>Name Changed Elsewhere</source>
+        <translation>Nom modifié ailleurs</translation>
+    </message>
+    <message>
+        <source>This task was renamed elsewhere to &quot;%1&quot; while you were renaming it here. Replace that name with the one you typed, or keep the name as it is stored now (what you typed here is then dropped)?</source>
+        <translation>Cette tâche a été renommée ailleurs en « %1 » pendant que vous la renommiez ici. Remplacer ce nom par celui que vous avez saisi, ou garder le nom tel qu&apos;il est enregistré (ce que vous avez saisi ici est alors abandonné) ?</translation>
+    </message>
+    <message>
+        <source>Keep Stored Name</source>
+        <translation>Garder le nom enregistré</translation>
+    </message>
+    <message>
+        <source>Replace It</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>

@@ -1,3 +1,4 @@
+#include "fakedialogs.h"
 #include "syncrows.h"
 #include "taskviewactions.h"
 #include "taskviewscene.h"
@@ -108,6 +109,91 @@ private slots:
         QTRY_VERIFY(m_scene->controller.isEditing());
     }
 
+    // A reload from outside (a sync) while a title is typed waits for the
+    // edit's end, and runs once however often it was asked for.
+    void outsideReloadWaitsForTheEditToEnd()
+    {
+        showList(*m_scene, TaskViewFixture::project());
+        QObject receiver;
+        int reloads = 0;
+        const auto reload = [&] { ++reloads; };
+        QVERIFY(!m_scene->controller.reloadWhenEditEnds(&receiver, reload));
+        QQuickItem *node = startEditing(QStringLiteral("T1b"));
+        QVERIFY(m_scene->controller.reloadWhenEditEnds(&receiver, reload));
+        QVERIFY(m_scene->controller.reloadWhenEditEnds(&receiver, reload));
+        QCoreApplication::processEvents();
+        QCOMPARE(reloads, 0);
+        QVERIFY(QMetaObject::invokeMethod(node, "endEdit", Q_ARG(QVariant, true)));
+        QTRY_COMPARE(reloads, 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(reloads, 1);
+    }
+
+    // While a sync's reload waits for the title being typed, another device
+    // stores a change of that task: a name changed meanwhile is asked about,
+    // as a note changed elsewhere is; any other change lets the typed name in.
+    void nameTypedOverAChangeBroughtMeanwhile_data()
+    {
+        QTest::addColumn<QString>("changedColumn");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("storedName");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<QStringList>("changeLog");
+        const QString typed = QStringLiteral("Beta typed here");
+        const QString pulled = QStringLiteral("Beta from the phone");
+        const QStringList asked{QStringLiteral("Name Changed Elsewhere")};
+        const QStringList logged{QStringLiteral("UPDATE aiitems T2")};
+        QTest::newRow("name, replaced") << "name" << int(DialogPresenter::Confirm) << typed << asked << logged;
+        QTest::newRow("name, stored kept") << "name" << int(DialogPresenter::Cancel) << pulled << asked
+                                           << QStringList();
+        QTest::newRow("note") << "comment" << int(DialogPresenter::Cancel) << typed << QStringList() << logged;
+    }
+
+    void nameTypedOverAChangeBroughtMeanwhile()
+    {
+        QFETCH(QString, changedColumn);
+        QFETCH(int, answer);
+        QFETCH(QString, storedName);
+        QFETCH(QStringList, questions);
+        QFETCH(QStringList, changeLog);
+        QVERIFY(TaskFixture::exec(TestDatabase::master(),
+                                  QStringLiteral("update aiitems set name='Beta', comment=null where uid='T2'")));
+        showList(*m_scene, TaskViewFixture::project());
+        QQuickItem *node = startEditing(QStringLiteral("T2"));
+        QObject receiver;
+        int reloads = 0;
+        QVERIFY(m_scene->controller.reloadWhenEditEnds(&receiver, [&] { ++reloads; }));
+        // What the pull stored.
+        QSqlQuery pull(TestDatabase::master());
+        QVERIFY(pull.prepare(QStringLiteral("update aiitems set %1=? where uid='T2'").arg(changedColumn)));
+        pull.addBindValue(QStringLiteral("Beta from the phone"));
+        QVERIFY(pull.exec());
+        QVERIFY(clearChangeLog());
+
+        // Return, as the row's editor reports it: the title, then the edit's end.
+        const auto pressReturn = [&] {
+            m_scene->controller.dataChangedByIndex(QStringLiteral("T2"), QString(), QStringLiteral("name"),
+                                                   QStringLiteral("Beta typed here"));
+            QMetaObject::invokeMethod(node, "endEdit", Q_ARG(QVariant, true));
+        };
+        FakeDialogPresenter dialogs;
+        dialogs.answers << answer;
+        int reloadsWhileAsked = -1;
+        // The question takes the focus from the editor, which reports its
+        // title once more, and runs an event loop of its own.
+        dialogs.meanwhile = [&] {
+            pressReturn();
+            QCoreApplication::processEvents();
+            reloadsWhileAsked = reloads;
+        };
+        pressReturn();
+        QCOMPARE(dialogs.askedTitles, questions);
+        QCOMPARE(reloadsWhileAsked, questions.isEmpty() ? -1 : 0);
+        QCOMPARE(stored("aiitems", QStringLiteral("T2"), "name"), storedName);
+        QCOMPARE(SyncRows::changeLog(), changeLog);
+        QTRY_COMPARE(reloads, 1);
+    }
+
     void twoCachedNotesInARowAreBothSaved()
     {
         showList(*m_scene, TaskViewFixture::project());
@@ -180,6 +266,17 @@ private slots:
     }
 
 private:
+    // The task selected alone, its title editor open.
+    QQuickItem *startEditing(const QString &uid)
+    {
+        m_scene->controller.changeSelectionByIndex(QString(), uid, 0);
+        m_scene->controller.keysEditPressed();
+        QQuickItem *node = m_scene->controller.nodeForUID(uid);
+        if (!node || !QTest::qWaitFor([&] { return m_scene->controller.isEditing(); }))
+            return nullptr;
+        return node;
+    }
+
     std::unique_ptr<TaskViewScene> m_scene;
 };
 

@@ -303,6 +303,35 @@ private slots:
         QCOMPARE(controller.selectionCount(), 0);
     }
 
+    // A list read again from outside (after a sync) into a new model, as
+    // the dock does: the selected task stays selected, the list where it was.
+    void aListReadAgainKeepsTheSelectionAndPlace()
+    {
+        AIActionMapWidget &controller = m_scene->controller;
+        controller.setMapStyle(Styles::XA_MapStyleList);
+        controller.setModel(m_scene->load(TaskViewFixture::project()));
+        const qreal rowY = controller.nodeForUID(QStringLiteral("T1b"))->y();
+        // A view lower than the list, scrolled down to the row, which shows whole.
+        QQuickItem *scrollView = m_scene->item("mapScrollView");
+        scrollView->setHeight(60);
+        QVERIFY(scrollView->height() < controller.mapHeight() && rowY > 20);
+        QMetaObject::invokeMethod(scrollView, "mapSetY", Q_ARG(QVariant, rowY - 20));
+        const QVariant placed = scrollView->property("contentY");
+        QTRY_VERIFY(controller.nodeForUID(QStringLiteral("T1b")));
+        controller.changeSelectionByIndex(QString(), QStringLiteral("T1b"), 0);
+
+        controller.keepSelectionThroughRebuild();
+        ActionModel *again = m_scene->load(TaskViewFixture::project());
+        controller.setModel(again, false);
+        QCOMPARE(controller.currentUID(), QStringLiteral("T1b"));
+        QCOMPARE(controller.selectionCount(), 1);
+        QVERIFY(controller.nodeForUID(QStringLiteral("T1b"))->property("isSelected").toBool());
+        QCOMPARE(scrollView->property("contentY"), placed);
+        // Only that rebuild: the next one clears the selection as before.
+        controller.setModel(m_scene->load(TaskViewFixture::project()), false);
+        QCOMPARE(controller.selectionCount(), 0);
+    }
+
     void viewSwitchesSelectTheNodeScene_data()
     {
         QTest::addColumn<int>("style");
