@@ -8,6 +8,8 @@
 
 #include <QQuickItem>
 
+#include <functional>
+
 namespace {
 const QString Token = QStringLiteral("token-1");
 const QString Member = QStringLiteral("member-1");
@@ -66,10 +68,32 @@ private slots:
 
     void cleanupTestCase() { SecretStore::install(nullptr); }
 
-    // Half a new name typed when another device's change of another task
-    // comes in: the editor stays open with what was typed, the rest and the
-    // Return go to it, and the whole name is stored and sent once.
+    // Half a new name typed in the row when another device's change of
+    // another task comes in: the editor stays open with what was typed, the
+    // rest and the Return go to it, and the whole name is stored and sent once.
     void aPullOfAnotherTaskLeavesTheRowEditorAlone()
+    {
+        THEN(renameWhileAPullComesIn([this] {
+            for (const char *keys : {"F2", "ctrl+a"})
+                STEP(m_journey->press(QString::fromLatin1(keys)));
+        }));
+    }
+
+    // The same with the name typed in the inspector's title.
+    void aPullOfAnotherTaskLeavesTheInspectorTitleAlone()
+    {
+        THEN(renameWhileAPullComesIn([this] {
+            STEP(m_journey->click(inspectorPart("itemTitleInput")));
+            SEEN(inspector()->property("isEditing").toBool());
+            STEP(m_journey->press(QStringLiteral("ctrl+a")));
+        }));
+    }
+
+private:
+    // Two tasks in the cloud, the first selected and its name being typed
+    // over (startRenaming opens the editor) when the other device's rename
+    // of the second comes in.
+    void renameWhileAPullComesIn(const std::function<void()> &startRenaming)
     {
         m_server = std::make_unique<TestCloudServer>(true);
         QVERIFY(m_server->start());
@@ -89,8 +113,7 @@ private slots:
         m_server->clearRequests();
 
         THEN(selectTask(kiwi));
-        for (const char *keys : {"F2", "ctrl+a"})
-            STEP(m_journey->press(QString::fromLatin1(keys)));
+        THEN(startRenaming());
         const QString half = QStringLiteral("kiwi renamed slowl");
         STEP(m_journey->type(half));
         SEEN(m_journey->screen().focusedTextField()
@@ -127,7 +150,6 @@ private slots:
         QVERIFY(m_journey->allWell());
     }
 
-private:
     InMemorySecretStore m_secrets;
     std::unique_ptr<TestCloudServer> m_server;
 };
