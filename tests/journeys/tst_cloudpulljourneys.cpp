@@ -8,8 +8,6 @@
 
 #include <QQuickItem>
 
-#include <functional>
-
 namespace {
 const QString Token = QStringLiteral("token-1");
 const QString Member = QStringLiteral("member-1");
@@ -73,27 +71,60 @@ private slots:
     // rest and the Return go to it, and the whole name is stored and sent once.
     void aPullOfAnotherTaskLeavesTheRowEditorAlone()
     {
-        THEN(renameWhileAPullComesIn([this] {
-            for (const char *keys : {"F2", "ctrl+a"})
-                STEP(m_journey->press(QString::fromLatin1(keys)));
-        }));
+        THEN(renameWhileAPullComesIn(RowEditor));
     }
 
     // The same with the name typed in the inspector's title.
     void aPullOfAnotherTaskLeavesTheInspectorTitleAlone()
     {
-        THEN(renameWhileAPullComesIn([this] {
-            STEP(m_journey->click(inspectorPart("itemTitleInput")));
-            SEEN(inspector()->property("isEditing").toBool());
-            STEP(m_journey->press(QStringLiteral("ctrl+a")));
-        }));
+        THEN(renameWhileAPullComesIn(InspectorTitle));
+    }
+
+    // The other device renamed the task being renamed here: the Return asks
+    // which name stays, as for a note changed elsewhere, and the typed one
+    // replaces the other when the user says so.
+    void aPullOfTheTaskBeingRenamedAsksWhichNameStays()
+    {
+        THEN(startTypingWithTwoTasksInTheCloud(RowEditor));
+        const QString phone = QStringLiteral("kiwi from the phone");
+        THEN(pullRename(m_kiwiUID, phone));
+        QVERIFY2(typedSoFar() == Half, qPrintable(report()));
+        QCOMPARE(m_journey->rows().task(m_kiwiUID).name, phone);
+
+        STEP(m_journey->type(QStringLiteral("y")));
+        QString asked;
+        answerDialog(m_dialogAnswer, QStringLiteral("Name Changed Elsewhere"), QStringLiteral("Replace It"),
+                     &m_answered, [&] {
+                         const QString text = QStringLiteral("This task was renamed elsewhere to \"%1\" while you "
+                                                             "were renaming it here. Replace that name with the one "
+                                                             "you typed, or keep the name as it is stored now (what "
+                                                             "you typed here is then dropped)?")
+                                                  .arg(phone);
+                         asked = m_journey->windowShowing(text) ? text : QString();
+                         m_journey->screenPicture(QStringLiteral("cloud-pull-name-changed-elsewhere"));
+                     });
+        STEP(m_journey->press(QStringLiteral("Return")));
+        SEEN(m_answered.size() == 1);
+        QVERIFY2(!asked.isEmpty(), "the question does not name the stored name");
+        THEN(wholeNameStoredAndSentOnce());
+        // Asked once: the question taking the editor's focus asks nothing more.
+        QCOMPARE(m_answered.size(), 1);
     }
 
 private:
-    // Two tasks in the cloud, the first selected and its name being typed
-    // over (startRenaming opens the editor) when the other device's rename
-    // of the second comes in.
-    void renameWhileAPullComesIn(const std::function<void()> &startRenaming)
+    enum Editor { RowEditor, InspectorTitle };
+    const QString Half = QStringLiteral("kiwi renamed slowl");
+    const QString Whole = QStringLiteral("kiwi renamed slowly");
+
+    QString typedSoFar() const
+    {
+        QQuickItem *field = m_journey->screen().focusedTextField();
+        return field ? field->property("text").toString() : QString();
+    }
+
+    // Two tasks in the cloud, "kiwi" and "apple", and half a new name typed
+    // over the first's in the editor asked for.
+    void startTypingWithTwoTasksInTheCloud(Editor editor)
     {
         m_server = std::make_unique<TestCloudServer>(true);
         QVERIFY(m_server->start());
@@ -106,52 +137,76 @@ private:
         const QString apple = QStringLiteral("apple");
         THEN(addTaskWithButton(kiwi));
         THEN(addTaskWithButton(apple));
-        const QString kiwiUID = m_journey->screen().task(kiwi).uid;
-        const QString appleUID = m_journey->screen().task(apple).uid;
-        QVERIFY(!kiwiUID.isEmpty() && !appleUID.isEmpty());
-        SEEN(cloudName(kiwiUID) == kiwi && cloudName(appleUID) == apple);
+        m_kiwiUID = m_journey->screen().task(kiwi).uid;
+        m_appleUID = m_journey->screen().task(apple).uid;
+        QVERIFY(!m_kiwiUID.isEmpty() && !m_appleUID.isEmpty());
+        SEEN(cloudName(m_kiwiUID) == kiwi && cloudName(m_appleUID) == apple);
         m_server->clearRequests();
 
         THEN(selectTask(kiwi));
-        THEN(startRenaming());
-        const QString half = QStringLiteral("kiwi renamed slowl");
-        STEP(m_journey->type(half));
-        SEEN(m_journey->screen().focusedTextField()
-             && m_journey->screen().focusedTextField()->property("text").toString() == half);
+        if (editor == RowEditor) {
+            STEP(m_journey->press(QStringLiteral("F2")));
+        } else {
+            STEP(m_journey->click(inspectorPart("itemTitleInput")));
+            SEEN(inspector()->property("isEditing").toBool());
+        }
+        STEP(m_journey->press(QStringLiteral("ctrl+a")));
+        STEP(m_journey->type(Half));
+        SEEN(typedSoFar() == Half);
+    }
 
-        // The other device renamed the other task; the cloud client's turn comes.
-        const QString applePulled = QStringLiteral("apple from the phone");
-        QVariantMap record = m_server->record(QStringLiteral("aiitems"), appleUID);
-        record.insert(QStringLiteral("name"), applePulled);
-        m_server->addChange(QStringLiteral("aiitems"), appleUID, QStringLiteral("UPDATE"), OtherDevice, record);
+    // Another device's new name of the task comes with the cloud client's
+    // next turn, asked for now.
+    void pullRename(const QString &uid, const QString &name)
+    {
+        QVariantMap record = m_server->record(QStringLiteral("aiitems"), uid);
+        record.insert(QStringLiteral("name"), name);
+        m_server->addChange(QStringLiteral("aiitems"), uid, QStringLiteral("UPDATE"), OtherDevice, record);
         m_journey->controller()->findChild<XAPrivateCloudSyncController *>()->checkCloudForUpdates();
-        QVERIFY2(QTest::qWaitFor([&] { return m_journey->rows().task(appleUID).name == applePulled; }, PullWithinMs),
+        QVERIFY2(QTest::qWaitFor([&] { return m_journey->rows().task(uid).name == name; }, PullWithinMs),
                  qPrintable(report()));
+    }
+
+    // The whole name typed is stored and went to the cloud in one record;
+    // the renamed task is still selected.
+    void wholeNameStoredAndSentOnce()
+    {
+        SEEN(m_journey->rows().task(m_kiwiUID).name == Whole);
+        SEEN(cloudName(m_kiwiUID) == Whole);
+        const QList<QVariantMap> pushed = pushedRecordsOf(m_kiwiUID);
+        QCOMPARE(pushed.size(), 1);
+        QCOMPARE(pushed.first().value(QStringLiteral("name")).toString(), Whole);
+        SEEN(m_journey->screen().task(Whole).isShown());
+        QCOMPARE(m_journey->controller()->mapWidget()->currentUID(), m_kiwiUID);
+        QVERIFY(m_journey->allWell());
+    }
+
+    void renameWhileAPullComesIn(Editor editor)
+    {
+        THEN(startTypingWithTwoTasksInTheCloud(editor));
+        const QString applePulled = QStringLiteral("apple from the phone");
+        THEN(pullRename(m_appleUID, applePulled));
 
         // The editor is still the one typed in, with what was typed, and
         // nothing of it is stored.
-        QQuickItem *field = m_journey->screen().focusedTextField();
-        QVERIFY2(field && field->property("text").toString() == half, qPrintable(report()));
-        QCOMPARE(m_journey->rows().task(kiwiUID).name, kiwi);
-        QCOMPARE(m_journey->controller()->mapWidget()->currentUID(), kiwiUID);
+        QVERIFY2(typedSoFar() == Half, qPrintable(report()));
+        QCOMPARE(m_journey->rows().task(m_kiwiUID).name, QStringLiteral("kiwi"));
+        QCOMPARE(m_journey->controller()->mapWidget()->currentUID(), m_kiwiUID);
         m_journey->picture(QStringLiteral("cloud-pull-while-renaming"));
 
         STEP(m_journey->type(QStringLiteral("y")));
         STEP(m_journey->press(QStringLiteral("Return")));
-        const QString whole = QStringLiteral("kiwi renamed slowly");
-        SEEN(m_journey->rows().task(kiwiUID).name == whole);
-        SEEN(cloudName(kiwiUID) == whole);
-        const QList<QVariantMap> pushed = pushedRecordsOf(kiwiUID);
-        QCOMPARE(pushed.size(), 1);
-        QCOMPARE(pushed.first().value(QStringLiteral("name")).toString(), whole);
-        // The list shows both names as stored, the renamed task still selected.
-        SEEN(m_journey->screen().task(whole).isShown() && m_journey->screen().task(applePulled).isShown());
-        QCOMPARE(m_journey->controller()->mapWidget()->currentUID(), kiwiUID);
-        QVERIFY(m_journey->allWell());
+        THEN(wholeNameStoredAndSentOnce());
+        // The list shows the other task's new name once the edit is done.
+        SEEN(m_journey->screen().task(applePulled).isShown());
     }
 
     InMemorySecretStore m_secrets;
     std::unique_ptr<TestCloudServer> m_server;
+    QString m_kiwiUID;
+    QString m_appleUID;
+    QTimer m_dialogAnswer;
+    QStringList m_answered;
 };
 
 JOURNEY_MAIN(TestCloudPullJourneys)
