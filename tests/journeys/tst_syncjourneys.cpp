@@ -1,3 +1,4 @@
+#include "aiactionmapwidget.h"
 #include "journeytest.h"
 #include "localsyncfixture.h"
 #include "phonepeer.h"
@@ -8,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QProcess>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSettings>
@@ -166,6 +168,45 @@ private slots:
             const QStringList leaks = tracesNaming(code);
             QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(QLatin1Char('\n'))));
         }
+    }
+
+    // Half a new name typed in a row when the kitchen phone syncs a task of
+    // its own: the editor stays open with what was typed, and the Return
+    // stores the whole name; the phone's task shows once the edit is done.
+    void aPhoneSyncLeavesTheRowEditorAlone()
+    {
+        THEN(turnOnWiFiSync());
+        STEP(m_journey->start());
+        SyncServer *server = m_journey->controller()->syncServer();
+        QVERIFY2(server && server->isListening(), "the Wi-Fi sync server does not listen");
+        m_port = server->serverPort();
+        THEN(LocalSyncFixture::setKnownPartner(KnownPhone));
+        const QString kiwi = QStringLiteral("kiwi");
+        THEN(addTaskWithButton(kiwi));
+        const QString uid = m_journey->screen().task(kiwi).uid;
+        THEN(selectTask(kiwi));
+        for (const char *keys : {"F2", "ctrl+a"})
+            STEP(m_journey->press(QString::fromLatin1(keys)));
+        const QString half = QStringLiteral("kiwi renamed slowl");
+        STEP(m_journey->type(half));
+        const auto typed = [this] {
+            QQuickItem *field = m_journey->screen().focusedTextField();
+            return field ? field->property("text").toString() : QString();
+        };
+        SEEN(typed() == half);
+
+        const QString kitchenTask = QStringLiteral("Buy coffee beans");
+        THEN(syncWholeExchange(KnownPhone, phoneTask(QStringLiteral("KITCHEN-T1"), kitchenTask)));
+        THEN(expectStoredInInbox(kitchenTask));
+        QVERIFY2(typed() == half, qPrintable(report()));
+        QCOMPARE(m_journey->rows().task(uid).name, kiwi);
+
+        STEP(m_journey->type(QStringLiteral("y")));
+        STEP(m_journey->press(QStringLiteral("Return")));
+        const QString whole = QStringLiteral("kiwi renamed slowly");
+        SEEN(m_journey->rows().task(uid).name == whole);
+        SEEN(m_journey->screen().task(whole).isShown() && m_journey->screen().task(kitchenTask).isShown());
+        QCOMPARE(m_journey->controller()->mapWidget()->currentUID(), uid);
     }
 
     // The program, a process of its own, with phones of as many hosts asking
