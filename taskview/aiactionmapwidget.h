@@ -198,6 +198,12 @@ public:
     void selectIndex(const QModelIndex &index);
     // The next rebuild of the list selects this task alone, when it shows it.
     void selectTaskAfterRebuild(const QString &uid);
+    // A reload from outside the view (a sync, an import) that would end the
+    // in-place edit now open waits for its end; false when none is open.
+    bool reloadWhenEditEnds(QObject *receiver, std::function<void()> reload);
+    // The task selected alone stays selected through the next rebuild of
+    // the list, and the list keeps its place.
+    void keepSelectionThroughRebuild();
     // Selects the task alone after a rebuild, by uid; its new index.
     QModelIndex reselectTask(const QString &uid);
     void selectItem(QQuickItem *item);
@@ -305,12 +311,6 @@ public slots:
     void reloadFromModel(ActionModel *model, bool restore = false);
     void reload(bool restore = true);
     void reloadAndFocusDocument();
-    // A reload from outside the view (a sync, an import) that would end the
-    // in-place edit now open waits for its end; false when none is open.
-    bool reloadWhenEditEnds(QObject *receiver, std::function<void()> reload);
-    // The task selected alone stays selected through the next rebuild of
-    // the list, and the list keeps its place.
-    void keepSelectionThroughRebuild();
 
     // Scene layout.
     void reloadTaskmap(bool restore);
