@@ -12,8 +12,9 @@ const QString OpenedNote = QStringLiteral("<p>Ask about the garden</p>");
 const QString OtherProgram = QStringLiteral("OTHER_PROGRAM");
 
 // What the first program does to the task, and what the second then does
-// from its list read before.
-enum class Edit { Rename, Note, Tick, Trash };
+// from its list read before (ReplaceName: the name the user chose to
+// replace, read when asked, and changed once more since).
+enum class Edit { Rename, Note, Tick, Trash, ReplaceName };
 } // namespace
 Q_DECLARE_METATYPE(Edit)
 
@@ -74,6 +75,8 @@ void TestSharedDatabaseWrites::staleWriteNeverReplacesANewerOne_data()
             << b << Edit::Tick << "completed_dt" << "2024-05-02 08:00:00 +0000" << "2024-05-02 09:30:00 +0000";
         QTest::addRow("%s: rename of a trashed task", backend)
             << b << Edit::Trash << "name" << Stored << "Call Anna at noon";
+        QTest::addRow("%s: replacing a name renamed again", backend)
+            << b << Edit::ReplaceName << "name" << "Call Anna today" << "Call Anna at noon";
     }
 }
 
@@ -109,6 +112,11 @@ void TestSharedDatabaseWrites::staleWriteNeverReplacesANewerOne()
         m_first->checkAndMarkAsDeleted(TaskUID);
         QVERIFY(!m_second->setData(cell(m_second.get(), modelColumn), secondValue));
         break;
+    case Edit::ReplaceName:
+        QVERIFY(m_first->setData(cell(m_first.get(), modelColumn), firstValue));
+        QCOMPARE(int(m_second->writeNameOver(TaskUID, secondValue, Stored)),
+                 int(GuardedWrite::Outcome::ChangedElsewhere));
+        break;
     case Edit::Note: {
         // Each over the note its window opened, as the note editors open it.
         const QString opened = m_second->getCommentForUID(TaskUID);
@@ -127,9 +135,17 @@ void TestSharedDatabaseWrites::staleWriteNeverReplacesANewerOne()
         return; // the note's window asks instead (tst_notewindows)
     // Told, with the task as it is stored now.
     QCOMPARE(told.count(), 1);
-    QCOMPARE(told.first().at(0).toString(), edit == Edit::Rename ? firstValue : Stored);
+    const bool renamed = edit == Edit::Rename || edit == Edit::ReplaceName;
+    QCOMPARE(told.first().at(0).toString(), renamed ? firstValue : Stored);
     QCOMPARE(told.first().at(1).toInt(),
              int(edit == Edit::Trash ? GuardedWrite::Outcome::Trashed : GuardedWrite::Outcome::ChangedElsewhere));
+    // The task view that asked reads its list again once the edit is done.
+    if (edit == Edit::ReplaceName) {
+        QCOMPARE(m_second->writeNameOver(TaskUID, secondValue, firstValue), GuardedWrite::Outcome::Written);
+        QCOMPARE(WritesFixture::task(TaskUID, column), secondValue);
+        QCOMPARE(cell(m_second.get(), modelColumn).data().toString(), secondValue);
+        return;
+    }
     // The list is read again: it shows what is stored, and takes the change over it.
     if (edit == Edit::Trash) {
         QTRY_VERIFY(!m_second->indexForUID(TaskUID, QString()).isValid());
