@@ -106,6 +106,14 @@ bool AIActionDockWidget::addNewDropItem(QDropEvent *event, bool dropOnTopView, c
         : project == ReservedUID::ReviewDuration         ? dropDurationForCurrentView()
                                                          : QString();
 
+    const bool movesTasks = data->hasFormat(TaskFormat)
+        || (isMultiSelection(data) && !data->hasFormat(ContextFormat) && !data->hasFormat(CalendarEntryFormat));
+    // A drop that makes tasks is refused once as a whole, before its first
+    // task: a list of links or lines would else be refused line by line.
+    if (!movesTasks && !data->hasFormat(ContextFormat) && !acceptsNewTasksIn(project)) {
+        event->ignore();
+        return false;
+    }
     if (isOutlookDrop(data))
         return dropOutlookMails(event, target, project, review);
     if (isMultiSelection(data) && !data->hasFormat(TaskFormat) && !data->hasFormat(ContextFormat)
@@ -121,7 +129,7 @@ bool AIActionDockWidget::addNewDropItem(QDropEvent *event, bool dropOnTopView, c
         // A list named by an entry beside the task view (a library row, the
         // desktop drop frame): one task per link or line, with the entry's
         // review date and duration.
-        created = acceptsNewTasksIn(project) && dropIntoOtherList(data, project, review, duration);
+        created = dropIntoOtherList(data, project, review, duration);
         if (created) {
             event->setDropAction(Qt::CopyAction);
             event->accept();
@@ -190,7 +198,7 @@ bool AIActionDockWidget::dropOutlookMails(QDropEvent *event, const QModelIndex &
                                           const QDateTime &review)
 {
     OutlookStore *outlook = OutlookStore::current();
-    if (!outlook || !outlook->isAvailable() || !acceptsNewTasksIn(project)) {
+    if (!outlook || !outlook->isAvailable()) {
         event->ignore();
         return false;
     }
