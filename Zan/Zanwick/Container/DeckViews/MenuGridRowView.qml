@@ -26,8 +26,9 @@ MouseArea {
     readonly property real psf_: deck ? deck.pixelScaleFactor : 1
     readonly property bool editMode_: deck !== null && (deck.inImplicitEditMode || deck.inEditMode)
     readonly property int selectedTab_: deck ? deck.selectedTab : 0
-    // Section headers and focus cells neither move nor swipe.
+    // Section headers, focus cells and joined projects neither move nor swipe.
     readonly property bool movable_: myLevel >= 0 && selectedTab_ !== 0 && !Deck.isReservedUID(myUID)
+                                     && !Deck.isJoinedProject(row_)
     readonly property Item tile_: actionCell.item && actionCell.item.startEdit !== undefined ? actionCell.item : null
     readonly property real bandHeight_: 15
 
