@@ -80,67 +80,77 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("selected");
         QTest::addColumn<Path>("path");
+        // Each refusal that the user asked for is said once; a dragged task
+        // that may not go there is let go without a word, as drags are.
+        QTest::addColumn<QStringList>("said");
+        const QStringList once{ReadOnlyAccess};
 
-        QTest::newRow("+") << Shared << QString()
-                           << Path([](RunningController &app, const QString &) { app.controller->addNewItemAsDefault(); });
+        QTest::newRow("+") << Shared << QString() << Path([](RunningController &app, const QString &) {
+            app.controller->addNewItemAsDefault();
+        }) << once;
         QTest::newRow("add subtask") << Shared << "S1" << Path([](RunningController &app, const QString &) {
             app.controller->addNewItemAtSublevelAsDefault();
-        });
+        }) << once;
         QTest::newRow("duplicate (toolbar)") << Shared << "S1" << Path([](RunningController &app, const QString &) {
             app.controller->duplicate();
-        });
+        }) << once;
         QTest::newRow("duplicate (inspector)") << Shared << "S1" << Path([](RunningController &app, const QString &) {
             app.controller->duplicatePlain();
-        });
+        }) << once;
         QTest::newRow("paste as task") << Shared << "S1" << Path([](RunningController &app, const QString &) {
             QApplication::clipboard()->setText(QStringLiteral("Pasted"));
             app.controller->pasteAsTask();
-        });
+        }) << once;
         QTest::newRow("quick add") << Own << QString() << Path([](RunningController &app, const QString &) {
             app.controller->dock()->addNewQuickTask(Shared, QStringLiteral("Quick"), QString());
-        });
+        }) << once;
         QTest::newRow("quick add of a list") << Own << QString() << Path([](RunningController &app, const QString &) {
             app.controller->dock()->addNewQuickList(Shared, QStringLiteral("One\nTwo"));
-        });
-        QTest::newRow("text dropped onto the list") << Shared << QString()
-                                                    << Path([](RunningController &app, const QString &) {
-                                                           Drop drop;
-                                                           drop.data.setText(QStringLiteral("Dropped"));
-                                                           app.controller->dock()->addNewDropItem(&drop.event);
-                                                       });
-        QTest::newRow("text dropped onto its library row") << Own << QString()
-                                                           << Path([](RunningController &app, const QString &) {
-                                                                  Drop drop;
-                                                                  drop.data.setText(QStringLiteral("Dropped"));
-                                                                  app.controller->dock()->addNewDropItem(&drop.event,
-                                                                                                         true, Shared);
-                                                              });
-        QTest::newRow("file dropped from outside") << Shared << QString()
-                                                   << Path([](RunningController &app, const QString &folder) {
-                                                          const QString path = folder + QStringLiteral("/note.txt");
-                                                          QFile file(path);
-                                                          file.open(QIODevice::WriteOnly);
-                                                          file.write("a note");
-                                                          file.close();
-                                                          Drop drop;
-                                                          drop.data.setUrls({QUrl::fromLocalFile(path)});
-                                                          app.controller->dock()->addNewDropItem(&drop.event);
-                                                      });
-        QTest::newRow("calendar entry dropped onto its library row")
-            << Own << QString() << Path([](RunningController &app, const QString &) {
-                   app.taskView()->dropXACALOnMap(1, 1, QStringLiteral("entry"), QStringLiteral("Entry"), Shared, 1);
-               });
+        }) << once;
+        QTest::newRow("text dropped onto the list") << Shared << QString() << Path([](RunningController &app, const QString &) {
+            Drop drop;
+            drop.data.setText(QStringLiteral("Dropped"));
+            app.controller->dock()->addNewDropItem(&drop.event);
+        }) << once;
+        QTest::newRow("text dropped onto its library row") << Own << QString() << Path([](RunningController &app, const QString &) {
+            Drop drop;
+            drop.data.setText(QStringLiteral("Dropped"));
+            app.controller->dock()->addNewDropItem(&drop.event, true, Shared);
+        }) << once;
+        QTest::newRow("file dropped from outside") << Shared << QString() << Path([](RunningController &app, const QString &folder) {
+            const QString path = folder + QStringLiteral("/note.txt");
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            file.write("a note");
+            file.close();
+            Drop drop;
+            drop.data.setUrls({QUrl::fromLocalFile(path)});
+            app.controller->dock()->addNewDropItem(&drop.event);
+        }) << once;
+        QTest::newRow("calendar entry dropped onto its library row") << Own << QString() << Path([](RunningController &app, const QString &) {
+            app.taskView()->dropXACALOnMap(1, 1, QStringLiteral("entry"), QStringLiteral("Entry"), Shared, 1);
+        }) << once;
         QTest::newRow("link handed over") << Shared << QString() << Path([](RunningController &app, const QString &) {
             app.controller->dock()->addNewItem(QUrl(QStringLiteral("https://example.org/page")), QStringLiteral("Page"));
-        });
-        QTest::newRow("task from another program") << Own << QString()
-                                                   << Path([](RunningController &app, const QString &) {
-                                                          app.controller->dock()->addItemByOSService(
-                                                              QStringLiteral("Service"), QString(), Shared, 0, false);
-                                                      });
+        }) << once;
+        QTest::newRow("task from another program") << Own << QString() << Path([](RunningController &app, const QString &) {
+            app.controller->dock()->addItemByOSService(QStringLiteral("Service"), QString(), Shared, 0, false);
+        }) << once;
+        QTest::newRow("checkbox") << Shared << "S1" << Path([](RunningController &app, const QString &) {
+            app.taskView()->toggleCompletedForIndex(QStringLiteral("S1"));
+        }) << once;
+        QTest::newRow("F2") << Shared << "S1" << Path([](RunningController &app, const QString &) {
+            app.controller->dock()->edit();
+        }) << once;
+        QTest::newRow("own task dragged onto its library row") << Own << "O1" << Path([](RunningController &app, const QString &) {
+            app.taskView()->dropMultiSelectionUIDsOnMap(1, 1, QStringLiteral("1"), {QStringLiteral("O1")}, Shared, 1);
+        }) << QStringList();
+        QTest::newRow("its task dragged onto an own library row") << Shared << "S1" << Path([](RunningController &app, const QString &) {
+            app.taskView()->dropMultiSelectionUIDsOnMap(1, 1, QStringLiteral("1"), {QStringLiteral("S1")}, Own, 1);
+        }) << QStringList();
         QTest::newRow("convert to project") << Shared << "S1" << Path([](RunningController &app, const QString &) {
             app.controller->convertItemToProject(QStringLiteral("S1"));
-        });
+        }) << once;
     }
 
     void nothingEntersOrChangesAReadOnlyShare()
@@ -148,6 +158,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, selected);
         QFETCH(Path, path);
+        QFETCH(QStringList, said);
         m_app.showList(shown, 3, 4);
         if (selected.isEmpty())
             m_app.taskView()->clearSelection();
@@ -159,9 +170,11 @@ private slots:
         path(m_app, m_folder.path());
         QCOMPARE(taskCount(), 2);
         QCOMPARE(storedTaskValue(QStringLiteral("S1"), QStringLiteral("aiprojects_uid")), Shared);
+        QCOMPARE(storedTaskValue(QStringLiteral("O1"), QStringLiteral("aiprojects_uid")), Own);
+        QCOMPARE(storedTaskValue(QStringLiteral("S1"), QStringLiteral("coalesce(completed_dt, '')")), QString());
         QCOMPARE(SyncRows::changeLog(), QStringList());
         QCOMPARE(SyncRows::dispatch().size(), 0);
-        QCOMPARE(dialogs.askedTitles + dialogs.messageHeadings, QStringList{ReadOnlyAccess});
+        QCOMPARE(dialogs.askedTitles + dialogs.messageHeadings, said);
     }
 
     // A copy in the member's own project is stored and logged as before.
