@@ -7,7 +7,7 @@ function isReservedUID(uid) {
     return uid.indexOf("GLOBAL") === 0 || uid.indexOf("INTERNAL") === 0
 }
 
-// A project joined from another member: its owner's, never moved, ordered or deleted here.
+// A project joined from another member: its owner's, never renamed, moved, ordered or deleted here.
 function isJoinedProject(row) {
     return row.informonprogress !== undefined && row.informonprogress !== ""
 }

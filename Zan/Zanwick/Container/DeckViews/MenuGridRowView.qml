@@ -141,7 +141,7 @@ MouseArea {
             QtHandler.projectSelectionChanged(myUID)
     }
     onDoubleClicked: {
-        if (tile_)
+        if (tile_ && !Deck.isJoinedProject(row_))
             tile_.startEdit()
     }
 
@@ -240,7 +240,7 @@ MouseArea {
             showDropAsSubtaskIndicator: actionCell.showDropAsSubtaskIndicator
             showMoveIndicator: delegateRoot.editMode_ && delegateRoot.movable_
             showEditIndicator: (delegateRoot.deck.inImplicitEditMode || !delegateRoot.deck.inEditMode)
-                               && itemIsSelected
+                               && itemIsSelected && !Deck.isJoinedProject(delegateRoot.row_)
         }
     }
 
