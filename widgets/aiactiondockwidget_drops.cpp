@@ -106,18 +106,19 @@ bool AIActionDockWidget::addNewDropItem(QDropEvent *event, bool dropOnTopView, c
         : project == ReservedUID::ReviewDuration         ? dropDurationForCurrentView()
                                                          : QString();
 
-    const bool movesTasks = data->hasFormat(TaskFormat)
-        || (isMultiSelection(data) && !data->hasFormat(ContextFormat) && !data->hasFormat(CalendarEntryFormat));
+    const bool outlook = isOutlookDrop(data);
+    const bool movedTasks = isMultiSelection(data) && !data->hasFormat(TaskFormat)
+        && !data->hasFormat(ContextFormat) && !data->hasFormat(CalendarEntryFormat);
+    const bool addsTasks = outlook || (!movedTasks && !data->hasFormat(TaskFormat) && !data->hasFormat(ContextFormat));
     // A drop that makes tasks is refused once as a whole, before its first
-    // task: a list of links or lines would else be refused line by line.
-    if (!movesTasks && !data->hasFormat(ContextFormat) && !acceptsNewTasksIn(project)) {
+    // task: a list of links, lines or mails would else be refused one by one.
+    if (addsTasks && !acceptsNewTasksIn(project)) {
         event->ignore();
         return false;
     }
-    if (isOutlookDrop(data))
+    if (outlook)
         return dropOutlookMails(event, target, project, review);
-    if (isMultiSelection(data) && !data->hasFormat(TaskFormat) && !data->hasFormat(ContextFormat)
-        && !data->hasFormat(CalendarEntryFormat))
+    if (movedTasks)
         return dropMultiSelection(event, target, segment, project);
 
     bool created = false;
