@@ -153,6 +153,8 @@ bool MainWindowQMLIntegrated::duplicate(bool autoEdit)
     const QString uid = taskView->currentUID();
     const QModelIndex index = taskView->model()->indexForUID(uid, QString());
     const QString newUID = taskView->model()->appendRowAsSiblingUsingTemplate(-1, index, uid);
+    if (newUID.isEmpty())
+        return false;
     taskView->clearSelection();
     taskView->reloadAndFocusDocument();
     // The copy may sit far down the list: its row is brought on show.
@@ -203,7 +205,8 @@ void MainWindowQMLIntegrated::convertItemToProject(const QString &uid)
         return;
     }
     ActionModel *model = _dock ? _dock->actionModel() : nullptr;
-    if (!model)
+    // A task of a read-only share is refused before the question, which would promise the change.
+    if (!model || XAHelper::isTaskInReadOnlyProject(model, true, target))
         return;
     const bool withSubtasks = model->hasSubtasks(target);
     const int answer = DialogPresenter::current()->execDialog(

@@ -224,6 +224,11 @@ public:
     // write many tasks and reload once.
     bool storeValueForUID(const QString &uid, const QString &field, const QVariant &given);
 
+    // Whether a new task may go into the project: a joined share its owner
+    // left read-only takes none. Every insert below asks it before it writes
+    // anything; a caller asks it first only to refuse before a question or a
+    // batch. A refusal is said to the user.
+    bool acceptsNewTaskIn(const QString &projectUID);
     // Inserting tasks. Each returns the new uid, or the empty text when no
     // row was written.
     QString appendRowAsChild(int row, const QModelIndex &parent, int aidType, const QString &tag, const QString &url,

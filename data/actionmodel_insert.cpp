@@ -90,6 +90,11 @@ QString ActionModel::projectForNewTask(const QString &addToProject, const QStrin
     return noProject ? QString(ReservedUID::Inbox) : firstProject;
 }
 
+bool ActionModel::acceptsNewTaskIn(const QString &projectUID)
+{
+    return !XAHelper::isProjectReadOnly(this, true, projectUID);
+}
+
 QString ActionModel::insertNewTask(const NewTaskRow &task)
 {
     SqlStatement sql(QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, super_uid, task_type, flagged, "
@@ -189,6 +194,8 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
         task.flagged = numberIn(parentNode, FlaggedColumn);
     }
 
+    if (!acceptsNewTaskIn(task.project))
+        return QString();
     ScopedTransaction transaction(db);
     const QString uid = insertNewTask(task);
     if (!uid.isEmpty()) {
@@ -246,6 +253,8 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
         task.superUID.clear();
     task.takeProjectPresets(*this, aidType);
 
+    if (!acceptsNewTaskIn(task.project))
+        return QString();
     ScopedTransaction transaction(db);
     const QString uid = insertNewTask(task);
     if (!uid.isEmpty()) {
@@ -285,7 +294,8 @@ QString ActionModel::appendRowAsSiblingUsingTemplate(int row, const QModelIndex 
     if (templateUID.isEmpty())
         return QString();
     QList<QVariant> values = loadItemByUID(templateUID).mid(0, ColumnCount);
-    if (values.size() < ColumnCount)
+    // The copy goes into the project of the task it copies.
+    if (values.size() < ColumnCount || !acceptsNewTaskIn(values.at(ProjectUIDColumn).toString()))
         return QString();
 
     ActionItem *node = rootItem;
@@ -339,6 +349,8 @@ QString ActionModel::appendRowToCollection(const QString &collectionUID, const Q
     qCDebug(lcData) << "QString ActionModel::appendRowToCollection(QString collectionUID, QString tag, QString url, QString nextReview, QString startdts, QString enddts, QString comment, QString superuid)"
                     << collectionUID;
     const QString project = projectForNewTask(collectionUID, QString());
+    if (!acceptsNewTaskIn(project))
+        return QString();
     const QString uid = XAHelper::createUID(QString());
     SqlStatement sql(QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, url, task_type, priority, "
                                     "protectionlevel, created_dt"),

@@ -98,6 +98,10 @@ public:
     // The same for a project picker, its rows read again first.
     void rereadInPlace(const QString &searchstring);
     void setAuthenticationLevel(int level, bool reload);
+    // A project tree whose only library is this tree (the edition's deck)
+    // lists the projects joined from other members after the own ones,
+    // under the header the focus list gives them. Takes effect at the next build.
+    void setListsJoinedProjects(bool lists) { listsJoinedProjects = lists; }
     void setCheckedStyleFlag(bool flag);
     void setUIStyle(int style);
     void setCloudSyncController(SyncDispatcher *controller);
@@ -291,6 +295,8 @@ private:
     void setupModelDataForProjectsFromDatabase(ProjectItem *parent, const QString &super_uid, int level);
     void setupModelDataForContextsFromDatabase(ProjectItem *parent, const QString &super_uid, int level);
     void setupModelDataForSharedProjectsFromDatabase(ProjectItem *parent);
+    // The header of the joined projects and their rows, when there are any.
+    void appendJoinedProjects(ProjectItem *parent);
     void appendSectionRows(const SectionRows &listed, const QList<int> &rows, const SectionRows &live,
                            ProjectItem *parent, int level, QSet<QString> *visited);
     void rememberReadOrder(const SectionRows &live);
@@ -423,6 +429,7 @@ private:
     QPointer<LibraryCounter> libraryCounter;
     ProjectItem *inboxNode = nullptr;
     ProjectItem *joinedProjectsNode = nullptr;
+    bool listsJoinedProjects = false;
     ProjectItem *archivesNode = nullptr;
     ProjectItem *completedNode = nullptr;
     ProjectItem *trashNode = nullptr;

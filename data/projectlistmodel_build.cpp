@@ -246,14 +246,7 @@ void ProjectListModel::setupModelDataFromDatabase(ProjectItem *parent)
     qCDebug(lcData) << "ProjectListModel::setupModelDataFromDatabase, model type" << modelType;
     switch (modelType) {
     case FocusModelType:
-        if (countSharedProjects() > 0) {
-            joinedProjectsNode =
-                appendBuiltInRow(parent, tr("JOINED PROJECTS"), QStringLiteral("I"), ReservedUID::JoinedProjects,
-                                 QStringLiteral("-1"), QStringLiteral("-2"));
-            joinedProjectsNode->setData(HasChildrenColumn, QStringLiteral("0"));
-            joinedProjectsNode->setData(IsOpenedColumn, QStringLiteral("0"));
-            setupModelDataForSharedProjectsFromDatabase(parent);
-        }
+        appendJoinedProjects(parent);
         break;
     case ProjectPickerModelType:
         inboxNode = appendBuiltInRow(parent, tr("Inbox"), QStringLiteral("I"), ReservedUID::Inbox, QStringLiteral("-1"),
@@ -262,6 +255,8 @@ void ProjectListModel::setupModelDataFromDatabase(ProjectItem *parent)
         break;
     case ProjectModelType:
         setupModelDataForProjectsFromDatabase(parent, QString(), 0);
+        if (listsJoinedProjects && searchstring.isEmpty())
+            appendJoinedProjects(parent);
         if (searchstring.isEmpty()) {
             archivesNode = appendBuiltInRow(parent, tr("ARCHIVES"), QStringLiteral("I"), ReservedUID::Archives,
                                             QStringLiteral("-1"), QStringLiteral("-2"));
@@ -513,6 +508,17 @@ void ProjectListModel::appendSectionRows(const SectionRows &listed, const QList<
             appendSectionRows(live, live.childrenOf.value(uid), live, parent, level + 1, visited);
         }
     }
+}
+
+void ProjectListModel::appendJoinedProjects(ProjectItem *parent)
+{
+    if (countSharedProjects() <= 0)
+        return;
+    joinedProjectsNode = appendBuiltInRow(parent, tr("JOINED PROJECTS"), QStringLiteral("I"),
+                                          ReservedUID::JoinedProjects, QStringLiteral("-1"), QStringLiteral("-2"));
+    joinedProjectsNode->setData(HasChildrenColumn, QStringLiteral("0"));
+    joinedProjectsNode->setData(IsOpenedColumn, QStringLiteral("0"));
+    setupModelDataForSharedProjectsFromDatabase(parent);
 }
 
 void ProjectListModel::setupModelDataForSharedProjectsFromDatabase(ProjectItem *parent)

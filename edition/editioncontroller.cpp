@@ -46,6 +46,9 @@ void EditionController::setSceneContext(QQmlContext *context)
     if (!m_focusModel) {
         m_focusModel = libraryModel(ProjectListModel::FocusModelType);
         m_projectModel = libraryModel(ProjectListModel::ProjectModelType);
+        // The deck shows no focus list: its project list holds the joined projects too.
+        m_projectModel->setListsJoinedProjects(true);
+        m_projectModel->reloadProjects();
         m_contextModel = libraryModel(ProjectListModel::ContextModelType);
     }
     // The note editor shows notes of others: nothing they name is fetched.

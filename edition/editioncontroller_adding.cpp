@@ -9,7 +9,6 @@
 #include "namedcalls.h"
 #include "reserveduids.h"
 #include "taskaddtransaction.h"
-#include "xahelper.h"
 
 #include <QQuickItem>
 
@@ -22,7 +21,8 @@ void EditionController::addTask()
     // A built-in list is no project: what is added while one shows goes into the Inbox.
     const QString list = model->selectedProjectUID();
     const QString project = ReservedUID::takesNoNewTasks(list) ? QString(ReservedUID::Inbox) : QString();
-    if (XAHelper::isProjectReadOnly(model, true, project.isEmpty() ? list : project))
+    // Refused before the title being typed is ended.
+    if (!model->acceptsNewTaskIn(project.isEmpty() ? list : project))
         return;
     // A title being typed is stored before the new row comes.
     invokeSceneFunction(m_taskList.editingNode(), "endEdit", {true, true});

@@ -88,13 +88,6 @@ QString DropImport::addNewDropItemWithURL(const QModelIndex &index, int dropInSe
         const bool intoLoadedList =
             lastSelectionUID.isEmpty() || lastSelectionUID == actionmodel->selectedProjectUID();
         const QString forcedProject = intoLoadedList ? QString() : lastSelectionUID;
-        const QString targetProject = !forcedProject.isEmpty() ? forcedProject
-            : index.isValid()                                  ? cellText(index, ActionModel::ProjectUIDColumn)
-                                                               : actionmodel->insertProjectUID();
-        if (XAHelper::isProjectReadOnly(actionmodel, false, targetProject)) {
-            qCDebug(lcIo) << "REFUSED: target project is read-only";
-            return QString();
-        }
         const QModelIndex target = index.isValid() ? index.sibling(index.row(), 0) : index;
         if (dropInSegment == ActionModel::DroppedOnNodeSegmentBelow)
             uid = actionmodel->appendRowAsChild(0, target, -1, title, urlstring, review, forcedProject, intoLoadedList);

@@ -399,13 +399,18 @@ void MapDrops::setPendingDrop(QMimeData *data, int x, int y, Qt::DropActions act
     m_handOverTimer.start(HandOverDelayMs);
 }
 
+bool MapDrops::rowTakesNewTasks(const QString &projectUID) const
+{
+    return m_view._model && m_view._model->acceptsNewTaskIn(projectUID) && m_view.projectAcceptsDrops(projectUID);
+}
+
 bool MapDrops::setLibraryRowOverride(const QString &projectUID, int modelType)
 {
     QString overrideProject;
     if (!projectUID.isEmpty()) {
         if (modelType == 2)
             overrideProject = ReservedUID::Inbox;
-        else if (isTaskTab(modelType) && m_view.projectAcceptsDrops(projectUID))
+        else if (isTaskTab(modelType) && rowTakesNewTasks(projectUID))
             overrideProject = projectUID;
         else
             return false;
@@ -488,7 +493,7 @@ QString MapDrops::createTaskOnLibraryRow(const QString &name, const QString &url
     if (!m_view._model || (!contextRow && modelType != 0 && modelType != 1))
         return QString();
     const QString project = contextRow ? ReservedUID::Inbox : rowUID;
-    if (!m_view.projectAcceptsDrops(project))
+    if (!rowTakesNewTasks(project))
         return QString();
     if (contextRow && m_view._model->getContextValueForContextUID(rowUID, QStringLiteral("uid")) != rowUID)
         return QString();

@@ -104,6 +104,8 @@ private:
     bool setLibraryRowOverride(const QString &projectUID, int modelType);
     void setSidebarOverride(const QDateTime &start, const QDateTime &end, int duration, int durationEnd);
     void dropMultiSelectionOnLibraryRow(const QStringList &uids, const QString &projectUID, int modelType);
+    // A library row's project takes new tasks from outside data; a read-only share's refusal is said.
+    bool rowTakesNewTasks(const QString &projectUID) const;
     // A task named after outside data, created on a library row; the empty uid when refused.
     QString createTaskOnLibraryRow(const QString &name, const QString &url, const QString &rowUID, int modelType);
     bool mapDragLeavesTaskArea(QQuickItem *dragNode, const QPointF &point) const;

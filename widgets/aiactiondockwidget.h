@@ -316,6 +316,8 @@ private:
                                     int sortOrder, const QString &dateText);
     void replayHistoryEntry(const QStringList &entry);
     void setDateBarEntry(int entry);
+    // The model's check before a new task, asked first where a refusal must
+    // come before a batch of tasks; says a refusal.
     bool acceptsNewTasksIn(const QString &projectUID) const;
     // The uid of a row of the task model; empty for no row.
     static QString uidOfRow(const QModelIndex &index);

@@ -7,7 +7,6 @@
 #include "reserveduids.h"
 #include "taskaddtransaction.h"
 #include "taskvalues.h"
-#include "xahelper.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -53,7 +52,7 @@ QString AIActionDockWidget::addNewItem(const QUrl &url, const QString &title)
                                                             : QString();
     ActionModel *model = actionModel();
     const QString text = url.toString();
-    if (!model || text.isEmpty() || !acceptsNewTasksIn(model->selectedProjectUID()))
+    if (!model || text.isEmpty())
         return QString();
     const QString uid = model->appendRowAsSibling(-1, currentIndex(), -1, title.isEmpty() ? text : title, text,
                                                   QString(), QString(), true);
@@ -91,8 +90,6 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
     const QModelIndex current = currentIndex();
     QString uid;
     if (list == ReservedUID::ReviewNextSteps) {
-        if (!acceptsNewTasksIn(ReservedUID::Inbox))
-            return QString();
         uid = model->appendRowAsSibling(-1, model->index(0, 0), aidType, QString(), QString(), QString(), ReservedUID::Inbox, true);
         const QDateTime review = _mapWidget->filterBar()->getDefaultReviewDate();
         if (!uid.isEmpty() && review.isValid())
@@ -116,8 +113,6 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
             uid = model->appendRowAsSibling(-1, model->sectionHeaderForIndex(current), aidType, QString(), QString(),
                                             QString(), QString(), true);
     } else {
-        if (XAHelper::isProjectReadOnly(model, true, list))
-            return QString();
         const QModelIndex reference =
             model->loadflag() == ActionModel::LoadByContextUID ? model->sectionHeaderForIndex(current) : QModelIndex();
         // A review list, the trash or the completed list is no project: what
@@ -157,7 +152,7 @@ void AIActionDockWidget::addTopLevelAndEdit()
 
 bool AIActionDockWidget::acceptsNewTasksIn(const QString &projectUID) const
 {
-    return actionModel() && !XAHelper::isProjectReadOnly(actionModel(), false, projectUID);
+    return actionModel() && actionModel()->acceptsNewTaskIn(projectUID);
 }
 
 QString AIActionDockWidget::addTaskToProject(const QString &projectUID, const QString &title, const QString &url,
@@ -178,7 +173,7 @@ void AIActionDockWidget::addItemByOSService(const QString &title, const QString 
     Q_UNUSED(option)
     ActionModel *model = actionModel();
     const QString target = targetUID.isEmpty() ? QString(ReservedUID::Inbox) : targetUID;
-    if (!model || XAHelper::isProjectReadOnly(model, true, target))
+    if (!model)
         return;
     const bool shown = target == model->selectedProjectUID();
     TaskAddTransaction add(model);

@@ -106,10 +106,19 @@ bool AIActionDockWidget::addNewDropItem(QDropEvent *event, bool dropOnTopView, c
         : project == ReservedUID::ReviewDuration         ? dropDurationForCurrentView()
                                                          : QString();
 
-    if (isOutlookDrop(data))
+    const bool outlook = isOutlookDrop(data);
+    const bool movedTasks = isMultiSelection(data) && !data->hasFormat(TaskFormat)
+        && !data->hasFormat(ContextFormat) && !data->hasFormat(CalendarEntryFormat);
+    const bool addsTasks = outlook || (!movedTasks && !data->hasFormat(TaskFormat) && !data->hasFormat(ContextFormat));
+    // A drop that makes tasks is refused once as a whole, before its first
+    // task: a list of links, lines or mails would else be refused one by one.
+    if (addsTasks && !acceptsNewTasksIn(project)) {
+        event->ignore();
+        return false;
+    }
+    if (outlook)
         return dropOutlookMails(event, target, project, review);
-    if (isMultiSelection(data) && !data->hasFormat(TaskFormat) && !data->hasFormat(ContextFormat)
-        && !data->hasFormat(CalendarEntryFormat))
+    if (movedTasks)
         return dropMultiSelection(event, target, segment, project);
 
     bool created = false;
@@ -121,7 +130,7 @@ bool AIActionDockWidget::addNewDropItem(QDropEvent *event, bool dropOnTopView, c
         // A list named by an entry beside the task view (a library row, the
         // desktop drop frame): one task per link or line, with the entry's
         // review date and duration.
-        created = acceptsNewTasksIn(project) && dropIntoOtherList(data, project, review, duration);
+        created = dropIntoOtherList(data, project, review, duration);
         if (created) {
             event->setDropAction(Qt::CopyAction);
             event->accept();
@@ -190,7 +199,7 @@ bool AIActionDockWidget::dropOutlookMails(QDropEvent *event, const QModelIndex &
                                           const QDateTime &review)
 {
     OutlookStore *outlook = OutlookStore::current();
-    if (!outlook || !outlook->isAvailable() || !acceptsNewTasksIn(project)) {
+    if (!outlook || !outlook->isAvailable()) {
         event->ignore();
         return false;
     }

@@ -74,8 +74,6 @@ QString AIActionDockWidget::addNewQuickTask(const QString &projectuid, const QSt
     if (!model)
         return QString();
     const ListTarget target = targetOfList(model, projectuid);
-    if (XAHelper::isProjectReadOnly(model, true, target.project))
-        return QString();
     const QString duration = projectuid == ReservedUID::ReviewDuration ? dropDurationForCurrentView() : QString();
     TaskAddTransaction add(model);
     const QString uid = model->appendRowToCollection(target.project, title, QString(), storedDateText(review_dts),
@@ -104,7 +102,8 @@ void AIActionDockWidget::addNewQuickList(const QString &projectuid, const QStrin
     if (!model || text.isEmpty())
         return;
     const ListTarget target = targetOfList(model, projectuid);
-    if (XAHelper::isProjectReadOnly(model, true, target.project))
+    // Asked once for the whole list, before its first task.
+    if (!model->acceptsNewTaskIn(target.project))
         return;
     const QString review = projectuid == ReservedUID::ReviewNextSteps
         ? XAHelper::sqlStringFromDateTime(dropDateForCurrentView())

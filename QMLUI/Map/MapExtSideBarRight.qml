@@ -319,6 +319,7 @@ Item {
                 Item {
                     id: navBarDuplicateTaskButton_
 
+                    objectName: "navBarDuplicateTaskButton_"
                     anchors.left: navBarAddSubtaskButton_.right
                     anchors.leftMargin: sbrExpandedNavigationBar.barButtonInset
                     anchors.top: parent.top

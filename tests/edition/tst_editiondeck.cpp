@@ -126,6 +126,28 @@ private slots:
         QCOMPARE(deck()->property("selectedUID").toString(), uid);
     }
 
+    // The deck has no focus list: the projects joined from other members
+    // come in its project list, under their header, after the own projects,
+    // as tiles the user picks but neither moves nor deletes.
+    void deckListsJoinedProjects()
+    {
+        ProjectListModel *library = model("projectSelectionModel");
+        QStringList rows;
+        for (int row = 0; row < library->rowCount(); ++row)
+            rows << library->index(row, 0).data(ProjectListModel::UidRole).toString();
+        // The three own projects first, in their own order.
+        QCOMPARE(rows.mid(3, 2), (QStringList{QString(ReservedUID::JoinedProjects), Shared}));
+        QQuickItem *tile = nullptr;
+        QTRY_VERIFY((tile = deckTile(Shared)) != nullptr);
+        QCOMPARE(tile->property("name").toString(), QStringLiteral("Shared with me"));
+        deck()->setProperty("inEditMode", true);
+        QTRY_VERIFY(deckTile(Garden) && deckTile(Garden)->property("showMoveIndicator").toBool());
+        QCOMPARE(tile->property("showMoveIndicator").toBool(), false);
+        deck()->setProperty("inEditMode", false);
+        m_edition->projectSelectionChanged(Shared);
+        QVERIFY(shown(Shared, 0));
+    }
+
     void emptyPickChangesNothing()
     {
         m_edition->projectSelectionChanged(Garden);
@@ -231,8 +253,8 @@ private slots:
 
         QCOMPARE(dialogs.askedTitles.size(), questions);
         QCOMPARE(storedName(QStringLiteral("aiprojects"), uid) == QLatin1String("(deleted)"), deleted);
-        QCOMPARE(model("projectSelectionModel")->indexForUID(uid).isValid(), !deleted && uid != Shared
-                                                                                && uid != ReservedUID::Inbox);
+        // The joined project stays in the deck's list: it is the owner's to delete.
+        QCOMPARE(model("projectSelectionModel")->indexForUID(uid).isValid(), !deleted && uid != ReservedUID::Inbox);
         QCOMPARE(m_edition->taskList().model()->selectedProjectUID(), deleted ? QString(ReservedUID::Inbox) : uid);
     }
 
@@ -357,6 +379,16 @@ private:
     QQuickItem *deck() const
     {
         return descendantNamed(m_edition->window()->contentItem(), QStringLiteral("menu_content_"));
+    }
+
+    // The deck's tile of a library entry, once the grid has made it.
+    QQuickItem *deckTile(const QString &uid) const
+    {
+        for (QQuickItem *item : descendantItems(deck())) {
+            if (item->property("uid").toString() == uid && item->property("showMoveIndicator").isValid())
+                return item;
+        }
+        return nullptr;
     }
 
     QString titleShown() const

@@ -1,5 +1,6 @@
 #include "../taskmodel/taskfixture.h"
 #include "dbhandler.h"
+#include "editioncontroller.h"
 #include "journeytest.h"
 #include "libraryscreen.h"
 #include "preferencestore.h"
@@ -7,6 +8,7 @@
 
 #include <QQuickItem>
 #include <QSqlQuery>
+#include <QTimer>
 
 using LibraryScreen::libraryRow;
 
@@ -36,6 +38,20 @@ bool storeProjects()
         ok = ok && TaskFixture::insertTask(db, task);
     }
     return ok && db.commit();
+}
+
+// A project joined from its owner, who lets this member read it only, with
+// one task: what a cloud pull stores.
+bool storeJoinedProject()
+{
+    QSqlDatabase db = master();
+    TaskFixture::Task task;
+    task.uid = QStringLiteral("T-SHARED");
+    task.name = QStringLiteral("Shared agenda");
+    task.project = QStringLiteral("P-CLUB");
+    return TaskFixture::exec(db, QStringLiteral("insert into aiprojects (uid, name, type, informonprogress, publish_flag) "
+                                                "values ('P-CLUB', 'Club board', 'P', 'owner@example.org', '0')"))
+        && TaskFixture::insertTask(db, task);
 }
 
 // The projects' stored hand-made order, as uids.
@@ -128,6 +144,40 @@ private slots:
         SEEN(above(QStringLiteral("Holiday"), QStringLiteral("Garden")));
         SEEN(above(QStringLiteral("Garden"), QStringLiteral("Taxes")));
         m_journey->picture(QStringLiteral("library-after-edition-drag"));
+        QVERIFY(m_journey->allWell());
+    }
+
+    // A project joined to read only is in the deck, below the own ones;
+    // picked, it shows its tasks, and "+" there says why it adds nothing.
+    void editionDeckListsAJoinedProjectWhosePlusSaysWhy()
+    {
+        m_journey->setMainScene(EditionScene);
+        STEP(m_journey->start());
+        QVERIFY(storeProjects() && storeJoinedProject());
+        STEP(m_journey->restart());
+        STEP(openDeck());
+        SEEN(libraryRow(m_journey->window(), QStringLiteral("Club board")));
+        SEEN(above(QStringLiteral("Taxes"), QStringLiteral("Club board")));
+        STEP(m_journey->click(libraryRow(m_journey->window(), QStringLiteral("Club board"))));
+        SEEN(title() == QLatin1String("Club board"));
+        SEEN(editionNode(QStringLiteral("Shared agenda")));
+        m_journey->picture(QStringLiteral("edition-deck-joined"));
+        // Its title is the owner's: a double click opens no editor (it would
+        // open within the click's own handler, as Taxes' does).
+        STEP(m_journey->doubleClick(libraryRow(m_journey->window(), QStringLiteral("Club board"))));
+        QVERIFY(!shownEditor());
+
+        const int changes = m_journey->rows().changesLoggedOn(QStringLiteral("aiitems"));
+        // The edition asks in a message box titled with the reason's heading.
+        const QString heading = QStringLiteral("Read Only Access");
+        QTimer answer;
+        QStringList answered;
+        answerDialog(answer, heading, QStringLiteral("Close"), &answered);
+        STEP(m_journey->press(QStringLiteral("plus")));
+        SEEN(answered == QStringList{heading + QStringLiteral(": Close")});
+        QVERIFY(!m_journey->editionController()->taskList().editingNode());
+        QCOMPARE(m_journey->rows().changesLoggedOn(QStringLiteral("aiitems")), changes);
+        QCOMPARE(m_journey->rows().task(QStringLiteral("T-SHARED")).projectUID, QStringLiteral("P-CLUB"));
         QVERIFY(m_journey->allWell());
     }
 

@@ -243,7 +243,53 @@ private slots:
         QCOMPARE(m_journey->rows().changesLoggedOn(QStringLiteral("aiitems")), changes);
     }
 
+    // Duplicate in a project shared with this user to read only, from the
+    // ribbon's button and from the inspector's: no copy is stored or logged,
+    // and the reason is said once.
+    void ribbonDuplicateInAReadOnlyShareCopiesNothing()
+    {
+        duplicateInAReadOnlyShareCopiesNothing(false);
+    }
+
+    void inspectorDuplicateInAReadOnlyShareCopiesNothing()
+    {
+        duplicateInAReadOnlyShareCopiesNothing(true);
+    }
+
 private:
+    void duplicateInAReadOnlyShareCopiesNothing(bool fromInspector)
+    {
+        const QString title = QStringLiteral("Shared agenda");
+        STEP(m_journey->start());
+        const QString project = keptProject(QStringLiteral("Club board"));
+        QVERIFY(!sharedReadOnly(project, title).isEmpty());
+        STEP(m_journey->press(QStringLiteral("ctrl+5")));
+        SEEN(m_journey->screen().list().uid == project);
+        SEEN(m_journey->screen().task(title).isShown());
+        STEP(m_journey->click(m_journey->screen().task(title).priorityButton));
+        SEEN(m_journey->controller()->mapWidget()->selectionCount() == 1);
+        const int changes = m_journey->rows().changesLoggedOn(QStringLiteral("aiitems"));
+        const QString reason = QStringLiteral("This is a Shared Project. The Project Owner has allowed you to read, "
+                                              "but not update tasks directly. For task updates contact the Project "
+                                              "Owner.");
+        QTimer answer;
+        QStringList answered;
+        answerDialog(answer, reason, QStringLiteral("Close"), &answered);
+        if (fromInspector) {
+            QQuickItem *button =
+                descendantNamed(m_journey->window()->contentItem(), QStringLiteral("navBarDuplicateTaskButton_"));
+            SEEN(button && button->isVisible());
+            STEP(m_journey->click(button));
+        } else {
+            THEN(runRibbonCommand(QStringLiteral("TASKS"), QStringLiteral("Duplicate")));
+        }
+        SEEN(answered == QStringList{reason + QStringLiteral(": Close")});
+        SEEN(!m_journey->windowShowing(reason));
+        QCOMPARE(m_journey->screen().titles(), QStringList{title});
+        QCOMPARE(m_journey->rows().tasksNamed(title).size(), 1);
+        QCOMPARE(m_journey->rows().changesLoggedOn(QStringLiteral("aiitems")), changes);
+    }
+
     QString report() const override
     {
         if (!m_journey || !m_journey->window())

@@ -7,6 +7,11 @@ function isReservedUID(uid) {
     return uid.indexOf("GLOBAL") === 0 || uid.indexOf("INTERNAL") === 0
 }
 
+// A project joined from another member: its owner's, never renamed, moved, ordered or deleted here.
+function isJoinedProject(row) {
+    return row.informonprogress !== undefined && row.informonprogress !== ""
+}
+
 // Whether an editor's text is a new title: only while an edit is open, and
 // only a text that is not blank and differs from the title it started from.
 function isNewTitle(isEditing, text, name) {

@@ -26,8 +26,9 @@ MouseArea {
     readonly property real psf_: deck ? deck.pixelScaleFactor : 1
     readonly property bool editMode_: deck !== null && (deck.inImplicitEditMode || deck.inEditMode)
     readonly property int selectedTab_: deck ? deck.selectedTab : 0
-    // Section headers and focus cells neither move nor swipe.
+    // Section headers, focus cells and joined projects neither move nor swipe.
     readonly property bool movable_: myLevel >= 0 && selectedTab_ !== 0 && !Deck.isReservedUID(myUID)
+                                     && !Deck.isJoinedProject(row_)
     readonly property Item tile_: actionCell.item && actionCell.item.startEdit !== undefined ? actionCell.item : null
     readonly property real bandHeight_: 15
 
@@ -140,7 +141,7 @@ MouseArea {
             QtHandler.projectSelectionChanged(myUID)
     }
     onDoubleClicked: {
-        if (tile_)
+        if (tile_ && !Deck.isJoinedProject(row_))
             tile_.startEdit()
     }
 
@@ -239,7 +240,7 @@ MouseArea {
             showDropAsSubtaskIndicator: actionCell.showDropAsSubtaskIndicator
             showMoveIndicator: delegateRoot.editMode_ && delegateRoot.movable_
             showEditIndicator: (delegateRoot.deck.inImplicitEditMode || !delegateRoot.deck.inEditMode)
-                               && itemIsSelected
+                               && itemIsSelected && !Deck.isJoinedProject(delegateRoot.row_)
         }
     }
 

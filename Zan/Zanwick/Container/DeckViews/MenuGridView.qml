@@ -82,7 +82,7 @@ Item {
         var uids = []
         for (var i = 0; i < visualModel.items.count; ++i) {
             var row = visualModel.items.get(i).model
-            if (Number(row.level) >= 0 && !Deck.isReservedUID(row.uid))
+            if (Number(row.level) >= 0 && !Deck.isReservedUID(row.uid) && !Deck.isJoinedProject(row))
                 uids.push(row.uid)
         }
         return uids
