@@ -57,14 +57,17 @@ CloseRequests::CloseRequests(QObject *parent)
         action.sa_handler = passSignalOn;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
-        sigaction(signalNumber, &action, nullptr);
+        struct sigaction before = {};
+        sigaction(signalNumber, &action, &before);
+        m_handlersBefore.push_back(before);
     }
 }
 
 CloseRequests::~CloseRequests()
 {
-    for (const int signalNumber : HandledSignals)
-        std::signal(signalNumber, SIG_DFL);
+    // Those of the process before (a test's own) take over again.
+    for (std::size_t i = 0; i < m_handlersBefore.size(); ++i)
+        sigaction(HandledSignals[i], &m_handlersBefore[i], nullptr);
     if (s_signalSockets[0] < 0)
         return;
     const unsigned char stop = StopWatching;

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <signal.h>
 #include <thread>
 #include <vector>
 
@@ -68,6 +69,7 @@ private:
     void interruptScripts();
     void endWithoutTheGUIThread(std::unique_lock<std::mutex> &lock, const char *why);
 
+    std::vector<struct sigaction> m_handlersBefore;
     std::thread m_watcher;
     mutable std::mutex m_mutex;
     bool m_requested = false;

@@ -50,7 +50,7 @@ ProgramStart::ProgramStart() = default;
 
 ProgramStart::~ProgramStart()
 {
-    // Signals take their default course again before the parts they would reach go.
+    // Signals take their course from before again before the parts they would reach go.
     m_closeRequests.reset();
     if (m_instance)
         m_instance->setMessageHandler(nullptr);
