@@ -691,15 +691,24 @@ private:
 public:
     // The keeper of the writes the database refuses for a while.
     WriteKeeper *writeKeeper() const { return _writeKeeper.get(); }
+    // Until when a close may write, asked again at each try: the system may
+    // shorten the time while the close runs.
+    using WriteDeadline = std::function<QDeadlineTimer()>;
     // Ends the program the way Quit does, asking nothing: the system's
     // request to end (a logout, a shutdown, Ctrl+C in a terminal). Writes
-    // the database does not take are tried again until the deadline.
-    void closeOnRequestOfTheSystem(QDeadlineTimer writesUntil);
+    // the database does not take are tried again until the deadline, and
+    // those still not taken then are kept on disk for the next start.
+    void closeOnRequestOfTheSystem(const WriteDeadline &writeDeadline);
+    // The writes kept on disk when the program last ended on the open
+    // database: stored now, before anything else, and the user told once the
+    // window is up; kept on as the other kept writes when the database still
+    // refuses them.
+    void storeWritesKeptAtTheLastEnd();
 
 private:
     // The orderly end: notes in progress, kept writes, window size; false
     // when the user chose to wait for the kept writes instead.
-    bool closeProgram(bool mayAsk, QDeadlineTimer writesUntil = QDeadlineTimer());
+    bool closeProgram(bool mayAsk, const WriteDeadline &writeDeadline = {});
     // What the windows hold and have not written yet: the note being
     // typed, in a note window or in the main window, and the task view's.
     void writeOpenEdits();
@@ -708,8 +717,12 @@ private:
     void tellKeptWritesStored(int count, bool reconnected);
     // Before the end: true when nothing is kept any longer or the user
     // chose to end without it. Without asking, the writes are tried until
-    // the deadline, and those still kept then are logged.
-    bool storeKeptWritesBeforeClose(bool mayAsk, QDeadlineTimer writesUntil);
+    // the deadline, and those still kept then are logged and kept on disk.
+    bool storeKeptWritesBeforeClose(bool mayAsk, const WriteDeadline &writeDeadline);
+    void keepWritesForTheNextStart();
+    void tellEarlierRunWritesStored(int count);
+    // Shown once the start has finished, in the turn after.
+    void tellOnceStarted(const std::function<void()> &tell);
     static QString keptChangesText(const QStringList &changes);
     static QString troubleText(SqlDialect::Trouble trouble);
     std::unique_ptr<WriteKeeper> _writeKeeper;

@@ -220,7 +220,10 @@ void MainWindowQMLIntegrated::viewAuthenticateTriggered()
 
 bool MainWindowQMLIntegrated::reopenDatabase()
 {
-    return DBHandler().createAndOpenMasterDBConnection(nullptr);
+    if (!DBHandler().createAndOpenMasterDBConnection(nullptr))
+        return false;
+    storeWritesKeptAtTheLastEnd();
+    return true;
 }
 
 void MainWindowQMLIntegrated::loadLibrarySettings()

@@ -7,6 +7,7 @@
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
 #include "dialogpresenter.h"
+#include "keptwritesfile.h"
 #include "stalewrites.h"
 #include "writekeeper.h"
 
@@ -34,6 +35,8 @@ void MainWindowQMLIntegrated::watchKeptWrites()
     _writeKeeper = std::make_unique<WriteKeeper>(QString::fromLatin1(DBHandler::MasterConnectionName));
     connect(_writeKeeper.get(), &WriteKeeper::writesKept, this, &MainWindowQMLIntegrated::tellWritesKept);
     connect(_writeKeeper.get(), &WriteKeeper::keptWritesStored, this, &MainWindowQMLIntegrated::tellKeptWritesStored);
+    connect(_writeKeeper.get(), &WriteKeeper::earlierRunWritesStored, this,
+            &MainWindowQMLIntegrated::tellEarlierRunWritesStored);
     connect(_writeKeeper.get(), &WriteKeeper::keptWriteRefused, this, [this](const QString &what, const QString &error) {
         if (_closing)
             return;
@@ -164,16 +167,13 @@ void MainWindowQMLIntegrated::tellKeptWritesStored(int count, bool reconnected)
                                             tr("OK"));
 }
 
-bool MainWindowQMLIntegrated::storeKeptWritesBeforeClose(bool mayAsk, QDeadlineTimer writesUntil)
+bool MainWindowQMLIntegrated::storeKeptWritesBeforeClose(bool mayAsk, const WriteDeadline &writeDeadline)
 {
     if (!mayAsk) {
-        while (_writeKeeper && !_writeKeeper->storeKeptWrites() && !writesUntil.hasExpired())
-            QThread::msleep(qMin<qint64>(EndingRetryPauseMs, writesUntil.remainingTime()));
-        if (_writeKeeper && _writeKeeper->isKeeping()) {
-            const QStringList changes = _writeKeeper->keptDescriptions();
-            qCWarning(lcApp).noquote() << QStringLiteral("Ended with %1 change(s) not saved:").arg(changes.size())
-                                       << changes.join(QStringLiteral("; "));
-        }
+        while (_writeKeeper && !_writeKeeper->storeKeptWrites() && !writeDeadline().hasExpired())
+            QThread::msleep(qMin<qint64>(EndingRetryPauseMs, writeDeadline().remainingTime()));
+        if (_writeKeeper && _writeKeeper->isKeeping())
+            keepWritesForTheNextStart();
         return true;
     }
     while (_writeKeeper && !_writeKeeper->storeKeptWrites()) {
@@ -194,4 +194,68 @@ bool MainWindowQMLIntegrated::storeKeptWritesBeforeClose(bool mayAsk, QDeadlineT
         }
     }
     return true;
+}
+
+void MainWindowQMLIntegrated::keepWritesForTheNextStart()
+{
+    const QStringList changes = _writeKeeper->keptDescriptions();
+    qCWarning(lcApp).noquote() << QStringLiteral("Ended with %1 change(s) not saved:").arg(changes.size())
+                               << changes.join(QStringLiteral("; "));
+    KeptWritesFile file(KeptWritesFile::defaultFolder(), DBHandler::masterDatabase());
+    if (file.save(_writeKeeper->takeKeptWrites()))
+        qCWarning(lcApp).noquote()
+            << QStringLiteral("They are kept in \"%1\" and saved at the next start").arg(file.path());
+    else
+        qCWarning(lcApp).noquote()
+            << QStringLiteral("They could not be kept for the next start (%1) and are lost").arg(file.error());
+}
+
+void MainWindowQMLIntegrated::storeWritesKeptAtTheLastEnd()
+{
+    KeptWritesFile file(KeptWritesFile::defaultFolder(), DBHandler::masterDatabase());
+    const QList<WriteKeeper::KeptWrite> writes = file.read();
+    if (!file.error().isEmpty())
+        qCWarning(lcApp).noquote() << QStringLiteral("The changes kept at the last end cannot be read (%1); the file "
+                                                     "is put aside beside \"%2\"")
+                                          .arg(file.error(), file.path());
+    if (writes.isEmpty())
+        return;
+    qCInfo(lcApp) << "Storing the" << writes.size() << "change(s) kept at the last end";
+    _writeKeeper->keepWritesOfAnEarlierRun(writes);
+    if (_writeKeeper->storeKeptWrites())
+        return;
+    // Kept on: the retries store them, and the file goes once they are.
+    qCWarning(lcApp) << "The changes kept at the last end are not saved yet";
+    tellOnceStarted([this] {
+        if (_writeKeeper->isKeeping())
+            tellWritesKept(_writeKeeper->keptDescriptions(), _writeKeeper->keptBecause());
+    });
+}
+
+void MainWindowQMLIntegrated::tellEarlierRunWritesStored(int count)
+{
+    KeptWritesFile(KeptWritesFile::defaultFolder(), DBHandler::masterDatabase()).remove();
+    qCInfo(lcApp) << "Stored the" << count << "change(s) kept at the last end";
+    tellOnceStarted([this, count] {
+        if (_closing)
+            return;
+        reloadAfterSync();
+        DialogPresenter::current()->showMessage(
+            tr("Changes Saved"),
+            tr("The %n change(s) that could not be saved when Quorvane last ended are saved now.", "", count),
+            tr("OK"));
+    });
+}
+
+void MainWindowQMLIntegrated::tellOnceStarted(const std::function<void()> &tell)
+{
+    if (_rootObject && !_startingUp) {
+        QTimer::singleShot(0, this, tell);
+        return;
+    }
+    const auto started = std::make_shared<QMetaObject::Connection>();
+    *started = connect(this, &MainWindowQMLIntegrated::startupFinished, this, [this, started, tell] {
+        disconnect(*started);
+        QTimer::singleShot(0, this, tell);
+    });
 }

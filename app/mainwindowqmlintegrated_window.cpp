@@ -215,19 +215,19 @@ void MainWindowQMLIntegrated::closingAppWindow()
     closeProgram(true);
 }
 
-void MainWindowQMLIntegrated::closeOnRequestOfTheSystem(QDeadlineTimer writesUntil)
+void MainWindowQMLIntegrated::closeOnRequestOfTheSystem(const WriteDeadline &writeDeadline)
 {
     qCInfo(lcApp) << "Ending on the system's request";
-    closeProgram(false, writesUntil);
+    closeProgram(false, writeDeadline);
 }
 
-bool MainWindowQMLIntegrated::closeProgram(bool mayAsk, QDeadlineTimer writesUntil)
+bool MainWindowQMLIntegrated::closeProgram(bool mayAsk, const WriteDeadline &writeDeadline)
 {
     // Nobody may be asked while the program ends without asking.
     _closing = !mayAsk;
     // Written first, so that what the database does not take yet waits with the rest.
     writeOpenEdits();
-    if (!storeKeptWritesBeforeClose(mayAsk, writesUntil))
+    if (!storeKeptWritesBeforeClose(mayAsk, writeDeadline))
         return false;
     _closing = true;
     // A question of the sync server would show again as each window closes.

@@ -50,7 +50,7 @@ ProgramStart::ProgramStart() = default;
 
 ProgramStart::~ProgramStart()
 {
-    // Signals take their default course again before the parts they would reach go.
+    // Signals take their course from before again before the parts they would reach go.
     m_closeRequests.reset();
     if (m_instance)
         m_instance->setMessageHandler(nullptr);
@@ -210,7 +210,7 @@ void ProgramStart::endStartedProgram()
     if (m_edition)
         QCoreApplication::exit(0);
     else
-        m_controller->closeOnRequestOfTheSystem(m_closeRequests->writeDeadline());
+        m_controller->closeOnRequestOfTheSystem([this] { return m_closeRequests->writeDeadline(); });
 }
 
 bool ProgramStart::endsOnRequest()
@@ -289,6 +289,7 @@ bool ProgramStart::start(const QStringList &parameters)
         m_exitCode = -1;
         return false;
     }
+    m_controller->storeWritesKeptAtTheLastEnd();
 
     // The edition is a window of its own, without My Day.
     if (MainScene::drivenByMainController(m_mainScene))

@@ -291,14 +291,14 @@ bool WriteKeeper::storeKeptWrites()
     while (reachable && isKeeping()) {
         QSqlError error;
         if (storeUnit(m_kept.constFirst(), &error)) {
-            m_kept.removeFirst();
+            takeFirstUnit();
             ++m_storedSinceTold;
             continue;
         }
         if (passingTrouble(error) != SqlDialect::Trouble::None)
             break;
         // The database refuses it for good now: telling is all that is left.
-        const QString what = describeUnit(m_kept.takeFirst());
+        const QString what = describeUnit(takeFirstUnit());
         qCWarning(lcData) << "A kept write was refused for good:" << error.text();
         QTimer::singleShot(0, this, [this, what, text = error.text()] { emit keptWriteRefused(what, text); });
     }
@@ -316,6 +316,47 @@ bool WriteKeeper::storeKeptWrites()
         QTimer::singleShot(0, this, [this, stored, reconnected] { emit keptWritesStored(stored, reconnected); });
     }
     return !isKeeping();
+}
+
+WriteKeeper::KeptUnit WriteKeeper::takeFirstUnit()
+{
+    const KeptUnit unit = m_kept.takeFirst();
+    if (m_ofEarlierRun > 0 && --m_ofEarlierRun == 0)
+        emit earlierRunWritesStored(m_earlierRunCount);
+    return unit;
+}
+
+QList<WriteKeeper::KeptWrite> WriteKeeper::takeKeptWrites()
+{
+    QList<KeptWrite> writes;
+    for (const KeptUnit &unit : qAsConst(m_kept))
+        writes << KeptWrite{unit.statements, describeUnit(unit), unit.why};
+    m_kept.clear();
+    m_ofEarlierRun = 0;
+    m_told = false;
+    m_storedSinceTold = 0;
+    m_retryTimer.stop();
+    return writes;
+}
+
+void WriteKeeper::keepWritesOfAnEarlierRun(const QList<KeptWrite> &writes)
+{
+    if (writes.isEmpty())
+        return;
+    QList<KeptUnit> units;
+    for (const KeptWrite &write : writes) {
+        KeptUnit unit;
+        unit.statements = write.statements;
+        unit.description = write.description;
+        unit.why = write.why;
+        units << unit;
+    }
+    // Behind those of the earlier run not stored yet, before everything kept since.
+    for (int i = 0; i < units.size(); ++i)
+        m_kept.insert(m_ofEarlierRun + i, units.at(i));
+    m_ofEarlierRun += units.size();
+    m_earlierRunCount = m_ofEarlierRun;
+    scheduleRetry();
 }
 
 // A server connection is opened anew on the same registration, so that

@@ -52,9 +52,28 @@ public:
     // What is kept, in the order it will be stored.
     QStringList keptDescriptions() const;
     int keptCount() const { return m_kept.size(); }
+    // Why the first of them was kept.
+    SqlDialect::Trouble keptBecause() const
+    {
+        return isKeeping() ? m_kept.constFirst().why : SqlDialect::Trouble::None;
+    }
     // Tries to store everything kept now (a close asks before it ends the
     // program); true when nothing is kept afterwards.
     bool storeKeptWrites();
+
+    // A kept write as it outlives the program (see KeptWritesFile).
+    struct KeptWrite
+    {
+        QList<SqlStatement> statements;
+        QString description;
+        SqlDialect::Trouble why = SqlDialect::Trouble::None;
+    };
+    // Everything kept, in its order, taken out of the keeper: the program
+    // ends and keeps it on disk instead.
+    QList<KeptWrite> takeKeptWrites();
+    // The writes an earlier run ended with, stored before everything kept
+    // since; earlierRunWritesStored tells when the last of them is gone.
+    void keepWritesOfAnEarlierRun(const QList<KeptWrite> &writes);
 
     // Names the write of the transaction open on db for the user ("the new
     // task "Call Anna""); the first name given to a transaction holds.
@@ -89,6 +108,9 @@ signals:
     void keptWritesStored(int count, bool reconnected);
     // A kept write the database now refuses for good; it is not kept further.
     void keptWriteRefused(const QString &what, const QString &error);
+    // The last of the writes of an earlier run is stored (or refused for
+    // good); sent as it goes, so its receiver shows nothing then.
+    void earlierRunWritesStored(int count);
 
 private:
     friend class SqlRunner;
@@ -137,12 +159,17 @@ private:
     void retry();
     bool reconnect();
     bool storeUnit(const KeptUnit &unit, QSqlError *error);
+    // The first kept unit is stored or refused for good.
+    KeptUnit takeFirstUnit();
     QString describeUnit(const KeptUnit &unit) const;
     QSqlDatabase database() const;
 
     QString m_connection;
     QList<KeptUnit> m_kept;
     int m_storedSinceTold = 0;
+    // The first this many of m_kept came from an earlier run, of earlierRunCount in all.
+    int m_ofEarlierRun = 0;
+    int m_earlierRunCount = 0;
     bool m_told = false;
     bool m_connectionLost = false;
     bool m_reconnected = false;

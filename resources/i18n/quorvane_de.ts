@@ -3806,6 +3806,13 @@ Ihre Änderungen bleiben, wie sie sind, und werden gespeichert, sobald die Daten
             <numerusform>Die %n inzwischen aufbewahrten Änderungen sind jetzt gespeichert.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The %n change(s) that could not be saved when Quorvane last ended are saved now.</source>
+        <translation>
+            <numerusform>Die %n Änderung, die beim letzten Beenden von Quorvane nicht gespeichert werden konnte, ist jetzt gespeichert.</numerusform>
+            <numerusform>Die %n Änderungen, die beim letzten Beenden von Quorvane nicht gespeichert werden konnten, sind jetzt gespeichert.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Changes Not Saved</source>
         <translation>Änderungen nicht gespeichert</translation>

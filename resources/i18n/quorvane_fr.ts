@@ -3806,6 +3806,13 @@ Vos modifications restent telles quelles et sont enregistrées dès que la base 
             <numerusform>Les %n modifications conservées entre-temps sont maintenant enregistrées.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The %n change(s) that could not be saved when Quorvane last ended are saved now.</source>
+        <translation>
+            <numerusform>La %n modification qui n’avait pas pu être enregistrée lors de la dernière fermeture de Quorvane est maintenant enregistrée.</numerusform>
+            <numerusform>Les %n modifications qui n’avaient pas pu être enregistrées lors de la dernière fermeture de Quorvane sont maintenant enregistrées.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Changes Not Saved</source>
         <translation>Modifications non enregistrées</translation>

@@ -55,6 +55,13 @@ QString storedNote(const QString &databaseFile)
     return storedValue(databaseFile, QStringLiteral("select coalesce(comment, '') from aiitems where name = 'Noted task'"));
 }
 
+// The files of writes a program kept on disk for its next start.
+QStringList keptWritesFiles(const QString &home)
+{
+    return QDir(QDir(home).filePath(QStringLiteral("xdg_data_home/zanderwick/QuorvaneMe/kept writes")))
+        .entryList(QDir::Files);
+}
+
 // The port of the program's Wi-Fi sync server, as its trace names it; 0 until then.
 quint16 syncServerPort(ProgramProcess &program)
 {
@@ -65,8 +72,9 @@ quint16 syncServerPort(ProgramProcess &program)
 } // namespace
 
 // The real program, in use, asked to end by the system: a logout or shutdown
-// sends SIGTERM, a terminal's Ctrl+C SIGINT. It ends through its orderly
-// close, which stores the window's size, and with the exit code 0.
+// sends SIGTERM, a terminal's Ctrl+C SIGINT and Ctrl+\ SIGQUIT, a closed
+// terminal SIGHUP. It ends through its orderly close, which stores the
+// window's size, and with the exit code 0.
 class TestProgramSignals : public QObject
 {
     Q_OBJECT
@@ -77,6 +85,8 @@ private slots:
         QTest::addColumn<int>("signalNumber");
         QTest::newRow("SIGTERM") << int(SIGTERM);
         QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::newRow("SIGQUIT") << int(SIGQUIT);
     }
 
     void endRequestRunsTheOrderlyClose()
@@ -122,36 +132,52 @@ private slots:
         QCOMPARE(fileContents(program.databaseFile()), before);
     }
 
-    // The GUI thread is busy for a minute when the request comes: script is
-    // interrupted and the orderly close runs; a long layout cannot be cut
-    // short, and the program ends without it. Either way it ends within five
-    // seconds, with 0, the window's size stored.
+    // The GUI thread is busy when the request comes, for longer than the
+    // system waits: script is interrupted and the orderly close runs within
+    // five seconds; a long layout cannot be cut short, and the orderly close
+    // runs as soon as it ends. Either way the program ends with 0, the
+    // window's size stored.
     void endRequestWhileTheWindowIsBusy_data()
     {
         QTest::addColumn<QByteArray>("busyWith");
-        QTest::addColumn<QByteArray>("endedBy");
-        QTest::newRow("script") << QByteArray("script") << QByteArray("Ending on the system's request");
-        QTest::newRow("layout") << QByteArray("layout") << QByteArray("ending without the orderly close");
+        QTest::newRow("script") << QByteArray("script");
+        QTest::newRow("layout") << QByteArray("layout");
     }
 
     void endRequestWhileTheWindowIsBusy()
     {
         QFETCH(QByteArray, busyWith);
-        QFETCH(QByteArray, endedBy);
+        const bool script = busyWith == "script";
         QTemporaryDir home;
         ProgramProcess program(home.path());
         QProcessEnvironment environment = program.environment();
         environment.insert(QStringLiteral("BUSY_WITH"), QString::fromLatin1(busyWith));
+        // Script runs for a minute; the layout for longer than the system waits, not as long.
+        if (!script)
+            environment.insert(QStringLiteral("BUSY_FOR_MS"), QString::number(2 * EndWithinMs));
         program.process().setProcessEnvironment(environment);
         program.start({}, QStringLiteral(BUSY_BINARY));
         QVERIFY(program.waitUntilReady(StartTimeoutMs));
         QTRY_VERIFY_WITH_TIMEOUT(program.output().contains("busy from now"), EndTimeoutMs);
         QVERIFY(!QSettings(program.settingsFile(), QSettings::IniFormat).contains(QStringLiteral("MainWindow/width")));
 
-        endWithSigterm(program);
+        if (script) {
+            endWithSigterm(program);
+        } else {
+            QCOMPARE(::kill(pid_t(program.process().processId()), SIGTERM), 0);
+            QVERIFY(program.process().waitForFinished(EndTimeoutMs + 2 * EndWithinMs));
+            QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+            QCOMPARE(program.process().exitCode(), 0);
+        }
         if (QTest::currentTestFailed())
             return;
-        QVERIFY2(program.output().contains(endedBy), program.output().right(2000).constData());
+        const QByteArray log = program.output();
+        QVERIFY2(!log.contains("ending without the orderly close"), log.right(2000).constData());
+        const int closed = log.indexOf("Ending on the system's request");
+        QVERIFY2(closed >= 0, log.right(2000).constData());
+        // After the layout's turn, not in place of its end.
+        if (!script)
+            QVERIFY2(log.contains("busy no more") && log.indexOf("busy no more") < closed, log.right(2000).constData());
         const QSettings settings(program.settingsFile(), QSettings::IniFormat);
         QVERIFY(settings.value(QStringLiteral("MainWindow/width")).toInt() > 0);
         QVERIFY(settings.value(QStringLiteral("MainWindow/height")).toInt() > 0);
@@ -201,19 +227,30 @@ private slots:
     }
 
     // Another program holds the database's lock while tasks are added and a
-    // note is being typed: the adds wait in memory. Asked to end, the program
-    // writes the note, waits for the lock as long as it can and stores
-    // everything once the lock is let go; a lock never let go, and it ends in
-    // time all the same, logging what was not saved.
+    // note is being typed: the adds wait in memory. Asked to end by any of
+    // the signals that end a program, the program writes the note, waits for
+    // the lock as long as it can and stores everything once the lock is let
+    // go. A lock never let go, or a second signal that ends the waits, and it
+    // ends in time all the same, names in its log what was not saved and
+    // keeps it on disk: the next start stores it, once.
     void endRequestStoresWhatWaitsForALock_data()
     {
+        QTest::addColumn<int>("signalNumber");
+        QTest::addColumn<int>("signalsSent");
         QTest::addColumn<int>("letGoAfterMs");
-        QTest::newRow("let go soon") << 1000;
-        QTest::newRow("never let go") << -1;
+        QTest::newRow("HUP, let go soon") << int(SIGHUP) << 1 << 1000;
+        QTest::newRow("HUP, never let go") << int(SIGHUP) << 1 << -1;
+        QTest::newRow("INT, never let go") << int(SIGINT) << 1 << -1;
+        QTest::newRow("QUIT, never let go") << int(SIGQUIT) << 1 << -1;
+        QTest::newRow("TERM, let go soon") << int(SIGTERM) << 1 << 1000;
+        QTest::newRow("TERM, never let go") << int(SIGTERM) << 1 << -1;
+        QTest::newRow("TERM twice, never let go") << int(SIGTERM) << 2 << -1;
     }
 
     void endRequestStoresWhatWaitsForALock()
     {
+        QFETCH(int, signalNumber);
+        QFETCH(int, signalsSent);
         QFETCH(int, letGoAfterMs);
         QTemporaryDir home;
         ProgramProcess program(home.path());
@@ -236,7 +273,14 @@ private slots:
 
         QElapsedTimer elapsed;
         elapsed.start();
-        QCOMPARE(::kill(pid_t(program.process().processId()), SIGTERM), 0);
+        const pid_t pid = pid_t(program.process().processId());
+        QCOMPARE(::kill(pid, signalNumber), 0);
+        if (signalsSent > 1) {
+            // Again while the close waits for the lock.
+            QTRY_VERIFY2_WITH_TIMEOUT(program.output().contains("Ending on the system's request"),
+                                      program.output().right(2000).constData(), EndTimeoutMs);
+            QCOMPARE(::kill(pid, signalNumber), 0);
+        }
         if (letGoAfterMs >= 0) {
             QTest::qWait(letGoAfterMs);
             otherProgram.letGo();
@@ -253,12 +297,24 @@ private slots:
             QVERIFY2(log.contains(QByteArray("Ended with ") + QByteArray::number(WaitingAdds + 1) + " change(s) not saved"),
                      log.right(3000).constData());
             QVERIFY2(log.contains("the new task \"Waiting add 20\""), log.right(3000).constData());
-            return;
+            QVERIFY2(log.contains("a change to the task \"Noted task\""), log.right(3000).constData());
+            QVERIFY2(log.contains("saved at the next start"), log.right(3000).constData());
+            if (signalsSent > 1)
+                QVERIFY2(log.contains("during the close: its waits end now"), log.right(3000).constData());
+            // Nothing of it is stored yet; the next start stores it all.
+            QCOMPARE(HandedOverAdds::read(program.databaseFile(), WaitingAdd).tasks, 0);
+            program.start();
+            QVERIFY2(program.waitUntilReady(StartTimeoutMs), program.output().right(2000).constData());
+            QVERIFY2(program.output().contains(QByteArray("Stored the ") + QByteArray::number(WaitingAdds + 1)
+                                               + " change(s) kept at the last end"),
+                     program.output().right(3000).constData());
+            QCOMPARE(keptWritesFiles(home.path()), QStringList());
         }
         const HandedOverAdds::Stored stored = HandedOverAdds::read(program.databaseFile(), WaitingAdd);
         QVERIFY2(stored.broken.isEmpty(), qPrintable(stored.broken.join(QStringLiteral("; "))));
         const QStringList lost = HandedOverAdds::missing(added, stored);
         QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("not stored: ") + lost.join(QStringLiteral(", "))));
+        QCOMPARE(stored.tasks, WaitingAdds);
         const QString note = storedNote(program.databaseFile());
         QVERIFY2(note.contains(QStringLiteral("Typed before the end")), qPrintable(note));
     }

@@ -1,6 +1,7 @@
 #include "actionmodel.h"
 #include "dbhandler.h"
 #include "injecteddiskfull.h"
+#include "keptwritesfile.h"
 #include "lockholder.h"
 #include "logcapture.h"
 #include "preferencestore.h"
@@ -102,6 +103,7 @@ private slots:
     void peerWritesFailWhileLockedOrBehindKeptWrites();
     void keptWritesAreStoredInTheirOrder();
     void keptWriteRefusedForGoodIsTold();
+    void writesKeptOnDiskAreStoredByTheNextRun();
     void aWriteWithoutANameIsRefusedNotKept();
     void shownRowsStayWhileWritesAreKept();
 
@@ -543,6 +545,52 @@ void TestWriteKeeper::keptWriteRefusedForGoodIsTold()
     QTRY_COMPARE(stored.size(), 1);
     QCOMPARE(stored.constFirst().at(0).toInt(), 0);
     QVERIFY(!uid.isEmpty());
+}
+
+// The program ends with the writes kept: on disk, they are stored by the
+// next run's keeper before its own, in their order, and it tells once they are.
+void TestWriteKeeper::writesKeptOnDiskAreStoredByTheNextRun()
+{
+    QVERIFY(openMasterIn(QDir::homePath()));
+    limitPages(0);
+    const QString uid = addTask(*m_inbox, 1);
+    QVERIFY(m_inbox->setValueForUID(uid, QStringLiteral("name"), QStringLiteral("Kept add renamed")));
+    QCOMPARE(m_keeper->keptCount(), 2);
+    const QString folder = QDir::homePath() + QStringLiteral("/kept writes");
+    KeptWritesFile file(folder, TestDatabase::master());
+    QVERIFY2(file.save(m_keeper->takeKeptWrites()), qPrintable(file.error()));
+    QVERIFY(!m_keeper->isKeeping());
+    // Taken out, the ending keeper stores none of them itself.
+    QVERIFY(freeStorage());
+    QVERIFY(m_keeper->storeKeptWrites());
+    QVERIFY(storedNotes(TestDatabase::master()).isEmpty());
+
+    m_keeper = std::make_unique<WriteKeeper>(QString::fromLatin1(DBHandler::MasterConnectionName));
+    QSignalSpy earlierStored(m_keeper.get(), &WriteKeeper::earlierRunWritesStored);
+    limitPages(0);
+    m_keeper->keepWritesOfAnEarlierRun(KeptWritesFile(folder, TestDatabase::master()).read());
+    QCOMPARE(m_keeper->keptCount(), 2);
+    QVERIFY(!m_keeper->storeKeptWrites());
+    // A change of this run waits behind them.
+    QVERIFY(m_inbox->setCommentForUID(uid, QStringLiteral("second note")));
+    QCOMPARE(m_keeper->keptCount(), 3);
+    QVERIFY(freeStorage());
+    QVERIFY(m_keeper->storeKeptWrites());
+    QCOMPARE(earlierStored.size(), 1);
+    QCOMPARE(earlierStored.constFirst().at(0).toInt(), 2);
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("select name, comment from aiitems where uid = ?"));
+    query.addBindValue(uid);
+    QVERIFY(query.exec() && query.next());
+    QCOMPARE(query.value(0).toString(), QStringLiteral("Kept add renamed"));
+    QCOMPARE(query.value(1).toString(), QStringLiteral("second note"));
+    query.prepare(QStringLiteral("select changetype from aisynclog where uid = ? order by id"));
+    query.addBindValue(uid);
+    QVERIFY(query.exec());
+    QStringList changes;
+    while (query.next())
+        changes << query.value(0).toString();
+    QCOMPARE(changes, QStringList({"INSERT", "UPDATE", "UPDATE"}));
 }
 
 // Kept, it would be stored later past the check of names.

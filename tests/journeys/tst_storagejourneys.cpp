@@ -2,8 +2,13 @@
 #include "dbhandler.h"
 #include "filedialoganswer.h"
 #include "injecteddiskfull.h"
+#include "keptwritesfile.h"
+#include "lockholder.h"
 #include "journeytest.h"
 #include "preferencestore.h"
+#include "actionmodel.h"
+#include "reserveduids.h"
+#include "writekeeper.h"
 #include "privatepostgres.h"
 #include "smallfilesystem.h"
 #include "xadbhelper.h"
@@ -71,6 +76,35 @@ bool writeRandomBytes(const QString &path)
     QFile file(path);
     PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// What a program leaves that ended while another program held its
+// database's lock: the task it added, kept on disk for its next start, as
+// its close keeps it.
+bool endWithATaskKept(const QString &path, const QString &title)
+{
+    QFile(path).open(QIODevice::WriteOnly);
+    PreferenceStore::setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
+    PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
+    if (!DBHandler().createAndOpenMasterDBConnection(nullptr))
+        return false;
+    bool kept = false;
+    {
+        const QSqlDatabase db = DBHandler::masterDatabase();
+        WriteKeeper keeper(QString::fromLatin1(DBHandler::MasterConnectionName));
+        LockHolder otherProgram(path, QStringLiteral("begin immediate"), 60000);
+        otherProgram.hold();
+        ActionModel inbox(db, QString(ReservedUID::Inbox), ActionModel::LoadByProjectUID, QString(), QDateTime(),
+                          QDateTime(), 7, 1, 0, QString(), QString(), 0, 3, 0, 7, -1, -1, 0, false);
+        inbox.appendRowToCollection(ReservedUID::Inbox, title, QString(), QString(), QString(), QString(), QString(),
+                                    QString());
+        kept = keeper.isKeeping()
+               && KeptWritesFile(KeptWritesFile::defaultFolder(), db).save(keeper.takeKeptWrites());
+        otherProgram.letGo();
+    }
+    QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false).close();
+    QSqlDatabase::removeDatabase(QString::fromLatin1(DBHandler::MasterConnectionName));
+    return kept;
 }
 
 QWindow *splashWindow()
@@ -297,6 +331,34 @@ private slots:
         QCOMPARE(m_journey->rows().tasksNamed(QStringLiteral("Written by the first")).size(), 1);
         THEN(addTaskWithButton(QStringLiteral("Written after the refusal")));
         SEEN(m_journey->rows().tasksNamed(QStringLiteral("Written after the refusal")).size() == 1);
+    }
+
+    // The program ended while another program kept its database locked: the
+    // task added last was kept on disk. The next start stores it, says so,
+    // and the Inbox shows it.
+    void taskKeptAtTheEndIsStoredAtTheNextStart()
+    {
+        const QString title = QStringLiteral("Renew the passport");
+        Journey::markReturningUser();
+        QVERIFY(endWithATaskKept(QDir::home().filePath(QStringLiteral("kept.qvd")), title));
+
+        QStringList answered;
+        QString told;
+        QTimer answer;
+        answerDialog(answer, QStringLiteral("Changes Saved"), QStringLiteral("OK"), &answered, [&] {
+            if (QQuickWindow *dialog = m_journey->windowShowing(QStringLiteral("Changes Saved")))
+                told = ShownScreen(dialog).texts().join(QLatin1Char(' '));
+        });
+        STEP(m_journey->start());
+        SEEN(answered.size() == 1);
+        QVERIFY2(told.contains(QStringLiteral("could not be saved when Quorvane last ended are saved now")),
+                 qPrintable(told));
+        SEEN(m_journey->screen().task(title).isShown());
+        QCOMPARE(m_journey->rows().tasksNamed(title).size(), 1);
+        // Stored once: the next start has nothing left to store.
+        QVERIFY(QDir(KeptWritesFile::defaultFolder()).entryList(QDir::Files).isEmpty());
+        STEP(m_journey->restart());
+        QCOMPARE(m_journey->rows().tasksNamed(title).size(), 1);
     }
 
     void editWhileTheServerIsAwayIsStoredWhenItIsBack()
