@@ -2492,6 +2492,10 @@
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
+    <message>
+        <source>Return to search</source>
+        <translation>Eingabe: Suchen</translation>
+    </message>
 </context>
 <context>
     <name>MapExtSideBarRight</name>

@@ -2492,6 +2492,10 @@
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
+    <message>
+        <source>Return to search</source>
+        <translation>Entrée : chercher</translation>
+    </message>
 </context>
 <context>
     <name>MapExtSideBarRight</name>
