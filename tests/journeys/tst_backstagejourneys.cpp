@@ -4,6 +4,7 @@
 #include "journeytest.h"
 #include "preferencestore.h"
 #include "productidentity.h"
+#include "readablecolours.h"
 #include "quorvaneversion.h"
 #include "reserveduids.h"
 #include "sceneitems.h"
@@ -266,6 +267,18 @@ private slots:
         QCOMPARE(proxy.port(), quint16(3128));
         QVERIFY(!QNetworkProxyFactory::usesSystemConfiguration());
         QVERIFY(m_journey->allWell());
+    }
+
+    // The Network page's segments: each caption stands out from its segment,
+    // the chosen one as the others.
+    void networkPageSegmentsStandOut()
+    {
+        STEP(m_journey->start());
+        THEN(openTheSettingsPage(NetworkSection));
+        QQuickItem *mode = rowOfType("SettingsOptionNetworkProxySelector");
+        SEEN(mode && isShown(segmentOf(mode, 0)) && JourneyTest::settled(mode));
+        const QStringList unreadable = ReadableColours::unreadableTexts(m_journey->window()->grabWindow(), mode);
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
     }
 
     // Tab and Shift+Tab move between the Network page's fields in their
