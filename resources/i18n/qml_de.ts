@@ -2991,6 +2991,10 @@
         <source>&lt; BACK</source>
         <translation>&lt; ZURÜCK</translation>
     </message>
+    <message>
+        <source>Zanderwick SKARNEL4 cannot be reached. Your changes wait until it answers.</source>
+        <translation>Zanderwick SKARNEL4 ist nicht erreichbar. Ihre Änderungen warten, bis es antwortet.</translation>
+    </message>
 </context>
 <context>
     <name>PickerCloudShare</name>

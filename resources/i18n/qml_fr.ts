@@ -2991,6 +2991,10 @@
         <source>&lt; BACK</source>
         <translation>&lt; RETOUR</translation>
     </message>
+    <message>
+        <source>Zanderwick SKARNEL4 cannot be reached. Your changes wait until it answers.</source>
+        <translation>Zanderwick SKARNEL4 est injoignable. Vos modifications attendent sa réponse.</translation>
+    </message>
 </context>
 <context>
     <name>PickerCloudShare</name>
