@@ -19,6 +19,7 @@
 #include "xaupdatemanager.h"
 #include "preferenceshandler.h"
 #include "preferencestore.h"
+#include "screenfit.h"
 #include "reserveduids.h"
 #include "startup.h"
 #include "syncserver.h"
@@ -207,6 +208,7 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
     _startingUp = true;
     _rootObject = qmlObject;
     setMainWindowRootObject(qmlObject);
+    ScreenFit::fitOnceFramed(qobject_cast<QWindow *>(qmlObject));
     _rootObject->setProperty("pixelScaleFactor", pixelScaleFactor());
     if (globalsHandler())
         _rootObject->setProperty("fontRenderType", globalsHandler()->uiFeatureRenderStyle());
@@ -291,7 +293,8 @@ QRect MainWindowQMLIntegrated::windowRectAtStart() const
     if (!_firstRun)
         return savedWindowRect();
     const QScreen *screen = QGuiApplication::primaryScreen();
-    return firstRunWindowRect(screen ? screen->geometry() : QRect(), pixelScaleFactor());
+    return ScreenFit::fitted(firstRunWindowRect(screen ? screen->geometry() : QRect(), pixelScaleFactor()),
+                             QMargins(), ScreenFit::primaryAvailableGeometry());
 }
 
 void MainWindowQMLIntegrated::sizeWindowAtStart()

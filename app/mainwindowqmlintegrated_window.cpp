@@ -12,6 +12,7 @@
 #include "pixelscale.h"
 #include "preferencesdialog.h"
 #include "preferencestore.h"
+#include "screenfit.h"
 #include "startup.h"
 #include "syncserver.h"
 #include "xadbhelper.h"
@@ -66,9 +67,13 @@ QRect MainWindowQMLIntegrated::savedWindowRect() const
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const bool stored = PreferenceStore::contains(WidthKey) && PreferenceStore::contains(HeightKey);
-    return windowRectForScreen(screen ? screen->geometry() : QRect(),
-                               stored ? PreferenceStore::value(WidthKey) : QVariant(),
-                               stored ? PreferenceStore::value(HeightKey) : QVariant(), pixelScaleFactor());
+    // The stored size may be larger than this screen, and even the smallest
+    // size larger than a small screen: fitted, every control stays on it.
+    return ScreenFit::fitted(windowRectForScreen(screen ? screen->geometry() : QRect(),
+                                                 stored ? PreferenceStore::value(WidthKey) : QVariant(),
+                                                 stored ? PreferenceStore::value(HeightKey) : QVariant(),
+                                                 pixelScaleFactor()),
+                             QMargins(), ScreenFit::primaryAvailableGeometry());
 }
 
 void MainWindowQMLIntegrated::readWindowSettings()

@@ -269,8 +269,10 @@ QDateTime ActionModelQuery::reviewEndDateForReviewUID(const QString &uid)
         return QDateTime(today.addDays(1), QTime(23, 59));
     if (uid == ReservedUID::ReviewThisWeek)
         return QDateTime(today.addDays(7 - today.dayOfWeek()), QTime(23, 59));
+    // A task reviewed on today's first minute is today's, as its row shows it
+    // (a date without a clock time is overdue once its day is over).
     if (uid == ReservedUID::ReviewOverdue)
-        return QDateTime(today, QTime(0, 0));
+        return QDateTime(today, QTime(0, 0)).addSecs(-1);
     if (uid == ReservedUID::ReviewSomeday)
         return QDateTime();
     return QDateTime::currentDateTime();

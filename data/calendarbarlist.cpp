@@ -71,8 +71,9 @@ void CalendarBarList::buildDateRanges(const QDateTime &now)
            atTime(lastOfMonth, 23, 59), 0, 0, false);
     addBar(tr("Week"), QStringLiteral("WEEK"), false, today.weekNumber(), atTime(today.addDays(-weekday), 0, 0),
            atTime(today.addDays(7 - weekday), 23, 59), 0, 0, false);
-    addBar(tr("Overdue"), QStringLiteral("OVERDUE"), true, 0, atTime(QDate(1901, 1, 1), 0, 0), atTime(today, 0, 0),
-           0, 0, false);
+    // Up to the last second before today, as the Overdue list.
+    addBar(tr("Overdue"), QStringLiteral("OVERDUE"), true, 0, atTime(QDate(1901, 1, 1), 0, 0),
+           atTime(today, 0, 0).addSecs(-1), 0, 0, false);
     addBar(tr("Upcoming"), QStringLiteral("UPCOMING"), true, 0, atTime(today, 0, 0), now.addDays(14), 0, 0, false);
     for (int offset = -1; offset <= 6; ++offset) {
         const QDate day = today.addDays(offset);

@@ -21,11 +21,14 @@ trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
+# The screen's size, WIDTHxHEIGHT: a journey on a small screen asks for its own.
+screen_size="${QUORVANE_JOURNEY_SCREEN:-1600x1000}"
+
 # Xvfb writes the number of the display it took to the descriptor, once ready.
 # Without -noreset it resets whenever its last client leaves: the first
 # xprop below can come and go while openbox is still connecting, and the
 # reset drops openbox's half-made connection ("Failed to open the display").
-Xvfb -noreset -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -noreset -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 tries=0
 until [ -s "$work/display" ]; do

@@ -36,7 +36,7 @@ Rectangle {
 
     color: "#f8f8f8"
     border.width: 1
-    border.color: "#d4d4d4"
+    border.color: "#707070"
     focus: true
 
     FocusScope {
@@ -84,7 +84,7 @@ Rectangle {
         anchors.fill: parent
         anchors.leftMargin: 8
         anchors.rightMargin: 8
-        color: "#d4d4d4"
+        color: "#707070"
         font.pixelSize: inputFieldRect.fontSize
         font.family: inputFieldRect.fontFamily
         font.bold: inputFieldRect.fontBold

@@ -49,11 +49,12 @@ Item {
         text: barButtonBackground.checked ? barButtonBackground.titleChecked : barButtonBackground.title
     }
 
-    MouseArea {
-        anchors.fill: parent
-        hoverEnabled: barButtonBackground.enableToolTips
+    BarButtonMouseArea {
+        tracksPointer: barButtonBackground.enableToolTips
         visible: barButtonBackground.enabled
 
+        onMoved: barButtonBackground.hideToolTip()
+        onRestedOn: barButtonBackground.showToolTip()
         onClicked: barButtonBackground.buttonPressed()
     }
 }

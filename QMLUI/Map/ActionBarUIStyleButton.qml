@@ -41,33 +41,12 @@ Item {
         visible: barButtonBackground.buttonType === 1
     }
 
-    Timer {
-        id: toolTipDisplayTimer
-
-        interval: 500
-        repeat: false
-        running: false
-
-        onTriggered: barButtonBackground.showToolTip()
-    }
-
-    MouseArea {
-        anchors.fill: parent
-        hoverEnabled: barButtonBackground.enableToolTips
+    BarButtonMouseArea {
+        tracksPointer: barButtonBackground.enableToolTips
         visible: barButtonBackground.enabled
 
-        onEntered: {
-            barButtonBackground.hideToolTip()
-            toolTipDisplayTimer.start()
-        }
-        onPositionChanged: {
-            barButtonBackground.hideToolTip()
-            toolTipDisplayTimer.restart()
-        }
-        onExited: {
-            barButtonBackground.hideToolTip()
-            toolTipDisplayTimer.stop()
-        }
+        onMoved: barButtonBackground.hideToolTip()
+        onRestedOn: barButtonBackground.showToolTip()
         onPressed: {
             console.log("ActionBarUIStyleButton::onPressed")
             barButtonBackground.buttonPressed()

@@ -24,6 +24,10 @@ MapExtInspectorTitleEditing {
     // What the field shows now, typed or not.
     readonly property alias shownText: itemTitleInput.text
 
+    // Tab and Shift+Tab in the field; the host decides where the keys go.
+    signal tabPressed()
+    signal backtabPressed()
+
     function activateControl(cursorVisible) {
         trace_("MapExtInspectorInlineTextInput activateControl()")
         itemTitleInput.activateControl(cursorVisible)
@@ -68,6 +72,8 @@ MapExtInspectorTitleEditing {
         deactivatedBorderColor: platformName_ === "windows" || platformName_ === "android" ? "#444444" : "transparent"
         clip: true
 
+        onTabPressed: maincomponent.tabPressed()
+        onBacktabPressed: maincomponent.backtabPressed()
         onSelectReceived: {
             maincomponent.trace_("MapExtInspectorInlineTextInput onSelectReceived with "
                                  + (maincomponent.logsText_ ? defaultText : ""))

@@ -86,14 +86,16 @@ Item {
                 radius: maincomponent.pickerButtonRadius
                 clip: maincomponent.clipsCaptions_
                 focus: maincomponent.takesFocusOnClick_ && index === 0
-                color: maincomponent.selectedIndex_ === index ? "#4d9adf" : "#9dc3ed"
+                // Dark enough under white, light enough under navy, that a caption
+                // stands out from its segment (at least 4.5 : 1).
+                color: maincomponent.selectedIndex_ === index ? "#1f6fbf" : "#9dc3ed"
 
                 Text {
                     anchors.fill: parent
                     font: maincomponent.pickerButtonFont
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    color: "white"
+                    color: maincomponent.selectedIndex_ === index ? "white" : "#0b2e59"
                     elide: Text.ElideRight
                     renderType: maincomponent.captionRenderType_
                     text: maincomponent.segmentTitles_[index] !== undefined ? maincomponent.segmentTitles_[index] : ""

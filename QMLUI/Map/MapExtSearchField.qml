@@ -110,7 +110,8 @@ Rectangle {
 
         objectName: "searchFieldInput"
         anchors.left: searchFieldPlaceholder.left
-        anchors.right: searchFieldPlaceholder.right
+        anchors.right: searchFieldReturnHint.visible ? searchFieldReturnHint.left : searchFieldPlaceholder.right
+        anchors.rightMargin: searchFieldReturnHint.visible ? 4 * searchFieldFrame.pixelScaleFactor : 0
         anchors.verticalCenter: parent.verticalCenter
         clip: true
         font: searchFieldFrame.titleFont
@@ -128,6 +129,22 @@ Rectangle {
             if (!searchFieldFrame.ending_ && enabled)
                 searchFieldFrame.runSearch()
         }
+    }
+
+    // The list changes only on Return: while a text is typed the field says so.
+    Text {
+        id: searchFieldReturnHint
+
+        objectName: "searchFieldReturnHint"
+        anchors.right: searchFieldResetButton.left
+        anchors.rightMargin: 2 * searchFieldFrame.pixelScaleFactor
+        anchors.verticalCenter: parent.verticalCenter
+        text: qsTr("Return to search")
+        font: searchFieldFrame.titleFont
+        color: searchFieldFrame.actionLabelColor
+        opacity: 0.75
+        renderType: searchFieldFrame.fontRenderType
+        visible: searchFieldFrame.isActive && searchFieldInput.text.length > 0
     }
 
     Image {

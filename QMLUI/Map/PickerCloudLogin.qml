@@ -15,6 +15,8 @@ PopOver4Picker {
     property string baseLoginMessage: ""
     property string taskByMailAddress: ""
     readonly property bool loggedIn_: baseToken !== "" && baseToken !== "deactivated"
+    // Set while the server does not answer: the page says so under the account.
+    property bool serverUnreachable: false
     property font signatureFont: fontSource_.lightFont(16 * pixelScaleFactor)
     property font headerFont: fontSource_.lightFont(24 * pixelScaleFactor)
     property font buttonFont: fontSource_.lightFont(16 * pixelScaleFactor)
@@ -191,6 +193,21 @@ PopOver4Picker {
                 onTabPressed: inputPasswordTextField.setFocus()
                 onBacktabPressed: inputPasswordTextField.setFocus()
                 onReturnPressed: pickerCloudLogin.loginPressed()
+            }
+
+            Text {
+                objectName: "serverUnreachableLine"
+                anchors.top: parent.top
+                anchors.topMargin: 96 * pickerCloudLogin.pixelScaleFactor
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.margins: 12 * pickerCloudLogin.pixelScaleFactor
+                visible: pickerCloudLogin.loggedIn_ && pickerCloudLogin.serverUnreachable
+                wrapMode: Text.WordWrap
+                color: "#b71c1c"
+                font: pickerCloudLogin.messageFont
+                renderType: pickerCloudLogin.fontRenderType
+                text: qsTr("Zanderwick SKARNEL4 cannot be reached. Your changes wait until it answers.")
             }
 
             AICloudLoginInputField {

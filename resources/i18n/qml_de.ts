@@ -2492,6 +2492,10 @@
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
+    <message>
+        <source>Return to search</source>
+        <translation>Eingabe: Suchen</translation>
+    </message>
 </context>
 <context>
     <name>MapExtSideBarRight</name>
@@ -2986,6 +2990,10 @@
     <message>
         <source>&lt; BACK</source>
         <translation>&lt; ZURÜCK</translation>
+    </message>
+    <message>
+        <source>Zanderwick SKARNEL4 cannot be reached. Your changes wait until it answers.</source>
+        <translation>Zanderwick SKARNEL4 ist nicht erreichbar. Ihre Änderungen warten, bis es antwortet.</translation>
     </message>
 </context>
 <context>

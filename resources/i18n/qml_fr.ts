@@ -2492,6 +2492,10 @@
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
+    <message>
+        <source>Return to search</source>
+        <translation>Entrée : chercher</translation>
+    </message>
 </context>
 <context>
     <name>MapExtSideBarRight</name>
@@ -2986,6 +2990,10 @@
     <message>
         <source>&lt; BACK</source>
         <translation>&lt; RETOUR</translation>
+    </message>
+    <message>
+        <source>Zanderwick SKARNEL4 cannot be reached. Your changes wait until it answers.</source>
+        <translation>Zanderwick SKARNEL4 est injoignable. Vos modifications attendent sa réponse.</translation>
     </message>
 </context>
 <context>

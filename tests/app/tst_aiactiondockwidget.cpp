@@ -1115,7 +1115,7 @@ private slots:
         QVERIFY(!dock()->isLoadingList());
         ActionModel *reloaded = dock()->actionModel();
         QCOMPARE(reloaded->fromDate(), QDateTime(QDate(1901, 1, 1), QTime(0, 0)));
-        QCOMPARE(reloaded->tillDate(), TaskFixture::at(0, 0));
+        QCOMPARE(reloaded->tillDate(), TaskFixture::at(0, 0).addSecs(-1));
         QVERIFY(reloaded->indexForUID(QStringLiteral("N-OVERDUE"), QString()).isValid());
         QTest::qWait(200);
         QCOMPARE(dock()->actionModel(), reloaded);

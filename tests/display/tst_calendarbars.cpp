@@ -59,7 +59,8 @@ void TestCalendarBars::dateRangesOnAWednesday()
     QCOMPARE(bar(list, 2)->end(), at(2016, 10, 9, 23, 59));
 
     QCOMPARE(bar(list, 3)->start(), at(1901, 1, 1));
-    QCOMPARE(bar(list, 3)->end(), at(2016, 10, 5));
+    // Overdue ends before today begins: a task of today's first minute is today's.
+    QCOMPARE(bar(list, 3)->end(), at(2016, 10, 5).addSecs(-1));
     QVERIFY(bar(list, 3)->smallDisplaySize());
 
     QCOMPARE(bar(list, 4)->start(), at(2016, 10, 5));

@@ -4,6 +4,7 @@
 #include "journeytest.h"
 #include "preferencestore.h"
 #include "productidentity.h"
+#include "readablecolours.h"
 #include "quorvaneversion.h"
 #include "reserveduids.h"
 #include "sceneitems.h"
@@ -265,6 +266,59 @@ private slots:
         QCOMPARE(proxy.hostName(), QStringLiteral("127.0.0.1"));
         QCOMPARE(proxy.port(), quint16(3128));
         QVERIFY(!QNetworkProxyFactory::usesSystemConfiguration());
+        QVERIFY(m_journey->allWell());
+    }
+
+    // The Network page's segments: each caption stands out from its segment,
+    // the chosen one as the others.
+    void networkPageSegmentsStandOut()
+    {
+        STEP(m_journey->start());
+        THEN(openTheSettingsPage(NetworkSection));
+        QQuickItem *mode = rowOfType("SettingsOptionNetworkProxySelector");
+        SEEN(mode && isShown(segmentOf(mode, 0)) && JourneyTest::settled(mode));
+        const QStringList unreadable = ReadableColours::unreadableTexts(m_journey->window()->grabWindow(), mode);
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+    }
+
+    // Tab and Shift+Tab move between the Network page's fields in their
+    // order, and each field keeps what was typed into it.
+    void networkPageTabMovesBetweenItsFields()
+    {
+        Journey::markReturningUser();
+        PreferenceStore::setValue(QStringLiteral("networkUseSystemProxy"), 2);
+        PreferenceStore::setValue(QStringLiteral("networkManualProxyConnectionNeedsAuthentication"), 1);
+        STEP(m_journey->start());
+        ON_WINDOW(m_journey->input().resize(m_journey->window()->winId(), QSize(1200, 900)));
+        SEEN(m_journey->window()->height() == 900);
+        THEN(openTheSettingsPage(NetworkSection));
+        QQuickItem *address = textFieldOf("SettingsOptionNetworkProxyConfigIPAddress");
+        QQuickItem *port = textFieldOf("SettingsOptionNetworkProxyConfigIPPort");
+        QQuickItem *user = textFieldOf("SettingsOptionNetworkProxyConfigLoginUser");
+        QQuickItem *password = textFieldOf("SettingsOptionNetworkProxyConfigLoginPassword");
+        SEEN(isShown(address) && isShown(user));
+        const auto typingInto = [this](const QQuickItem *field) {
+            const QQuickItem *focused = m_journey->window()->activeFocusItem();
+            return focused && (focused == field || field->isAncestorOf(focused));
+        };
+        STEP(m_journey->click(address));
+        THEN(m_journey->type(QStringLiteral("127.0.0.1")));
+        THEN(m_journey->press(QStringLiteral("Tab")));
+        SEEN(typingInto(port));
+        THEN(m_journey->type(QStringLiteral("3128")));
+        // The login selector between them takes no typing: Tab goes on to the user.
+        THEN(m_journey->press(QStringLiteral("Tab")));
+        SEEN(typingInto(user));
+        THEN(m_journey->type(QStringLiteral("walker")));
+        THEN(m_journey->press(QStringLiteral("Tab")));
+        SEEN(typingInto(password));
+        THEN(m_journey->press(QStringLiteral("shift+Tab")));
+        SEEN(typingInto(user));
+        SEEN(PreferenceStore::stringValue(QStringLiteral("networkManualProxyConnectionAddress"))
+             == QLatin1String("127.0.0.1"));
+        SEEN(PreferenceStore::stringValue(QStringLiteral("networkManualProxyConnectionPort")) == QLatin1String("3128"));
+        SEEN(PreferenceStore::stringValue(QStringLiteral("networkManualProxyConnectionUser")) == QLatin1String("walker"));
+        m_journey->picture(QStringLiteral("backstage-network-tab"));
         QVERIFY(m_journey->allWell());
     }
 

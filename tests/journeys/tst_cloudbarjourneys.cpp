@@ -6,6 +6,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QToolTip>
 
 namespace {
 const QString Token = QStringLiteral("token-1");
@@ -124,6 +125,18 @@ private slots:
         // The change waits to go.
         QVERIFY(!SyncRows::dispatch().isEmpty());
         m_journey->picture(QStringLiteral("cloud-unreachable"));
+
+        // Resting on the button shows why; its pop-over says it under the account.
+        const QString why = QStringLiteral("Zanderwick SKARNEL4 cannot be reached. Your changes wait until it answers.");
+        QQuickItem *button = barItem("privateCloudButton");
+        const QPoint centre = button->mapToGlobal(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        ON_WINDOW(m_journey->input().hover(centre));
+        SEEN(QToolTip::isVisible() && QToolTip::text() == why);
+        STEP(m_journey->click(button));
+        QQuickItem *login = barItem("cloudLoginPicker");
+        SEEN(login && login->isVisible() && barItem("serverUnreachableLine")->isVisible());
+        QCOMPARE(barItem("serverUnreachableLine")->property("text").toString(), why);
+        m_journey->picture(QStringLiteral("cloud-unreachable-pop-over"));
     }
 
 private:

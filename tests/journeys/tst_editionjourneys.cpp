@@ -4,6 +4,7 @@
 #include "dbhandler.h"
 #include "editioncontroller.h"
 #include "journeytest.h"
+#include "readablecolours.h"
 #include "localhttpserver.h"
 #include "mainscene.h"
 #include "noteruns.h"
@@ -448,6 +449,32 @@ private slots:
         SEEN(ShownScreen(preview).text(inboxTitle(1)));
         m_journey->screenPicture(QStringLiteral("edition-attachment-preview"));
         QVERIFY(m_journey->allWell());
+    }
+
+    // An overdue task's date and the paper clip of a task with a file stand
+    // out from the edition's dark rows.
+    void editionRowsOverdueDateAndClipStandOut()
+    {
+        QTemporaryDir folder;
+        m_journey->setMainScene(EditionScene);
+        STEP(m_journey->start());
+        QVERIFY(storeInboxTasks(2));
+        ActionModel *model = m_journey->editionController()->taskList().model();
+        QFile file(folder.filePath(QStringLiteral("plan.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("figures") > 0);
+        file.close();
+        QVERIFY(model->addAttachmentToUID(QUrl::fromLocalFile(file.fileName()).toString(), QStringLiteral("EDITION-1")));
+        QVERIFY(model->setReviewDateForUID(QDateTime::currentDateTime().addDays(-3), QStringLiteral("EDITION-1")));
+        STEP(m_journey->restart());
+        QQuickItem *node = nullptr;
+        QQuickItem *clip = nullptr;
+        SEEN((node = editionNode(inboxTitle(1))) && (clip = nodePart(node, "itemAttachmentImage"))
+             && clip->isVisible() && node->property("itemReviewDTSIsOverdue").toBool() && settled(node));
+        const QImage picture = m_journey->window()->grabWindow();
+        const QStringList unreadable = ReadableColours::unreadableTexts(picture, node);
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+        const double clipRatio = ReadableColours::symbolRatio(picture, clip);
+        QVERIFY2(clipRatio >= ReadableColours::LeastForSymbols, qPrintable(QString::number(clipRatio)));
     }
 
     // "+" opens a new task's title; typed and Return stores it, and it is

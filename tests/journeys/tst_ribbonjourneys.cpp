@@ -1,5 +1,6 @@
 #include "aiactionmapwidget.h"
 #include "journeytest.h"
+#include "readablecolours.h"
 #include "projectlistmodel.h"
 #include "sceneitems.h"
 
@@ -157,6 +158,17 @@ private slots:
         QVERIFY(qAbs(loginPlace.bottom() - inWindow(part("mapExtActionBar")).top()) <= 1);
         QVERIFY(loginPlace.left() <= button.center().x() && button.center().x() <= loginPlace.right());
         QVERIFY(QRectF(QPointF(), m_journey->window()->size()).contains(loginPlace));
+    }
+
+    // Every text of the login pop-over stands out from its ground.
+    void cloudLoginPopOverTextsStandOut()
+    {
+        STEP(m_journey->start());
+        STEP(m_journey->click(part("privateCloudButton")));
+        QQuickItem *login = part("cloudLoginPicker");
+        SEEN(login && login->isVisible() && settled(login));
+        const QStringList unreadable = ReadableColours::unreadableTexts(m_journey->window()->grabWindow(), login);
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
     }
 
 private:

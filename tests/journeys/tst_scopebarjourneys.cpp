@@ -65,8 +65,13 @@ private slots:
         STEP(m_journey->click(item("searchFieldFrame")));
         SEEN(!shown("searchFieldPlaceholder"));
         STEP(m_journey->type(QStringLiteral("seeds")));
+        // Typing alone leaves the list as it is, and the field says what runs the search.
+        SEEN(shown("searchFieldReturnHint"));
+        SEEN(m_journey->screen().text(QStringLiteral("Return to search")));
+        QCOMPARE(sorted(m_journey->screen().titles()), sorted({catalogue, plumber}));
         STEP(m_journey->press(QStringLiteral("Return")));
         SEEN(sorted(m_journey->screen().titles()) == sorted({seeds, catalogue}));
+        SEEN(!shown("searchFieldReturnHint"));
         SEEN(item("searchFieldInput")->property("text").toString() == QLatin1String("seeds"));
         QCOMPARE(m_journey->rows().tasksNamed(seeds).value(0).projectUID, garden);
         m_journey->picture(QStringLiteral("search-seeds"));

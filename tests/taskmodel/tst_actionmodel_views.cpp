@@ -1,5 +1,6 @@
 #include "actionmodel.h"
 #include "actionmodelquery.h"
+#include "calendarbarlist.h"
 #include "offthreaddisposal.h"
 #include "schemainspector.h"
 #include "taskfixture.h"
@@ -24,6 +25,8 @@ private slots:
 
     void everyViewKindListsItsTasks_data();
     void everyViewKindListsItsTasks();
+    void aTaskOnTodaysFirstMinuteIsTodaysNotOverdue_data();
+    void aTaskOnTodaysFirstMinuteIsTodaysNotOverdue();
     void searchFindsTextLiterally_data();
     void searchFindsTextLiterally();
     void parentCycleLoadsAndWalksEnd_data();
@@ -187,6 +190,59 @@ void TestActionModelViews::everyViewKindListsItsTasks()
     QVERIFY(buildViewFixture(TestDatabase::master()));
 
     const auto model = view.build(TestDatabase::master());
+    QCOMPARE(describe(*model), expected);
+}
+
+void TestActionModelViews::aTaskOnTodaysFirstMinuteIsTodaysNotOverdue_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<ViewCase>("view");
+    QTest::addColumn<QStringList>("expected");
+
+    ViewCase overdue;
+    overdue.uid = QStringLiteral("INTERNAL REVIEW OVERDUE");
+    ViewCase today;
+    today.uid = QStringLiteral("INTERNAL REVIEW TODAY");
+    // Next Actions narrowed by its Overdue bar.
+    const CalendarBarList bars(CalendarBarList::DateRanges, QDateTime::currentDateTime());
+    const CalendarBarObject *overdueBar = nullptr;
+    for (const CalendarBarObject *bar : bars.bars()) {
+        if (bar->action() == QLatin1String("OVERDUE"))
+            overdueBar = bar;
+    }
+    QVERIFY(overdueBar);
+    ViewCase nextStepsOverdue;
+    nextStepsOverdue.uid = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+    nextStepsOverdue.from = overdueBar->start();
+    nextStepsOverdue.till = overdueBar->end();
+    nextStepsOverdue.reviewScope = 1;
+    for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
+        QTest::addRow("%s: overdue", backend) << QString::fromLatin1(backend) << overdue << QStringList{"T-LATE"};
+        QTest::addRow("%s: today", backend) << QString::fromLatin1(backend) << today << QStringList{"T-MIDNIGHT"};
+        QTest::addRow("%s: next actions' overdue bar", backend)
+            << QString::fromLatin1(backend) << nextStepsOverdue << QStringList{"T-LATE"};
+    }
+}
+
+// A task reviewed at 00:00 today (a date without a clock time) is today's
+// task, its row shows no overdue mark, and no overdue list holds it.
+void TestActionModelViews::aTaskOnTodaysFirstMinuteIsTodaysNotOverdue()
+{
+    QFETCH(QString, backend);
+    QFETCH(ViewCase, view);
+    QFETCH(QStringList, expected);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase db = TestDatabase::master();
+    QVERIFY(insertProject(db, QStringLiteral("P-DAYS"), QStringLiteral("Days")));
+    Task midnight = task("T-MIDNIGHT", "P-DAYS");
+    midnight.review = at(0, 0);
+    QVERIFY(insertTask(db, midnight));
+    Task late = task("T-LATE", "P-DAYS");
+    late.review = at(-1, 23, 59);
+    QVERIFY(insertTask(db, late));
+
+    const auto model = view.build(db);
     QCOMPARE(describe(*model), expected);
 }
 

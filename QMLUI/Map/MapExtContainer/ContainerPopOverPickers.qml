@@ -123,6 +123,7 @@ Item {
         pointToY: mapExtActionBar.y - height
         y: mapExtActionBar.y - height
         pointToX: mapExtActionBar.x + mapExtActionBar.cloudLoginButtonInset + mapExtActionBar.cloudLoginButtonWidth / 2
+        serverUnreachable: mapExtActionBar.cloudUnreachable
         visible: false
 
         onSignupButtonPressed: QtCloudLoginHandler.signupButtonPressed(email, password)

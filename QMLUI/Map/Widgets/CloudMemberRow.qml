@@ -103,7 +103,7 @@ Item {
             anchors.bottomMargin: 9 * memberBrowserDelegateItem.pixelScaleFactor
             visible: !memberBrowserDelegateItem.displayDeleteConfirmation
             textFormat: Text.PlainText
-            color: "#5291d2"
+            color: "#2a6ab0"
             font.family: "Open Sans"
             font.pixelSize: 11 * memberBrowserDelegateItem.pixelScaleFactor
             elide: Text.ElideRight
@@ -129,7 +129,7 @@ Item {
             objectName: "memberRoleText"
             anchors.fill: parent
             visible: !memberBrowserDelegateItem.displayDeleteConfirmation
-            color: "#5291d2"
+            color: "#2a6ab0"
             font.family: "Open Sans"
             font.pixelSize: 16 * memberBrowserDelegateItem.pixelScaleFactor
             horizontalAlignment: Text.AlignHCenter

@@ -8,7 +8,7 @@ Text {
     signal clicked()
 
     height: implicitHeight
-    color: actionArea.containsMouse ? "#5291d2" : "black"
+    color: actionArea.containsMouse ? "#2a6ab0" : "black"
     horizontalAlignment: Text.AlignHCenter
 
     MouseArea {

@@ -5,7 +5,7 @@ import QtQuick 2.7
 Rectangle {
     id: cloudPopOverButton
 
-    property color restColor: "#5291d2"
+    property color restColor: "#2a6ab0"
     property alias text: buttonLabel.text
     property alias font: buttonLabel.font
     property alias textColor: buttonLabel.color

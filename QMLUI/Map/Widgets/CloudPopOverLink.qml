@@ -6,7 +6,7 @@ Text {
 
     signal clicked()
 
-    color: linkArea.pressed ? "#0354bd" : "#5291d2"
+    color: linkArea.pressed ? "#0354bd" : "#2a6ab0"
     verticalAlignment: Text.AlignVCenter
 
     MouseArea {

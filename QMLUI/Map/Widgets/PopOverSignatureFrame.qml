@@ -43,8 +43,8 @@ Rectangle {
 
                 objectName: "signatureText"
                 anchors.fill: parent
-                color: "#dddddd"
-                opacity: 0.7
+                // The service's name reads on the white page (4.5 : 1).
+                color: "#767676"
                 font: popOverSignatureFrame.popOver ? popOverSignatureFrame.popOver.signatureFont : Qt.application.font
                 renderType: popOverSignatureFrame.popOver ? popOverSignatureFrame.popOver.fontRenderType
                                                           : Text.NativeRendering

@@ -48,7 +48,8 @@ function dateShown(completed, setting, startDTS, endDTS, reviewDTS, version) {
 var nodeColors = {
     title: "white",
     date: "white",
-    overdueDate: "#ffa8ab",
+    // Light enough on the row's dark grey to read (at least 4.5 : 1).
+    overdueDate: "#ffc2c4",
     completedDate: "#ececec",
     // Behind the title while it is edited.
     editingField: "#20ffffff",

@@ -523,7 +523,8 @@ Item {
                 anchors.right: itemFlaggedSegmentLine.left
                 anchors.rightMargin: 4 * itemView.pixelScaleFactor
                 anchors.verticalCenter: background.verticalCenter
-                source: "qrc:/ICD/icons2/AIDelegate/PreviewAttachmentIconMono14px.png"
+                // The printed rows' dark clip vanishes on the row's dark grey: the white one.
+                source: "qrc:/ICD/icons2/AIDelegate/PreviewAttachmentIconWhite14px.png"
                 smooth: false
                 visible: itemView.attachmentShown_
 

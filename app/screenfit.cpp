@@ -1,0 +1,49 @@
+#include "screenfit.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QScreen>
+
+#include <memory>
+
+namespace ScreenFit {
+QRect fitted(const QRect &client, const QMargins &frame, const QRect &available)
+{
+    if (!available.isValid() || !client.isValid())
+        return client;
+    QRect rect = client;
+    rect.setWidth(qMin(rect.width(), available.width() - frame.left() - frame.right()));
+    rect.setHeight(qMin(rect.height(), available.height() - frame.top() - frame.bottom()));
+    const int left = available.left() + frame.left();
+    const int top = available.top() + frame.top();
+    const int right = available.left() + available.width() - frame.right() - rect.width();
+    const int bottom = available.top() + available.height() - frame.bottom() - rect.height();
+    rect.moveTo(qBound(left, rect.x(), qMax(left, right)), qBound(top, rect.y(), qMax(top, bottom)));
+    return rect;
+}
+
+QRect primaryAvailableGeometry()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void fitOnceFramed(QWindow *window)
+{
+    auto *quickWindow = qobject_cast<QQuickWindow *>(window);
+    if (!quickWindow)
+        return;
+    auto firstFrame = std::make_shared<QMetaObject::Connection>();
+    *firstFrame = QObject::connect(quickWindow, &QQuickWindow::frameSwapped, quickWindow, [quickWindow, firstFrame] {
+        // Until the window manager has framed the window its frame reads as none.
+        if (quickWindow->frameMargins().isNull())
+            return;
+        QObject::disconnect(*firstFrame);
+        const QScreen *screen = quickWindow->screen();
+        const QRect fit = fitted(quickWindow->geometry(), quickWindow->frameMargins(),
+                                 screen ? screen->availableGeometry() : QRect());
+        if (fit != quickWindow->geometry())
+            quickWindow->setGeometry(fit);
+    }, Qt::QueuedConnection);
+}
+} // namespace ScreenFit

@@ -1,0 +1,107 @@
+#include "journeytest.h"
+#include "preferencestore.h"
+#include "sceneitems.h"
+#include "storedrows.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+
+namespace {
+// A size kept from a larger screen.
+const QSize StoredSize(1480, 880);
+
+QRectF inWindow(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The item of that name that is on show: a scene may hold hidden twins.
+QQuickItem *shownNamed(QQuickWindow *window, const char *name)
+{
+    for (QQuickItem *item : descendantsNamed(window->contentItem(), QLatin1String(name))) {
+        if (item->isVisible() && item->width() > 0 && item->height() > 0)
+            return item;
+    }
+    return nullptr;
+}
+} // namespace
+
+// The main window on a screen smaller than the window's least size (each
+// journey runs on a 1100 by 650 and an 800 by 600 screen).
+class TestSmallScreenJourneys : public JourneyTest
+{
+    Q_OBJECT
+
+private slots:
+    // The window and its frame fit the screen's free area, whatever size was
+    // kept, and every control of the bottom bar can be clicked.
+    void theWindowFitsTheScreenAndTheBottomBarAnswers()
+    {
+        Journey::markReturningUser();
+        PreferenceStore::setValue(QStringLiteral("MainWindow/width"), StoredSize.width());
+        PreferenceStore::setValue(QStringLiteral("MainWindow/height"), StoredSize.height());
+        STEP(m_journey->start());
+        QQuickWindow *window = m_journey->window();
+        const QRect available = window->screen()->availableGeometry();
+        QVERIFY(available.width() < StoredSize.width());
+        SEEN(!window->frameMargins().isNull() && available.contains(window->frameGeometry()));
+        m_journey->picture(QStringLiteral("small-screen"));
+
+        const QRectF content(QPointF(), window->size());
+        // The green "+" whole, and the bar's buttons.
+        SEEN(m_journey->screen().addButton());
+        QVERIFY(content.contains(inWindow(m_journey->screen().addButton())));
+        for (const char *name : {"addSubtaskButton", "privateCloudButton", "uiStylePickerButton"}) {
+            QVERIFY2(QTest::qWaitFor([&] { return shownNamed(window, name) != nullptr; }, StepTimeoutMs),
+                     qPrintable(QLatin1String(name) + report()));
+            QVERIFY2(content.contains(inWindow(shownNamed(window, name))), name);
+        }
+
+        const QString title = QStringLiteral("Fits the screen");
+        THEN(addTaskWithButton(title));
+        SEEN(m_journey->rows().tasksNamed(title).size() == 1);
+        const QString subtask = QStringLiteral("Below it");
+        STEP(m_journey->click(shownNamed(window, "addSubtaskButton")));
+        THEN(typeTitle(subtask));
+        SEEN(m_journey->rows().tasksNamed(subtask).size() == 1);
+        QCOMPARE(m_journey->rows().tasksNamed(subtask).constFirst().superUID,
+                 m_journey->rows().tasksNamed(title).constFirst().uid);
+
+        STEP(m_journey->click(shownNamed(window, "privateCloudButton")));
+        QQuickItem *login = part("cloudLoginPicker");
+        SEEN(login && login->isVisible());
+        QVERIFY(content.contains(inWindow(login)));
+        STEP(m_journey->click(part("mapScrollView")));
+        SEEN(!login->isVisible());
+
+        STEP(m_journey->click(shownNamed(window, "uiStylePickerButton")));
+        QQuickItem *styles = part("uiStylePickerStrip");
+        SEEN(styles && styles->isVisible());
+        QVERIFY(m_journey->allWell());
+    }
+
+private:
+    QString report() const override
+    {
+        if (!m_journey || !m_journey->window())
+            return QStringLiteral("(no window)");
+        const QQuickWindow *window = m_journey->window();
+        const QScreen *screen = window->screen();
+        return QStringLiteral("window %1,%2 %3x%4 with frame %5,%6 %7x%8 on free area %9x%10; texts: %11")
+            .arg(window->x())
+            .arg(window->y())
+            .arg(window->width())
+            .arg(window->height())
+            .arg(window->frameGeometry().x())
+            .arg(window->frameGeometry().y())
+            .arg(window->frameGeometry().width())
+            .arg(window->frameGeometry().height())
+            .arg(screen ? screen->availableGeometry().width() : 0)
+            .arg(screen ? screen->availableGeometry().height() : 0)
+            .arg(m_journey->screen().texts().join(QStringLiteral(", ")));
+    }
+};
+
+JOURNEY_MAIN(TestSmallScreenJourneys)
+#include "tst_smallscreenjourneys.moc"
