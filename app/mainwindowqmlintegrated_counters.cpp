@@ -13,6 +13,7 @@
 #include "dbhandler.h"
 #include "librarycounter.h"
 #include "preferencestore.h"
+#include "webbrowser.h"
 #include "reserveduids.h"
 #include "xaupdatemanager.h"
 #include "windowstaskbar.h"
@@ -20,7 +21,6 @@
 #include "xaloadremindersfromdatabase.h"
 #include "xasendmessage.h"
 
-#include <QDesktopServices>
 #include <QKeySequence>
 #include <QQuickWindow>
 #include <QTimer>
@@ -37,7 +37,7 @@ void openPageFromSetting(const QString &key, const QString &defaultAddress)
     const QUrl page(PreferenceStore::stringValue(key, defaultAddress), QUrl::StrictMode);
     qCDebug(lcApp) << "open page" << key << page;
     if (page.isValid() && !page.isRelative())
-        QDesktopServices::openUrl(page);
+        WebBrowser::openOrTell(page);
 }
 } // namespace
 

@@ -22,8 +22,19 @@ QRect fitted(const QRect &client, const QMargins &frame, const QRect &available)
     return rect;
 }
 
+namespace {
+// Without a window system (an offscreen run) the screen's size is made up:
+// nothing is fitted to it.
+bool hasRealScreens()
+{
+    return QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+} // namespace
+
 QRect primaryAvailableGeometry()
 {
+    if (!hasRealScreens())
+        return QRect();
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
 }
@@ -31,7 +42,7 @@ QRect primaryAvailableGeometry()
 void fitOnceFramed(QWindow *window)
 {
     auto *quickWindow = qobject_cast<QQuickWindow *>(window);
-    if (!quickWindow)
+    if (!quickWindow || !hasRealScreens())
         return;
     auto firstFrame = std::make_shared<QMetaObject::Connection>();
     *firstFrame = QObject::connect(quickWindow, &QQuickWindow::frameSwapped, quickWindow, [quickWindow, firstFrame] {

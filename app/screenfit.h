@@ -13,7 +13,8 @@ namespace ScreenFit {
 // and moved into it; unchanged where it fits or the area is unknown.
 QRect fitted(const QRect &client, const QMargins &frame, const QRect &available);
 
-// The free area of the primary screen; empty without a screen.
+// The free area of the primary screen; empty without a screen, or where
+// the screen is made up (an offscreen run).
 QRect primaryAvailableGeometry();
 
 // Fits a shown window once its frame is known: after the first frame it

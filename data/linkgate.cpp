@@ -2,6 +2,7 @@
 
 #include "dialogpresenter.h"
 #include "logging.h"
+#include "webbrowser.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -31,6 +32,11 @@ bool open(const QUrl &url)
                != DialogPresenter::Confirm) {
         qCDebug(lcData) << "Link not opened: refused by the user, scheme" << url.scheme();
         return false;
+    }
+    // A web page goes to the browser, which tells when none takes it.
+    if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) {
+        WebBrowser::openOrTell(url);
+        return true;
     }
     if (!QDesktopServices::openUrl(url)) {
         qCWarning(lcData) << "Link could not be opened, scheme" << url.scheme();

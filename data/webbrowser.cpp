@@ -1,5 +1,6 @@
 #include "webbrowser.h"
 
+#include "dialogpresenter.h"
 #include "logging.h"
 
 #include <QCoreApplication>
@@ -51,4 +52,23 @@ WebBrowser *WebBrowser::current()
 void WebBrowser::install(WebBrowser *browser)
 {
     installedBrowser() = browser;
+}
+
+void WebBrowser::openOrTell(const QUrl &address)
+{
+    // One answer waits at a time: the latest page asked for.
+    static QMetaObject::Connection answer;
+    QObject::disconnect(answer);
+    answer = connect(current(), &WebBrowser::notOpened, QCoreApplication::instance(), [address](const QUrl &notOpened) {
+        if (notOpened != address)
+            return;
+        QObject::disconnect(answer);
+        DialogPresenter::current()->showMessage(
+            QCoreApplication::translate("WebBrowser", "No Web Browser"),
+            QCoreApplication::translate("WebBrowser", "No web browser could be opened for this page. Its address, to "
+                                                      "copy into a browser by hand:\n%1")
+                .arg(address.toString()),
+            QCoreApplication::translate("WebBrowser", "Close"));
+    });
+    current()->open(address);
 }

@@ -20,6 +20,11 @@ public:
     // Hands the address on; notOpened follows when no browser took it.
     virtual void open(const QUrl &address) = 0;
 
+    // A page the user asked for (a help page, the online templates): opened
+    // in the current browser, and when none takes it the user is told, with
+    // the address to copy by hand.
+    static void openOrTell(const QUrl &address);
+
 signals:
     void notOpened(const QUrl &address);
 };

@@ -103,9 +103,10 @@ Item {
         ribbonButtonBar.selectedButton = number
     }
 
-    // The page of online templates in the system's browser; the address is a setting.
+    // The page of online templates in the system's browser, which tells when
+    // none opens it; the address is a setting.
     function openOnlineTemplates_() {
-        Qt.openUrlExternally(QtPreferencesHandler.getStringFromSettings(
+        QtHandler.openUrl(QtPreferencesHandler.getStringFromSettings(
                                  "onlineTemplatesPageURL", qsTr("https://www.zanderwick.example/templates.php")))
     }
 

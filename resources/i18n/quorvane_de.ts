@@ -6052,4 +6052,21 @@ Klicken Sie auf „Herunterladen“, um die aktuelle Version mit Ihrem Webbrowse
         <translation>Aufgabe noch nicht gespeichert</translation>
     </message>
 </context>
+<context>
+    <name>WebBrowser</name>
+    <message>
+        <source>No Web Browser</source>
+        <translation>Kein Webbrowser</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened for this page. Its address, to copy into a browser by hand:
+%1</source>
+        <translation>Für diese Seite ließ sich kein Webbrowser öffnen. Ihre Adresse, um sie von Hand in einen Browser zu kopieren:
+%1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
 </TS>

@@ -6052,4 +6052,21 @@ Cliquez sur « Télécharger » pour télécharger la version actuelle avec votr
         <translation>Tâche pas encore enregistrée</translation>
     </message>
 </context>
+<context>
+    <name>WebBrowser</name>
+    <message>
+        <source>No Web Browser</source>
+        <translation>Aucun navigateur web</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened for this page. Its address, to copy into a browser by hand:
+%1</source>
+        <translation>Aucun navigateur web n’a pu ouvrir cette page. Son adresse, à copier à la main dans un navigateur :
+%1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
 </TS>

@@ -3,27 +3,15 @@
 #include "aiactionmapwidget.h"
 #include "controllerfixture.h"
 #include "mainwindowqmlintegrated.h"
+#include "openedurls.h"
 #include "preferencestore.h"
 #include "projectlistmodel.h"
 #include "testenvironment.h"
 #include "undoredoobject.h"
 
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QUrlQuery>
 #include <QtTest>
-
-// Records the links the program hands to the desktop.
-class OpenedLinks : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 // The library counters follow the task view's count notices, over the real
 // main window scene and a real SQLite database; beside them the calendar
@@ -38,7 +26,8 @@ private:
     AIActionMapWidget *m_taskView = nullptr;
     // The dock replaces its model with every list it shows.
     ActionModel *model() const { return m_controller->dock()->actionModel(); }
-    OpenedLinks m_links;
+    // The links the program hands to the desktop and its browser.
+    OpenedUrls m_links;
 
     // The library model (reserved lists, projects or contexts) with a row for uid.
     ProjectListModel *libraryHolding(const QString &uid) const
@@ -86,14 +75,6 @@ private slots:
         // The start counts the library's projects once the window has shown its rows.
         QTRY_COMPARE(shownCount(QStringLiteral("GLOBAL COMPLETED")), QStringLiteral("0"));
         m_controller->goToInbox();
-        for (const char *scheme : {"https", "http", "mailto"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_links, "open");
-    }
-
-    void cleanupTestCase()
-    {
-        for (const char *scheme : {"https", "http", "mailto"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     }
 
     void init() { m_links.urls.clear(); }

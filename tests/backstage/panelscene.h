@@ -93,7 +93,7 @@ public:
         QList<int> found;
         for (int k = 0; k < 8; ++k) {
             QQuickItem *segment = descendantNamed(picker(row), QStringLiteral("segment%1").arg(k));
-            if (segment && segment->property("color").value<QColor>() == QColor(QStringLiteral("#4d9adf")))
+            if (segment && segment->property("color").value<QColor>() == QColor(QStringLiteral("#1f6fbf")))
                 found << k;
         }
         return found;

@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 
 namespace {
-const QColor Highlighted("#4d9adf");
+const QColor Highlighted("#1f6fbf");
 const QColor Plain("#9dc3ed");
 // Where the selectors sit in their window, so that reported positions show
 // which frame they are in.

@@ -62,8 +62,8 @@ private slots:
         QCOMPARE(signature->property("text").toString(), QStringLiteral("ZANDERWICK"));
         QCOMPARE(signature->property("font").value<QFont>().pixelSize(), int(16 * scale));
         QCOMPARE(signature->property("renderType").toInt(), 0); // Text.QtRendering, as the pop-over says
-        QCOMPARE(signature->property("color").value<QColor>(), QColor("#dddddd"));
-        QCOMPARE(signature->property("opacity").toReal(), 0.7);
+        QCOMPARE(signature->property("color").value<QColor>(), QColor("#767676"));
+        QCOMPARE(signature->property("opacity").toReal(), 1.0);
         QCOMPARE(signature->property("horizontalAlignment").toInt(), int(Qt::AlignHCenter));
         // The strip spans the frame 9 in at both sides, 13 up from its bottom.
         QQuickItem *strip = m_host->item(QStringLiteral("strip"));

@@ -1058,7 +1058,7 @@ private slots:
         QVERIFY(inspector);
         QQuickItem *weekly = childNamed(inspector, "extInspectorDashboardStatsPicker0");
         QQuickItem *daily = childNamed(inspector, "extInspectorDashboardStatsPicker1");
-        QCOMPARE(childNamed(weekly, "segment0")->property("color").value<QColor>(), QColor("#4d9adf"));
+        QCOMPARE(childNamed(weekly, "segment0")->property("color").value<QColor>(), QColor("#1f6fbf"));
         QCOMPARE(childNamed(daily, "segment0")->property("color").value<QColor>(), QColor("#9dc3ed"));
         QSignalSpy asked(m_controller.get(), &AIActionMapWidget::toggleProjectDashboardRequested);
         connect(m_controller.get(), &AIActionMapWidget::toggleProjectDashboardRequested, &m_scene->mainController,

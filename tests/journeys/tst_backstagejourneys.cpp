@@ -691,7 +691,7 @@ private:
         QList<int> found;
         for (int k = 0; k < 8; ++k) {
             QQuickItem *segment = row ? segmentOf(row, k) : nullptr;
-            if (segment && segment->property("color").value<QColor>() == QColor(QStringLiteral("#4d9adf")))
+            if (segment && segment->property("color").value<QColor>() == QColor(QStringLiteral("#1f6fbf")))
                 found << k;
         }
         return found;

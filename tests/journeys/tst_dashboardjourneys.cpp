@@ -344,7 +344,7 @@ private:
     static bool switchIsOn(QQuickItem *button)
     {
         QQuickItem *segment = shownNamed(button, QStringLiteral("segment0"));
-        return segment && segment->property("color").value<QColor>() == QColor("#4d9adf");
+        return segment && segment->property("color").value<QColor>() == QColor("#1f6fbf");
     }
 
     // The pointer rests on a panel's header until its actions show, then clicks one.

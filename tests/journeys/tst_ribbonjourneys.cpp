@@ -4,6 +4,9 @@
 #include "projectlistmodel.h"
 #include "sceneitems.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -158,6 +161,32 @@ private slots:
         QVERIFY(qAbs(loginPlace.bottom() - inWindow(part("mapExtActionBar")).top()) <= 1);
         QVERIFY(loginPlace.left() <= button.center().x() && button.center().x() <= loginPlace.right());
         QVERIFY(QRectF(QPointF(), m_journey->window()->size()).contains(loginPlace));
+    }
+
+    // Online Templates on a desktop whose xdg-open finds no browser: the
+    // program says so and gives the page's address.
+    void onlineTemplatesWithoutABrowserSayWhy()
+    {
+        QTemporaryDir bin;
+        QVERIFY(bin.isValid());
+        QFile opener(bin.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(opener.open(QIODevice::WriteOnly)
+                && opener.write("#!/bin/sh\necho \"$1\" > \"${0%/*}/asked\"\nexit 3\n") > 0);
+        opener.close();
+        QVERIFY(opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+        STEP(m_journey->start());
+        QTimer answer;
+        QStringList answered;
+        answerDialog(answer, QStringLiteral("No Web Browser"), QStringLiteral("Close"), &answered);
+        THEN(runRibbonCommand(QStringLiteral("LIBRARY"), QStringLiteral("Online Templates")));
+        SEEN(answered == QStringList{QStringLiteral("No Web Browser: Close")});
+        qputenv("PATH", path);
+        QFile asked(bin.filePath(QStringLiteral("asked")));
+        QVERIFY(asked.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(asked.readAll()).trimmed().endsWith(QLatin1String("/templates.php")));
+        QVERIFY(m_journey->allWell());
     }
 
     // Every text of the login pop-over stands out from its ground.

@@ -374,7 +374,7 @@ TestCase {
             {tag: "review date on version 1", setting: "0", version: 1, completed: false, overdue: false,
              text: review, hidden: true},
             {tag: "overdue while the start shows", setting: "1", version: 2, completed: false, overdue: true,
-             text: start, color: "#ffa8ab"},
+             text: start, color: "#ffc2c4"},
             {tag: "completed", setting: "1", version: 1, completed: true, overdue: true, text: "",
              color: "#ececec"}
         ]
