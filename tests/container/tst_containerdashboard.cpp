@@ -1015,28 +1015,34 @@ private slots:
         askForDashboard();
         QDeadlineTimer hang(LoadTimeoutMs);
         QVector<int> before = rowsPerPanel();
-        int turnsOfTheFirstPanel = 0;
+        // The panel whose rows each turn bound, in the order of the turns:
+        // whichever list came in first, its panel's turns come together.
+        QVector<int> turns;
         while (m_controller->rowsPending() && !hang.hasExpired()) {
             QCoreApplication::processEvents();
             const QVector<int> after = rowsPerPanel();
             QVector<int> grew;
             for (int i = 0; i < after.size(); ++i) {
-                if (after.at(i) > before.value(i))
+                if (after.at(i) > before.value(i)) {
                     grew << i;
+                    QVERIFY2(after.at(i) - before.value(i) <= rowsPerSlice, "a turn bound more than a slice");
+                }
             }
             QVERIFY2(grew.size() <= 1, "the rows of two panels were bound in one turn");
-            QVERIFY2(!grew.contains(1) || after.at(0) == shown,
-                     "the next panel's rows came while the first panel's were bound");
-            QVERIFY2(!grew.contains(0) || after.at(0) - before.value(0) <= rowsPerSlice,
-                     "a turn bound more than a slice of the first panel's rows");
-            turnsOfTheFirstPanel += grew.contains(0) ? 1 : 0;
+            if (!grew.isEmpty()) {
+                QVERIFY2(turns.isEmpty() || turns.last() == grew.first() || !turns.contains(grew.first()),
+                         "a panel's rows were bound between the turns of another panel's");
+                turns << grew.first();
+            }
             before = after;
         }
         QVERIFY(!m_controller->rowsPending());
         QCOMPARE(before.size(), 2);
         QCOMPARE(before.at(0), shown);
-        QVERIFY(before.at(1) > 0);
-        QCOMPARE(turnsOfTheFirstPanel, slices == 0 ? shown : slices);
+        for (int i = 0; i < before.size(); ++i) {
+            QVERIFY(before.at(i) > 0);
+            QCOMPARE(int(turns.count(i)), (before.at(i) + rowsPerSlice - 1) / rowsPerSlice);
+        }
     }
 
     void menuSwitchesFollowTheStoredTiles_data()
