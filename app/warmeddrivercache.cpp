@@ -3,9 +3,11 @@
 #include "realpath.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <pwd.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <vector>
@@ -54,6 +56,34 @@ QString WarmedDriverCache::databaseBase(const QString &programFolder, int number
 {
     const QString base = programFolder + QStringLiteral("/driver-cache/quorvane");
     return number == 1 ? base : base + QLatin1Char('-') + QString::number(number);
+}
+
+namespace {
+QString processorsFile(const QString &programFolder)
+{
+    return programFolder + QStringLiteral("/driver-cache/processors");
+}
+} // namespace
+
+int WarmedDriverCache::processors()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) != 0)
+        return int(sysconf(_SC_NPROCESSORS_ONLN));
+    return CPU_COUNT(&set);
+}
+
+bool WarmedDriverCache::keepWarmedProcessors(const QString &programFolder)
+{
+    QFile file(processorsFile(programFolder));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(QByteArray::number(processors())) > 0;
+}
+
+int WarmedDriverCache::warmedProcessors(const QString &programFolder)
+{
+    QFile file(processorsFile(programFolder));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toInt() : 0;
 }
 
 QStringList WarmedDriverCache::databaseBases(const QString &programFolder)

@@ -10,8 +10,11 @@
 // there and the programs its windows needed are kept beside the program
 // (quorvane-driver-cache, installed in "driver-cache"). The driver reads
 // them as read-only databases ahead of the user's own cache, which then
-// takes only what the warmed one lacks; where the driver, its version or the
-// processor differ, nothing in it matches and the driver compiles as before.
+// takes only what the warmed one lacks; where the driver, its version, the
+// processor or the number of processors the program may run on differ (the
+// software renderer keys its cache on that number too, whatever threads it
+// is told to draw with), nothing in it matches and the driver compiles as
+// before.
 namespace WarmedDriverCache {
 // Mesa reads at most this many read-only databases.
 constexpr int MostDatabases = 8;
@@ -33,6 +36,13 @@ bool use(const QString &programFolder);
 QString databaseBase(const QString &programFolder, int number = 1);
 // Those of the folder with both their files, in their order.
 QStringList databaseBases(const QString &programFolder);
+
+// The processors this process may run on, as the driver counts them.
+int processors();
+// The warm-up keeps the number it ran on beside its databases (false when
+// it could not); the number kept, 0 when there is none.
+bool keepWarmedProcessors(const QString &programFolder);
+int warmedProcessors(const QString &programFolder);
 
 // The folder in which Mesa keeps its single-file caches, as Mesa chooses it
 // from the environment.

@@ -142,3 +142,62 @@ function(quorvane_add_area_tests)
     endif()
   endforeach()
 endfunction()
+
+# quorvane_add_sanitized_copies(quorvane_data quorvane_taskview ...)
+# A copy of each of the program's libraries, built with the sanitizers under
+# the library's own name in one folder of the build: a test of the whole
+# program (quorvane_add_sanitized_run) loads these in place of the others,
+# and the rest as they are. Each is built once however many tests run on it.
+set(QUORVANE_SANITIZED_LIBRARIES ${PROJECT_BINARY_DIR}/sanitized-libraries)
+function(quorvane_add_sanitized_copies)
+  foreach(library IN LISTS ARGN)
+    if(TARGET ${library}_sanitized)
+      continue()
+    endif()
+    get_target_property(sources ${library} SOURCES)
+    get_target_property(folder ${library} SOURCE_DIR)
+    set(paths)
+    foreach(source IN LISTS sources)
+      if(IS_ABSOLUTE "${source}")
+        list(APPEND paths ${source})
+      else()
+        list(APPEND paths ${folder}/${source})
+      endif()
+    endforeach()
+    add_library(${library}_sanitized SHARED ${paths})
+    get_target_property(unity ${library} UNITY_BUILD)
+    set_target_properties(${library}_sanitized PROPERTIES OUTPUT_NAME ${library}
+      LIBRARY_OUTPUT_DIRECTORY ${QUORVANE_SANITIZED_LIBRARIES} UNITY_BUILD ${unity})
+    target_include_directories(${library}_sanitized PRIVATE $<TARGET_PROPERTY:${library},INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${library}_sanitized PRIVATE $<TARGET_PROPERTY:${library},COMPILE_DEFINITIONS>)
+    target_compile_options(${library}_sanitized PRIVATE $<TARGET_PROPERTY:${library},COMPILE_OPTIONS> ${QUORVANE_SANITIZE})
+    target_link_options(${library}_sanitized PRIVATE ${QUORVANE_SANITIZE})
+    target_link_libraries(${library}_sanitized PRIVATE $<TARGET_PROPERTY:${library},LINK_LIBRARIES>)
+    # Qt's headers precompiled as the library's are, in a header of its own
+    # (the sanitizers' options differ from the one the library reuses).
+    if(QUORVANE_PRECOMPILED_HEADERS)
+      foreach(module IN LISTS quorvane_qt_modules)
+        target_include_directories(${library}_sanitized PRIVATE $<TARGET_PROPERTY:${module},INTERFACE_INCLUDE_DIRECTORIES>)
+      endforeach()
+      target_precompile_headers(${library}_sanitized PRIVATE ${quorvane_qt_headers})
+    endif()
+  endforeach()
+endfunction()
+
+# quorvane_add_sanitized_run(NAME tst_x_asan TEST tst_x LIBRARIES quorvane_data ...)
+# The test tst_x (already added) run again on the sanitized copies of those
+# libraries, labelled asan too, stopping at the first fault they find: the
+# code of theirs it runs reads no memory that was freed or out of bounds.
+# The sanitizer's runtime comes first, as an uninstrumented test needs.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
+  OUTPUT_VARIABLE QUORVANE_ASAN_RUNTIME OUTPUT_STRIP_TRAILING_WHITESPACE)
+function(quorvane_add_sanitized_run)
+  cmake_parse_arguments(ARG "" "NAME;TEST" "LIBRARIES" ${ARGN})
+  quorvane_add_sanitized_copies(${ARG_LIBRARIES})
+  get_test_property(${ARG_TEST} ENVIRONMENT environment)
+  get_test_property(${ARG_TEST} LABELS labels)
+  add_test(NAME ${ARG_NAME} COMMAND ${ARG_TEST})
+  # Leaks of Qt and fontconfig at exit are not the tested code's.
+  set_tests_properties(${ARG_NAME} PROPERTIES LABELS "${labels};asan" TIMEOUT 900
+    ENVIRONMENT "${environment};LD_LIBRARY_PATH=${QUORVANE_SANITIZED_LIBRARIES};LD_PRELOAD=${QUORVANE_ASAN_RUNTIME};ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1")
+endfunction()

@@ -323,8 +323,13 @@ void ProjectDashboard::takeStep()
     const bool listsRead = std::none_of(m_panels.cbegin(), m_panels.cend(), [](const auto &panel) {
         return panel->model && panel->model->isLoading();
     });
-    if (!showDuePanelRows() && !makeNextChart() && listsRead)
+    const bool shownRows = showDuePanelRows();
+    if (!shownRows && !makeNextChart() && listsRead)
         m_view.rows().letSparesGo(ListScenesLetGoPerStep);
+    // The panel whose first slice this step bound is slicing from now on:
+    // its last slice may come due in the same turn as the next step.
+    m_panelRowsSlicing = shownRows && std::any_of(m_panels.cbegin(), m_panels.cend(),
+                                                  [](const auto &panel) { return panel->rows->pending(); });
     const bool listScenesLeft = listsRead && m_view.rows().spareScenes() > 0;
     if (std::any_of(m_panels.cbegin(), m_panels.cend(), due))
         m_stepTimer.start(0);

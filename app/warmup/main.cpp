@@ -123,7 +123,9 @@ int warmUp(int argc, char *argv[])
         kept << written;
         bytes += size;
     }
-    const QString failure = replaceDatabases(programFolder, kept);
+    QString failure = replaceDatabases(programFolder, kept);
+    if (failure.isEmpty() && !WarmedDriverCache::keepWarmedProcessors(programFolder))
+        failure = QStringLiteral("cannot write the number of processors beside the databases");
     if (!failure.isEmpty()) {
         std::fprintf(stderr, "no driver cache warmed: %s\n", qPrintable(failure));
         return 1;

@@ -24,7 +24,31 @@ constexpr double AreaWithoutView = 1000;
 constexpr int PrepareBlock = 64;
 // The lists whose records are kept for a return to them.
 constexpr std::size_t KeptRecordLists = 2;
+int s_rowsPerSlice = 0;
 } // namespace
+
+// A slice's share of the GUI thread's own work, or the rows a test fixed for every slice.
+class RowsOnShow::Slice
+{
+public:
+    explicit Slice(const ThreadWorkBudget &time, int rows = s_rowsPerSlice)
+        : m_time(time)
+        , m_rows(rows)
+    {
+    }
+    bool spent() const { return m_rows > 0 ? m_bound >= m_rows : m_time.isSpent(); }
+    void rowBound() { ++m_bound; }
+
+private:
+    ThreadWorkBudget m_time;
+    int m_rows;
+    int m_bound = 0;
+};
+
+void RowsOnShow::setRowsPerSlice(int rows)
+{
+    s_rowsPerSlice = rows;
+}
 
 RowsOnShow::RowsOnShow(Owner owner, QObject *parent)
     : QObject(parent)
@@ -474,7 +498,7 @@ void RowsOnShow::show()
     const bool bindNow = !(m_slices.isActive() && m_boundBefore);
     // The caller's slice is its own, so that a list shows its view at once;
     // the slices of the timers due in the same turn take what is left of it.
-    const ThreadWorkBudget slice(FirstSliceMs);
+    Slice slice{ThreadWorkBudget(FirstSliceMs)};
     const bool done = bindNow && bindAll(false, slice) && bindAll(true, slice);
     parkReleased(done);
     m_boundBefore = m_boundBefore || bindNow;
@@ -489,7 +513,7 @@ void RowsOnShow::showSlice()
     if (m_showing || m_rowsGone)
         return;
     const QScopedValueRollback<bool> showing(m_showing, true);
-    const ThreadWorkBudget slice = TurnBudget::slice(SliceMs);
+    Slice slice{TurnBudget::slice(SliceMs)};
     m_boundBefore = true;
     if (bindAll(false, slice) && bindAll(true, slice)) {
         stopSlices();
@@ -526,10 +550,11 @@ void RowsOnShow::completeView()
     if (m_showing || m_rowsGone)
         return;
     const QScopedValueRollback<bool> showing(m_showing, true);
-    bindAll(false, ThreadWorkBudget::unlimited());
+    Slice whole{ThreadWorkBudget::unlimited(), 0};
+    bindAll(false, whole);
 }
 
-bool RowsOnShow::bindAll(bool withMargin, const ThreadWorkBudget &slice)
+bool RowsOnShow::bindAll(bool withMargin, Slice &slice)
 {
     bool boundOne = false;
     for (;;) {
@@ -548,7 +573,7 @@ bool RowsOnShow::bindAll(bool withMargin, const ThreadWorkBudget &slice)
                 continue;
             // Each call binds a row at least: a turn spent by other work
             // still brings the view's rows, one a turn.
-            if (boundOne && slice.isSpent()) {
+            if (boundOne && slice.spent()) {
                 allBound = false;
                 break;
             }
@@ -559,6 +584,7 @@ bool RowsOnShow::bindAll(bool withMargin, const ThreadWorkBudget &slice)
             if (!m_rows.bind(record))
                 continue;
             boundOne = true;
+            slice.rowBound();
             // A bind runs the scene's script, which may have changed the
             // records: the rows wanted are found again.
             if (generation != m_generation) {

@@ -141,6 +141,9 @@ public:
     void completeView();
     // Rows of the view or the margin still wait for a scene.
     bool pending() const { return m_slices.isActive(); }
+    // Every slice binds this many rows, whatever its time (0: as many as its
+    // time allows): tests fix the size of a slice with it.
+    static void setRowsPerSlice(int rows);
 
     const RowRecords &records() const { return m_records; }
     RowRecords &records() { return m_records; }
@@ -169,6 +172,8 @@ public:
     bool inView(int record) const;
 
 private:
+    // What one slice may still bind.
+    class Slice;
     void showSlice();
     // No more slices: the scenes released meanwhile are parked.
     void stopSlices();
@@ -181,7 +186,7 @@ private:
                     const std::function<bool()> &change);
     // Binds the root and the records of the view (with the margin when
     // asked) until the slice is spent, a row at least; true when all are bound.
-    bool bindAll(bool withMargin, const ThreadWorkBudget &slice);
+    bool bindAll(bool withMargin, Slice &slice);
     // Hands the owner the records of a block it was not handed yet, as a
     // row of them is bound.
     void prepareBlock(int block);

@@ -1,8 +1,8 @@
 // Figures of the My Day window on the real scene, handler and main
 // controller: the TODAY list built anew (model and the rows on show, as after
 // every propagated change) over N and 5N tasks of which D are due today,
-// timed against a plain query of the same rows (the median of interleaved
-// rounds with its spread and target); the statements one rebuild runs,
+// timed against the frame it must fit in and beside a plain query of the same
+// rows (the median of interleaved rounds with its spread); the statements one rebuild runs,
 // against the rows it shows; and the resident memory after C propagated
 // changes against after 50. Prints figures, never fails on time.
 //
@@ -30,6 +30,11 @@
 namespace {
 constexpr int Rounds = 7;
 constexpr int BaselineChanges = 50;
+// A rebuild follows every change while My Day is open, in the turn the user
+// waits on: it fits in a frame at 60 Hz. Against the bare query the rebuild
+// also builds the model's tree and binds the rows on show, so that ratio is a
+// figure to follow, not a bound.
+constexpr double FrameMs = 16.7;
 
 // n tasks in a project, of them `due` with a review time today, the others
 // spread over the years before and after; every tenth has two subtasks.
@@ -126,6 +131,7 @@ void measure(int tasks, int due, int changes)
 
     QVector<double> ratios;
     QVector<double> modelRatios;
+    QVector<double> rebuildMs;
     for (int round = 0; round < Rounds; ++round) {
         QElapsedTimer modelOnly;
         modelOnly.start();
@@ -146,10 +152,13 @@ void measure(int tasks, int due, int changes)
         if (round == 0)
             std::printf("plain query %.1f ms for %d rows, rebuild %.1f ms\n", plainMs, found, builtMs);
         ratios << builtMs / plainMs;
+        rebuildMs << builtMs;
         modelRatios << modelMs / plainMs;
     }
-    BenchFigures::printAgainstTarget(QStringLiteral("(of it: the task model alone / plain query)"), modelRatios, 3.0);
-    BenchFigures::printAgainstTarget(QStringLiteral("TODAY rebuild / plain query"), ratios, 3.0);
+    std::printf("TODAY rebuild / plain query: %s\n", qPrintable(BenchFigures::spreadText(ratios, "x")));
+    std::printf("(of it: the task model alone / plain query): %s\n",
+                qPrintable(BenchFigures::spreadText(modelRatios, "x")));
+    BenchFigures::printAgainstTarget(QStringLiteral("TODAY rebuild"), rebuildMs, FrameMs, "ms");
 
     StatementCounter statements;
     rebuild(handler);

@@ -8,10 +8,10 @@
 #include "runningcontroller.h"
 #include "testenvironment.h"
 #include "undoredoobject.h"
+#include "userbounds.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QMimeData>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -562,10 +562,10 @@ private slots:
         data.setData(QStringLiteral("xa-uid-0"), QByteArrayLiteral("T2"));
         QDropEvent event(pointOn(QStringLiteral("T1")), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         QSignalSpy undo(dock(), &AIActionDockWidget::undoableActionTriggered);
-        QElapsedTimer timer;
-        timer.start();
+        ThreadClock work;
+        work.start();
         dock()->addNewDropItem(&event);
-        QVERIFY2(timer.elapsed() < 2000, "the count was walked");
+        QVERIFY2(work.msElapsed() < UserBounds::TurnWithRoomMs, qPrintable(QStringLiteral("the count was walked: %1 ms").arg(work.msElapsed())));
         QCOMPARE(undo.count(), 1);
         const auto *record = undo.constFirst().constFirst().value<UndoRedoObject *>();
         QCOMPARE(record->kind(), int(UndoRedoObject::KindParents));

@@ -19,7 +19,10 @@ const QString Renamed = QStringLiteral("Renamed after the change");
 constexpr int TasksPerList = 150;
 constexpr int LoadTimeoutMs = 30000;
 
-enum class Change { ListSwitched, KeptListFreed, ReloadBySync, RowRemoved, SceneRecycled };
+// How the list behind a row changed; the calls come after the next turn of
+// the event loop, or, while another list is being switched to, in its turn,
+// when the list before still lives.
+enum class Change { ListSwitched, ListSwitching, KeptListFreed, ReloadBySync, RowRemoved, SceneRecycled };
 
 QString taskUID(const QString &list, int i)
 {
@@ -69,18 +72,16 @@ int changeLogRows()
     return query.exec(QStringLiteral("select count(*) from aisynclog")) && query.next() ? query.value(0).toInt() : -1;
 }
 
-QModelIndex heldIndex(const QVariant &held)
-{
-    return held.value<QModelIndex>();
-}
-
 // What a row's scene passes in its calls: the task's uid and review date,
-// and the model index that Delete takes.
+// and the model index that Delete takes, as the scene holds it (a copy of
+// the scene's own value, which follows the list's changes as that does).
 struct Held
 {
     QString uid;
     QString review;
-    QPersistentModelIndex index;
+    QVariant index;
+
+    QModelIndex modelIndex() const { return index.value<QModelIndex>(); }
 };
 
 Held heldBy(const QQuickItem *scene)
@@ -88,7 +89,7 @@ Held heldBy(const QQuickItem *scene)
     if (!scene)
         return Held();
     return {scene->property("itemUID").toString(), scene->property("itemReviewSQLDTS").toString(),
-            heldIndex(scene->property("itemModelIndex"))};
+            scene->property("itemModelIndex")};
 }
 } // namespace
 
@@ -137,6 +138,7 @@ private slots:
         };
         const QList<QPair<const char *, Change>> changes = {
             {"list switched", Change::ListSwitched},
+            {"calls while another list comes", Change::ListSwitching},
             {"kept list freed", Change::KeptListFreed},
             {"reload by a sync", Change::ReloadBySync},
             {"row removed", Change::RowRemoved},
@@ -169,25 +171,85 @@ private slots:
         // being edited) keeps of the row.
         const Held held = heldBy(scene);
         QCOMPARE(held.uid, first);
-        QVERIFY(held.index.isValid());
+        QVERIFY(held.modelIndex().isValid());
 
+        const QList<QPair<const char *, std::function<void(const Held &)>>> calls = {
+            {"drag", [view](const Held &row) { view->changeSelectionByIndex(QString(), row.uid, 0, row.review); }},
+            {"rename", [view](const Held &row) {
+                 view->dataChangedByIndex(row.uid, QString(), QStringLiteral("name"), Renamed, row.review);
+             }},
+            {"flag", [view](const Held &row) { view->setFlaggedForItem(row.uid, true, row.review); }},
+            {"date", [view, &scene](const Held &row) {
+                 view->displayDatePickerAt(QStringLiteral("review_dt"), 10, 10, scene, false, row.uid, row.review);
+                 view->closeAllPickers();
+             }},
+            {"complete", [view](const Held &row) { view->toggleCompletedForIndex(row.uid, row.review); }},
+            {"delete", [view](const Held &row) { view->deleteItemAtIndex(row.modelIndex()); }},
+        };
+        // Each call with what the scene holds, against what it stores.
+        const auto callAll = [&] {
+            // The list on show still has the task: after its own list was read
+            // again, or in a search, which goes on over every list.
+            const bool dashboard = list == QLatin1String(ReservedUID::ProjectDashboard);
+            const bool stillShown = dashboard ? change == Change::ReloadBySync
+                                              : view->model()->indexForUID(first, QString()).isValid();
+            for (const auto &call : calls) {
+                // A recycled scene calls with what it holds now; the others with what they kept.
+                const bool recycled = change == Change::SceneRecycled;
+                const Held row = recycled ? heldBy(scene) : held;
+                // The task the call is for: the one the scene shows on screen (a
+                // parked scene shows none), or the one it kept while the list on
+                // show has it. Delete goes by the row's index, which the reload let go.
+                const bool byIndex = qstrcmp(call.first, "delete") == 0;
+                const bool onScreen = scene && scene->isVisible();
+                const QString shown = recycled ? (onScreen ? scene->property("itemUID").toString() : QString())
+                                               : (stillShown && !byIndex ? first : QString());
+                const QString shownBefore = shown.isEmpty() ? QString() : storedState(shown);
+                const QString firstBefore = storedState(first);
+                const int logged = changeLogRows();
+                call.second(row);
+                if (shown.isEmpty()) {
+                    QVERIFY2(changeLogRows() == logged, call.first);
+                    QCOMPARE(storedState(first), firstBefore);
+                } else if (qstrcmp(call.first, "drag") == 0) {
+                    QCOMPARE(view->currentUID(), shown);
+                } else if (qstrcmp(call.first, "date") != 0) {
+                    QVERIFY2(storedState(shown) != shownBefore, call.first);
+                }
+                if (change != Change::ListSwitching)
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        };
         switch (change) {
         case Change::ListSwitched:
             m_app.showList(OtherProject);
             break;
+        case Change::ListSwitching: {
+            // The view has the next list, and the one before is let go.
+            bool called = false;
+            QMetaObject::Connection switched = connect(
+                m_app.controller->dock(), &AIActionDockWidget::actionModelChanged, this, [&] {
+                    if (!std::exchange(called, true))
+                        callAll();
+                });
+            m_app.showList(OtherProject);
+            disconnect(switched);
+            QVERIFY(called);
+            return;
+        }
         case Change::KeptListFreed:
             m_app.showList(OtherProject);
             m_app.controller->dock()->changeDB(TestDatabase::master());
             break;
         case Change::ReloadBySync:
             // The row's own list (a dashboard panel's, or the one on show) is read again.
-            qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(held.index.model()))->reloadItems();
+            qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(held.modelIndex().model()))->reloadItems();
             break;
         case Change::RowRemoved:
             // A sync partner's trash takes the task, and the row's list is read again.
             QVERIFY(TaskFixture::exec(TestDatabase::master(),
                                       QStringLiteral("update aiitems set deleted_flag=1 where uid='%1'").arg(first)));
-            qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(held.index.model()))->reloadItems();
+            qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(held.modelIndex().model()))->reloadItems();
             break;
         case Change::SceneRecycled:
             if (list == QLatin1String(ReservedUID::ProjectDashboard)) {
@@ -203,50 +265,7 @@ private slots:
         }
         // What was let go is gone now, as after the next turn of the event loop.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-        const QList<QPair<const char *, std::function<void(const Held &)>>> calls = {
-            {"drag", [view](const Held &row) { view->changeSelectionByIndex(QString(), row.uid, 0, row.review); }},
-            {"rename", [view](const Held &row) {
-                 view->dataChangedByIndex(row.uid, QString(), QStringLiteral("name"), Renamed, row.review);
-             }},
-            {"flag", [view](const Held &row) { view->setFlaggedForItem(row.uid, true, row.review); }},
-            {"date", [view, &scene](const Held &row) {
-                 view->displayDatePickerAt(QStringLiteral("review_dt"), 10, 10, scene, false, row.uid, row.review);
-                 view->closeAllPickers();
-             }},
-            {"complete", [view](const Held &row) { view->toggleCompletedForIndex(row.uid, row.review); }},
-            {"delete", [view](const Held &row) { view->deleteItemAtIndex(row.index); }},
-        };
-        // The list on show still has the task: after its own list was read
-        // again, or in a search, which goes on over every list.
-        const bool dashboard = list == QLatin1String(ReservedUID::ProjectDashboard);
-        const bool stillShown = dashboard ? change == Change::ReloadBySync
-                                          : view->model()->indexForUID(first, QString()).isValid();
-        for (const auto &call : calls) {
-            // A recycled scene calls with what it holds now; the others with what they kept.
-            const bool recycled = change == Change::SceneRecycled;
-            const Held row = recycled ? heldBy(scene) : held;
-            // The task the call is for: the one the scene shows on screen (a
-            // parked scene shows none), or the one it kept while the list on
-            // show has it. Delete goes by the row's index, which the reload let go.
-            const bool byIndex = qstrcmp(call.first, "delete") == 0;
-            const bool onScreen = scene && scene->isVisible();
-            const QString shown = recycled ? (onScreen ? scene->property("itemUID").toString() : QString())
-                                           : (stillShown && !byIndex ? first : QString());
-            const QString shownBefore = shown.isEmpty() ? QString() : storedState(shown);
-            const QString firstBefore = storedState(first);
-            const int logged = changeLogRows();
-            call.second(row);
-            if (shown.isEmpty()) {
-                QVERIFY2(changeLogRows() == logged, call.first);
-                QCOMPARE(storedState(first), firstBefore);
-            } else if (qstrcmp(call.first, "drag") == 0) {
-                QCOMPARE(view->currentUID(), shown);
-            } else if (qstrcmp(call.first, "date") != 0) {
-                QVERIFY2(storedState(shown) != shownBefore, call.first);
-            }
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        callAll();
         QTest::qWait(20);
     }
 

@@ -229,6 +229,16 @@ void TestWarmedDriverCache::firstStartBesideTheWarmedCacheFindsItsPrograms()
     const QString program = QFileInfo(QStringLiteral(WARM_UP_BINARY)).absolutePath();
     QVERIFY2(!WarmedDriverCache::databaseBases(program).isEmpty(),
              qPrintable(QStringLiteral("the build warmed no driver cache in %1").arg(program)));
+    // Mesa's software renderer keys its cache on the processors the process
+    // may run on (LP_NUM_THREADS does not change that key): a first start on
+    // another number of them compiles its programs, as without the cache.
+    const int warmedOn = WarmedDriverCache::warmedProcessors(program);
+    QVERIFY2(warmedOn > 0, "the warm-up kept no number of processors beside its databases");
+    if (warmedOn != WarmedDriverCache::processors())
+        QSKIP(qPrintable(QStringLiteral("the driver keys its cache on the number of processors: warmed on %1, "
+                                        "running on %2")
+                             .arg(warmedOn)
+                             .arg(WarmedDriverCache::processors())));
     const qint64 warmed = firstStartBytes(work.path() + QStringLiteral("/warmed"), false, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 

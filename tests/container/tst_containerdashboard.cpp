@@ -8,13 +8,15 @@
 #include "dashboardtiles.h"
 #include "fakedialogs.h"
 #include "reserveduids.h"
+#include "rows/rowsonshow.h"
 #include "sceneitems.h"
 #include "statementcounter.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
 #include "undoredoobject.h"
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QLocale>
 #include <QSet>
 #include <QSqlQuery>
@@ -28,6 +30,8 @@ namespace {
 const QString Garden = QStringLiteral("P-GARDEN");
 const QString TodayTask = QStringLiteral("T-TODAY");
 const QString Daily = ReservedUID::ReviewCompletedDaily;
+// How long a case waits for the panels' lists before it gives up.
+constexpr int LoadTimeoutMs = 60000;
 const QString Weekly = ReservedUID::ReviewCompletedWeekly;
 const QString Today = ReservedUID::ReviewToday;
 const QString Overdue = ReservedUID::ReviewOverdue;
@@ -982,32 +986,63 @@ private slots:
 
     // A panel whose rows are bound over several turns has each of them to
     // itself: the next panel's rows wait for a turn its slices leave free
-    // (both in one turn would double it).
+    // (both in one turn would double it). Each slice binds a fixed number of
+    // rows, so that the case is the same on any machine: the first panel's
+    // rows in one slice, in exactly two (the last of them in the turn after
+    // the step that began them), or a row a slice.
+    void aPanelsRowsShareNoTurnWithTheNextPanelsRows_data()
+    {
+        // The slices the first panel's rows take; 0: a row each.
+        QTest::addColumn<int>("slices");
+        QTest::newRow("all rows in one slice") << 1;
+        QTest::newRow("two slices") << 2;
+        QTest::newRow("a row a slice") << 0;
+    }
     void aPanelsRowsShareNoTurnWithTheNextPanelsRows()
     {
-        // More rows than a panel shows, in both panels: each binds in slices.
+        QFETCH(int, slices);
+        // More rows than a panel shows, in both panels.
         QVERIFY(!addGardenTasks(QStringLiteral("full"), 30).isEmpty());
         DashboardTiles::store({Garden, QString(ReservedUID::ReviewEverything)});
+        showDashboard();
+        const int shown = rowsPerPanel().value(0);
+        QVERIFY2(shown > 2, qPrintable(QString::number(shown)));
+        reopen(ContainerOptions());
+        const int rowsPerSlice = slices == 0 ? 1 : (shown + slices - 1) / slices;
+        RowsOnShow::setRowsPerSlice(rowsPerSlice);
+        const auto timeSlices = qScopeGuard([] { RowsOnShow::setRowsPerSlice(0); });
+
         askForDashboard();
-        QElapsedTimer clock;
-        clock.start();
+        QDeadlineTimer hang(LoadTimeoutMs);
         QVector<int> before = rowsPerPanel();
-        int turnsThatBound = 0;
-        while (m_controller->rowsPending() && clock.elapsed() < 10000) {
+        // The panel whose rows each turn bound, in the order of the turns:
+        // whichever list came in first, its panel's turns come together.
+        QVector<int> turns;
+        while (m_controller->rowsPending() && !hang.hasExpired()) {
             QCoreApplication::processEvents();
             const QVector<int> after = rowsPerPanel();
-            int panelsThatBound = 0;
-            for (int i = 0; i < after.size(); ++i)
-                panelsThatBound += after.at(i) > before.value(i) ? 1 : 0;
-            QVERIFY2(panelsThatBound <= 1, "the rows of two panels were bound in one turn");
-            turnsThatBound += panelsThatBound;
+            QVector<int> grew;
+            for (int i = 0; i < after.size(); ++i) {
+                if (after.at(i) > before.value(i)) {
+                    grew << i;
+                    QVERIFY2(after.at(i) - before.value(i) <= rowsPerSlice, "a turn bound more than a slice");
+                }
+            }
+            QVERIFY2(grew.size() <= 1, "the rows of two panels were bound in one turn");
+            if (!grew.isEmpty()) {
+                QVERIFY2(turns.isEmpty() || turns.last() == grew.first() || !turns.contains(grew.first()),
+                         "a panel's rows were bound between the turns of another panel's");
+                turns << grew.first();
+            }
             before = after;
         }
         QVERIFY(!m_controller->rowsPending());
         QCOMPARE(before.size(), 2);
-        QVERIFY(before.at(0) > 0 && before.at(1) > 0);
-        // The rows of each came over more than one turn: the case holds.
-        QVERIFY2(turnsThatBound > 2, qPrintable(QString::number(turnsThatBound)));
+        QCOMPARE(before.at(0), shown);
+        for (int i = 0; i < before.size(); ++i) {
+            QVERIFY(before.at(i) > 0);
+            QCOMPARE(int(turns.count(i)), (before.at(i) + rowsPerSlice - 1) / rowsPerSlice);
+        }
     }
 
     void menuSwitchesFollowTheStoredTiles_data()

@@ -1,7 +1,7 @@
 #include "containerscene.h"
 #include "testenvironment.h"
+#include "userbounds.h"
 
-#include <QElapsedTimer>
 #include <QMimeData>
 #include <QtTest>
 
@@ -136,11 +136,11 @@ private slots:
     {
         QFETCH(QString, count);
         QFETCH(QString, uids);
-        QElapsedTimer timer;
-        timer.start();
+        ThreadClock work;
+        work.start();
         dragAndDrop({qMakePair(QStringLiteral("xa-uidcount"), count), qMakePair(QStringLiteral("xa-uid-0"), QStringLiteral("T1"))},
                     QPoint(100, 150));
-        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(work.msElapsed() < UserBounds::TurnWithRoomMs, qPrintable(QString::number(work.msElapsed())));
         const QStringList drops = m_scene->log.named(QStringLiteral("dropMultiSelectionUIDsOnMap"));
         m_scene->log.take();
         QCOMPARE(drops.size(), 1);

@@ -1,8 +1,8 @@
 #include "containerscene.h"
 #include "testenvironment.h"
+#include "userbounds.h"
 #include "xaglobalshandler.h"
 
-#include <QElapsedTimer>
 #include <QMimeData>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -238,14 +238,14 @@ private slots:
         for (const auto &format : formats)
             data.setData(format.first, format.second);
 
-        QElapsedTimer timer;
-        timer.start();
+        ThreadClock work;
+        work.start();
         QCOMPARE(enter(&data), true);
         QCOMPARE(m_cell->property("showDragOverMarker").toBool(), true);
         QCOMPARE(drop(&data), accepted);
 
         // A count from the drag costs nothing: only the formats present are read.
-        QVERIFY(timer.elapsed() < 1000);
+        QVERIFY2(work.msElapsed() < UserBounds::TurnWithRoomMs, qPrintable(QString::number(work.msElapsed())));
         QCOMPARE(m_handler.calls, call.isEmpty() ? QStringList() : QStringList{call});
         QCOMPARE(m_cell->property("showDragOverMarker").toBool(), false);
     }

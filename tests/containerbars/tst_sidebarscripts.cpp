@@ -1,7 +1,7 @@
 #include "sceneitems.h"
 #include "testenvironment.h"
+#include "userbounds.h"
 
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlComponent>
@@ -331,13 +331,13 @@ private slots:
 
         const QVariantMap node{{"myName", "Node"}, {"myUID", "N1"}, {"myProjectUID", "P9"}};
         QVariant result;
-        QElapsedTimer timer;
-        timer.start();
+        ThreadClock work;
+        work.start();
         QVERIFY(QMetaObject::invokeMethod(m_drops.get(), "run", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, data),
                                           Q_ARG(QVariant, keys),
                                           Q_ARG(QVariant, inSceneNode ? QVariant(node) : QVariant())));
         // A count from outside never makes the loop outrun the drop's formats.
-        QVERIFY(timer.elapsed() < 1000);
+        QVERIFY2(work.msElapsed() < UserBounds::TurnWithRoomMs, qPrintable(QString::number(work.msElapsed())));
         const QJsonObject outcome = QJsonDocument::fromJson(result.toString().toUtf8()).object();
         QCOMPARE(outcome.value(QStringLiteral("accepted")).toBool(), accepted);
         QCOMPARE(outcome.value(QStringLiteral("calls")).toVariant().toStringList(), calls);

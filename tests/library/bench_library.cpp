@@ -353,7 +353,8 @@ void reportProjectMove(int projects)
 // going back and forth between two parents. The two libraries take turns
 // round by round (each opened afresh, its first drop untimed), so that a
 // change of the machine's pace between them does not pass for growth. The
-// median of the larger against the smaller; false when a drop was not stored.
+// median of the rounds' ratios of the larger to the smaller; false when a
+// drop was not stored.
 bool reportDeckDrop()
 {
     const QVector<int> sizes = {1000, 5000};
@@ -397,8 +398,13 @@ bool reportDeckDrop()
         std::printf("deck drop: %d projects shown (SQLite) %s%s\n", shown.at(size),
                     qPrintable(BenchFigures::spreadText(drops.at(size), " ms")), dropped ? "" : " FAILED");
     }
+    // Each round's two drops were taken side by side: their ratio, over the
+    // rounds, is the growth, not a change of the machine's pace between them.
+    QVector<double> growth;
+    for (int round = 0; round < Rounds; ++round)
+        growth << drops.at(1).at(round) / qMax(1e-3, drops.at(0).at(round));
     BenchFigures::printAgainstTarget(QStringLiteral("deck drop with %1 projects against %2").arg(sizes.at(1)).arg(sizes.at(0)),
-                                     {BenchFigures::median(drops.at(1)) / BenchFigures::median(drops.at(0))}, 5.5);
+                                     growth, 5.5);
     return dropped;
 }
 

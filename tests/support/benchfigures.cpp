@@ -58,10 +58,13 @@ QString spreadText(const QVector<double> &values, const char *unit)
 
 void printAgainstTarget(const QString &figure, const QVector<double> &values, double target, const char *unit)
 {
-    const bool met = !values.isEmpty() && median(values) <= target;
     const int places = values.isEmpty() ? usualPlaces(unit) : decidingPlaces(median(values), target, usualPlaces(unit));
+    // A run asked for fewer rounds (QUORVANE_BENCH_ROUNDS) gives none, even
+    // from a figure whose runs do not follow the rounds.
+    const bool decides = values.size() >= RoundsForVerdict && rounds(RoundsForVerdict) >= RoundsForVerdict;
+    const char *verdict = !decides ? "no verdict from fewer than 3 rounds" : median(values) <= target ? "met" : "NOT met";
     std::printf("%s: %s, target <= %g%s: %s\n", qPrintable(figure), qPrintable(spreadText(values, unit, places)),
-                target, unit, met ? "met" : "NOT met");
+                target, unit, verdict);
     std::fflush(stdout);
 }
 

@@ -16,7 +16,10 @@ double median(QVector<double> values);
 QString spreadText(const QVector<double> &values, const char *unit);
 
 // Prints one figure line: its name, the median of the runs with their spread,
-// and the target it must not exceed with "met" or "NOT met".
+// and the target it must not exceed, with "met" or "NOT met" once there are
+// RoundsForVerdict runs: one run (the test command's quick pass) on a shared
+// machine tells its figure, not whether the program meets the target.
+constexpr int RoundsForVerdict = 3;
 void printAgainstTarget(const QString &figure, const QVector<double> &values, double target,
                         const char *unit = "x");
 

@@ -616,16 +616,22 @@ int main(int argc, char *argv[])
         Value rows, cpu, pause;
     } parts[] = {{"from the ask", FirstOpenRows, FirstOpenCpu, FirstOpenPause},
                  {"the view's part", ViewFirstOpenRows, ViewFirstOpenCpu, ViewFirstOpenPause}};
+    // The project's list shows its first rows as soon whatever its length:
+    // its ratio to the short list's is held to a target. The built-in lists
+    // read the tasks due in their periods, and hold more of them the larger
+    // the library: what the user waits for there is their first rows within
+    // FirstRowsTargetMs at every size, and their ratios are figures to follow.
     const struct
     {
         const char *wait;
         int offset;
         bool viewPart;
-    } waits[] = {{"first open", 0, true},
-                 {"reopen", ReopenRows - FirstOpenRows, true},
-                 {"Next Steps (Ctrl+2)", NextStepsRows - FirstOpenRows, false},
-                 {"Today (Ctrl+T)", TodayRows - FirstOpenRows, false},
-                 {"Project Dashboard (Ctrl+3)", DashboardRows - FirstOpenRows, false}};
+        bool growthTarget;
+    } waits[] = {{"first open", 0, true, true},
+                 {"reopen", ReopenRows - FirstOpenRows, true, true},
+                 {"Next Steps (Ctrl+2)", NextStepsRows - FirstOpenRows, false, false},
+                 {"Today (Ctrl+T)", TodayRows - FirstOpenRows, false, false},
+                 {"Project Dashboard (Ctrl+3)", DashboardRows - FirstOpenRows, false, false}};
     std::printf("against the targets (medians of the rounds):\n");
     for (int s = 0; s < sizes.size(); ++s) {
         const QVector<QVector<double>> &size = figures.at(s);
@@ -661,9 +667,12 @@ int main(int argc, char *argv[])
                     continue;
                 const QString name = QStringLiteral("%1, %2 (%3)").arg(against, QLatin1String(wait.wait),
                                                                         QLatin1String(part.part));
-                BenchFigures::printAgainstTarget(
-                    name + QStringLiteral(", first rows"),
-                    ratios(figures.at(s), figures.first(), Value(part.rows + wait.offset)), LongToShortTarget);
+                const QVector<double> firstRows = ratios(figures.at(s), figures.first(), Value(part.rows + wait.offset));
+                if (wait.growthTarget)
+                    BenchFigures::printAgainstTarget(name + QStringLiteral(", first rows"), firstRows, LongToShortTarget);
+                else
+                    std::printf("%s, first rows: %s\n", qPrintable(name),
+                                qPrintable(BenchFigures::spreadText(firstRows, "x")));
                 std::printf("%s, CPU until idle: %s\n", qPrintable(name),
                             qPrintable(BenchFigures::spreadText(
                                 ratios(figures.at(s), figures.first(), Value(part.cpu + wait.offset)), "x")));

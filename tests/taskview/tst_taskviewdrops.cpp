@@ -1,8 +1,8 @@
 #include "taskviewdrops.h"
 #include "testenvironment.h"
+#include "userbounds.h"
 
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QMimeData>
 #include <QtTest>
 
@@ -322,10 +322,10 @@ private slots:
 
         showList(*m_scene, work(4));
         QSignalSpy dropped(&m_scene->controller, &AIActionMapWidget::newItemDropped);
-        QElapsedTimer timer;
-        timer.start();
+        ThreadClock work;
+        work.start();
         m_scene->controller.dropMultiSelectionUIDsOnMap(12, 34, count, uids);
-        QVERIFY(timer.elapsed() < 1000);
+        QVERIFY2(work.msElapsed() < UserBounds::TurnWithRoomMs, qPrintable(QString::number(work.msElapsed())));
         QTest::qWait(40);
         if (handedOver.isEmpty()) {
             QCOMPARE(dropped.size(), 0);
