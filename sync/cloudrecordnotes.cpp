@@ -73,6 +73,21 @@ void CloudRecordNotes::remove(const QSqlDatabase &db, const QString &table, cons
         m_known.remove(key);
 }
 
+void CloudRecordNotes::removeWhere(const QSqlDatabase &db, const std::function<bool(const QString &text)> &test)
+{
+    if (!isReadable(db))
+        return;
+    QStringList keys;
+    for (auto it = m_known.constBegin(); it != m_known.constEnd(); ++it) {
+        if (test(it.value()))
+            keys << it.key();
+    }
+    for (const QString &key : qAsConst(keys)) {
+        if (SqlRunner::exec(db, SqlStatement(QStringLiteral("delete from aiconfig where ckey = ?"), {key})))
+            m_known.remove(key);
+    }
+}
+
 void CloudRecordNotes::removeAll(const QSqlDatabase &db)
 {
     SqlRunner::exec(db, SqlStatement(QStringLiteral("delete from aiconfig where ckey like ?"),

@@ -4,6 +4,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
+
 // Short texts the cloud client keeps about single records, in the database's
 // aiconfig table under one key prefix: they outlive the program, and they
 // commit with the write that made them. Read once per database, so that a
@@ -24,6 +26,8 @@ public:
     bool write(const QSqlDatabase &db, const QString &table, const QString &uid, const QString &text);
     void remove(const QSqlDatabase &db, const QString &table, const QString &uid);
     void removeAll(const QSqlDatabase &db);
+    // Removes every note whose text the test names.
+    void removeWhere(const QSqlDatabase &db, const std::function<bool(const QString &text)> &test);
 
 private:
     QString keyOf(const QString &table, const QString &uid) const;

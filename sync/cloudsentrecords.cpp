@@ -1,5 +1,6 @@
 #include "cloudsentrecords.h"
 
+#include "clock.h"
 #include "logging.h"
 
 #include <QCryptographicHash>
@@ -8,6 +9,13 @@
 
 namespace {
 const QString Resent = QStringLiteral("!");
+// The entry that holds when the watch began, in seconds since the epoch.
+const QLatin1Char Since('@');
+
+qint64 nowInSeconds()
+{
+    return Clock::current()->now().toSecsSinceEpoch();
+}
 } // namespace
 
 QString CloudSentRecords::digestOf(const QVariant &value)
@@ -28,15 +36,23 @@ CloudSentRecords::Columns CloudSentRecords::columnsFromText(const QString &text)
     return columns;
 }
 
+bool CloudSentRecords::isExpired(const QString &text)
+{
+    if (!text.startsWith(Since))
+        return false;
+    const qint64 since = text.mid(1, text.indexOf(QLatin1Char(';')) - 1).toLongLong();
+    return nowInSeconds() - since > WatchSeconds;
+}
+
 QString CloudSentRecords::textOf(const Columns &columns)
 {
     QStringList names = columns.keys();
     std::sort(names.begin(), names.end());
-    QString text;
+    QString text = Since + QString::number(nowInSeconds()) + QLatin1Char(';');
     for (const QString &name : qAsConst(names)) {
         const Watched &watched = columns.value(name);
         const QString entry = name + QLatin1Char(':') + watched.sent + QLatin1Char(':') + watched.before;
-        // What does not fit is not watched: its change is kept as before.
+        // A column that does not fit goes unwatched.
         if (text.size() + entry.size() + 1 > CloudRecordNotes::MaxText)
             break;
         text += entry + QLatin1Char(';');
@@ -54,7 +70,7 @@ void CloudSentRecords::remember(const QSqlDatabase &db, const QString &table, co
         return;
     }
     // Columns of an earlier send that no record read since has replaced stay watched.
-    Columns watched = found ? columnsFromText(stored) : Columns();
+    Columns watched = found && !isExpired(stored) ? columnsFromText(stored) : Columns();
     for (const QString &column : columns) {
         if (!sent.contains(column))
             continue;
@@ -63,7 +79,7 @@ void CloudSentRecords::remember(const QSqlDatabase &db, const QString &table, co
         if (entry.sent != entry.before)
             watched.insert(column, entry);
     }
-    const QString text = textOf(watched);
+    const QString text = watched.isEmpty() ? QString() : textOf(watched);
     if (text.isEmpty())
         m_notes.remove(db, table, uid);
     else if (!m_notes.write(db, table, uid, text))
@@ -75,7 +91,7 @@ CloudSentRecords::Reading CloudSentRecords::read(const QSqlDatabase &db, const Q
 {
     Reading reading;
     QString stored;
-    if (!m_notes.find(db, table, uid, &stored) || stored == Resent)
+    if (!m_notes.find(db, table, uid, &stored) || stored == Resent || isExpired(stored))
         return reading;
     const Columns watched = columnsFromText(stored);
     for (auto it = watched.constBegin(); it != watched.constEnd(); ++it) {
@@ -106,6 +122,11 @@ void CloudSentRecords::noteLocalChange(const QSqlDatabase &db, const QString &ta
 void CloudSentRecords::forget(const QSqlDatabase &db, const QString &table, const QString &uid)
 {
     m_notes.remove(db, table, uid);
+}
+
+void CloudSentRecords::forgetExpired(const QSqlDatabase &db)
+{
+    m_notes.removeWhere(db, &CloudSentRecords::isExpired);
 }
 
 void CloudSentRecords::forgetAll(const QSqlDatabase &db)

@@ -12,9 +12,10 @@
 // device that read the record before this one's change arrived sends those
 // old values back with its own change: a record read from the cloud that
 // holds them again shows the change undone that way. Watched until a record
-// read from the cloud holds other values in them. Kept as short digests in
-// the database, so that a restart between the send and the next pull keeps
-// them too.
+// read from the cloud holds other values in them, for an hour at most: a
+// device sends the copy it read within seconds, or it reads the cloud again
+// first. Kept as short digests in the database, so that a restart between
+// the send and the next pull keeps them too.
 class CloudSentRecords
 {
 public:
@@ -42,8 +43,12 @@ public:
     void noteLocalChange(const QSqlDatabase &db, const QString &table, const QString &uid);
     void forget(const QSqlDatabase &db, const QString &table, const QString &uid);
     void forgetAll(const QSqlDatabase &db);
+    // Forgets what has been watched for longer than an hour.
+    void forgetExpired(const QSqlDatabase &db);
 
 private:
+    static constexpr qint64 WatchSeconds = 3600;
+
     struct Watched
     {
         QString sent;
@@ -54,6 +59,7 @@ private:
     static QString digestOf(const QVariant &value);
     static Columns columnsFromText(const QString &text);
     static QString textOf(const Columns &columns);
+    static bool isExpired(const QString &text);
 
     CloudRecordNotes m_notes{QStringLiteral("cloud.sentfields.")};
 };

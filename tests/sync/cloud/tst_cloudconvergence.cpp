@@ -1,4 +1,5 @@
 #include "actionmodel.h"
+#include "clock.h"
 #include "cloudtestsupport.h"
 #include "dbhandler.h"
 #include "preferencestore.h"
@@ -99,6 +100,7 @@ private slots:
     void interleavedSendsKeepEveryChange_data();
     void interleavedSendsKeepEveryChange();
     void clicksInTheSameSecondAreNeverLost();
+    void aSendIsWatchedForAnHour();
 
 private:
     // A fresh cloud that knows the devices' accounts.
@@ -520,6 +522,34 @@ void TestCloudConvergence::clicksInTheSameSecondAreNeverLost()
         if (QTest::currentTestFailed())
             QFAIL(qPrintable(QStringLiteral("lost a click in attempt %1").arg(attempt + 1)));
     }
+}
+
+// An hour after A's send, a field another device sets back to its old value
+// is that device's change: A takes it, and keeps nothing of its send.
+void TestCloudConvergence::aSendIsWatchedForAnHour()
+{
+    const QString backend = QString::fromLatin1(TestDatabase::SQLite);
+    Client a{QString(), QStringLiteral("token-a"), QStringLiteral("DESKTOP/a"), 0};
+    Client b{QString(), QStringLiteral("token-b"), QStringLiteral("DESKTOP/b"), 0};
+    QVERIFY(startServerFor({&a, &b}));
+    QVERIFY(editOffline(&a, &b, backend, Edit::Complete, Edit::Flag));
+    ShiftedClock clock;
+    Clock::install(&clock);
+    const auto restoreClock = qScopeGuard([] { Clock::install(nullptr); });
+    QVERIFY(sendInterleaved(&a, &b, backend, true));
+    clock.setNow(QDateTime::currentDateTime().addSecs(3601 + 60));
+    QStringList onA;
+    QStringList onB;
+    QStringList toldOn;
+    QVERIFY(settle(&a, &b, backend, &onA, &onB, &toldOn));
+    compareEverywhere({{"completed_dt", QString()}, {"flagged", "1"}}, onA, onB);
+    QVERIFY(switchTo(&a, backend));
+    const int watched = SqlRunner::value(TestDatabase::master(),
+                                         SqlStatement(QStringLiteral("select count(*) from aiconfig where ckey like ?"),
+                                                      {QStringLiteral("cloud.sentfields.%")}))
+                            .toInt();
+    leave(&a);
+    QCOMPARE(watched, 0);
 }
 
 QUORVANE_TEST_MAIN(TestCloudConvergence)
