@@ -497,8 +497,9 @@ void TestCloudConvergence::clicksInTheSameSecondAreNeverLost()
 
     const QString completed = expectedOf(Edit::Complete, "A").second;
     for (int attempt = 0; attempt < 20; ++attempt) {
+        // Each click changes its field: the tick and the flag go on, then off.
         const bool tick = attempt % 2 == 0;
-        const bool flag = attempt % 4 < 2;
+        const bool flag = tick;
         m_online = false;
         for (Client *device : {&a, &b}) {
             QVERIFY(switchTo(device, backend));
