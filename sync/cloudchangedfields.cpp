@@ -1,17 +1,11 @@
 #include "cloudchangedfields.h"
 
 #include "logging.h"
-#include "sqlrunner.h"
-
-#include <QCryptographicHash>
 
 #include <algorithm>
 
 namespace {
-const QString KeyPrefix = QStringLiteral("cloud.changedfields.");
 const QString EveryColumn = QStringLiteral("*");
-// aiconfig's value column holds this much on a server; a longer list is every column.
-constexpr int MaxStoredText = 255;
 
 QString textOf(const CloudChangedFields::Pending &pending)
 {
@@ -20,7 +14,8 @@ QString textOf(const CloudChangedFields::Pending &pending)
     QStringList columns = pending.columns.values();
     std::sort(columns.begin(), columns.end());
     const QString text = columns.join(QLatin1Char(','));
-    return text.size() > MaxStoredText ? EveryColumn : text;
+    // A longer list is every column.
+    return text.size() > CloudRecordNotes::MaxText ? EveryColumn : text;
 }
 
 CloudChangedFields::Pending pendingFromText(const QString &text)
@@ -46,65 +41,29 @@ void add(CloudChangedFields::Pending *pending, const RecordChange &change)
 }
 } // namespace
 
-QString CloudChangedFields::keyOf(const QString &table, const QString &uid)
-{
-    // Uids come from the network too: the key has a fixed length.
-    return KeyPrefix
-           + QString::fromLatin1(
-               QCryptographicHash::hash((table + QLatin1Char('\n') + uid).toUtf8(), QCryptographicHash::Sha1).toHex());
-}
-
-bool CloudChangedFields::useDatabase(const QSqlDatabase &db)
-{
-    const QString name = db.connectionName() + QLatin1Char('\n') + db.databaseName();
-    if (name == m_database && m_loaded)
-        return true;
-    m_database = name;
-    m_known.clear();
-    SqlRows stored;
-    m_loaded = SqlRunner::exec(db,
-                               SqlStatement(QStringLiteral("select ckey, value from aiconfig where ckey like ?"),
-                                            {KeyPrefix + QLatin1Char('%')}),
-                               &stored);
-    while (m_loaded && stored.next())
-        m_known.insert(stored.value(0).toString(), stored.value(1).toString());
-    return m_loaded;
-}
-
 bool CloudChangedFields::note(QSqlDatabase db, const QList<RecordChange> &changes)
 {
-    // Keys in the order the changes name them, each once.
-    QList<QString> keys;
-    QHash<QString, QList<RecordChange>> byKey;
+    // Records in the order the changes name them, each once.
+    QList<QPair<QString, QString>> records;
+    QHash<QPair<QString, QString>, QList<RecordChange>> byRecord;
     for (const RecordChange &change : changes) {
         if (change.changetype == QLatin1String("DELETE") || !change.namesRecord())
             continue;
-        const QString key = keyOf(change.table, change.uid);
-        if (!byKey.contains(key))
-            keys << key;
-        byKey[key] << change;
+        const QPair<QString, QString> record{change.table, change.uid};
+        if (!byRecord.contains(record))
+            records << record;
+        byRecord[record] << change;
     }
-    // Without the stored columns a write could only duplicate them.
-    if (!useDatabase(db))
+    if (!m_notes.isReadable(db))
         return false;
     bool stored = true;
-    for (const QString &key : qAsConst(keys)) {
-        const bool found = m_known.contains(key);
-        const QString before = m_known.value(key);
+    for (const auto &record : qAsConst(records)) {
+        QString before;
+        m_notes.find(db, record.first, record.second, &before);
         Pending pending = pendingFromText(before);
-        for (const RecordChange &change : byKey.value(key))
+        for (const RecordChange &change : byRecord.value(record))
             add(&pending, change);
-        const QString after = textOf(pending);
-        if (found && after == before)
-            continue;
-        const bool written =
-            found ? SqlRunner::exec(db, SqlStatement(QStringLiteral("update aiconfig set value = ? where ckey = ?"),
-                                                     {after, key}))
-                  : SqlRunner::exec(db, SqlStatement(QStringLiteral("insert into aiconfig (ckey, value) values (?, ?)"),
-                                                     {key, after}));
-        if (written)
-            m_known.insert(key, after);
-        stored = written && stored;
+        stored = m_notes.write(db, record.first, record.second, textOf(pending)) && stored;
     }
     if (!stored)
         qCWarning(lcSync) << "The changed columns of a record could not be stored; its next pull keeps it whole";
@@ -113,35 +72,28 @@ bool CloudChangedFields::note(QSqlDatabase db, const QList<RecordChange> &change
 
 CloudChangedFields::Pending CloudChangedFields::pendingOf(QSqlDatabase db, const QString &table, const QString &uid)
 {
-    if (!useDatabase(db)) {
+    if (!m_notes.isReadable(db)) {
         // Unknown: the record's changes here are kept whole.
         Pending every;
         every.all = true;
         return every;
     }
-    const auto stored = m_known.constFind(keyOf(table, uid));
-    return stored == m_known.constEnd() ? Pending() : pendingFromText(*stored);
+    QString stored;
+    return m_notes.find(db, table, uid, &stored) ? pendingFromText(stored) : Pending();
 }
 
 bool CloudChangedFields::holds(QSqlDatabase db, const QString &table, const QString &uid)
 {
-    return !useDatabase(db) || m_known.contains(keyOf(table, uid));
+    QString stored;
+    return !m_notes.isReadable(db) || m_notes.find(db, table, uid, &stored);
 }
 
 void CloudChangedFields::forget(QSqlDatabase db, const QString &table, const QString &uid)
 {
-    const QString key = keyOf(table, uid);
-    if (useDatabase(db) && !m_known.contains(key))
-        return;
-    if (SqlRunner::exec(db, SqlStatement(QStringLiteral("delete from aiconfig where ckey = ?"), {key})))
-        m_known.remove(key);
+    m_notes.remove(db, table, uid);
 }
 
 void CloudChangedFields::forgetAll(QSqlDatabase db)
 {
-    SqlRunner::exec(db, SqlStatement(QStringLiteral("delete from aiconfig where ckey like ?"),
-                                     {KeyPrefix + QLatin1Char('%')}));
-    // Read again at the next use.
-    m_database.clear();
-    m_known.clear();
+    m_notes.removeAll(db);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "changelog.h"
+#include "cloudrecordnotes.h"
 
-#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QSqlDatabase>
@@ -41,15 +41,6 @@ public:
     void forgetAll(QSqlDatabase db);
 
 private:
-    static QString keyOf(const QString &table, const QString &uid);
-    // Reads the stored columns of every record once per database; false
-    // when they cannot be read.
-    bool useDatabase(const QSqlDatabase &db);
-
-    // The stored columns by key, for the database m_database names, as this
-    // program read and wrote them: a record without any costs no statement,
-    // nor does a change that adds no column.
-    QString m_database;
-    bool m_loaded = false;
-    QHash<QString, QString> m_known;
+    // A change that adds no column costs no statement.
+    CloudRecordNotes m_notes{QStringLiteral("cloud.changedfields.")};
 };

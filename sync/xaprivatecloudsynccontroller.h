@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloudchangedfields.h"
+#include "cloudsentrecords.h"
 #include "syncdispatcher.h"
 
 #include <QDateTime>
@@ -135,6 +136,7 @@ private slots:
     void replyProcessInvitationRequestFinished(QNetworkReply *pReply);
     void _clearSyncBacklogCompleted();
     void replyAccessCloudRequestFinished(QNetworkReply *pReply);
+    void replyPushRecordReadFinished(QNetworkReply *pReply);
     void replyCheckCloudForUpdatesRequestFinished(QNetworkReply *pReply);
     void replyCheckCloudForUpdatesRequestSslErrors(QNetworkReply *pReply, const QList<QSslError> &errors);
     void processCloudUpdateList();
@@ -192,6 +194,12 @@ private:
     bool hasPendingBacklogRow() const;
     void dropBacklogRowsOfRecord(const QString &table, const QString &uid);
     void removeConfirmedBacklogRows(const QString &action, const QString &table, const QString &uid);
+    // An update of named columns first reads the cloud's record, so that the
+    // columns not changed here go out as the cloud holds them; false when the
+    // row goes out without.
+    bool readCloudRecordBeforePush();
+    // The cloud confirmed the record sent: what it replaced is watched.
+    void rememberSentRecord(const QString &action, const QString &table, const QString &uid);
     void handlePushRejection();
     void finishPushStep(int nextStepDelayMs);
     void endPushChain();
@@ -204,6 +212,25 @@ private:
     // The columns of a record changed here and not yet confirmed: those a
     // pull leaves as they are.
     CloudChangedFields::Pending localChangesOf(const QString &table, const QString &uid);
+    // What a record read from the cloud does to this device's changes of it.
+    struct PullMerge
+    {
+        // The local columns the pull leaves as they are: the changes waiting
+        // here, and those this device sent that a device which had not seen
+        // them sent back undone.
+        CloudChangedFields::Pending kept;
+        CloudSentRecords::Reading reading;
+        // The undone change moved the task to the Trash: it goes out whole.
+        bool sendAgainWhole = false;
+        // The changes made here are not kept: the task is in the Trash there.
+        bool trashedElsewhere = false;
+    };
+    PullMerge mergeOnPull(const QString &table, const QString &uid, const QVariantMap &record);
+    // Once the record is written: the undone changes go out again, a change
+    // that met the Trash leaves the backlog and its user is told.
+    void finishPullMerge(const QString &table, const QString &uid, const QVariantMap &record, const PullMerge &merge);
+    bool changeMeetsTrash(const QString &table, const QString &uid, const QVariantMap &record,
+                          const CloudChangedFields::Pending &kept, const CloudSentRecords::Reading &reading) const;
     bool hasBacklogRows(const QString &table, const QString &uid) const;
     RecordRead readRecord(const QString &table, const QString &uid, QVariantMap *record) const;
     void removeJoinedProject(const QString &projectUID);
@@ -232,6 +259,7 @@ private:
     QNetworkAccessManager *_mergeListManager = nullptr;
     QNetworkAccessManager *_pushManager = nullptr;
     QNetworkAccessManager *_recordManager = nullptr;
+    QNetworkAccessManager *_pushReadManager = nullptr;
     QNetworkAccessManager *_invitationListManager = nullptr;
     QNetworkAccessManager *_invitationProcessManager = nullptr;
 
@@ -268,4 +296,10 @@ private:
     // hold changes the send did not carry.
     qint64 _pushCoveredId = 0;
     CloudChangedFields _changedFields;
+    // The row under way: the cloud's record read before it, what went out
+    // (as the cloud's JSON carries both) and the columns changed here.
+    QVariantMap _pushCloudRecord;
+    QVariantMap _pushSentRecord;
+    QSet<QString> _pushSentColumns;
+    CloudSentRecords _sentRecords;
 };

@@ -64,6 +64,12 @@ XAPrivateCloudSyncController::XAPrivateCloudSyncController(QObject *parent)
             &XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished);
     connect(_recordManager, &QNetworkAccessManager::sslErrors, this,
             &XAPrivateCloudSyncController::replyprocessCloudPullRecordSslErrors);
+    // The record read before a push answers the push, not the pull.
+    _pushReadManager = createManager();
+    connect(_pushReadManager, &QNetworkAccessManager::finished, this,
+            &XAPrivateCloudSyncController::replyPushRecordReadFinished);
+    connect(_pushReadManager, &QNetworkAccessManager::sslErrors, this,
+            &XAPrivateCloudSyncController::replyprocessCloudPullRecordSslErrors);
 
     _invitationListManager = createManager();
     connect(_invitationListManager, &QNetworkAccessManager::finished, this,
@@ -115,7 +121,7 @@ bool XAPrivateCloudSyncController::verifySyncConnection(bool autoOpenConnection)
         const QNetworkProxy proxy(_ignoreProxy ? QNetworkProxy::NoProxy : QNetworkProxy::DefaultProxy);
         for (QNetworkAccessManager *manager :
              {_updateCheckManager, _updateListManager, _mergeListManager, _pushManager, _recordManager,
-              _invitationListManager, _invitationProcessManager})
+              _pushReadManager, _invitationListManager, _invitationProcessManager})
             manager->setProxy(proxy);
     }
     const bool configured = !_token.isEmpty() && _token != DeactivatedToken && !_server.isEmpty()

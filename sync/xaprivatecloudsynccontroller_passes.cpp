@@ -147,6 +147,7 @@ void XAPrivateCloudSyncController::clearSyncBacklog()
 {
     SqlRunner::exec(database(), SqlStatement(QStringLiteral("delete from aisyncdispatch")));
     _changedFields.forgetAll(database());
+    _sentRecords.forgetAll(database());
     QTimer::singleShot(QueuedStepDelayMs, this, &XAPrivateCloudSyncController::_clearSyncBacklogCompleted);
 }
 

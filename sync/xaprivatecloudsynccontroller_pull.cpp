@@ -188,6 +188,7 @@ void XAPrivateCloudSyncController::endPull()
 {
     emit cloudSyncCompleted();
     emit reloadAfterSyncCompleted();
+    _sentRecords.forgetExpired(database());
     // What waits here goes out now, merged with what came in.
     pushIfBacklogPending();
     if (_pullInFlight.isEmpty())

@@ -50,6 +50,8 @@ void XAPrivateCloudSyncController::dispatchSyncRequests(const QList<RecordChange
         return;
     // Only for an account: without one, a login sends every record whole.
     _changedFields.note(database(), changes);
+    for (const RecordChange &change : changes)
+        _sentRecords.noteLocalChange(database(), change.table, change.uid);
     // One pass takes the cloud's changes, then the whole backlog, row after row.
     schedulePass();
 }
@@ -119,7 +121,63 @@ void XAPrivateCloudSyncController::dispatchProcessNextPushRequest()
         finishPushStep(ChainedStepDelayMs);
         return;
     }
+    _pushCloudRecord.clear();
+    _pushSentRecord.clear();
+    if (readCloudRecordBeforePush())
+        return;
     transferRecordFromTableToCloud(_pushRow.tablename, _pushRow.uid, _pushRow.action, script);
+}
+
+bool XAPrivateCloudSyncController::readCloudRecordBeforePush()
+{
+    // Only a change of named columns merges with the cloud's record; any
+    // other sends the local record whole. A record gone here is not brought
+    // back by the read.
+    if (_pushRow.action != Update || !verifySyncConnection() || !isUIDOnTable(_pushRow.uid, _pushRow.tablename))
+        return false;
+    const CloudChangedFields::Pending pending = _changedFields.pendingOf(database(), _pushRow.tablename, _pushRow.uid);
+    if (pending.all || pending.isEmpty())
+        return false;
+    postScript(_pushReadManager, QStringLiteral("/readupdate.php"),
+               {{QStringLiteral("TABLE"), _pushRow.tablename},
+                {QStringLiteral("UID"), _pushRow.uid},
+                {QStringLiteral("VERSION"), QStringLiteral("4")}});
+    return true;
+}
+
+void XAPrivateCloudSyncController::replyPushRecordReadFinished(QNetworkReply *pReply)
+{
+    if (!pReply)
+        return;
+    if (endedWithNetworkError(pReply)) {
+        // The row stays at the head, as after a failed send.
+        endPushChain();
+        endSendingWaitingChanges(false);
+        return;
+    }
+    const QVariantMap reply = decodeReply(pReply);
+    finishReply(pReply);
+    const QString &table = _pushRow.tablename;
+    const QString &uid = _pushRow.uid;
+    // A record the cloud does not give (refused, not there, another owner's)
+    // leaves the row to go out as it is.
+    if (replySucceeded(reply) && reply.value(QStringLiteral("ACTION")).toString() == Update
+        && reply.value(QStringLiteral("ACTIONTABLE")).toString() == table) {
+        for (const QVariant &record : reply.value(QStringLiteral("record")).toList()) {
+            if (record.toMap().value(QStringLiteral("uid")).toString() == uid)
+                _pushCloudRecord = record.toMap();
+        }
+    }
+    if (!_pushCloudRecord.isEmpty() && isUIDOnTable(uid, table)) {
+        processInsertOrUpdateOnTable(table, _pushCloudRecord);
+        // The cloud's record refused the change (its task is in the Trash there).
+        if (!hasBacklogRows(table, uid)) {
+            _pushCloudRecord.clear();
+            finishPushStep(ChainedStepDelayMs);
+            return;
+        }
+    }
+    transferRecordFromTableToCloud(table, uid, _pushRow.action, pushScriptFor(table, _pushRow.action));
 }
 
 bool XAPrivateCloudSyncController::transferRecordFromTableToCloud(const QString &table, const QString &uid,
@@ -143,6 +201,11 @@ bool XAPrivateCloudSyncController::transferRecordFromTableToCloud(const QString 
             return true;
         case RecordRead::Found:
             body = Json::encode(record);
+            if (!_pushCloudRecord.isEmpty()) {
+                // What the cloud holds after this send, as its JSON carries it.
+                _pushSentRecord = Json::rawdecode(body.toUtf8());
+                _pushSentColumns = _changedFields.pendingOf(database(), table, uid).columns;
+            }
             // The row under way is covered even when the newest id cannot be read.
             _pushCoveredId = qMax(
                 _pushRow.id,
@@ -219,10 +282,28 @@ void XAPrivateCloudSyncController::replyAccessCloudRequestFinished(QNetworkReply
         return;
     }
     _pushRejections.remove(_pushRow.id);
-    removeConfirmedBacklogRows(reply.value(QStringLiteral("action")).toString(),
-                               reply.value(QStringLiteral("table")).toString(),
-                               reply.value(QStringLiteral("uid")).toString());
+    const QString action = reply.value(QStringLiteral("action")).toString();
+    const QString table = reply.value(QStringLiteral("table")).toString();
+    const QString uid = reply.value(QStringLiteral("uid")).toString();
+    rememberSentRecord(action, table, uid);
+    removeConfirmedBacklogRows(action, table, uid);
     finishPushStep(ChainedStepDelayMs);
+}
+
+void XAPrivateCloudSyncController::rememberSentRecord(const QString &action, const QString &table,
+                                                      const QString &uid)
+{
+    if (action == Delete) {
+        _sentRecords.forget(database(), table, uid);
+    } else if (table == _pushRow.tablename && uid == _pushRow.uid) {
+        // Without the cloud's record read before it, nothing of a send is watched.
+        if (_pushSentRecord.isEmpty() || action != Update)
+            _sentRecords.remember(database(), table, uid, {}, {}, {});
+        else
+            _sentRecords.remember(database(), table, uid, _pushSentRecord, _pushCloudRecord, _pushSentColumns);
+    }
+    _pushSentRecord.clear();
+    _pushCloudRecord.clear();
 }
 
 // A refused row is tried again a few times, then set aside until the next

@@ -4,9 +4,11 @@
 #include "xaprivatecloudsynccontroller.h"
 
 #include "dbschema.h"
+#include "guardedwrite.h"
 #include "itemname.h"
 #include "logging.h"
 #include "sqlrunner.h"
+#include "stalewrites.h"
 #include "xahelper.h"
 
 #include <QUrl>
@@ -21,6 +23,8 @@ const QStringList &dateColumns()
     };
     return columns;
 }
+
+const QString DeletedFlag = QStringLiteral("deleted_flag");
 } // namespace
 
 XAPrivateCloudSyncController::RecordRead XAPrivateCloudSyncController::readRecord(const QString &table,
@@ -59,6 +63,66 @@ CloudChangedFields::Pending XAPrivateCloudSyncController::localChangesOf(const Q
     if (pending.isEmpty())
         pending.all = true;
     return pending;
+}
+
+XAPrivateCloudSyncController::PullMerge XAPrivateCloudSyncController::mergeOnPull(const QString &table,
+                                                                                  const QString &uid,
+                                                                                  const QVariantMap &record)
+{
+    PullMerge merge;
+    merge.kept = localChangesOf(table, uid);
+    merge.reading = _sentRecords.read(database(), table, uid, record);
+    if (changeMeetsTrash(table, uid, record, merge.kept, merge.reading)) {
+        merge.trashedElsewhere = true;
+        merge.kept = {};
+        return merge;
+    }
+    // A task moved to the Trash here goes back whole: what another device
+    // changed in it without seeing the move is not kept.
+    merge.sendAgainWhole = merge.reading.undone.contains(DeletedFlag);
+    if (merge.sendAgainWhole)
+        merge.kept.all = true;
+    else
+        merge.kept.columns.unite(merge.reading.undone);
+    return merge;
+}
+
+void XAPrivateCloudSyncController::finishPullMerge(const QString &table, const QString &uid, const QVariantMap &record,
+                                                   const PullMerge &merge)
+{
+    if (merge.trashedElsewhere || !merge.reading.replaced.isEmpty())
+        _sentRecords.forget(database(), table, uid);
+    if (merge.trashedElsewhere) {
+        qCInfo(lcSync) << "PULL: a change made here to a task moved to the Trash elsewhere is not kept";
+        dropBacklogRowsOfRecord(table, uid);
+        // Told as a write over a task moved to the Trash elsewhere is.
+        StaleWrites::announce(record.value(QStringLiteral("name")).toString(), GuardedWrite::Outcome::Trashed);
+        return;
+    }
+    if (merge.reading.undone.isEmpty())
+        return;
+    qCDebug(lcSync) << "PULL: a change sent from here came back undone; it is sent again" << table
+                    << merge.reading.undone;
+    dispatchSyncRequests({{QStringLiteral("UPDATE"), table, uid,
+                           merge.sendAgainWhole ? QStringList() : merge.reading.undone.values()}});
+    _sentRecords.markResent(database(), table, uid);
+}
+
+bool XAPrivateCloudSyncController::changeMeetsTrash(const QString &table, const QString &uid,
+                                                    const QVariantMap &record, const CloudChangedFields::Pending &kept,
+                                                    const CloudSentRecords::Reading &reading) const
+{
+    if (table != QLatin1String("aiitems") || kept.all || !record.contains(DeletedFlag)
+        || GuardedWrite::isLive(record.value(DeletedFlag)))
+        return false;
+    // The changes made here that the cloud's record does not hold.
+    QSet<QString> mine = kept.columns;
+    mine.unite(reading.replaced);
+    // A change made to the task in the Trash here, or the move itself, stays.
+    if (mine.isEmpty() || mine.contains(DeletedFlag))
+        return false;
+    return GuardedWrite::isLive(
+        SqlRunner::value(database(), SqlStatement(QStringLiteral("select deleted_flag from aiitems where uid = ?"), {uid})));
 }
 
 bool XAPrivateCloudSyncController::isUIDOnTable(const QString &uid, const QString &table) const
@@ -119,10 +183,18 @@ QString XAPrivateCloudSyncController::processInsertOrUpdateOnTable(const QString
 
     const bool update = isUIDOnTable(uid, table);
     // What this device changed and has not sent yet stays; the rest is the cloud's.
-    const CloudChangedFields::Pending local = update ? localChangesOf(table, uid) : CloudChangedFields::Pending();
+    const PullMerge merge = update ? mergeOnPull(table, uid, record) : PullMerge();
+    const CloudChangedFields::Pending &local = merge.kept;
+    // What the merge does beyond the record's columns follows the write.
+    const auto commit = [&] {
+        if (!transaction.commit())
+            return false;
+        finishPullMerge(table, uid, record, merge);
+        return true;
+    };
     if (local.all) {
         qCDebug(lcSync) << "PULL KEPT THE LOCAL RECORD: its changes here are not sent yet" << table;
-        return transaction.commit() ? uid : QString();
+        return commit() ? uid : QString();
     }
     int keptColumns = 0;
     QStringList columns;
@@ -169,7 +241,7 @@ QString XAPrivateCloudSyncController::processInsertOrUpdateOnTable(const QString
     if (keptColumns > 0)
         qCDebug(lcSync) << "PULL MERGED: kept" << keptColumns << "column(s) changed here in" << table;
     if (columns.isEmpty())
-        return keptColumns > 0 && transaction.commit() ? uid : QString();
+        return keptColumns > 0 && commit() ? uid : QString();
 
     bool written = false;
     if (update) {
@@ -189,7 +261,7 @@ QString XAPrivateCloudSyncController::processInsertOrUpdateOnTable(const QString
                                                            values));
     }
     // A record that was not written is not applied: its entry stays unresolved.
-    if (!written || !transaction.commit())
+    if (!written || !commit())
         return QString();
     return uid;
 }

@@ -6,6 +6,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QToolTip>
 
 namespace {
@@ -139,9 +140,62 @@ private slots:
         m_journey->picture(QStringLiteral("cloud-unreachable-pop-over"));
     }
 
+    // Another device moved the task to the Trash in the cloud; this one's
+    // list does not know yet when the user renames it. The rename is not
+    // written into the task in the Trash, and the user is told.
+    void aRenameOfATaskTrashedElsewhereIsTold()
+    {
+        m_server = std::make_unique<TestCloudServer>(true);
+        QVERIFY(m_server->start());
+        m_server->addAccount(Token, Member);
+        Journey::markReturningUser();
+        CloudTest::configureClient(*m_server, Token, Member);
+        STEP(m_journey->start());
+        const QString title = QStringLiteral("Call the plumber");
+        THEN(addTaskWithButton(title));
+        const QString uid = m_journey->screen().task(title).uid;
+        QVERIFY(!uid.isEmpty());
+        SEEN(m_server->record(QStringLiteral("aiitems"), uid).value(QStringLiteral("name")).toString() == title
+             && SyncRows::dispatch().isEmpty());
+
+        // The cloud's change list does not show the other device's move yet.
+        m_server->answerScript(QStringLiteral("/updatecheck.php"),
+                               R"({"success": true, "updates": 0, "sharedupdates": 0})");
+        QVariantMap trashed = m_server->record(QStringLiteral("aiitems"), uid);
+        trashed.insert(QStringLiteral("deleted_flag"), 1);
+        trashed.insert(QStringLiteral("deleted_dt"), QStringLiteral("2024-06-01 09:00:00 +0000"));
+        m_server->addChange(QStringLiteral("aiitems"), uid, QStringLiteral("UPDATE"), QStringLiteral("DESKTOP/other"),
+                            trashed);
+
+        QString told;
+        answerDialog(m_dialogAnswer, QStringLiteral("Moved to the Trash Elsewhere"), QStringLiteral("OK"), &m_answered,
+                     [&] {
+                         const QString text = QStringLiteral("\"%1\" was moved to the Trash elsewhere after this list "
+                                                             "showed it. Your change was not saved; the list now "
+                                                             "shows what is stored.")
+                                                  .arg(title);
+                         told = m_journey->windowShowing(text) ? text : QString();
+                         m_journey->screenPicture(QStringLiteral("cloud-trashed-elsewhere"));
+                     });
+        for (const char *keys : {"Home", "F2", "ctrl+a"})
+            STEP(m_journey->press(QString::fromLatin1(keys)));
+        STEP(m_journey->type(QStringLiteral("Call the plumber at noon")));
+        STEP(m_journey->press(QStringLiteral("Return")));
+        SEEN(m_answered.size() == 1);
+        QVERIFY2(!told.isEmpty(), "the message does not name the task");
+        SEEN(!m_journey->screen().task(title).isShown());
+        QVERIFY(SyncRows::dispatch().isEmpty());
+        QCOMPARE(m_journey->rows().task(uid).name, title);
+        QVERIFY(m_journey->rows().task(uid).isDeleted());
+        QCOMPARE(m_server->record(QStringLiteral("aiitems"), uid).value(QStringLiteral("name")).toString(), title);
+        QCOMPARE(m_server->record(QStringLiteral("aiitems"), uid).value(QStringLiteral("deleted_flag")).toInt(), 1);
+    }
+
 private:
     InMemorySecretStore m_secrets;
     std::unique_ptr<TestCloudServer> m_server;
+    QTimer m_dialogAnswer;
+    QStringList m_answered;
 };
 
 JOURNEY_MAIN(TestCloudBarJourneys)

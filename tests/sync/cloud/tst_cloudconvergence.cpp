@@ -1,13 +1,18 @@
 #include "actionmodel.h"
+#include "clock.h"
 #include "cloudtestsupport.h"
 #include "dbhandler.h"
 #include "preferencestore.h"
 #include "sqlrunner.h"
+#include "stalewrites.h"
 #include "testcloudserver.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSettings>
+#include <QSignalSpy>
 
 #include <algorithm>
 
@@ -22,12 +27,12 @@ struct Client
 };
 
 // What a user does to the shared task on one device, through the task model.
-enum class Edit { Complete, Rename, Note, DueDate, Trash };
+enum class Edit { Complete, Rename, Note, DueDate, Trash, Flag };
 
 const QString TaskUID = QStringLiteral("t-shared");
 // The columns the edits write, compared on both devices and the server.
-const QStringList EditedColumns = {QStringLiteral("name"), QStringLiteral("completed_dt"), QStringLiteral("comment"),
-                                   QStringLiteral("end_dt"), QStringLiteral("deleted_flag")};
+const QStringList EditedColumns = {QStringLiteral("name"),   QStringLiteral("completed_dt"), QStringLiteral("comment"),
+                                   QStringLiteral("end_dt"), QStringLiteral("deleted_flag"), QStringLiteral("flagged")};
 
 // The column an edit writes and the value it leaves there on that device.
 QPair<QString, QString> expectedOf(Edit edit, const QString &device)
@@ -45,6 +50,8 @@ QPair<QString, QString> expectedOf(Edit edit, const QString &device)
                                                                       : QStringLiteral("2024-07-02 17:00:00 +0000")};
     case Edit::Trash:
         return {QStringLiteral("deleted_flag"), QStringLiteral("1")};
+    case Edit::Flag:
+        return {QStringLiteral("flagged"), QStringLiteral("1")};
     }
     return {};
 }
@@ -65,6 +72,8 @@ bool applyEdit(ActionModel *model, Edit edit, const QString &device)
     case Edit::Trash:
         model->checkAndMarkAsDeleted(TaskUID);
         return true;
+    case Edit::Flag:
+        return model->setFlagForUID(TaskUID, true);
     }
     return false;
 }
@@ -88,6 +97,10 @@ private slots:
     void twoClientsConverge();
     void fieldsChangedOnTwoDevicesBothStay_data();
     void fieldsChangedOnTwoDevicesBothStay();
+    void interleavedSendsKeepEveryChange_data();
+    void interleavedSendsKeepEveryChange();
+    void clicksInTheSameSecondAreNeverLost();
+    void aSendIsWatchedForAnHour();
 
 private:
     // A fresh cloud that knows the devices' accounts.
@@ -98,6 +111,18 @@ private:
     // Passes until the backlog is sent and nothing of the other devices is left to pull.
     bool syncUntilSettled(const Client &client);
     QStringList storedEditedColumns();
+    static QVariantMap storedTask();
+    // The cloud and both devices hold the task; then each changes it while offline.
+    bool editOffline(Client *a, Client *b, const QString &backend, Edit onA, Edit onB);
+    // The first sends, then the second, neither having pulled the other's
+    // change; readsCrossed: the second's read of the record before its send
+    // was answered before the first's send arrived.
+    bool sendInterleaved(Client *first, Client *second, const QString &backend, bool readsCrossed);
+    // Each device pulls and sends until nothing is left, twice over; the
+    // fields each ends with, and the devices whose user was told of a change
+    // not kept.
+    bool settle(Client *a, Client *b, const QString &backend, QStringList *onA, QStringList *onB, QStringList *toldOn);
+    void compareEverywhere(const QHash<QString, QString> &expected, const QStringList &onA, const QStringList &onB);
 
     std::unique_ptr<TestCloudServer> m_server;
     std::unique_ptr<XAPrivateCloudSyncController> m_controller;
@@ -237,6 +262,8 @@ void TestCloudConvergence::fieldsChangedOnTwoDevicesBothStay_data()
     QTest::addColumn<Edit>("onA");
     QTest::addColumn<Edit>("onB");
     QTest::addColumn<bool>("aSendsFirst");
+    // The device whose change is not kept and which is told so.
+    QTest::addColumn<QString>("refused");
     const QList<std::tuple<const char *, Edit, Edit>> pairs = {
         {"completion x name", Edit::Complete, Edit::Rename},
         {"name x note", Edit::Rename, Edit::Note},
@@ -247,13 +274,16 @@ void TestCloudConvergence::fieldsChangedOnTwoDevicesBothStay_data()
     const QString sqlite = QString::fromLatin1(TestDatabase::SQLite);
     for (const auto &pair : pairs) {
         for (const bool aFirst : {true, false}) {
+            // A rename of a task that reached the Trash in the cloud first is not kept.
+            const bool renameMeetsTrash = std::get<1>(pair) == Edit::Trash && aFirst;
             QTest::addRow("%s, %s sends first", std::get<0>(pair), aFirst ? "A" : "B")
-                << sqlite << std::get<1>(pair) << std::get<2>(pair) << aFirst;
+                << sqlite << std::get<1>(pair) << std::get<2>(pair) << aFirst
+                << QString(renameMeetsTrash ? "B" : "");
         }
     }
     // The changed columns are kept in the database: once on the server too.
     QTest::newRow("postgresql: completion x name, B sends first")
-        << QString::fromLatin1(TestDatabase::PostgreSQL) << Edit::Complete << Edit::Rename << false;
+        << QString::fromLatin1(TestDatabase::PostgreSQL) << Edit::Complete << Edit::Rename << false << QString();
 }
 
 // A made a task that B has pulled. Each changes one field while offline,
@@ -266,60 +296,261 @@ void TestCloudConvergence::fieldsChangedOnTwoDevicesBothStay()
     QFETCH(Edit, onA);
     QFETCH(Edit, onB);
     QFETCH(bool, aSendsFirst);
+    QFETCH(QString, refused);
     QUORVANE_REQUIRE_BACKEND(backend);
     Client a{QString(), QStringLiteral("token-a"), QStringLiteral("DESKTOP/a"), 0};
     Client b{QString(), QStringLiteral("token-b"), QStringLiteral("DESKTOP/b"), 0};
     QVERIFY(startServerFor({&a, &b}));
-
-    // Both hold the task as the cloud has it: A made it, B pulled it.
-    const QVariantMap task{{"uid", TaskUID}, {"name", "Water the plants"}, {"aiprojects_uid", "GLOBAL INBOX"},
-                           {"priority", 1}};
-    a.lastSyncId = b.lastSyncId = m_server->addChange("aiitems", TaskUID, "INSERT", a.accessUID, task);
-
-    // Each edits while it cannot reach the cloud.
-    m_online = false;
-    for (Client *device : {&a, &b}) {
-        QVERIFY(switchTo(device, backend));
-        QVERIFY(CloudTest::insertRow("aiitems", task));
-        const auto model = CloudTest::inboxModel(m_controller.get());
-        QVERIFY(applyEdit(model.get(), device == &a ? onA : onB, device == &a ? "A" : "B"));
-        QVERIFY(!CloudTest::dispatchRows().isEmpty());
-        leave(device);
-    }
-    m_online = true;
+    QVERIFY(editOffline(&a, &b, backend, onA, onB));
+    QSignalSpy told(&StaleWrites::instance(), &StaleWrites::writeRefused);
 
     // Then each syncs in turn; the second ends with both changes, and so does
     // the first after it has pulled them.
     Client *first = aSendsFirst ? &a : &b;
     Client *second = aSendsFirst ? &b : &a;
     QHash<Client *, QStringList> devices;
+    QStringList toldOn;
     for (Client *device : {first, second, first}) {
         QVERIFY(switchTo(device, backend));
         QVERIFY2(syncUntilSettled(*device), qPrintable(m_server->requestPaths().join(QStringLiteral(", "))));
         devices.insert(device, storedEditedColumns());
+        if (!told.isEmpty())
+            toldOn << (device == &a ? QStringLiteral("A") : QStringLiteral("B"));
+        told.clear();
         leave(device);
     }
+    QCOMPARE(toldOn.join(QLatin1Char(',')), refused);
 
     // What each field must hold: each device's own change, the one sent last
     // where both changed the same field.
     QHash<QString, QString> expected;
     const QPair<QString, QString> firstChange = expectedOf(aSendsFirst ? onA : onB, aSendsFirst ? "A" : "B");
     const QPair<QString, QString> secondChange = expectedOf(aSendsFirst ? onB : onA, aSendsFirst ? "B" : "A");
+    const QString secondDevice = aSendsFirst ? QStringLiteral("B") : QStringLiteral("A");
     expected.insert(firstChange.first, firstChange.second);
-    expected.insert(secondChange.first, secondChange.second);
+    expected.insert(secondChange.first, refused == secondDevice ? storedTask().value(secondChange.first).toString()
+                                                                : secondChange.second);
+    compareEverywhere(expected, devices.value(&a), devices.value(&b));
+}
 
+QVariantMap TestCloudConvergence::storedTask()
+{
+    return {{"uid", TaskUID}, {"name", "Water the plants"}, {"aiprojects_uid", "GLOBAL INBOX"}, {"priority", 1}};
+}
+
+bool TestCloudConvergence::editOffline(Client *a, Client *b, const QString &backend, Edit onA, Edit onB)
+{
+    // Both hold the task as the cloud has it: A made it, B pulled it.
+    a->lastSyncId = b->lastSyncId = m_server->addChange("aiitems", TaskUID, "INSERT", a->accessUID, storedTask());
+    m_online = false;
+    for (Client *device : {a, b}) {
+        if (!switchTo(device, backend) || !CloudTest::insertRow("aiitems", storedTask()))
+            return false;
+        const auto model = CloudTest::inboxModel(m_controller.get());
+        const bool edited = applyEdit(model.get(), device == a ? onA : onB, device == a ? "A" : "B");
+        const bool queued = !CloudTest::dispatchRows().isEmpty();
+        leave(device);
+        if (!edited || !queued)
+            return false;
+    }
+    m_online = true;
+    return true;
+}
+
+void TestCloudConvergence::compareEverywhere(const QHash<QString, QString> &expected, const QStringList &onA,
+                                             const QStringList &onB)
+{
     const QVariantMap record = m_server->record(QStringLiteral("aiitems"), TaskUID);
     QStringList onServer;
     for (const QString &column : EditedColumns)
         onServer << textOf(record.value(column));
     for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {
         const int column = EditedColumns.indexOf(it.key());
-        QCOMPARE(devices.value(&a).at(column), it.value());
-        QCOMPARE(devices.value(&b).at(column), it.value());
+        QCOMPARE(onA.at(column), it.value());
+        QCOMPARE(onB.at(column), it.value());
         QCOMPARE(onServer.at(column), it.value());
     }
-    QCOMPARE(devices.value(&b), devices.value(&a));
-    QCOMPARE(onServer, devices.value(&a));
+    QCOMPARE(onB, onA);
+    QCOMPARE(onServer, onA);
+}
+
+bool TestCloudConvergence::sendInterleaved(Client *first, Client *second, const QString &backend, bool readsCrossed)
+{
+    // Neither learns of the other's send: their change lists were read before either went out.
+    m_server->answerScript(QStringLiteral("/updatecheck.php"),
+                           R"({"success": true, "updates": 0, "sharedupdates": 0})");
+    const QVariantMap before = m_server->record(QStringLiteral("aiitems"), TaskUID);
+    bool sent = true;
+    for (Client *device : {first, second}) {
+        if (device == second && readsCrossed) {
+            // The second's read of the record was answered before the first's send arrived.
+            const QVariantMap reply{{"success", true}, {"ACTION", "UPDATE"}, {"ACTIONTABLE", "aiitems"},
+                                    {"ACTIONUID", TaskUID}, {"record", QVariantList{before}}};
+            m_server->answerScript(QStringLiteral("/readupdate.php"),
+                                   QJsonDocument(QJsonObject::fromVariantMap(reply)).toJson());
+        }
+        sent = switchTo(device, backend)
+               && QTest::qWaitFor([] { return CloudTest::dispatchRows().isEmpty(); }, 10000) && sent;
+        leave(device);
+    }
+    m_server->clearFailures();
+    return sent;
+}
+
+bool TestCloudConvergence::settle(Client *a, Client *b, const QString &backend, QStringList *onA, QStringList *onB,
+                                  QStringList *toldOn)
+{
+    QSignalSpy told(&StaleWrites::instance(), &StaleWrites::writeRefused);
+    // A change sent again goes out in one round and comes in at the next.
+    for (int round = 0; round < 2; ++round) {
+        for (Client *device : {a, b}) {
+            if (!switchTo(device, backend))
+                return false;
+            const bool settled = syncUntilSettled(*device);
+            *(device == a ? onA : onB) = storedEditedColumns();
+            if (!told.isEmpty())
+                *toldOn << (device == a ? QStringLiteral("A") : QStringLiteral("B"));
+            told.clear();
+            leave(device);
+            if (!settled)
+                return false;
+        }
+    }
+    toldOn->removeDuplicates();
+    return true;
+}
+
+void TestCloudConvergence::interleavedSendsKeepEveryChange_data()
+{
+    QTest::addColumn<Edit>("onA");
+    QTest::addColumn<Edit>("onB");
+    QTest::addColumn<bool>("readsCrossed");
+    // The values each field ends with, on both devices and the server.
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<QString>("told");
+    const QString completed = expectedOf(Edit::Complete, "A").second;
+    for (const bool crossed : {false, true}) {
+        const char *order = crossed ? "reads crossed" : "interleaved";
+        QTest::addRow("completion x flag, %s", order)
+            << Edit::Complete << Edit::Flag << crossed << QStringList{"completed_dt", completed, "flagged", "1"}
+            << QString();
+        QTest::addRow("completion x name, %s", order)
+            << Edit::Complete << Edit::Rename << crossed
+            << QStringList{"completed_dt", completed, "name", "Renamed on B"} << QString();
+        // The same field: the change that reached the cloud last.
+        QTest::addRow("name x name, %s", order)
+            << Edit::Rename << Edit::Rename << crossed << QStringList{"name", "Renamed on B"} << QString();
+        // The rename met a task in the Trash: it is not kept, and its device is told.
+        QTest::addRow("delete x rename, %s", order)
+            << Edit::Trash << Edit::Rename << crossed << QStringList{"deleted_flag", "1", "name", "Water the plants"}
+            << QStringLiteral("B");
+    }
+}
+
+// A and B each change the task within the same second: A pulls, B pulls, A
+// sends, B sends, then both pull. B's send carries the fields it did not
+// change as the cloud holds them when it reads the record before sending;
+// with the reads crossed (B's read answered before A's send arrived) B sends
+// A's field back unchanged, and A, reading that, sends its change again.
+void TestCloudConvergence::interleavedSendsKeepEveryChange()
+{
+    QFETCH(Edit, onA);
+    QFETCH(Edit, onB);
+    QFETCH(bool, readsCrossed);
+    QFETCH(QStringList, kept);
+    QFETCH(QString, told);
+    const QString backend = QString::fromLatin1(TestDatabase::SQLite);
+    Client a{QString(), QStringLiteral("token-a"), QStringLiteral("DESKTOP/a"), 0};
+    Client b{QString(), QStringLiteral("token-b"), QStringLiteral("DESKTOP/b"), 0};
+    QVERIFY(startServerFor({&a, &b}));
+    QVERIFY(editOffline(&a, &b, backend, onA, onB));
+    QSignalSpy toldDuringSends(&StaleWrites::instance(), &StaleWrites::writeRefused);
+    QVERIFY(sendInterleaved(&a, &b, backend, readsCrossed));
+    QStringList toldOn;
+    if (!toldDuringSends.isEmpty())
+        toldOn << QStringLiteral("B");
+    QStringList inA;
+    QStringList inB;
+    QVERIFY2(settle(&a, &b, backend, &inA, &inB, &toldOn), qPrintable(m_server->requestPaths().join(", ")));
+    toldOn.removeDuplicates();
+    QCOMPARE(toldOn.join(QLatin1Char(',')), told);
+    QHash<QString, QString> expected;
+    for (int i = 0; i + 1 < kept.size(); i += 2)
+        expected.insert(kept.at(i), kept.at(i + 1));
+    compareEverywhere(expected, inA, inB);
+}
+
+// Twenty times, the owner ticks or unticks the task and the member flags or
+// unflags it in the same second, in either order and with the reads crossed
+// or not: neither click is lost anywhere.
+void TestCloudConvergence::clicksInTheSameSecondAreNeverLost()
+{
+    const QString backend = QString::fromLatin1(TestDatabase::SQLite);
+    Client a{QString(), QStringLiteral("token-a"), QStringLiteral("DESKTOP/a"), 0};
+    Client b{QString(), QStringLiteral("token-b"), QStringLiteral("DESKTOP/b"), 0};
+    QVERIFY(startServerFor({&a, &b}));
+    QVERIFY(editOffline(&a, &b, backend, Edit::Note, Edit::Note));
+    QStringList onA;
+    QStringList onB;
+    QStringList toldOn;
+    QVERIFY(settle(&a, &b, backend, &onA, &onB, &toldOn));
+
+    const QString completed = expectedOf(Edit::Complete, "A").second;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        // Each click changes its field: the tick and the flag go on, then off.
+        const bool tick = attempt % 2 == 0;
+        const bool flag = tick;
+        m_online = false;
+        for (Client *device : {&a, &b}) {
+            QVERIFY(switchTo(device, backend));
+            const auto model = CloudTest::inboxModel(m_controller.get());
+            if (device == &a) {
+                if (tick)
+                    model->completeItem(TaskUID, completed);
+                else
+                    model->uncompleteItem(TaskUID);
+            } else {
+                QVERIFY(model->setFlagForUID(TaskUID, flag));
+            }
+            leave(device);
+        }
+        m_online = true;
+        const bool aFirst = attempt % 3 != 0;
+        QVERIFY(sendInterleaved(aFirst ? &a : &b, aFirst ? &b : &a, backend, attempt % 5 < 3));
+        QVERIFY(settle(&a, &b, backend, &onA, &onB, &toldOn));
+        QVERIFY(toldOn.isEmpty());
+        compareEverywhere({{"completed_dt", tick ? completed : QString()}, {"flagged", flag ? "1" : "0"}}, onA, onB);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QStringLiteral("lost a click in attempt %1").arg(attempt + 1)));
+    }
+}
+
+// An hour after A's send, a field another device sets back to its old value
+// is that device's change: A takes it, and keeps nothing of its send.
+void TestCloudConvergence::aSendIsWatchedForAnHour()
+{
+    const QString backend = QString::fromLatin1(TestDatabase::SQLite);
+    Client a{QString(), QStringLiteral("token-a"), QStringLiteral("DESKTOP/a"), 0};
+    Client b{QString(), QStringLiteral("token-b"), QStringLiteral("DESKTOP/b"), 0};
+    QVERIFY(startServerFor({&a, &b}));
+    QVERIFY(editOffline(&a, &b, backend, Edit::Complete, Edit::Flag));
+    ShiftedClock clock;
+    Clock::install(&clock);
+    const auto restoreClock = qScopeGuard([] { Clock::install(nullptr); });
+    QVERIFY(sendInterleaved(&a, &b, backend, true));
+    clock.setNow(QDateTime::currentDateTime().addSecs(3601 + 60));
+    QStringList onA;
+    QStringList onB;
+    QStringList toldOn;
+    QVERIFY(settle(&a, &b, backend, &onA, &onB, &toldOn));
+    compareEverywhere({{"completed_dt", QString()}, {"flagged", "1"}}, onA, onB);
+    QVERIFY(switchTo(&a, backend));
+    const int watched = SqlRunner::value(TestDatabase::master(),
+                                         SqlStatement(QStringLiteral("select count(*) from aiconfig where ckey like ?"),
+                                                      {QStringLiteral("cloud.sentfields.%")}))
+                            .toInt();
+    leave(&a);
+    QCOMPARE(watched, 0);
 }
 
 QUORVANE_TEST_MAIN(TestCloudConvergence)

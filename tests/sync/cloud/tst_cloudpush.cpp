@@ -39,6 +39,8 @@ private slots:
     void readErrorKeepsRow();
     void changeQueuedDuringPushWaits();
     void changeOfTheRecordDuringItsPushIsSentAfterIt();
+    void updateTakesTheCloudsOtherColumns_data();
+    void updateTakesTheCloudsOtherColumns();
 
 private:
     void startClient(bool withRecordOfTask = true);
@@ -358,6 +360,67 @@ void TestCloudPush::changeOfTheRecordDuringItsPushIsSentAfterIt()
              QStringLiteral("O'Brien's task"));
     QCOMPARE(CloudTest::parseJson(requests.at(1).body).value(QStringLiteral("name")).toString(),
              QStringLiteral("Renamed"));
+}
+
+void TestCloudPush::updateTakesTheCloudsOtherColumns_data()
+{
+    QTest::addColumn<int>("readFailure"); // -1: the read is answered
+    QTest::addColumn<bool>("storedHere");
+    QTest::addColumn<bool>("sent");
+    QTest::addColumn<QString>("nameSent");
+    QTest::addColumn<QString>("nameHere"); // empty: no such task here
+    const QString local = QStringLiteral("O'Brien's task");
+    const QString cloud = QStringLiteral("Renamed elsewhere");
+    QTest::newRow("the cloud's record") << -1 << true << true << cloud << cloud;
+    QTest::newRow("no reply: the row waits") << int(TestCloudServer::Failure::NoReply) << true << false << QString()
+                                              << local;
+    QTest::newRow("refused: the row goes out as it is")
+        << int(TestCloudServer::Failure::SuccessFalse) << true << true << local << local;
+    // The task was removed here after its change: the cloud's copy is not brought back.
+    QTest::newRow("removed here") << -1 << false << false << QString() << QString();
+}
+
+// A change of one column reads the cloud's record before it goes out: the
+// columns not changed here go out, and stay here, as the cloud holds them.
+void TestCloudPush::updateTakesTheCloudsOtherColumns()
+{
+    QFETCH(int, readFailure);
+    QFETCH(bool, storedHere);
+    QFETCH(bool, sent);
+    QFETCH(QString, nameSent);
+    QFETCH(QString, nameHere);
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    startClient(storedHere);
+    // Listed as this device's own, so that no pull brings it in.
+    m_server->addChange(QStringLiteral("aiitems"), QStringLiteral("t-1"), QStringLiteral("INSERT"), Member,
+                        {{"uid", "t-1"}, {"name", "Renamed elsewhere"}, {"priority", 2}});
+    if (readFailure >= 0)
+        m_server->failScript(QStringLiteral("/readupdate.php"), TestCloudServer::Failure(readFailure));
+    QSignalSpy failed(m_controller.get(), &XAPrivateCloudSyncController::cloudSyncFailed);
+    if (storedHere) {
+        QVERIFY(SqlRunner::exec(TestDatabase::master(),
+                                SqlStatement(QStringLiteral("update aiitems set priority = 3 where uid = 't-1'"))));
+    }
+    m_controller->dispatchSyncRequests({{QStringLiteral("UPDATE"), QStringLiteral("aiitems"), QStringLiteral("t-1"),
+                                         {QStringLiteral("priority")}}});
+    m_controller->dispatchProcessNextPushRequest();
+
+    if (readFailure == int(TestCloudServer::Failure::NoReply)) {
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 5000);
+        QCOMPARE(CloudTest::dispatchRows(), QList<QStringList>({{"UPDATE", "aiitems", "t-1"}}));
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(CloudTest::dispatchRows().isEmpty(), 5000);
+    }
+    const QList<TestCloudServer::Request> updates = m_server->requestsTo(QStringLiteral("/task/update.php"));
+    QCOMPARE(updates.size(), sent ? 1 : 0);
+    QCOMPARE(!m_server->requestsTo(QStringLiteral("/readupdate.php")).isEmpty(), storedHere);
+    if (sent) {
+        const QVariantMap body = CloudTest::parseJson(updates.constFirst().body);
+        QCOMPARE(body.value(QStringLiteral("name")).toString(), nameSent);
+        QCOMPARE(body.value(QStringLiteral("priority")).toInt(), 3);
+    }
+    QCOMPARE(CloudTest::columnValue(QStringLiteral("aiitems"), QStringLiteral("t-1"), QStringLiteral("name")).toString(),
+             nameHere);
 }
 
 QUORVANE_TEST_MAIN(TestCloudPush)
