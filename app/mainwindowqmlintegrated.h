@@ -647,6 +647,9 @@ public:
     // The program's one cloud client, also the edition's.
     XAPrivateCloudSyncController *privateCloudSyncController() const { return _privateCloudSyncController; }
     XAPrintManager *printManager() const;
+    // Whether the list shown can be printed; the Project Dashboard cannot,
+    // and the user is told so.
+    bool showsAListToPrint() const;
     AICommentInspector *commentInspectorForUID(const QString &uid) const;
     static AIBonjourRecord bonjourServiceRecord();
 

@@ -215,6 +215,9 @@ void MainWindowQMLIntegrated::goToReviewNextStepsToday()
 
 void MainWindowQMLIntegrated::goToReviewForTask(const QString &)
 {
+    // A reminder's task is found in Next Actions, not among a search's results.
+    if (mapWidget())
+        mapWidget()->endSearch();
     selectLibraryTab(FocusTab);
     goToUID(ReservedUID::ReviewNextSteps);
 }

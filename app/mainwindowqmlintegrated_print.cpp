@@ -5,6 +5,8 @@
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
 #include "applogging.h"
+#include "dialogpresenter.h"
+#include "reserveduids.h"
 #include "xaprintmanager.h"
 
 #include <QPageSetupDialog>
@@ -19,9 +21,25 @@ XAPrintManager *MainWindowQMLIntegrated::printManager() const
     return _printManager.get();
 }
 
-void MainWindowQMLIntegrated::print()
+bool MainWindowQMLIntegrated::showsAListToPrint() const
 {
     if (!_dock || !_printManager || !_dock->actionModel())
+        return false;
+    const QString shown = _dock->currentListUID();
+    if (shown != ReservedUID::ProjectDashboard && shown != ReservedUID::LegacyProjectDashboard)
+        return true;
+    // Its panels are no rows of the list: a printout would be a blank page.
+    DialogPresenter::current()->showMessage(
+        tr("Nothing to Print"),
+        tr("The Project Dashboard shows panels, not a list of tasks. Show a list, such as the Inbox or a project, "
+           "to print it."),
+        tr("Close"));
+    return false;
+}
+
+void MainWindowQMLIntegrated::print()
+{
+    if (!showsAListToPrint())
         return;
     // A copy of the list as it is now; later edits do not reach the printout.
     _printManager->setModel(_dock->actionModel()->cloneForPrint(false));
@@ -30,7 +48,7 @@ void MainWindowQMLIntegrated::print()
 
 void MainWindowQMLIntegrated::printCurrentList(int printLayout, int fontSize, int noteSize, bool noteBlack)
 {
-    if (!_dock || !_printManager || !_dock->actionModel())
+    if (!showsAListToPrint())
         return;
     _printManager->setModel(_dock->actionModel()->cloneForPrint(false));
     _printManager->printCurrentList(printLayout, fontSize, noteSize, noteBlack);

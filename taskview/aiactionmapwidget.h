@@ -492,6 +492,9 @@ public slots:
     }
     void pickerbarCalendarSelectionChanged(const QString &dts) { _filterBar->pickerbarCalendarSelectionChanged(dts); }
     void focusSearchField();
+    // Ends a search the user ran (its text leaves the field), as Escape in the
+    // field does; nothing happens without one.
+    void endSearch();
     void goToPrevInHistory();
     void goToNextInHistory();
     void setProjectJoinedAsManager(bool joinedAsManager);

@@ -109,6 +109,14 @@ void AIActionMapWidget::showEventInCalendar(const QString &itemIdentifier)
     qCDebug(lcTaskView) << "showEventInCalendar" << itemIdentifier;
 }
 
+void AIActionMapWidget::endSearch()
+{
+    const QQuickItem *input = sceneItem(QStringLiteral("searchFieldInput"));
+    QQuickItem *search = sceneItem(QStringLiteral("searchFieldFrame"));
+    if (search && input && !input->property("text").toString().isEmpty())
+        callScene(search, "clearSearch");
+}
+
 void AIActionMapWidget::focusSearchField()
 {
     if (QQuickItem *search = sceneItem(QStringLiteral("searchFieldFrame"))) {

@@ -28,6 +28,10 @@ Rectangle {
     property color pillColorUnlocked: RowParts.rowColors.unlockedPill
     property color pillColorUnlockedHover: RowParts.rowColors.unlockedPillHover
     property int fontRenderType: Text.NativeRendering
+    // The room the pill may take; with less than its subject needs, the
+    // subject ends in an ellipsis. Negative: as wide as its subject.
+    property real maximumWidth: -1
+    readonly property real naturalWidth: pillText.implicitWidth + (pillType === "" ? 14 : 21) * pixelScaleFactor
     readonly property string platformName_: XAGlobalsHandler.platformName
     readonly property real textOffset_: platformName_ === "windows" || platformName_ === "winrt"
                                         ? -1 * pixelScaleFactor : 0
@@ -42,7 +46,7 @@ Rectangle {
     clip: true
     color: pillLocked ? pillColorLocked : pillColorUnlocked
     height: 13 * pixelScaleFactor
-    width: pillText.paintedWidth + (pillType === "" ? 14 : 21) * pixelScaleFactor
+    width: maximumWidth < 0 ? naturalWidth : Math.min(naturalWidth, maximumWidth)
 
     Text {
         id: pillTypeText
@@ -63,13 +67,16 @@ Rectangle {
     Text {
         id: pillText
 
+        objectName: "pillText"
         anchors.left: pill.left
         anchors.leftMargin: (pill.pillType === "" ? 6 : 14) * pill.pixelScaleFactor
         anchors.verticalCenter: pill.verticalCenter
         anchors.verticalCenterOffset: pill.textOffset_
+        width: Math.max(0, pill.width - anchors.leftMargin - (pill.pillType === "" ? 8 : 7) * pill.pixelScaleFactor)
         font: pill.layoutFont
         renderType: pill.fontRenderType
         textFormat: Text.PlainText
+        elide: Text.ElideRight
         color: pill.pillTextColor
         text: pill.pillSubject
     }

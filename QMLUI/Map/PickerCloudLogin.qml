@@ -148,13 +148,16 @@ PopOver4Picker {
 
             objectName: "inputAlertRect"
             popOver: pickerCloudLogin
-            bottomInset: 13
+            // Above the buttons of the page's foot, which it never covers.
+            bottomInset: 136
             spans: true
 
             Timer {
                 id: inputAlertRectTimer
 
-                interval: 2000
+                objectName: "inputAlertRectTimer"
+                // Long enough to read the message: two seconds, and more for a long one.
+                interval: 2000 + 80 * Math.max(0, pickerCloudLogin.baseLoginMessage.length - 40)
                 repeat: false
                 onTriggered: pickerCloudLogin.baseLoginMessage = ""
             }

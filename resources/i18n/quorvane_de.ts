@@ -3913,6 +3913,14 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>%1 was changed elsewhere (by another program on this database, a sync or another window) after this list showed it. Your change was not saved; the list now shows what is stored.</source>
         <translation>%1 wurde anderswo geändert (von einem anderen Programm an dieser Datenbank, einer Synchronisation oder einem anderen Fenster), nachdem diese Liste es gezeigt hatte. Ihre Änderung wurde nicht gespeichert; die Liste zeigt jetzt, was gespeichert ist.</translation>
     </message>
+    <message>
+        <source>Nothing to Print</source>
+        <translation>Nichts zu drucken</translation>
+    </message>
+    <message>
+        <source>The Project Dashboard shows panels, not a list of tasks. Show a list, such as the Inbox or a project, to print it.</source>
+        <translation>Das Projekt-Dashboard zeigt Tafeln, keine Aufgabenliste. Zeigen Sie eine Liste, etwa den Eingang oder ein Projekt, um sie zu drucken.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkPage</name>

@@ -3913,6 +3913,14 @@ Toutes les sous-tâches seront automatiquement déplacées dans le nouveau proje
         <source>%1 was changed elsewhere (by another program on this database, a sync or another window) after this list showed it. Your change was not saved; the list now shows what is stored.</source>
         <translation>%1 a été modifiée ailleurs (par un autre programme sur cette base de données, une synchronisation ou une autre fenêtre) après que cette liste l&apos;a affichée. Votre modification n&apos;a pas été enregistrée ; la liste affiche maintenant ce qui est enregistré.</translation>
     </message>
+    <message>
+        <source>Nothing to Print</source>
+        <translation>Rien à imprimer</translation>
+    </message>
+    <message>
+        <source>The Project Dashboard shows panels, not a list of tasks. Show a list, such as the Inbox or a project, to print it.</source>
+        <translation>Le tableau de bord des projets montre des panneaux, pas une liste de tâches. Affichez une liste, comme la boîte de réception ou un projet, pour l’imprimer.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkPage</name>

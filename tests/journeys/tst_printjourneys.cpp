@@ -2,12 +2,14 @@
 #include "aiactionmapwidget.h"
 #include "filedialoganswer.h"
 #include "journeytest.h"
+#include "reserveduids.h"
 #include "xaprintmanager.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QPrintPreviewWidget>
+#include <QTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -147,6 +149,22 @@ private slots:
         // Printing stores nothing.
         QCOMPARE(m_journey->rows().tasksNamed(fence).size(), storedBefore);
         SEEN(m_journey->window()->isActive());
+    }
+
+    // The Project Dashboard is no list: Ctrl+P says so instead of printing
+    // a blank page.
+    void printWithTheDashboardShownSaysWhyNot()
+    {
+        STEP(m_journey->start());
+        STEP(m_journey->press(QStringLiteral("ctrl+3")));
+        SEEN(m_journey->screen().list().uid == QString(ReservedUID::ProjectDashboard));
+        QTimer answer;
+        QStringList answered;
+        answerDialog(answer, QStringLiteral("Nothing to Print"), QStringLiteral("Close"), &answered);
+        STEP(m_journey->press(QStringLiteral("ctrl+p")));
+        SEEN(answered == QStringList{QStringLiteral("Nothing to Print: Close")});
+        QVERIFY(!m_journey->controller()->printManager()->isVisible());
+        QVERIFY(m_journey->allWell());
     }
 
     // Cancel closes the manager and prints nothing; the list is as it was.

@@ -1,7 +1,10 @@
 #include "aicalendarinspector.h"
 #include "clock.h"
 #include "journeytest.h"
+#include "mainwindowqmlintegrated.h"
 #include "managerpopup.h"
+#include "reserveduids.h"
+#include "xaloadremindersfromdatabase.h"
 #include "sceneitems.h"
 #include "xaofficepopupwindow.h"
 
@@ -86,6 +89,30 @@ private slots:
         QCOMPARE(reminder->title(), title);
         QCOMPARE(reminder->objectName(), uid);
         QVERIFY(reminder->isVisible());
+    }
+
+    // A click on a reminder while a search is on shows Next Actions, the
+    // search ended, not the search's results under its heading.
+    void aReminderClickedDuringASearchShowsNextActions()
+    {
+        const QString title = QStringLiteral("Call the plumber");
+        STEP(m_journey->start());
+        THEN(addTaskWithButton(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+        STEP(m_journey->click(part("searchFieldFrame")));
+        STEP(m_journey->type(QStringLiteral("plumber")));
+        STEP(m_journey->press(QStringLiteral("Return")));
+        SEEN(m_journey->screen().list().title == QLatin1String("Search Results"));
+
+        // The reminder of its review time, as the scheduler shows it when reached.
+        m_journey->controller()->reminderScheduler()->showNotification(title, QString(), QString(), uid);
+        XAOfficePopupWindow *reminder = nullptr;
+        SEEN((reminder = shownReminder()) && reminder->isVisible());
+        ON_WINDOW(m_journey->input().click(reminder->mapToGlobal(reminder->rect().center())));
+        SEEN(m_journey->screen().list().uid == QString(ReservedUID::ReviewNextSteps)
+             && m_journey->screen().list().title == QLatin1String("Next Actions"));
+        SEEN(part("searchFieldInput")->property("text").toString().isEmpty());
+        QVERIFY(m_journey->allWell());
     }
 
 private:

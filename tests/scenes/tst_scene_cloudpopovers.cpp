@@ -168,6 +168,18 @@ private slots:
                                 .arg(alert->height())));
         QCOMPARE(alert->height() > 20 * scale, text->property("lineCount").toInt() > 1);
         QVERIFY(alert->mapToItem(login, QPointF(0, 0)).y() > login->height() / 2);
+        // On either page, clear of the buttons at its foot.
+        const auto placeOf = [login](const QQuickItem *item) {
+            return item->mapRectToItem(login, QRectF(0, 0, item->width(), item->height()));
+        };
+        for (const char *button : {"loginButtonRect", "signupButtonRect", "registerSignupButtonRect",
+                                   "loginSignupButtonRect"})
+            QVERIFY2(!placeOf(alert).intersects(placeOf(descendantNamed(login, QLatin1String(button)))), button);
+        // Shown long enough to be read: two seconds, and a second more for every dozen letters past 40.
+        const QObject *timer = login->findChild<QObject *>(QStringLiteral("inputAlertRectTimer"));
+        QVERIFY(timer);
+        const int interval = timer->property("interval").toInt();
+        QVERIFY2(interval >= 2000 + 80 * qMax(0, message.size() - 40), qPrintable(QString::number(interval)));
     }
 
     void pagesByName_data()

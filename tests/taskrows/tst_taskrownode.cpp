@@ -898,6 +898,53 @@ private slots:
         QCOMPARE(inRow(line, row).width(), inRow(TaskRowHost::part(row, "projectPillRect"), row).width());
     }
 
+    // An unselected row too narrow for its pills ends the pill that reaches
+    // past its room in an ellipsis, inside the row; the pills before it show whole.
+    void aCutPillEndsInAnEllipsis_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("whole");
+        QTest::addColumn<int>("ended");
+        QTest::newRow("room for one pill and part of the next") << 1.0 << 260 << 1 << 1;
+        QTest::newRow("room for one and a sliver") << 1.0 << 190 << 1 << 0;
+        QTest::newRow("room for one pill and part of the next, scale 2") << 2.0 << 260 << 1 << 1;
+    }
+    void aCutPillEndsInAnEllipsis()
+    {
+        QFETCH(double, scale);
+        QFETCH(int, width);
+        QFETCH(int, whole);
+        QFETCH(int, ended);
+        QQuickItem *row = m_host->createRow();
+        row->setProperty("pixelScaleFactor", scale);
+        row->setWidth(width * scale);
+        TaskRowHost::call(row, "setMapStyle", {2});
+        TaskRowHost::call(row, "setNodeStyle", {0});
+        row->setProperty("itemProjectName", QStringLiteral("Project 2"));
+        row->setProperty("itemReviewDTS", QStringLiteral("2 Jan 2027 09:00:00"));
+        row->setProperty("itemEndDTS", QStringLiteral("10 Jan 2027"));
+        m_host->settle();
+        QQuickItem *line = TaskRowHost::part(row, "infoPillRow");
+        const QRectF room = inRow(line, row);
+        int shownWhole = 0;
+        int shownEnded = 0;
+        for (QQuickItem *pill : line->childItems()) {
+            if (!pill->isVisible() || pill->width() <= 0 || inRow(pill, row).left() >= room.right())
+                continue;
+            QQuickItem *text = TaskRowHost::part(pill, "pillText");
+            QVERIFY(text);
+            QVERIFY2(inRow(pill, row).right() <= room.right() + 0.5, qPrintable(pill->objectName()));
+            if (text->property("truncated").toBool())
+                ++shownEnded;
+            else
+                ++shownWhole;
+        }
+        QCOMPARE(shownWhole, whole);
+        QCOMPARE(shownEnded, ended);
+        QVERIFY(room.right() <= row->width() - 72 * scale + 0.5);
+    }
+
     // A selected row's strips never cover a pill: the pill line is cut where
     // they begin, and has its whole length back when the row is deselected.
     void pillsClearTheStrips_data()

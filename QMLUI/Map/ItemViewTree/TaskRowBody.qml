@@ -50,8 +50,8 @@ Item {
     readonly property real infoPillsLine_: {
         var shown = (projectPillRect.shown_ ? 1 : 0) + (reviewDatePillRect.shown_ ? 1 : 0)
                     + (startDatePillRect.shown_ ? 1 : 0) + (dueDatePillRect.shown_ ? 1 : 0)
-        return projectPillRect.width + reviewDatePillRect.width + startDatePillRect.width + dueDatePillRect.width
-               + Math.max(0, shown - 1) * pillSpacing_
+        return projectPillRect.naturalWidth + reviewDatePillRect.naturalWidth + startDatePillRect.naturalWidth
+               + dueDatePillRect.naturalWidth + Math.max(0, shown - 1) * pillSpacing_
     }
     // The context pills side by side on one line: their width, worked out once for all who ask.
     readonly property real contextPillsLine_: lineOf_(contextPillRect)
@@ -80,6 +80,25 @@ Item {
         if (infoPillsShown_ || contextPillRect.visible || stripsBesidePills_)
             return pillHeight_ + (allowance + 2) * row.pixelScaleFactor
         return 2 * row.pixelScaleFactor
+    }
+
+    // The room left on the pill line for a pill after the whole ones before
+    // it (their own widths, not their places, which the line works out from
+    // this): the pill that reaches past the line's end ends its text in an
+    // ellipsis, or shows nothing where only a sliver would fit, and those
+    // after it show nothing. Wrapped pills show whole.
+    function pillRoom_(pill) {
+        if (pillsWrap_)
+            return -1
+        var before = [projectPillRect, reviewDatePillRect, startDatePillRect, dueDatePillRect]
+        var start = 0
+        for (var i = 0; i < before.length && before[i] !== pill; ++i) {
+            if (before[i].naturalWidth > 0)
+                start += before[i].naturalWidth + pillSpacing_
+        }
+        var room = pillsEnd_ - infoPillRow.x - start
+        // Too little room for a word and its ellipsis: no sliver of a pill.
+        return room < 32 * row.pixelScaleFactor ? 0 : room
     }
 
     // The pills of a container side by side on one line: their width.
@@ -277,13 +296,11 @@ Item {
         anchors.topMargin: -1 * row.pixelScaleFactor
         anchors.left: itemPriorityButton.right
         anchors.leftMargin: 7 * row.pixelScaleFactor
-        // One line, cut where the strips begin, unless the row wraps its pills.
+        // One line, cut where the pills end (the strips, or the tags and
+        // the flag), unless the row wraps its pills.
         width: displayAsTaskBackground.pillsWrap_
                ? displayAsTaskBackground.wrappedLineWidth_
-               : displayAsTaskBackground.stripsBesidePills_
-                 ? Math.max(0, Math.min(displayAsTaskBackground.infoPillsLine_,
-                                        displayAsTaskBackground.pillsEnd_ - x))
-                 : displayAsTaskBackground.infoPillsLine_
+               : Math.max(0, Math.min(displayAsTaskBackground.infoPillsLine_, displayAsTaskBackground.pillsEnd_ - x))
         height: displayAsTaskBackground.pillsWrap_ ? implicitHeight : displayAsTaskBackground.pillHeight_
         spacing: displayAsTaskBackground.pillSpacing_
         clip: !displayAsTaskBackground.pillsWrap_ && width < displayAsTaskBackground.infoPillsLine_
@@ -293,6 +310,7 @@ Item {
 
             // The pill follows this, not the visibility: hiding a retired row keeps it.
             readonly property bool shown_: row.itemProjectName !== ""
+            readonly property real naturalWidth: shown_ ? projectPill.naturalWidth : 0
 
             objectName: "projectPillRect"
             color: "transparent"
@@ -311,6 +329,7 @@ Item {
                 pillActionLabel: qsTranslate("ItemViewTree", ">>>")
                 pillSubject: row.itemProjectName
                 pillActionEnabled: row.itemProjectUID !== row.itemCurrentListUID
+                maximumWidth: displayAsTaskBackground.pillRoom_(projectPillRect)
 
                 onLockedPillTriggered: QtHandler.goToProject(row.itemProjectUID)
             }
@@ -321,6 +340,7 @@ Item {
 
             objectName: "reviewDatePillRect"
             pixelScaleFactor: row.pixelScaleFactor
+            maximumWidth: displayAsTaskBackground.pillRoom_(reviewDatePillRect)
             dateText: row.itemReviewDTS
             sqlDTS: row.itemReviewSQLDTS
             overdue: row.itemReviewDTSIsOverdue
@@ -331,6 +351,7 @@ Item {
 
             objectName: "startDatePillRect"
             pixelScaleFactor: row.pixelScaleFactor
+            maximumWidth: displayAsTaskBackground.pillRoom_(startDatePillRect)
             dateText: row.itemStartDTS
             label: qsTranslate("ItemViewTree", "Start ")
             sqlDTS: row.itemStartSQLDTS
@@ -344,6 +365,7 @@ Item {
 
             objectName: "dueDatePillRect"
             pixelScaleFactor: row.pixelScaleFactor
+            maximumWidth: displayAsTaskBackground.pillRoom_(dueDatePillRect)
             dateText: row.itemEndDTS
             label: qsTranslate("ItemViewTree", "Due ")
             sqlDTS: row.itemEndSQLDTS

@@ -19,8 +19,12 @@ Rectangle {
     property color overdueColor: RowParts.rowColors.overdueReviewPill
     property color overdueHoverColor: RowParts.rowColors.overdueReviewPillHover
 
+    // The room the pill may take on its line (see ItemContextPill).
+    property alias maximumWidth: pill_.maximumWidth
     // The pill follows this, not the visibility: hiding a retired row keeps it.
     readonly property bool shown_: dateText.length > 0
+    // Its width with room for the whole date.
+    readonly property real naturalWidth: shown_ ? pill_.naturalWidth : 0
     // The pill itself while it shows.
     readonly property Item pill: shown_ ? pill_ : null
 
