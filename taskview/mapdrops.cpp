@@ -28,7 +28,7 @@ using MapWidgetValues::ProjectsTab;
 const QString SuperUIDField = QStringLiteral("super_uid");
 const QString ProjectField = QStringLiteral("aiprojects_uid");
 
-// Positions of saveManualSortOrderForTasksIn.
+// Positions of moveInManualOrder.
 enum InjectPosition { InjectBefore = 0, InjectAfter = 1, InjectFirst = 2, InjectLast = 3 };
 
 // A drop of tasks may come from the Focus or Projects tab of the library, never from Contexts.
@@ -42,6 +42,30 @@ QVariant projectChange(const QString &oldProject, const QString &newProject)
 {
     return oldProject == newProject ? QVariant() : QVariant(QStringList{oldProject, newProject});
 }
+// Stores the dropped task's place in the user's order: below the target,
+// beside it, or at the list's end.
+ActionModel::ManualOrderChange saveManualOrderForDrop(ActionModel &model, const ActionModel::ManualOrderScope &scope,
+                                                      const QString &itemUID, const QString &targetUID, int segment)
+{
+    QString relative = targetUID;
+    int position = InjectLast;
+    switch (segment) {
+    case ActionModel::DroppedOnNodeSegmentAbove:
+        position = targetUID.isEmpty() ? InjectFirst : InjectBefore;
+        break;
+    case ActionModel::DroppedOnNodeSegmentOnTop:
+        position = InjectAfter;
+        break;
+    case ActionModel::DroppedOnNodeSegmentBelow:
+        position = InjectFirst;
+        break;
+    default:
+        relative.clear();
+        break;
+    }
+    return model.moveInManualOrder(scope, {itemUID}, relative, position);
+}
+
 } // namespace
 
 MapDrops::MapDrops(AIActionMapWidget &view)
@@ -112,8 +136,6 @@ void MapDrops::dropItemOnMap(int x, int y, QQuickItem *dragNode, const QString &
         newParent = m_view._model->getSuperUIDForUID(targetUID);
 
     const bool manual = m_view._model->isManuallySorted();
-    const ActionModel::ManualOrderScope scope = m_view._model->manualOrderScopeForProject(targetProject);
-    const QVariantList orderBefore = manual ? m_view._model->manualOrderRows(scope) : QVariantList();
     // A flat list keeps parents, but a drop on a library row still moves the task there.
     const bool reparents = !isFlatList() || (background && oldProject != targetProject);
     if (reparents) {
@@ -124,10 +146,11 @@ void MapDrops::dropItemOnMap(int x, int y, QQuickItem *dragNode, const QString &
     }
     const bool moved = reparents && (oldParent != newParent || oldProject != targetProject);
     if (manual) {
-        saveManualOrderForDrop(itemUID, targetUID, newParent, targetProject, segment);
+        const ActionModel::ManualOrderScope scope = m_view._model->manualOrderScopeForProject(targetProject);
+        const ActionModel::ManualOrderChange order = saveManualOrderForDrop(*m_view._model, scope, itemUID, targetUID, segment);
         // One undo takes the whole drop back: the place in the order and the parent.
         auto *record = new UndoRedoObject(UndoRedoObject::KindManualOrder, itemUID, QStringLiteral("sorting"),
-                                          orderBefore, m_view._model->manualOrderRows(scope), &m_view,
+                                          order.before, order.after, &m_view,
                                           QStringList{scope.aitype, scope.aitypeUID, scope.aiFrom, scope.aiTill});
         if (moved) {
             record->setProperty("parents", QStringList{oldParent, newParent});
@@ -187,32 +210,6 @@ void MapDrops::showDropInList(const QString &itemUID, const QString &targetUID, 
     const QModelIndex row = m_view.reselectTask(itemUID);
     m_view.syncDisplayWithSelectionModel();
     emit m_view.selectionChanged(row);
-}
-
-void MapDrops::saveManualOrderForDrop(const QString &itemUID, const QString &targetUID,
-                                               const QString &newParent, const QString &targetProject, int segment)
-{
-    const ActionModel::ManualOrderScope scope = m_view._model->manualOrderScopeForProject(targetProject);
-    QString relative = targetUID;
-    int position = InjectLast;
-    switch (segment) {
-    case ActionModel::DroppedOnNodeSegmentAbove:
-        position = targetUID.isEmpty() ? InjectFirst : InjectBefore;
-        break;
-    case ActionModel::DroppedOnNodeSegmentOnTop:
-        position = InjectAfter;
-        break;
-    case ActionModel::DroppedOnNodeSegmentBelow:
-        position = InjectFirst;
-        break;
-    default:
-        relative.clear();
-        break;
-    }
-    m_view._model->removeManualSortingForTasksIn(scope.aitype, scope.aitypeUID, scope.aiFrom, scope.aiTill, newParent,
-                                          itemUID);
-    m_view._model->saveManualSortOrderForTasksIn(scope.aitype, scope.aitypeUID, scope.aiFrom, scope.aiTill, {itemUID},
-                                          relative, position);
 }
 
 void MapDrops::dropNodeAt(QQuickItem *node, int x, int y)

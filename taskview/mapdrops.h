@@ -88,8 +88,6 @@ private:
     // project and protection level let this user change it.
     bool draggedTaskIsUsable(const QString &uid) const;
     bool isFlatList() const;
-    void saveManualOrderForDrop(const QString &itemUID, const QString &targetUID, const QString &newParent,
-                                const QString &targetProject, int segment);
     // The rows follow a stored drop of a task onto targetUID (none: the
     // list's background) in the model, without a read of the whole list: a
     // drop that changed neither the task's parent or project (`moved`) nor

@@ -1,4 +1,5 @@
 #include "testenvironment.h"
+#include "reserveduids.h"
 #include "writesfixture.h"
 
 #include <QSettings>
@@ -36,11 +37,16 @@ std::unique_ptr<ActionModel> buildOrderedList(bool withRecentlyCompleted)
     return model;
 }
 
-// The order rows in the order written: "item:number:parent".
+// The order rows by their positions: "item:parent".
 QStringList orderRows()
 {
-    return column(QStringLiteral("select itemuid || ':' || cast(cast(sorting as integer) as varchar(10)) || ':' || "
-                                 "coalesce(super_uid, '<null>') from aiitemsorting order by id"));
+    return column(QStringLiteral("select itemuid || ':' || coalesce(super_uid, '<null>') from aiitemsorting "
+                                 "order by sorting, id"));
+}
+
+QStringList storedOrder(const QStringList &tasks)
+{
+    return inStoredOrder(TestDatabase::master(), QStringLiteral("P"), Project, tasks);
 }
 } // namespace
 
@@ -81,36 +87,45 @@ void TestManualOrder::injectionNumbersTheLevel_data()
     QTest::addColumn<QString>("reference");
     QTest::addColumn<int>("position");
     QTest::addColumn<bool>("recentlyCompleted");
-    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QStringList>("order");
     for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
         const QString b = QString::fromLatin1(backend);
         const QStringList x{"X"};
-        QTest::addRow("%s: before B", backend) << b << x << "B" << 0 << false
-                                               << QStringList{"A:0:", "X:1:", "B:2:", "C:3:"};
-        QTest::addRow("%s: after B", backend) << b << x << "B" << 1 << false
-                                              << QStringList{"A:0:", "B:1:", "X:2:", "C:3:"};
-        QTest::addRow("%s: two after B share a number", backend)
-            << b << QStringList{"X", "Y"} << "B" << 1 << false << QStringList{"A:0:", "B:1:", "X:2:", "Y:2:", "C:3:"};
+        // The list starts without stored positions: the tasks before the
+        // place get positions, those after it keep none and follow.
+        QTest::addRow("%s: before B", backend) << b << x << "B" << 0 << false << QStringList{"A:", "X:"}
+                                               << QStringList{"A", "X", "B", "C"};
+        QTest::addRow("%s: after B", backend) << b << x << "B" << 1 << false << QStringList{"X:", "C:"}
+                                              << QStringList{"A", "B", "X", "C"};
+        QTest::addRow("%s: two after B keep their order", backend)
+            << b << QStringList{"X", "Y"} << "B" << 1 << false << QStringList{"X:", "Y:", "C:"}
+            << QStringList{"A", "B", "X", "Y", "C"};
         QTest::addRow("%s: first without a reference", backend)
-            << b << x << "" << 2 << false << QStringList{"X:0:", "A:1:", "B:2:", "C:3:"};
+            << b << x << "" << 2 << false << QStringList{"X:"} << QStringList{"X", "A", "B", "C"};
         QTest::addRow("%s: last without a reference", backend)
-            << b << x << "" << 3 << false << QStringList{"A:0:", "B:1:", "C:2:", "X:3:"};
+            << b << x << "" << 3 << false << QStringList{"X:"} << QStringList{"A", "B", "C", "X"};
         QTest::addRow("%s: before nothing is last", backend)
-            << b << x << "" << 0 << false << QStringList{"A:0:", "B:1:", "C:2:", "X:3:"};
+            << b << x << "" << 0 << false << QStringList{"X:"} << QStringList{"A", "B", "C", "X"};
         QTest::addRow("%s: a listed task moves up", backend)
-            << b << QStringList{"C"} << "A" << 0 << false << QStringList{"C:0:", "A:1:", "B:2:"};
+            << b << QStringList{"C"} << "A" << 0 << false << QStringList{"C:"} << QStringList{"C", "A", "B"};
         QTest::addRow("%s: last with the recently-completed section", backend)
-            << b << x << "" << 3 << true << QStringList{"A:0:", "B:1:", "C:2:", "X:3:"};
+            << b << x << "" << 3 << true << QStringList{"X:"} << QStringList{"A", "B", "C", "X"};
         QTest::addRow("%s: after C with the recently-completed section", backend)
-            << b << x << "C" << 1 << true << QStringList{"A:0:", "B:1:", "C:2:", "X:3:"};
+            << b << x << "C" << 1 << true << QStringList{"X:"} << QStringList{"A", "B", "C", "X"};
+        QTest::addRow("%s: onto the recently-completed heading", backend)
+            << b << x << QString(ReservedUID::RecentlyCompleted) << 0 << true << QStringList{"X:"}
+            << QStringList{"A", "B", "C", "X"};
         QTest::addRow("%s: first among children", backend)
-            << b << x << "A" << 2 << false << QStringList{"X:0:A", "A1:1:A"};
+            << b << x << "A" << 2 << false << QStringList{"X:A"} << QStringList{"X", "A1"};
         QTest::addRow("%s: last among children", backend)
-            << b << x << "A" << 3 << false << QStringList{"A1:0:A", "X:1:A"};
-        QTest::addRow("%s: first below a task without children", backend) << b << x << "B" << 2 << false
-                                                                          << QStringList();
-        QTest::addRow("%s: reference not loaded", backend) << b << x << "Y" << 0 << false << QStringList();
-        QTest::addRow("%s: nothing to move", backend) << b << QStringList() << "B" << 0 << false << QStringList();
+            << b << x << "A" << 3 << false << QStringList{"X:A"} << QStringList{"A1", "X"};
+        QTest::addRow("%s: first below a task without children", backend)
+            << b << x << "B" << 2 << false << QStringList() << QStringList();
+        QTest::addRow("%s: reference not loaded", backend)
+            << b << x << "Y" << 0 << false << QStringList() << QStringList();
+        QTest::addRow("%s: nothing to move", backend)
+            << b << QStringList() << "B" << 0 << false << QStringList() << QStringList();
     }
 }
 
@@ -121,20 +136,23 @@ void TestManualOrder::injectionNumbersTheLevel()
     QFETCH(QString, reference);
     QFETCH(int, position);
     QFETCH(bool, recentlyCompleted);
-    QFETCH(QStringList, expected);
+    QFETCH(QStringList, written);
+    QFETCH(QStringList, order);
     QUORVANE_REQUIRE_BACKEND(backend);
     QVERIFY(TestDatabase::openFreshMaster(backend));
     const auto model = buildOrderedList(recentlyCompleted);
     QVERIFY(model);
     QCOMPARE(describe(*model).mid(0, 4), QStringList({"A", ">A1", "B", "C"}));
 
-    const bool written = model->saveManualSortOrderForTasksIn(QStringLiteral("P"), Project, QString(), QString(),
-                                                              moved, reference, position);
+    const bool wrote = model->saveManualSortOrderForTasksIn(QStringLiteral("P"), Project, QString(), QString(),
+                                                            moved, reference, position);
 
-    QCOMPARE(written, !expected.isEmpty());
-    QCOMPARE(orderRows(), expected);
+    QCOMPARE(wrote, !written.isEmpty());
+    QCOMPARE(orderRows(), written);
+    if (!order.isEmpty())
+        QCOMPARE(storedOrder(order), order);
     // One "INSERT" row per order row, in the same order.
-    const QStringList uids = column(QStringLiteral("select uid from aiitemsorting order by id"));
+    const QStringList uids = column(QStringLiteral("select uid from aiitemsorting order by sorting"));
     QStringList logged;
     for (const QString &uid : uids)
         logged << QStringLiteral("INSERT aiitemsorting ") + uid;
@@ -184,23 +202,20 @@ void TestManualOrder::reorderKeepsTheOldRowsWithoutAPlace()
     clearChangeLog();
 
     // The reference is not loaded: nothing is removed, nothing written.
-    QVERIFY(!model->reorderManualSortingForTasksIn(scope, QString(), {QStringLiteral("Y")}, QStringLiteral("NOT-LOADED"), 0));
+    QVERIFY(!model->reorderManualSortingForTasksIn(scope, {QStringLiteral("Y")}, QStringLiteral("NOT-LOADED"), 0));
     QCOMPARE(orderRows(), before);
     QVERIFY(SyncRows::changeLog().isEmpty());
 
-    // With a place the level is renumbered whole.
-    const QStringList oldUIDs = column(QStringLiteral("select uid from aiitemsorting order by id"));
-    QVERIFY(model->reorderManualSortingForTasksIn(scope, QString(), {QStringLiteral("Y")}, QStringLiteral("A"), 0));
-    QCOMPARE(orderRows(), QStringList({"Y:0:", "A:1:", "B:2:", "C:3:"}));
-    const QStringList log = SyncRows::changeLog();
-    QCOMPARE(log.size(), oldUIDs.size() + 4);
-    for (int row = 0; row < oldUIDs.size(); ++row)
-        QCOMPARE(log.at(row), QStringLiteral("DELETE aiitemsorting ") + oldUIDs.at(row));
+    // With a place only the moved task gets a row: the others keep theirs.
+    QVERIFY(model->reorderManualSortingForTasksIn(scope, {QStringLiteral("Y")}, QStringLiteral("A"), 0));
+    QCOMPARE(orderRows(), QStringList({"Y:"}) + before);
+    QCOMPARE(storedOrder({"A", "B", "C", "Y"}), QStringList({"Y", "A", "B", "C"}));
+    QCOMPARE(SyncRows::changeLog().size(), 1);
 
     // Without a change log nothing of a renumbering stays.
     const QStringList renumbered = orderRows();
     QVERIFY(breakChangeLog());
-    QVERIFY(!model->reorderManualSortingForTasksIn(scope, QString(), {QStringLiteral("X")}, QStringLiteral("C"), 1));
+    QVERIFY(!model->reorderManualSortingForTasksIn(scope, {QStringLiteral("X")}, QStringLiteral("C"), 1));
     QCOMPARE(orderRows(), renumbered);
 }
 
