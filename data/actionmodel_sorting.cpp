@@ -97,6 +97,7 @@ public:
     }
 
     QList<StoredOrderRow> rows(const QString &task) const { return m_rows.value(task); }
+    bool knows(const QString &task) const { return m_rows.contains(task); }
 
 private:
     QSqlDatabase m_db;
@@ -325,7 +326,8 @@ ActionModel::ManualOrderChange ActionModel::moveInManualOrder(const ManualOrderS
             const std::optional<QString> task = level.task(side, distance);
             if (!task)
                 return std::nullopt;
-            readable = readable && stored.read(level.aheadOf(side, distance));
+            if (!stored.knows(*task))
+                readable = readable && stored.read(level.aheadOf(side, distance));
             return stored.position(*task);
         }, moved.size());
     if (!readable)

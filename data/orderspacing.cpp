@@ -28,52 +28,71 @@ Placement place(const PositionAt &positionAt, int moved)
     // A run of `before` and `after` neighbours is bounded by the positions of
     // the next two (kept), or by the limits where the level ends.
     auto exists = [&](Side side, int distance) { return positionAt(side, distance).has_value(); };
-    auto low = [&](int before) { return positionAt(Side::Before, before).value_or(Floor); };
+    auto low = [&](int before) { return positionAt(Side::Before, before).value_or(Floor - 1); };
     auto high = [&](int after) { return positionAt(Side::After, after).value_or(Highest + 1); };
     auto fits = [&](int before, int after) { return high(after) - low(before) - 1 >= before + after + moved; };
+    // Runs of that many neighbours exist on that side.
+    auto reaches = [&](Side side, int count) { return count == 0 || exists(side, count - 1); };
 
-    Placement placement;
-    bool found = false;
-    // The narrowest run first, each split of it, while that is cheap ...
-    constexpr int ExactSearch = 64;
-    for (int size = 0; size <= ExactSearch && !found; ++size) {
-        for (int before = 0; before <= size && !found; ++before) {
+    int bestBefore = -1;
+    int bestAfter = -1;
+    auto better = [&](int before, int after) { return bestBefore < 0 || before + after < bestBefore + bestAfter; };
+    // The narrowest runs first, each split of them, while that is cheap ...
+    constexpr int Near = 64;
+    for (int size = 0; size <= Near && bestBefore < 0; ++size) {
+        for (int before = 0; before <= size && bestBefore < 0; ++before) {
             const int after = size - before;
-            if ((before > 0 && !exists(Side::Before, before - 1)) || (after > 0 && !exists(Side::After, after - 1)))
-                continue;
-            if (fits(before, after)) {
-                placement.before = before;
-                placement.after = after;
-                found = true;
+            if (reaches(Side::Before, before) && reaches(Side::After, after) && fits(before, after)) {
+                bestBefore = before;
+                bestAfter = after;
             }
         }
     }
-    // ... then it grows on the side that gives more room, one neighbour a
-    // step; tasks without a position come last, so the run grows towards
-    // the top past them.
-    if (!found) {
-        bool afterNext = true;
-        while (!fits(placement.before, placement.after)) {
-            const bool canBefore = exists(Side::Before, placement.before);
-            const bool canAfter = exists(Side::After, placement.after);
-            const qint64 gainBefore = canBefore ? low(placement.before) - low(placement.before + 1) : -1;
-            const qint64 gainAfter = canAfter ? high(placement.after + 1) - high(placement.after) : -1;
-            bool widenAfter = gainAfter > gainBefore || (gainAfter == gainBefore && afterNext);
-            if (canBefore && high(placement.after) >= Unplaced)
-                widenAfter = false;
-            if (!canAfter)
-                widenAfter = false;
-            (widenAfter ? placement.after : placement.before) += 1;
-            afterNext = !afterNext;
+    // ... then runs that reach far to one side (an older file's positions
+    // 0 to n-1 leave room only where the moved tasks were, or at the ends),
+    // with a few neighbours on the other.
+    if (bestBefore < 0) {
+        for (int near = 0; near <= Near; ++near) {
+            for (Side farSide : {Side::After, Side::Before}) {
+                const Side nearSide = farSide == Side::After ? Side::Before : Side::After;
+                if (!reaches(nearSide, near))
+                    continue;
+                for (int far = 0; reaches(farSide, far); ++far) {
+                    const int before = farSide == Side::After ? near : far;
+                    const int after = farSide == Side::After ? far : near;
+                    if (!better(before, after))
+                        break;
+                    if (fits(before, after)) {
+                        bestBefore = before;
+                        bestAfter = after;
+                        break;
+                    }
+                }
+            }
         }
     }
+    // The whole level always has room.
+    if (bestBefore < 0) {
+        bestBefore = 0;
+        bestAfter = 0;
+        while (exists(Side::Before, bestBefore))
+            ++bestBefore;
+        while (exists(Side::After, bestAfter))
+            ++bestAfter;
+    }
+
+    Placement placement;
+    placement.before = bestBefore;
+    placement.after = bestAfter;
     // A run that reaches the level's top keeps the room above it for later
-    // moves there, unless it reaches the tasks without a position.
+    // moves there, unless it reaches the tasks without a position; one that
+    // starts from the top counts its gaps from 0 where there is room.
     const bool reachesTop = !exists(Side::Before, placement.before);
     const qint64 upper = high(placement.after);
     const bool anchorHigh = reachesTop && exists(Side::After, placement.after) && upper < Unplaced;
-    placement.positions =
-        spread(low(placement.before), upper, placement.before + moved + placement.after, anchorHigh);
+    const int count = placement.before + moved + placement.after;
+    const bool fromZero = reachesTop && !anchorHigh && upper - Floor > Gap * (count + 1);
+    placement.positions = spread(fromZero ? Floor : low(placement.before), upper, count, anchorHigh);
     return placement;
 }
 

@@ -15,7 +15,7 @@ namespace OrderSpacing {
 constexpr qint64 Unplaced = 999999999;
 // The room a new position leaves to its neighbours where there is room.
 constexpr qint64 Gap = 1024;
-// Positions written lie above this (below the first, nothing) and at most at Highest.
+// Positions written lie between these.
 constexpr qint64 Floor = 0;
 constexpr qint64 Highest = 2147483647;
 
