@@ -145,6 +145,8 @@ void MapDrops::dropItemOnMap(int x, int y, QQuickItem *dragNode, const QString &
             TaskMoves::moveSubtasksToProject(m_view._model, itemUID, targetProject);
     }
     const bool moved = reparents && (oldParent != newParent || oldProject != targetProject);
+    UndoRedoObject *reorder = nullptr;
+    const QString nextBefore = nextRowUID(itemUID);
     if (manual) {
         const ActionModel::ManualOrderScope scope = m_view._model->manualOrderScopeForProject(targetProject);
         const ActionModel::ManualOrderChange order = saveManualOrderForDrop(*m_view._model, scope, itemUID, targetUID, segment);
@@ -155,6 +157,8 @@ void MapDrops::dropItemOnMap(int x, int y, QQuickItem *dragNode, const QString &
         if (moved) {
             record->setProperty("parents", QStringList{oldParent, newParent});
             record->setProperty("projects", projectChange(oldProject, targetProject));
+        } else {
+            reorder = record;
         }
         emit m_view.undoableActionTriggered(record);
     } else if (moved) {
@@ -166,6 +170,35 @@ void MapDrops::dropItemOnMap(int x, int y, QQuickItem *dragNode, const QString &
     if (oldProject != targetProject)
         emit m_view.itemCountInListChanged(QString(), oldProject);
     showDropInList(itemUID, targetUID, segment, moved, manual);
+    // A task that only changed its place goes back (and again) before the
+    // row it stood before, in the rows on show.
+    if (reorder && m_shownInPlace)
+        reorder->setProperty(UndoRedoObject::NextRowsProperty, QStringList{nextBefore, nextRowUID(itemUID)});
+}
+
+QString MapDrops::nextRowUID(const QString &uid) const
+{
+    const QModelIndex row = m_view._model->indexForUID(uid, QString());
+    const QModelIndex next = row.sibling(row.row() + 1, ActionModel::UIDColumn);
+    return next.isValid() ? next.data().toString() : QString();
+}
+
+bool MapDrops::showTaskBefore(const QString &uid, const QString &nextUID)
+{
+    if (!m_view._model)
+        return false;
+    const QModelIndex row = m_view._model->indexForUID(uid, QString());
+    const QModelIndex next = nextUID.isEmpty() ? QModelIndex() : m_view._model->indexForUID(nextUID, QString());
+    if (!row.isValid() || (!nextUID.isEmpty() && !next.isValid()))
+        return false;
+    // Without a next row the task is the last of its level.
+    if (!m_view._model->showRowAt(row, next.isValid() ? next.parent() : row.parent(), next.isValid() ? next.row() : -1))
+        return false;
+    m_view.refreshRowsIfStale();
+    const QModelIndex shown = m_view.reselectTask(uid);
+    m_view.syncDisplayWithSelectionModel();
+    emit m_view.selectionChanged(shown);
+    return true;
 }
 
 void MapDrops::showDropInList(const QString &itemUID, const QString &targetUID, int segment, bool moved,

@@ -69,7 +69,7 @@ int storedDeletedFlag(const QString &uid)
 // A row dropped onto another in a list of 10,000 open tasks ("Review by
 // Priority") answers within a turn the user does not notice, writing the
 // order of the rows that move and not the list's, without reading the list
-// again: the rows on show follow the drop in place. A task deleted from such a list (the Inbox) is
+// again: the rows on show follow the drop, its undo and its redo in place. A task deleted from such a list (the Inbox) is
 // followed in place as well, with the library's counts told.
 class TestLongListDrop : public QObject
 {
@@ -155,6 +155,29 @@ private slots:
         QCOMPARE(after.find(draggedUID), sortOrder == ManualOrder ? after.find(targetUID) + 1 : dragged);
         QCOMPARE(view->currentUID(), draggedUID);
         QVERIFY(view->nodeForUID(draggedUID));
+        if (sortOrder != ManualOrder)
+            return;
+
+        // Ctrl+Z and Ctrl+Y follow in the rows on show as the drop did,
+        // each writing the rows the drop wrote.
+        for (const bool undo : {true, false}) {
+            QVERIFY(StatementCounter::waitUntilQuiet(200, 200, LoadTimeoutMs));
+            const int logged = orderLogRows();
+            ThreadClock replay;
+            replay.start();
+            undo ? m_app.controller->undo() : m_app.controller->redo();
+            const double replayMs = replay.msElapsed();
+            QVERIFY(QTest::qWaitFor([view] { return !view->rowsPending(); }, LoadTimeoutMs));
+            qInfo("%s: %.1f ms on the GUI thread, %d order rows logged", undo ? "undo" : "redo", replayMs,
+                  orderLogRows() - logged);
+            const RowRecords &shownAfter = view->rowRecords();
+            QCOMPARE(shownAfter.find(draggedUID), undo ? dragged : shownAfter.find(targetUID) + 1);
+            QCOMPARE(view->currentUID(), draggedUID);
+            QCOMPARE(resets.count(), 0);
+            QCOMPARE(view->model(), shown);
+            QVERIFY2(orderLogRows() - logged <= MostOrderLogRows, qPrintable(QString::number(orderLogRows() - logged)));
+            QVERIFY2(replayMs <= TurnMs, qPrintable(QStringLiteral("%1 ms").arg(replayMs)));
+        }
     }
 
     void aDeleteIsFollowedInPlaceWithTheCountsTold()

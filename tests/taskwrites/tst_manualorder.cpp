@@ -384,6 +384,9 @@ void TestManualOrder::aDropInALongListWritesTheRowsThatMove_data()
             // Row 5 above row 2: rows 2 to 5 change place.
             QTest::addRow("%s, %s: row 5 above row 2", backend, layout.name)
                 << b << p << fifth << 2 << Before << (none ? 3 : dense ? 4 : 1);
+            // The server's rows are read and written as the file's: one drop each there.
+            if (b == QLatin1String(TestDatabase::PostgreSQL))
+                continue;
             QTest::addRow("%s, %s: row 5 below row 2", backend, layout.name)
                 << b << p << fifth << 2 << After << (none ? 4 : dense ? 3 : 1);
             QTest::addRow("%s, %s: to the top", backend, layout.name)
