@@ -50,23 +50,25 @@ Placement place(const PositionAt &positionAt, int moved)
     }
     // ... then runs that reach far to one side (an older file's positions
     // 0 to n-1 leave room only where the moved tasks were, or at the ends),
-    // with a few neighbours on the other.
-    if (bestBefore < 0) {
-        for (int near = 0; near <= Near; ++near) {
-            for (Side farSide : {Side::After, Side::Before}) {
-                const Side nearSide = farSide == Side::After ? Side::Before : Side::After;
-                if (!reaches(nearSide, near))
+    // with a few neighbours on the other. Both sides are searched in step,
+    // so that the nearer room ends the search of the farther.
+    const bool farRun = bestBefore < 0;
+    for (int near = 0; farRun && near <= Near; ++near) {
+        bool afterOpen = reaches(Side::Before, near);
+        bool beforeOpen = reaches(Side::After, near);
+        for (int far = 0; afterOpen || beforeOpen; ++far) {
+            for (const Side farSide : {Side::After, Side::Before}) {
+                bool &open = farSide == Side::After ? afterOpen : beforeOpen;
+                const int before = farSide == Side::After ? near : far;
+                const int after = farSide == Side::After ? far : near;
+                if (!open)
                     continue;
-                for (int far = 0; reaches(farSide, far); ++far) {
-                    const int before = farSide == Side::After ? near : far;
-                    const int after = farSide == Side::After ? far : near;
-                    if (!better(before, after))
-                        break;
-                    if (fits(before, after)) {
-                        bestBefore = before;
-                        bestAfter = after;
-                        break;
-                    }
+                if (!reaches(farSide, far) || !better(before, after)) {
+                    open = false;
+                } else if (fits(before, after)) {
+                    bestBefore = before;
+                    bestAfter = after;
+                    open = false;
                 }
             }
         }

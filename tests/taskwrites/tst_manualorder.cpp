@@ -399,6 +399,9 @@ void TestManualOrder::aDropInALongListWritesTheRowsThatMove_data()
                 << b << p << fifth << LongListTasks - 1 << After << 1;
             QTest::addRow("%s, %s: several rows at once", backend, layout.name)
                 << b << p << several << 2 << Before << (none ? 5 : dense ? 499 : 3);
+            // Far from both ends, where the positions leave no room near the place.
+            QTest::addRow("%s, %s: row 9000 above row 5000", backend, layout.name)
+                << b << p << QList<int>{9000} << 5000 << Before << (none ? 5000 : dense ? 4001 : 1);
         }
     }
 }
