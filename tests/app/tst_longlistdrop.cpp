@@ -84,13 +84,13 @@ private slots:
         QVERIFY(m_app.showAtDesktopSize());
     }
 
-    void aDropOntoARowAnswersWithinAFrame_data()
+    void aDropOntoARowAnswersWithinATurn_data()
     {
         QTest::addColumn<int>("sortOrder");
         QTest::newRow("in the user's order") << ManualOrder;
         QTest::newRow("by priority") << ByPriority;
     }
-    void aDropOntoARowAnswersWithinAFrame()
+    void aDropOntoARowAnswersWithinATurn()
     {
         QFETCH(int, sortOrder);
         AIActionMapWidget *view = m_app.taskView();
