@@ -567,6 +567,7 @@ private:
     bool titleIsEdited() const;
     bool routeToTextEditor(bool isUndo);
     void replay(UndoRedoObject *record, bool isUndo);
+    bool followsInPlace(ActionModel &model, const UndoRedoObject &record, bool isUndo);
     void refreshCountsAfterReplay(const UndoRedoObject *record);
     void reloadAfterReplay();
     // Preloads the start's remaining scene parts from `part` on, each once

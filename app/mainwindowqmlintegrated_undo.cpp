@@ -91,10 +91,29 @@ void MainWindowQMLIntegrated::replay(UndoRedoObject *record, bool isUndo)
     ActionModel *model = _dock ? _dock->actionModel() : nullptr;
     if (!model || !UndoHistory::replay(*model, *record, isUndo))
         return;
+    if (followsInPlace(*model, *record, isUndo)) {
+        refreshCountsAfterReplay(record);
+        return;
+    }
     // The changed task stays selected where the list shows it.
     _dock->mapWidget()->selectTaskAfterRebuild(record->text1());
     _dock->reloadWithFilterApplied(true, true);
     refreshCountsAfterReplay(record);
+}
+
+// A drop that changed only a task's place in the list on show is followed
+// in the rows on show, as the drop itself was: the list is not read again.
+bool MainWindowQMLIntegrated::followsInPlace(ActionModel &model, const UndoRedoObject &record, bool isUndo)
+{
+    const QStringList nextRows = record.property(UndoRedoObject::NextRowsProperty).toStringList();
+    if (record.kind() != UndoRedoObject::KindManualOrder || nextRows.size() != 2
+        || _dock->mapWidget()->model() != &model || !model.isManuallySorted())
+        return false;
+    const ActionModel::ManualOrderScope scope =
+        model.manualOrderScopeForProject(model.getProjectUIDForUID(record.text1()));
+    if (QStringList{scope.aitype, scope.aitypeUID, scope.aiFrom, scope.aiTill} != record.value3().toStringList())
+        return false;
+    return _dock->mapWidget()->showTaskBefore(record.text1(), nextRows.at(isUndo ? 0 : 1));
 }
 
 // The library's counts follow an undo or redo as they followed the change.

@@ -2,6 +2,7 @@
 
 #include "actionmodel.h"
 #include "applogging.h"
+#include "backgroundreader.h"
 #include "clock.h"
 #include "dbhandler.h"
 #include "pixelscale.h"
@@ -21,6 +22,8 @@ const QString MyDayHeightKey = QStringLiteral("XAMyDayHandlerWindowHeight");
 const QString QuoteIndexKey = QStringLiteral("lastQOTDIndex");
 const QString QuoteServiceKey = QStringLiteral("quoteServiceAddress");
 const QString DefaultQuoteService = QStringLiteral("http://quotes.zanderwick.example/qotd");
+// More rows than a My Day window shows at once.
+constexpr int RowsCountedAhead = 64;
 
 int storedWindowSize(const QString &key, int defaultSize, int minimum)
 {
@@ -34,7 +37,11 @@ XAMyDayHandler::XAMyDayHandler(QObject *parent)
 {
 }
 
-XAMyDayHandler::~XAMyDayHandler() = default;
+XAMyDayHandler::~XAMyDayHandler()
+{
+    // A list still being read goes before its reader.
+    dropPendingModel();
+}
 
 QDateTime XAMyDayHandler::nextReviewForTab(int tab, const QDateTime &now)
 {
@@ -99,10 +106,11 @@ ActionModel *XAMyDayHandler::createModel(const QString &listUID, int sortOrder, 
                                          bool showRecentlyCompleted)
 {
     const QSqlDatabase database = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false);
-    // Only tasks without protection are listed (authentication level 0).
+    // Only tasks without protection are listed (authentication level 0); the
+    // rows are read by the caller.
     auto *model = new ActionModel(database, listUID, ActionModel::LoadByProjectUID, QString(), QDateTime(), QDateTime(),
                                   7, 1, showTaskStructure, QString(), QString(), sortOrder, 0, 0, 7, -1, -1, 0,
-                                  showRecentlyCompleted, this);
+                                  showRecentlyCompleted, this, ActionModel::LoadTime::Later);
     model->setSyncController(_syncClient);
     return model;
 }
@@ -118,7 +126,33 @@ void XAMyDayHandler::replaceModel(ActionModel *model)
 
 void XAMyDayHandler::instantiateModel()
 {
-    replaceModel(createModel(QString(), 0, 0, true));
+    dropPendingModel();
+    ActionModel *model = createModel(QString(), 0, 0, true);
+    model->reloadItems();
+    replaceModel(model);
+}
+
+void XAMyDayHandler::dropPendingModel()
+{
+    // No one else holds a model still being read.
+    delete _pendingModel.data();
+    _pendingModel = nullptr;
+}
+
+void XAMyDayHandler::showModel(ActionModel *model)
+{
+    replaceModel(model);
+    // The rows a window shows at first ask for their open subtasks at once:
+    // one statement for them, none for the rows further down.
+    QStringList uids;
+    for (int row = 0; row < model->rowCount() && row < RowsCountedAhead; ++row)
+        uids << model->index(row, 0).data(ActionModel::UIDRole).toString();
+    const QHash<QString, int> openSubtasks = model->getOpenSubtaskCountsForUIDs(uids);
+    for (const QString &uid : qAsConst(uids))
+        _openSubtasks.insert(uid, openSubtasks.value(uid));
+    if (QObject *panel = taskPanel())
+        panel->setProperty("model", QVariant::fromValue<QObject *>(model));
+    qCDebug(lcApp) << "MODEL UPDATED";
 }
 
 void XAMyDayHandler::updateModelForMyDay()
@@ -142,15 +176,30 @@ void XAMyDayHandler::updateModelForMyDay()
         model = createModel(ReservedUID::ReviewToday, 0, 0, true);
         break;
     }
-    QStringList uids;
-    for (int row = 0; row < model->rowCount(); ++row)
-        uids << model->index(row, 0).data(ActionModel::UIDRole).toString();
-    const QHash<QString, int> openSubtasks = model->getOpenSubtaskCountsForUIDs(uids);
-    replaceModel(model);
-    for (const QString &uid : qAsConst(uids))
-        _openSubtasks.insert(uid, openSubtasks.value(uid));
-    panel->setProperty("model", QVariant::fromValue<QObject *>(model));
-    qCDebug(lcApp) << "MODEL UPDATED";
+    dropPendingModel();
+    const QSqlDatabase database = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false);
+    if (!_reader && BackgroundReader::readsSameData(database))
+        _reader = std::make_unique<BackgroundReader>(QString::fromLatin1(DBHandler::MasterConnectionName));
+    if (!_reader) {
+        model->reloadItems();
+        showModel(model);
+        return;
+    }
+    // The list goes on show with its first rows, the others follow; in a
+    // turn of its own, not in the one that brought the rows.
+    _pendingModel = model;
+    connect(model, &ActionModel::firstRowsLoaded, this, [this, model] {
+        QMetaObject::invokeMethod(
+            model,
+            [this, model] {
+                if (_pendingModel != model)
+                    return;
+                _pendingModel = nullptr;
+                showModel(model);
+            },
+            Qt::QueuedConnection);
+    });
+    model->loadInBackground(*_reader);
 }
 
 void XAMyDayHandler::reloadModelRequested(const QString &)
@@ -162,10 +211,10 @@ bool XAMyDayHandler::hasOpenSubtasks(const QString &uid)
 {
     if (!_model)
         return false;
-    // The rows of the list on show were asked together with the list.
-    const auto listed = _openSubtasks.constFind(uid);
-    if (listed != _openSubtasks.constEnd())
-        return listed.value() > 0;
+    // Asked by the rows as they come on show: only those are counted.
+    const auto counted = _openSubtasks.constFind(uid);
+    if (counted != _openSubtasks.constEnd())
+        return counted.value() > 0;
     return _model->hasOpenSubtasks(uid);
 }
 

@@ -8,7 +8,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class ActionModel;
+class BackgroundReader;
 class QQuickItem;
 class SyncDispatcher;
 
@@ -36,7 +39,9 @@ public:
     void setPrivateCloudSyncController(SyncDispatcher *client);
     bool isWindowVisible() const;
     void instantiateModel();
+    // The list on show; a list being read goes on show with its first rows.
     ActionModel *model() const { return _model; }
+    bool isReadingList() const { return !_pendingModel.isNull(); }
 
     Q_INVOKABLE void updateModelForMyDay();
     Q_INVOKABLE bool hasOpenSubtasks(const QString &uid);
@@ -71,11 +76,17 @@ private:
     QObject *taskPanel() const;
     ActionModel *createModel(const QString &listUID, int sortOrder, int showTaskStructure, bool showRecentlyCompleted);
     void replaceModel(ActionModel *model);
+    void showModel(ActionModel *model);
+    void dropPendingModel();
 
     ActionModel *_model = nullptr;
-    // The number of open subtasks of each of the current model's rows, read
-    // with the model: the rows ask for it as they come on show.
+    // The open subtasks of the list's first rows, read as it goes on show:
+    // the rows ask for them as they come on show.
     QHash<QString, int> _openSubtasks;
+    // The tab's list while the background reader reads it.
+    QPointer<ActionModel> _pendingModel;
+    // Reads the tabs' lists off the GUI thread, where the database allows.
+    std::unique_ptr<BackgroundReader> _reader;
     QPointer<QQuickItem> _rootObject;
     SyncDispatcher *_syncClient = nullptr;
 };

@@ -346,17 +346,32 @@ public:
                                        const QString &ai_till, const QString &super_uid, const QString &itemUID);
     void removeManualSortingForProjectUID(const QString &aitype_uid);
     void removeAllManualSorting();
-    // Clears one level's order and injects the moved tasks in one
-    // transaction; the old rows stay when nothing new would be written.
-    bool reorderManualSortingForTasksIn(const ManualOrderScope &scope, const QString &super_uid,
-                                        const QStringList &inject_uid_list, const QString &inject_relative_to_uid,
-                                        int inject_position);
+    // What one move in the user's order wrote: the order rows of the tasks
+    // given new positions, before and after, as manualOrderRows gives them;
+    // an undo puts back just these.
+    struct ManualOrderChange
+    {
+        bool written = false;
+        QVariantList before;
+        QVariantList after;
+    };
+    // Puts the moved tasks at the place (positions as saveManualSortOrderForTasksIn
+    // takes them), giving new positions to them and to as few neighbours as
+    // leave room, all in one transaction; nothing is written (and the old
+    // rows stay) when the reference task is not loaded.
+    ManualOrderChange moveInManualOrder(const ManualOrderScope &scope, const QStringList &moved,
+                                        const QString &reference, int position);
+    // The same move, for callers that keep no undo of it.
+    bool reorderManualSortingForTasksIn(const ManualOrderScope &scope, const QStringList &inject_uid_list,
+                                        const QString &inject_relative_to_uid, int inject_position);
     // The stored manual order of one list, each row as the texts parent,
-    // task and position; what an undo of a reorder puts back.
+    // task and position.
     QVariantList manualOrderRows(const ManualOrderScope &scope);
-    // Replaces the list's stored order with rows as manualOrderRows gave
-    // them, in one transaction.
-    bool restoreManualOrderRows(const ManualOrderScope &scope, const QVariantList &rows);
+    // Replaces the stored order rows of the tasks named in rows or replaced
+    // with rows, in one transaction: replaced names the rows the undone step
+    // wrote, so that tasks it placed anew lose their rows.
+    bool restoreManualOrderRows(const ManualOrderScope &scope, const QVariantList &rows,
+                                const QVariantList &replaced = {});
 
     // Field updates by uid: true when a row was changed (and logged). A
     // task's field is written over the value its loaded row shows, when the

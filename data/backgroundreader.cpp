@@ -3,6 +3,12 @@
 #include "logging.h"
 #include "sqldialect.h"
 
+bool BackgroundReader::readsSameData(const QSqlDatabase &source)
+{
+    const QString name = source.databaseName();
+    return !name.isEmpty() && name != QLatin1String(":memory:") && !name.startsWith(QLatin1String("file::memory:"));
+}
+
 BackgroundReader::BackgroundReader(const QString &sourceConnection, QObject *parent)
     : QObject(parent)
     , m_source(sourceConnection)

@@ -22,6 +22,9 @@ public:
     explicit BackgroundReader(const QString &sourceConnection, QObject *parent = nullptr);
     // Waits for the read in progress, if any, then ends the worker.
     ~BackgroundReader() override;
+    // Whether a copy of the connection reads the same data: an SQLite
+    // database in memory is the connection's own, a copy would read another.
+    static bool readsSameData(const QSqlDatabase &source);
 
     template<typename Result>
     void read(const std::function<Result(QSqlDatabase)> &work, QObject *receiver,

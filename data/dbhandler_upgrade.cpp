@@ -203,7 +203,7 @@ const QStringList IndexesAddedToTheCurrentVersion = {
     QStringLiteral("aiitems_open_counts"), QStringLiteral("aiitems_super_uid"),
     QStringLiteral("aiitemcontext_item_counts"), QStringLiteral("aiitems_repeat"), QStringLiteral("aiitems_repeat_dt"),
     QStringLiteral("aiitems_end_dt"), QStringLiteral("aiitems_list_order"), QStringLiteral("aiitems_open_review"),
-    QStringLiteral("aiitems_repeat_occurrences")};
+    QStringLiteral("aiitems_repeat_occurrences"), QStringLiteral("aiitemsorting_list_tasks")};
 
 bool addIndexesAddedToTheCurrentVersion(QSqlDatabase db)
 {

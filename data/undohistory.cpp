@@ -40,7 +40,7 @@ void replayParentsMove(ActionModel &model, const UndoRedoObject &record, bool is
     }
 }
 
-// The order of the list as it was, and the parent the drop gave or took.
+// The order rows the drop wrote as they were, and the parent the drop gave or took.
 void replayManualOrder(ActionModel &model, const UndoRedoObject &record, bool isUndo)
 {
     const QStringList parents = record.property("parents").toStringList();
@@ -50,7 +50,8 @@ void replayManualOrder(ActionModel &model, const UndoRedoObject &record, bool is
     const QStringList list = record.value3().toStringList();
     if (list.size() == 4)
         model.restoreManualOrderRows({list.at(0), list.at(1), list.at(2), list.at(3)},
-                                     (isUndo ? record.value1() : record.value2()).toList());
+                                     (isUndo ? record.value1() : record.value2()).toList(),
+                                     (isUndo ? record.value2() : record.value1()).toList());
 }
 
 // Undoing a reopening writes the old completion time back; completing again

@@ -26,6 +26,10 @@ public:
     // On a record of a change that stored an occurrence of a repeating task as
     // a task of its own: the repeating task's uid and the occurrence's date.
     static constexpr const char *MadeOccurrenceProperty = "madeOccurrence";
+    // On a record of a drop that changed only a task's place in the user's
+    // order: the uids of the rows after it before and after the drop (empty
+    // for none), so that the rows on show follow an undo and a redo in place.
+    static constexpr const char *NextRowsProperty = "nextRows";
 
     UndoRedoObject(int kind, const QString &text1, const QString &text2, const QVariant &value1,
                    const QVariant &value2, QObject *parent = nullptr, const QVariant &value3 = QVariant());

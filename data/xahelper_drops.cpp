@@ -139,15 +139,12 @@ bool XAHelper::moveUIDListToIndex(const QStringList &uidlist, const QModelIndex 
         const QString targetUID = cellText(droptargetIndex, ActionModel::UIDColumn);
         if (!actionmodel->getProjectUIDForUID(targetUID).isEmpty()) {
             int position = 2;
-            QString orderParent = targetUID;
             if (dropInSegment == ActionModel::DroppedOnNodeSegmentAbove
-                || dropInSegment == ActionModel::DroppedOnNodeSegmentOnTop) {
+                || dropInSegment == ActionModel::DroppedOnNodeSegmentOnTop)
                 position = dropInSegment == ActionModel::DroppedOnNodeSegmentAbove ? 0 : 1;
-                orderParent = actionmodel->getSuperUIDForUID(targetUID);
-            }
             actionmodel->reorderManualSortingForTasksIn(
                 actionmodel->manualOrderScopeForProject(cellText(droptargetIndex, ActionModel::ProjectUIDColumn)),
-                orderParent, moved, targetUID, position);
+                moved, targetUID, position);
         }
     }
     return transaction.commit();

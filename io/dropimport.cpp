@@ -105,9 +105,8 @@ QString DropImport::addNewDropItemWithURL(const QModelIndex &index, int dropInSe
                 const int position = dropInSegment == ActionModel::DroppedOnNodeSegmentAbove   ? 0
                     : dropInSegment == ActionModel::DroppedOnNodeSegmentBelow                   ? 2
                                                                                                 : 1;
-                actionmodel->reorderManualSortingForTasksIn(actionmodel->manualOrderScopeForProject(project),
-                                                            actionmodel->getSuperUIDForUID(uid), {uid}, targetUID,
-                                                            position);
+                actionmodel->reorderManualSortingForTasksIn(actionmodel->manualOrderScopeForProject(project), {uid},
+                                                            targetUID, position);
             }
         }
     } else if (loadflag == ActionModel::LoadByContextUID) {

@@ -450,6 +450,9 @@ public slots:
     void dropMultiSelectionUIDsOnMap(int x, int y, const QString &count, const QStringList &uids,
                                      const QString &projectUID = QString(), int modelType = 1);
     void dropNodeAt(QQuickItem *node, int x, int y);
+    // The task's row moved before nextUID's in the rows on show (an undo of a
+    // drop that changed only its place); false when they are not loaded.
+    bool showTaskBefore(const QString &uid, const QString &nextUID);
     void dropItemOnSidebar(const QDateTime &start, const QDateTime &end, int duration, int durationEnd,
                            const QString &itemUID, const QString &projectUID);
     void moveAIItemToAIProject(const QString &rowuid, const QString &projectuid,

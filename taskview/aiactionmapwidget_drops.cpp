@@ -52,6 +52,11 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, const 
     _drops->dropItemOnMap(x, y, dragNode, itemUID, projectUID, modelType);
 }
 
+bool AIActionMapWidget::showTaskBefore(const QString &uid, const QString &nextUID)
+{
+    return _drops->showTaskBefore(uid, nextUID);
+}
+
 void AIActionMapWidget::dropMultiSelectionUIDsOnMap(int x, int y, const QString &count, const QStringList &uids, const QString &projectUID, int modelType)
 {
     _drops->dropMultiSelectionUIDsOnMap(x, y, count, uids, projectUID, modelType);

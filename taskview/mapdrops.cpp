@@ -28,7 +28,7 @@ using MapWidgetValues::ProjectsTab;
 const QString SuperUIDField = QStringLiteral("super_uid");
 const QString ProjectField = QStringLiteral("aiprojects_uid");
 
-// Positions of saveManualSortOrderForTasksIn.
+// Positions of moveInManualOrder.
 enum InjectPosition { InjectBefore = 0, InjectAfter = 1, InjectFirst = 2, InjectLast = 3 };
 
 // A drop of tasks may come from the Focus or Projects tab of the library, never from Contexts.
@@ -42,6 +42,30 @@ QVariant projectChange(const QString &oldProject, const QString &newProject)
 {
     return oldProject == newProject ? QVariant() : QVariant(QStringList{oldProject, newProject});
 }
+// Stores the dropped task's place in the user's order: below the target,
+// beside it, or at the list's end.
+ActionModel::ManualOrderChange saveManualOrderForDrop(ActionModel &model, const ActionModel::ManualOrderScope &scope,
+                                                      const QString &itemUID, const QString &targetUID, int segment)
+{
+    QString relative = targetUID;
+    int position = InjectLast;
+    switch (segment) {
+    case ActionModel::DroppedOnNodeSegmentAbove:
+        position = targetUID.isEmpty() ? InjectFirst : InjectBefore;
+        break;
+    case ActionModel::DroppedOnNodeSegmentOnTop:
+        position = InjectAfter;
+        break;
+    case ActionModel::DroppedOnNodeSegmentBelow:
+        position = InjectFirst;
+        break;
+    default:
+        relative.clear();
+        break;
+    }
+    return model.moveInManualOrder(scope, {itemUID}, relative, position);
+}
+
 } // namespace
 
 MapDrops::MapDrops(AIActionMapWidget &view)
@@ -112,8 +136,6 @@ void MapDrops::dropItemOnMap(int x, int y, QQuickItem *dragNode, const QString &
         newParent = m_view._model->getSuperUIDForUID(targetUID);
 
     const bool manual = m_view._model->isManuallySorted();
-    const ActionModel::ManualOrderScope scope = m_view._model->manualOrderScopeForProject(targetProject);
-    const QVariantList orderBefore = manual ? m_view._model->manualOrderRows(scope) : QVariantList();
     // A flat list keeps parents, but a drop on a library row still moves the task there.
     const bool reparents = !isFlatList() || (background && oldProject != targetProject);
     if (reparents) {
@@ -123,15 +145,20 @@ void MapDrops::dropItemOnMap(int x, int y, QQuickItem *dragNode, const QString &
             TaskMoves::moveSubtasksToProject(m_view._model, itemUID, targetProject);
     }
     const bool moved = reparents && (oldParent != newParent || oldProject != targetProject);
+    UndoRedoObject *reorder = nullptr;
+    const QString nextBefore = nextRowUID(itemUID);
     if (manual) {
-        saveManualOrderForDrop(itemUID, targetUID, newParent, targetProject, segment);
+        const ActionModel::ManualOrderScope scope = m_view._model->manualOrderScopeForProject(targetProject);
+        const ActionModel::ManualOrderChange order = saveManualOrderForDrop(*m_view._model, scope, itemUID, targetUID, segment);
         // One undo takes the whole drop back: the place in the order and the parent.
         auto *record = new UndoRedoObject(UndoRedoObject::KindManualOrder, itemUID, QStringLiteral("sorting"),
-                                          orderBefore, m_view._model->manualOrderRows(scope), &m_view,
+                                          order.before, order.after, &m_view,
                                           QStringList{scope.aitype, scope.aitypeUID, scope.aiFrom, scope.aiTill});
         if (moved) {
             record->setProperty("parents", QStringList{oldParent, newParent});
             record->setProperty("projects", projectChange(oldProject, targetProject));
+        } else {
+            reorder = record;
         }
         emit m_view.undoableActionTriggered(record);
     } else if (moved) {
@@ -143,6 +170,35 @@ void MapDrops::dropItemOnMap(int x, int y, QQuickItem *dragNode, const QString &
     if (oldProject != targetProject)
         emit m_view.itemCountInListChanged(QString(), oldProject);
     showDropInList(itemUID, targetUID, segment, moved, manual);
+    // A task that only changed its place goes back (and again) before the
+    // row it stood before, in the rows on show.
+    if (reorder && m_shownInPlace)
+        reorder->setProperty(UndoRedoObject::NextRowsProperty, QStringList{nextBefore, nextRowUID(itemUID)});
+}
+
+QString MapDrops::nextRowUID(const QString &uid) const
+{
+    const QModelIndex row = m_view._model->indexForUID(uid, QString());
+    const QModelIndex next = row.sibling(row.row() + 1, ActionModel::UIDColumn);
+    return next.isValid() ? next.data().toString() : QString();
+}
+
+bool MapDrops::showTaskBefore(const QString &uid, const QString &nextUID)
+{
+    if (!m_view._model)
+        return false;
+    const QModelIndex row = m_view._model->indexForUID(uid, QString());
+    const QModelIndex next = nextUID.isEmpty() ? QModelIndex() : m_view._model->indexForUID(nextUID, QString());
+    if (!row.isValid() || (!nextUID.isEmpty() && !next.isValid()))
+        return false;
+    // Without a next row the task is the last of its level.
+    if (!m_view._model->showRowAt(row, next.isValid() ? next.parent() : row.parent(), next.isValid() ? next.row() : -1))
+        return false;
+    m_view.refreshRowsIfStale();
+    const QModelIndex shown = m_view.reselectTask(uid);
+    m_view.syncDisplayWithSelectionModel();
+    emit m_view.selectionChanged(shown);
+    return true;
 }
 
 void MapDrops::showDropInList(const QString &itemUID, const QString &targetUID, int segment, bool moved,
@@ -187,32 +243,6 @@ void MapDrops::showDropInList(const QString &itemUID, const QString &targetUID, 
     const QModelIndex row = m_view.reselectTask(itemUID);
     m_view.syncDisplayWithSelectionModel();
     emit m_view.selectionChanged(row);
-}
-
-void MapDrops::saveManualOrderForDrop(const QString &itemUID, const QString &targetUID,
-                                               const QString &newParent, const QString &targetProject, int segment)
-{
-    const ActionModel::ManualOrderScope scope = m_view._model->manualOrderScopeForProject(targetProject);
-    QString relative = targetUID;
-    int position = InjectLast;
-    switch (segment) {
-    case ActionModel::DroppedOnNodeSegmentAbove:
-        position = targetUID.isEmpty() ? InjectFirst : InjectBefore;
-        break;
-    case ActionModel::DroppedOnNodeSegmentOnTop:
-        position = InjectAfter;
-        break;
-    case ActionModel::DroppedOnNodeSegmentBelow:
-        position = InjectFirst;
-        break;
-    default:
-        relative.clear();
-        break;
-    }
-    m_view._model->removeManualSortingForTasksIn(scope.aitype, scope.aitypeUID, scope.aiFrom, scope.aiTill, newParent,
-                                          itemUID);
-    m_view._model->saveManualSortOrderForTasksIn(scope.aitype, scope.aitypeUID, scope.aiFrom, scope.aiTill, {itemUID},
-                                          relative, position);
 }
 
 void MapDrops::dropNodeAt(QQuickItem *node, int x, int y)

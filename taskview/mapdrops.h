@@ -38,6 +38,10 @@ public:
     void dropMultiSelectionUIDsOnMap(int x, int y, const QString &count, const QStringList &uids,
                                      const QString &projectUID, int modelType);
     void dropNodeAt(QQuickItem *node, int x, int y);
+    // Moves the loaded row of the task before the row of nextUID (last of
+    // its level for none) and keeps it selected, without a read of the
+    // list; false when either is not loaded.
+    bool showTaskBefore(const QString &uid, const QString &nextUID);
     void dropItemOnSidebar(const QDateTime &start, const QDateTime &end, int duration, int durationEnd,
                            const QString &itemUID, const QString &projectUID);
     // Moves wait for their delay, oldest first.
@@ -88,8 +92,8 @@ private:
     // project and protection level let this user change it.
     bool draggedTaskIsUsable(const QString &uid) const;
     bool isFlatList() const;
-    void saveManualOrderForDrop(const QString &itemUID, const QString &targetUID, const QString &newParent,
-                                const QString &targetProject, int segment);
+    // The uid of the loaded row after the task's, among its siblings.
+    QString nextRowUID(const QString &uid) const;
     // The rows follow a stored drop of a task onto targetUID (none: the
     // list's background) in the model, without a read of the whole list: a
     // drop that changed neither the task's parent or project (`moved`) nor

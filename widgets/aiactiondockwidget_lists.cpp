@@ -116,12 +116,7 @@ void AIActionDockWidget::reloadItemsBySelection(const QString &uid, bool selecti
 
 void AIActionDockWidget::setLoadsListsInBackground(bool inBackground)
 {
-    // An SQLite database in memory is the connection's own: a second
-    // connection would read another, empty one.
-    const QString name = _database.databaseName();
-    const bool inMemory = name.isEmpty() || name == QLatin1String(":memory:")
-                          || name.startsWith(QLatin1String("file::memory:"));
-    if (!inBackground || inMemory) {
+    if (!inBackground || !BackgroundReader::readsSameData(_database)) {
         dropPendingList();
         _listReader.reset();
         _keptLists.clear();

@@ -100,11 +100,19 @@ qint64 residentBytes()
     return -1;
 }
 
+// Until the list being read in the background is on show, every row of it.
+void waitForList(XAMyDayHandler &handler)
+{
+    while (handler.isReadingList() || (handler.model() && handler.model()->isLoading()))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    QCoreApplication::processEvents();
+}
+
 // The rebuild as a change brings it: a new model, its rows on show drawn.
 void rebuild(XAMyDayHandler &handler)
 {
     handler.reloadModelRequested(QStringLiteral("T0"));
-    QCoreApplication::processEvents();
+    waitForList(handler);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -167,9 +175,9 @@ void measure(int tasks, int due, int changes)
                 statements.count() < shown ? "no statement per shown row: met" : "NOT met");
 
     // Each change comes from its own turn of the event loop, as a user's do.
-    const auto propagate = [&controller](int change) {
+    const auto propagate = [&controller, &handler](int change) {
         controller.changePropagatorForTasks(QStringLiteral("T%1").arg(change));
-        QCoreApplication::processEvents();
+        waitForList(handler);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     for (int i = 0; i < BaselineChanges; ++i)

@@ -15,6 +15,10 @@
 //    typed into the search field: from the key's arrival to the first frame
 //    that shows every row of the view (every panel, on the dashboard; the
 //    rows without the deleted task's, after the delete);
+//  - between Ctrl+1 back and the delete, the Inbox's sixth task dragged with
+//    the mouse above its third (the Inbox is in the user's own order), and
+//    Ctrl+Z that takes the drop back: from the button's release (the key's
+//    arrival) to the first frame that shows the task at its new (old) place;
 // then, each in a process of its own on the same folders, a returning start
 // and the edition's start (to the first frame with its task nodes). One start
 // before the rounds goes unmeasured: every measured start finds the system's
@@ -100,7 +104,8 @@ struct Step
 };
 const Step ListSteps[] = {
     {"nextsteps", "ctrl+2"}, {"inbox", "ctrl+1"}, {"today", "ctrl+t"},
-    {"dashboard", "ctrl+3"}, {"back", "ctrl+1"},  {"delete", "Delete"}, {"search", "Return"},
+    {"dashboard", "ctrl+3"}, {"back", "ctrl+1"},  {"drop", nullptr},     {"undo", "ctrl+z"},
+    {"delete", "Delete"},    {"search", "Return"},
 };
 const char *const StartStep = "start";
 const char *const EditionStep = "edition";
@@ -135,19 +140,27 @@ bool runLoopUntil(const std::function<bool()> &condition, int limitMs = WaitLimi
     return true;
 }
 
-// When the next key that is not a modifier reaches the program.
-class KeyArrival : public QObject
+// When the next key that is not a modifier reaches the program, or the next
+// release of a mouse button.
+class InputArrival : public QObject
 {
 public:
-    KeyArrival() { qApp->installEventFilter(this); }
-    ~KeyArrival() override { qApp->removeEventFilter(this); }
-    void expect() { m_atNs = -1; }
+    InputArrival() { qApp->installEventFilter(this); }
+    ~InputArrival() override { qApp->removeEventFilter(this); }
+    void expect(bool release)
+    {
+        m_atNs = -1;
+        m_release = release;
+    }
     qint64 atNs() const { return m_atNs; }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (m_atNs < 0 && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        if (m_atNs < 0 && m_release && event->type() == QEvent::MouseButtonRelease)
+            m_atNs = monotonicNs();
+        if (m_atNs < 0 && !m_release
+            && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key != Qt::Key_Control && key != Qt::Key_Shift && key != Qt::Key_Alt && key != Qt::Key_Meta)
                 m_atNs = monotonicNs();
@@ -157,6 +170,7 @@ protected:
 
 private:
     qint64 m_atNs = 0;
+    bool m_release = false;
 };
 
 // The first frame that shows what is expected: the content is looked for
@@ -270,10 +284,17 @@ public:
             const bool deletion = qstrcmp(step.name, "delete") == 0;
             if (deletion && !selectTaskToDelete())
                 return false;
+            const bool drop = qstrcmp(step.name, "drop") == 0;
+            const bool undo = qstrcmp(step.name, "undo") == 0;
+            if (drop && !pickRowsOfTheDrop())
+                return false;
             const ActionModel *before = m_view->model();
             const bool dashboard = qstrcmp(step.name, "dashboard") == 0;
             const bool search = qstrcmp(step.name, "search") == 0;
-            m_frames->expect([this, before, dashboard, search, deletion] {
+            m_frames->expect([this, before, dashboard, search, deletion, drop, undo] {
+                if (drop || undo)
+                    return m_view->rowRecords().find(m_dragged) == (drop ? m_droppedRecord : m_draggedRecord)
+                        && listShown();
                 if (dashboard)
                     return m_dock->actionModel() != before && ListOnShow::dashboardShown(*m_view, m_container);
                 if (deletion)
@@ -283,12 +304,15 @@ public:
                     return false;
                 return (!search || model->searchstring() == SearchedText) && listShown();
             });
-            m_keys.expect();
+            m_keys.expect(drop);
             const TurnMeter::Watch turns = m_program.turnMeter()->watch();
-            if (!m_input.start({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QString::fromLatin1(step.key)}))
+            const QStringList input = drop ? XInput::dragArguments(m_dragFrom, m_dragTo)
+                                           : QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers"),
+                                                         QString::fromLatin1(step.key)};
+            if (!m_input.start(input))
                 return fail(m_input.error());
             if (!runLoopUntil([this] { return m_keys.atNs() >= 0; }))
-                return fail(QStringLiteral("the key %1 did not come").arg(QLatin1String(step.key)));
+                return fail(QStringLiteral("the input of %1 did not come").arg(QLatin1String(step.name)));
             if (!measure(step.name, m_keys.atNs(), StepWatchMs, turns))
                 return false;
         }
@@ -357,6 +381,31 @@ private:
         return true;
     }
 
+    // The Inbox's sixth task row, to be dragged above its third: where the
+    // drag goes, and the records the task has before and after the drop.
+    bool pickRowsOfTheDrop()
+    {
+        const RowRecords &records = m_view->rowRecords();
+        QList<int> tasks;
+        for (int record = 1; record < records.size() && tasks.size() < 6; ++record) {
+            if (records.at(record).isTask())
+                tasks << record;
+        }
+        if (tasks.size() < 6)
+            return fail("fewer than six tasks on show for the drop");
+        m_dragged = records.at(tasks.at(5)).uid;
+        m_draggedRecord = tasks.at(5);
+        m_droppedRecord = tasks.at(2);
+        QQuickItem *dragged = m_view->nodeForUID(m_dragged);
+        QQuickItem *target = m_view->nodeForUID(records.at(tasks.at(2)).uid);
+        if (!dragged || !target || !dragged->isVisible() || !target->isVisible())
+            return fail("the rows of the drop are not on show");
+        m_dragFrom = dragged->mapToGlobal(QPointF(dragged->width() / 2, dragged->height() / 2)).toPoint();
+        // The row's upper part: the task goes before it.
+        m_dragTo = target->mapToGlobal(QPointF(target->width() / 4, target->height() / 8)).toPoint();
+        return true;
+    }
+
     bool waitUntilIdle(qint64 sinceNs, int watchMs)
     {
         QElapsedTimer clock;
@@ -418,8 +467,15 @@ private:
     QQuickItem *m_container = nullptr;
     // The task the delete step takes to the trash.
     QString m_deleted;
+    // The task the drop step drags, its record before the drop and after it,
+    // and the drag's screen points.
+    QString m_dragged;
+    int m_draggedRecord = -1;
+    int m_droppedRecord = -1;
+    QPoint m_dragFrom;
+    QPoint m_dragTo;
     std::unique_ptr<ContentFrame> m_frames;
-    KeyArrival m_keys;
+    InputArrival m_keys;
     // Input through the X server, sent without waiting for xdotool: the
     // event loop keeps its own turns meanwhile, and xdotool is spawned, not
     // forked (see XInput).

@@ -164,18 +164,18 @@ private slots:
 
         QTest::newRow("above a top-level task: to the top level")
             << "TARGET" << false << true << movedTo("D2>", "S>", "X>")
-            << movedTrees + QStringList{orderRow, orderRow, orderRow, orderRow, orderRow}
-            << QStringList{"P-MOVE//D2=0", "P-MOVE//S=0", "P-MOVE//X=0", "P-MOVE//TARGET=1", "P-MOVE//D0=2"}
+            << movedTrees + QStringList{orderRow, orderRow, orderRow}
+            << QStringList{"P-MOVE//D2=1024", "P-MOVE//S=2048", "P-MOVE//X=3072"}
             << QStringList{"TARGET", "D1,,", "D2,S,X", ",,"};
         QTest::newRow("below a selected task: the others hang below it")
             << "D2" << true << true << movedTo("D2>D1", "S>D2", "X>D2")
-            << movedTrees.mid(1) + QStringList{orderRow, orderRow, orderRow}
-            << QStringList{"P-MOVE/D2/S=0", "P-MOVE/D2/X=0", "P-MOVE/D2/D3=1"}
+            << movedTrees.mid(1) + QStringList{orderRow, orderRow}
+            << QStringList{"P-MOVE/D2/S=1024", "P-MOVE/D2/X=2048"}
             << QStringList{"D2", "D1,,", "D2,S,X", "D1,D2,D2"};
         QTest::newRow("above a row deep in a chain: below its parent")
             << "E" << false << true << movedTo("D2>D1", "S>D1", "X>D1")
-            << movedTrees + QStringList{orderRow, orderRow, orderRow, orderRow}
-            << QStringList{"P-MOVE/D1/D2=0", "P-MOVE/D1/S=0", "P-MOVE/D1/X=0", "P-MOVE/D1/E=1"}
+            << movedTrees + QStringList{orderRow, orderRow, orderRow}
+            << QStringList{"P-MOVE/D1/D2=1024", "P-MOVE/D1/S=2048", "P-MOVE/D1/X=3072"}
             << QStringList{"E", "D1,,", "D2,S,X", "D1,D1,D1"};
         QTest::newRow("onto a subtask of the selection: refused")
             << "S1" << false << false << unchanged << QStringList() << QStringList() << QStringList();
@@ -253,7 +253,7 @@ private slots:
                 selection << head;
                 tasks << head + QStringLiteral(">@P-MOVE") << subtask + QStringLiteral(">") + head + QStringLiteral("@P-MOVE");
                 changes << QStringLiteral("UPDATE aiitems ") + head << QStringLiteral("UPDATE aiitems ") + subtask;
-                order << QStringLiteral("P-MOVE//%1=0").arg(head);
+                order << QStringLiteral("P-MOVE//%1=%2").arg(head).arg(1024 * (i + 1));
             }
             QVERIFY(transaction.commit());
         }
@@ -261,8 +261,8 @@ private slots:
         std::sort(tasks.begin(), tasks.end(), [](const QString &left, const QString &right) {
             return left.section(QLatin1Char('>'), 0, 0) < right.section(QLatin1Char('>'), 0, 0);
         });
-        // Above the first top-level row: the level's shown tasks follow.
-        order << "P-MOVE//TARGET=1" << "P-MOVE//D0=2" << "P-MOVE//S=3";
+        // Above the first top-level row of a list without stored positions:
+        // the moved tasks get positions in their order, the rows below keep none.
         for (int i = 0; i < order.size(); ++i)
             changes << QStringLiteral("INSERT aiitemsorting *");
         const QString target = QStringLiteral("TARGET");

@@ -16,8 +16,14 @@
 namespace {
 constexpr int OpenTasks = 10000;
 constexpr int LoadTimeoutMs = 120000;
-// A frame at 60 Hz.
-constexpr double FrameMs = 1000.0 / 60;
+// The GUI thread's turn a user does not notice.
+constexpr double TurnMs = 50;
+// What a drop of one task onto the next may write in the user's order:
+// the dragged task's row and its old one, and a neighbour's when the
+// list has no room there; the statements beside its reads of the rows
+// around the place.
+constexpr int MostOrderLogRows = 6;
+constexpr int MostStatements = 40;
 // The lists' sort orders: by priority, and the user's own order.
 constexpr int ByPriority = 1;
 constexpr int ManualOrder = 5;
@@ -61,9 +67,9 @@ int storedDeletedFlag(const QString &uid)
 } // namespace
 
 // A row dropped onto another in a list of 10,000 open tasks ("Review by
-// Priority") answers within a frame of the GUI thread's own time beside
-// the write it makes, without reading the list again: the rows on show
-// follow the drop in place. A task deleted from such a list (the Inbox) is
+// Priority") answers within a turn the user does not notice, writing the
+// order of the rows that move and not the list's, without reading the list
+// again: the rows on show follow the drop, its undo and its redo in place. A task deleted from such a list (the Inbox) is
 // followed in place as well, with the library's counts told.
 class TestLongListDrop : public QObject
 {
@@ -78,13 +84,13 @@ private slots:
         QVERIFY(m_app.showAtDesktopSize());
     }
 
-    void aDropOntoARowAnswersWithinAFrame_data()
+    void aDropOntoARowAnswersWithinATurn_data()
     {
         QTest::addColumn<int>("sortOrder");
         QTest::newRow("in the user's order") << ManualOrder;
         QTest::newRow("by priority") << ByPriority;
     }
-    void aDropOntoARowAnswersWithinAFrame()
+    void aDropOntoARowAnswersWithinATurn()
     {
         QFETCH(int, sortOrder);
         AIActionMapWidget *view = m_app.taskView();
@@ -115,37 +121,63 @@ private slots:
         QVERIFY(StatementCounter::waitUntilQuiet(200, 200, LoadTimeoutMs));
         QTest::qWait(100);
 
+        const int loggedBefore = orderLogRows();
+        const StatementCounter statements;
         ThreadClock clock;
         clock.start();
         view->dropItemOnMap(onTarget.x(), onTarget.y(), node, draggedUID);
         // The dragged row's drag ends: its scene asks for the list again, as after any move.
         view->reloadAfterDrag();
         const double dropMs = clock.msElapsed();
+        const int dropStatements = statements.onApplicationThread();
         // What the drop left for the turns after it (a rebuild, the rows' scenes) is done.
         QVERIFY(QTest::qWaitFor([view] { return !view->rowsPending(); }, LoadTimeoutMs));
         QTest::qWait(150);
         const double totalMs = clock.msElapsed();
-        // The write the drop made, timed alone as it stores the same order
-        // again (the middle of three): the drop may take that and a frame.
-        QVector<double> writes;
-        for (int round = 0; round < 3; ++round)
-            writes << timedOrderWrite(list, draggedUID, targetUID);
-        std::sort(writes.begin(), writes.end());
-        const double writeMs = writes.at(1);
-        qInfo("the drop: %.1f ms on the GUI thread, %.1f ms with what followed; the write alone %.1f ms", dropMs,
-              totalMs, writeMs);
+        const int orderRowsLogged = orderLogRows() - loggedBefore;
+        qInfo("the drop: %.1f ms on the GUI thread, %.1f ms with what followed; %d statements, %d order rows logged",
+              dropMs, totalMs, dropStatements, orderRowsLogged);
 
         // A list of every open task keeps its parents and is not read again.
         QCOMPARE(storedSuperUID(draggedUID), QString());
         QCOMPARE(resets.count(), 0);
         QCOMPARE(view->model(), shown);
-        QVERIFY2(dropMs <= writeMs + FrameMs, qPrintable(QStringLiteral("%1 ms").arg(dropMs)));
+        // The write takes the rows that move, not the list: its statements
+        // and rows are counted, and the whole turn stays unnoticed.
+        QVERIFY2(orderRowsLogged <= (sortOrder == ManualOrder ? MostOrderLogRows : 0),
+                 qPrintable(QString::number(orderRowsLogged)));
+        QVERIFY2(sortOrder != ManualOrder || orderRowsLogged > 0, "the drop wrote no order");
+        QVERIFY2(dropStatements <= MostStatements, qPrintable(QString::number(dropStatements)));
+        QVERIFY2(dropMs <= TurnMs, qPrintable(QStringLiteral("%1 ms").arg(dropMs)));
         // In the user's order the dragged task follows the target; by
         // priority it stays. It is selected and on show.
         const RowRecords &after = view->rowRecords();
         QCOMPARE(after.find(draggedUID), sortOrder == ManualOrder ? after.find(targetUID) + 1 : dragged);
         QCOMPARE(view->currentUID(), draggedUID);
         QVERIFY(view->nodeForUID(draggedUID));
+        if (sortOrder != ManualOrder)
+            return;
+
+        // Ctrl+Z and Ctrl+Y follow in the rows on show as the drop did,
+        // each writing the rows the drop wrote.
+        for (const bool undo : {true, false}) {
+            QVERIFY(StatementCounter::waitUntilQuiet(200, 200, LoadTimeoutMs));
+            const int logged = orderLogRows();
+            ThreadClock replay;
+            replay.start();
+            undo ? m_app.controller->undo() : m_app.controller->redo();
+            const double replayMs = replay.msElapsed();
+            QVERIFY(QTest::qWaitFor([view] { return !view->rowsPending(); }, LoadTimeoutMs));
+            qInfo("%s: %.1f ms on the GUI thread, %d order rows logged", undo ? "undo" : "redo", replayMs,
+                  orderLogRows() - logged);
+            const RowRecords &shownAfter = view->rowRecords();
+            QCOMPARE(shownAfter.find(draggedUID), undo ? dragged : shownAfter.find(targetUID) + 1);
+            QCOMPARE(view->currentUID(), draggedUID);
+            QCOMPARE(resets.count(), 0);
+            QCOMPARE(view->model(), shown);
+            QVERIFY2(orderLogRows() - logged <= MostOrderLogRows, qPrintable(QString::number(orderLogRows() - logged)));
+            QVERIFY2(replayMs <= TurnMs, qPrintable(QStringLiteral("%1 ms").arg(replayMs)));
+        }
     }
 
     void aDeleteIsFollowedInPlaceWithTheCountsTold()
@@ -209,22 +241,14 @@ private:
         return trash.isValid() ? trash.data(ProjectListModel::CountRole).toInt() : -1;
     }
 
-    // The user's order as a drop of `uid` after `after` stores it, with the
-    // order read before and after for its undo; the GUI thread's time.
-    static double timedOrderWrite(ActionModel *list, const QString &uid, const QString &after)
+    // The change-log rows of the lists' order rows.
+    static int orderLogRows()
     {
-        constexpr int InjectAfter = 1;
-        if (!list->isManuallySorted())
-            return 0;
-        const ActionModel::ManualOrderScope scope = list->manualOrderScopeForProject(QString(ReservedUID::Inbox));
-        ThreadClock clock;
-        clock.start();
-        list->manualOrderRows(scope);
-        list->removeManualSortingForTasksIn(scope.aitype, scope.aitypeUID, scope.aiFrom, scope.aiTill, QString(), uid);
-        list->saveManualSortOrderForTasksIn(scope.aitype, scope.aitypeUID, scope.aiFrom, scope.aiTill, {uid}, after,
-                                            InjectAfter);
-        list->manualOrderRows(scope);
-        return clock.msElapsed();
+        QSqlQuery query(TestDatabase::master());
+        return query.exec(QStringLiteral("select count(*) from aisynclog where tablename='aiitemsorting'"))
+                && query.next()
+            ? query.value(0).toInt()
+            : -1;
     }
 
     RunningController m_app;

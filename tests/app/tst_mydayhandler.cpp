@@ -69,6 +69,14 @@ private:
 
     QObject *panel() const { return m_root->findChild<QObject *>(QStringLiteral("taskPanel_")); }
 
+    // The tab's list is read in the background: it is on show, every row of it.
+    bool listShown() const
+    {
+        return QTest::qWaitFor([this] {
+            return !m_handler->isReadingList() && m_handler->model() && !m_handler->model()->isLoading();
+        });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -145,6 +153,7 @@ private slots:
 
         m_handler->addTaskFromMyDay(QStringLiteral("Water the plants"));
 
+        QVERIFY(listShown());
         QCOMPARE(tasks.size(), 1);
         const QString uid = tasks.constFirst().at(0).toString();
         QCOMPARE(tasks.constFirst().at(1).toBool(), true);
@@ -179,6 +188,7 @@ private slots:
         const QString single = addInboxTask(QStringLiteral("Single"));
         panel()->setProperty("selectedTab", 1);
         m_handler->updateModelForMyDay();
+        QVERIFY(listShown());
         QVERIFY(m_handler->hasOpenSubtasks(parent));
 
         QSignalSpy tasks(m_handler.get(), &XAMyDayHandler::invalidateTask);
@@ -201,6 +211,7 @@ private slots:
         const QString hidden = addInboxTask(QStringLiteral("Somewhere else"));
         panel()->setProperty("selectedTab", 0);
         m_handler->updateModelForMyDay();
+        QVERIFY(listShown());
         QCOMPARE(m_handler->setCompletedStateForUID(true, hidden), false);
         QVERIFY(storedValue(QStringLiteral("completed_dt"), hidden).isNull());
     }
@@ -208,9 +219,11 @@ private slots:
     void replacedModelsAreReleased()
     {
         m_handler->updateModelForMyDay();
+        QVERIFY(listShown());
         const QPointer<ActionModel> first = m_handler->model();
         QVERIFY(first);
         m_handler->reloadModelRequested();
+        QVERIFY(listShown());
         QVERIFY(m_handler->model() != first.data());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
@@ -223,8 +236,10 @@ private slots:
         controller.attachMyDayHandler(m_handler.get());
         QSignalSpy rebuilt(panel(), SIGNAL(modelChanged()));
         controller.changePropagatorForTasks(QStringLiteral("any"));
+        QVERIFY(listShown());
         QCOMPARE(rebuilt.size(), 1);
         controller.changePropagatorForProjects();
+        QVERIFY(listShown());
         QCOMPARE(rebuilt.size(), 2);
     }
 

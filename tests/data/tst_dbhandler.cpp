@@ -145,7 +145,7 @@ void TestDBHandler::newDatabaseHasTheWholeSchema()
         QCOMPARE(inspector.columns(table.name), expected);
     }
     QCOMPARE(inspector.indexes(), expectedIndexes());
-    QCOMPARE(inspector.indexes().size(), 60);
+    QCOMPARE(inspector.indexes().size(), 61);
     QCOMPARE(inspector.indexColumns(QStringLiteral("aiitemsorting_manualOrder")),
              QStringList({"aitype", "aiprojects_uid", "super_uid", "uid"}));
     QCOMPARE(inspector.configVersion(), QStringLiteral("5"));

@@ -335,7 +335,8 @@ void TestSchemaUpgrade::aLibraryOfThisVersionGetsTheIndexesAddedToIt_data()
     QTest::addColumn<QString>("backend");
     QTest::addColumn<QString>("index");
     for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
-        for (const char *index : {"aiitems_list_order", "aiitems_open_review", "aiitems_repeat_occurrences"})
+        for (const char *index :
+             {"aiitems_list_order", "aiitems_open_review", "aiitems_repeat_occurrences", "aiitemsorting_list_tasks"})
             QTest::addRow("%s, %s", backend, index) << QString::fromLatin1(backend) << QString::fromLatin1(index);
     }
 }

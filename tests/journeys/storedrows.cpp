@@ -159,8 +159,11 @@ QString StoredRows::contextName(const QString &uid) const
 
 QStringList StoredRows::manualOrderOf(const QString &projectUID) const
 {
-    return firstColumn(QStringLiteral("select i.name from aiitemsorting s join aiitems i on i.uid = s.itemuid "
-                                      "where s.aitype = 'P' and s.aiprojects_uid = ? order by s.sorting"),
+    // As the list's query orders them: tasks without a stored position last.
+    return firstColumn(QStringLiteral("select i.name from aiitems i where i.aiprojects_uid = ? "
+                                      "and (i.deleted_flag = 0 or i.deleted_flag is null) order by coalesce("
+                                      "(select min(s.sorting) from aiitemsorting s where s.aitype = 'P' "
+                                      "and s.aiprojects_uid = i.aiprojects_uid and s.itemuid = i.uid), 999999999)"),
                        {projectUID});
 }
 

@@ -88,7 +88,7 @@ public:
     // the plain role, and not unlinked, by subject.
     QStringList contextsOf(const QString &itemUID) const;
     // The names of a project's tasks in the manual order stored for it,
-    // first to last.
+    // first to last, those without a stored position last.
     QStringList manualOrderOf(const QString &projectUID) const;
     // The uids of a task's attachments, in the order of their links.
     QStringList attachmentsOf(const QString &taskUID) const;

@@ -189,7 +189,7 @@ private slots:
     }
 
     // In a list sorted by hand, a task dragged to another place stays
-    // selected there; Ctrl+Z puts the order back.
+    // selected there; Ctrl+Z puts the order back, Ctrl+Y the new one.
     void reorderByDragAndUndo()
     {
         const QStringList titles = {QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")};
@@ -216,8 +216,14 @@ private slots:
         m_journey->picture(QStringLiteral("journey-reorder-dropped"));
 
         STEP(m_journey->press(QStringLiteral("ctrl+z")));
-        SEEN(m_journey->rows().manualOrderOf(ReservedUID::Inbox) != after);
+        SEEN(m_journey->rows().manualOrderOf(ReservedUID::Inbox) == before);
         SEEN(m_journey->screen().titles() == before);
+        SEEN(m_journey->controller()->mapWidget()->selectedItemUIDs() == QStringList{storedTask(gamma).uid});
+
+        // Ctrl+Y puts the task first again.
+        STEP(m_journey->press(QStringLiteral("ctrl+y")));
+        SEEN(m_journey->rows().manualOrderOf(ReservedUID::Inbox) == after);
+        SEEN(m_journey->screen().titles() == after);
         SEEN(m_journey->controller()->mapWidget()->selectedItemUIDs() == QStringList{storedTask(gamma).uid});
     }
 

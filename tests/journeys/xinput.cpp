@@ -215,10 +215,8 @@ bool XInput::hover(const QPoint &screenPoint)
     return run(moveTo(screenPoint));
 }
 
-bool XInput::drag(const QPoint &from, const QPoint &to, Button button)
+QStringList XInput::dragArguments(const QPoint &from, const QPoint &to, Button button)
 {
-    // One xdotool run for the whole gesture: a drag may hold this process in
-    // its own event loop until the button is released.
     const QString held = QString::number(int(button));
     QStringList arguments = moveTo(from);
     arguments << QStringLiteral("mousedown") << held;
@@ -227,7 +225,14 @@ bool XInput::drag(const QPoint &from, const QPoint &to, Button button)
         arguments << moveTo(point) << QStringLiteral("sleep") << DragStepPause;
     }
     arguments << QStringLiteral("sleep") << DropPause << QStringLiteral("mouseup") << held;
-    return run(arguments);
+    return arguments;
+}
+
+bool XInput::drag(const QPoint &from, const QPoint &to, Button button)
+{
+    // One xdotool run for the whole gesture: a drag may hold this process in
+    // its own event loop until the button is released.
+    return run(dragArguments(from, to, button));
 }
 
 bool XInput::turnWheel(const QPoint &screenPoint, Wheel direction, int notches)

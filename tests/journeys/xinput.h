@@ -38,6 +38,9 @@ public:
     // Press, move in steps, release: slow enough for a drag to start. With
     // the left button unless another is named.
     bool drag(const QPoint &from, const QPoint &to, Button button = Button::Left);
+    // The xdotool arguments of that gesture, for a caller that starts it
+    // without waiting (start).
+    static QStringList dragArguments(const QPoint &from, const QPoint &to, Button button = Button::Left);
     // Wheel turns at a point, one notch per turn, in the X server's directions.
     enum class Wheel { Up = 4, Down = 5, Left = 6, Right = 7 };
     bool turnWheel(const QPoint &screenPoint, Wheel direction, int notches);

@@ -135,7 +135,18 @@ private:
             return false;
         m_window->show(QString());
         m_window->view()->requestActivate();
-        return QTest::qWaitForWindowExposed(m_window->view()) && QTest::qWaitForWindowActive(m_window->view());
+        return QTest::qWaitForWindowExposed(m_window->view()) && QTest::qWaitForWindowActive(m_window->view())
+            && listRead();
+    }
+    // The tab's list is read in the background: every row of it is the
+    // model's, and the scene's rows show them.
+    bool listRead() const
+    {
+        const bool read = QTest::qWaitFor([this] {
+            return !m_handler->isReadingList() && m_handler->model() && !m_handler->model()->isLoading();
+        });
+        QCoreApplication::processEvents();
+        return read;
     }
     void click(QQuickItem *target)
     {
@@ -424,7 +435,7 @@ private slots:
             click(item("addAction_"));
         else
             click(item("clearAction_"));
-        QCoreApplication::processEvents();
+        QVERIFY(listRead());
         QCOMPARE(tasksNamed(QStringLiteral("Water the plants")), added);
         QVERIFY(panel->property("showPlaceholder").toBool());
         QCOMPARE(input->property("text").toString(), QString());
@@ -456,10 +467,12 @@ private slots:
         QVERIFY(openShown());
         const char *tabs[] = {"tabLeft_", "tabCenter_", "tabRight_"};
         click(item(tabs[tab]));
+        QVERIFY(listRead());
         QCOMPARE(item("taskPanel_")->property("selectedTab").toInt(), tab);
         click(item("inputBox_"));
         typeText(QStringLiteral("Call the bank"));
         QTest::keyClick(m_window->view(), Qt::Key_Return);
+        QVERIFY(listRead());
         QCOMPARE(tasksNamed(QStringLiteral("Call the bank")), 1);
         QCOMPARE(storedValue(QStringLiteral("ifnull(review_dt, '')"), QStringLiteral("Call the bank")),
                  review.isValid() ? XAHelper::sqlStringFromDateTime(review) : QString());
@@ -480,6 +493,7 @@ private slots:
         QCOMPARE(tag->property("text").toString(), QLocale::system().toString(QTime(14, 30), QLocale::ShortFormat));
 
         click(item("tabRight_"));
+        QVERIFY(listRead());
         QCOMPARE(shownTitles(), QStringList{QStringLiteral("Due yesterday")});
         tag = part(shownRow(QStringLiteral("Due yesterday")), "itemReviewDTTag");
         QCOMPARE(tag->property("text").toString(), QLocale::system().toString(today.addDays(-1), QLocale::ShortFormat));
@@ -487,6 +501,7 @@ private slots:
         QVERIFY(!part(item("tabLeft_"), "underline_")->isVisible());
 
         click(item("tabCenter_"));
+        QVERIFY(listRead());
         QStringList inbox = shownTitles();
         inbox.sort();
         QCOMPARE(inbox, (QStringList{QStringLiteral("Due today"), QStringLiteral("Due yesterday"),
@@ -516,6 +531,7 @@ private slots:
         root()->setVisible(false);
         const QObject *before = m_handler->model();
         m_window->show(list);
+        QVERIFY(listRead());
         QVERIFY(root()->isVisible());
         QCOMPARE(item("taskPanel_")->property("selectedTab").toInt(), tab);
         // A fresh list of that tab.
@@ -535,6 +551,7 @@ private slots:
         addTask(QStringLiteral("Due today"), QDateTime(QDate::currentDate(), QTime(10, 0)));
         panel->setProperty("selectedTab", 5);
         m_handler->updateModelForMyDay();
+        QVERIFY(listRead());
         for (const char *name : {"tabLeft_", "tabCenter_", "tabRight_"})
             QVERIFY(!part(item(name), "underline_")->isVisible());
         QCOMPARE(shownTitles(), QStringList{QStringLiteral("Due today")});
@@ -583,6 +600,7 @@ private slots:
 
         addTask(QStringLiteral("First"), QDateTime(today, QTime(9, 0)));
         m_handler->reloadModelRequested();
+        QVERIFY(listRead());
         QCOMPARE(shownTitles(), (QStringList{QStringLiteral("First"), QStringLiteral("Third")}));
         QCOMPARE(rows(), made);
         QCOMPARE(shownRow(QStringLiteral("First")), ticked);

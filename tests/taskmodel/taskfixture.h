@@ -4,10 +4,12 @@
 #include "xahelper.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QtTest>
+#include <algorithm>
 
 // Builders for task databases: rows go in with bound values on either backend.
 namespace TaskFixture {
@@ -168,6 +170,28 @@ inline bool insertSorting(QSqlDatabase db, const QString &type, const QString &o
     return exec(db, QStringLiteral("insert into aiitemsorting (uid, aitype, aiprojects_uid, itemuid, sorting) "
                                    "values (?, ?, ?, ?, ?)"),
                 {owner + itemUID, type, owner, itemUID, position});
+}
+
+// The tasks in the order a list in the user's order shows them: by their
+// least stored position in that list, tasks without one last, in the order
+// given.
+inline QStringList inStoredOrder(QSqlDatabase db, const QString &kind, const QString &list, QStringList tasks)
+{
+    QHash<QString, double> positions;
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("select itemuid, min(sorting) from aiitemsorting where aitype=? and aiprojects_uid=? "
+                                 "group by itemuid"));
+    query.addBindValue(kind);
+    query.addBindValue(list);
+    if (query.exec()) {
+        while (query.next())
+            positions.insert(query.value(0).toString(), query.value(1).toDouble());
+    }
+    constexpr double Unplaced = 999999999;
+    std::stable_sort(tasks.begin(), tasks.end(), [&](const QString &a, const QString &b) {
+        return positions.value(a, Unplaced) < positions.value(b, Unplaced);
+    });
+    return tasks;
 }
 
 // The weekly rule that repeats on today's weekday.

@@ -84,25 +84,34 @@ inline QStringList tree()
     return rows;
 }
 
-// The manual order of one level of one list, first to last.
+// The tasks of one level of a project, in the order the project's list in
+// the user's order shows them.
 inline QStringList manualOrder(const QString &kind, const QString &list, const QString &parent)
 {
     QSqlQuery query(TestDatabase::master());
-    query.prepare(QStringLiteral("select itemuid from aiitemsorting where aitype=? and aiprojects_uid=? "
-                                 "and coalesce(super_uid, '')=? order by sorting"));
-    query.addBindValue(kind);
-    query.addBindValue(list);
-    query.addBindValue(parent.isNull() ? QStringLiteral("") : parent);
+    // A context's list is flat: its tasks are those linked to it.
+    if (kind == QLatin1String("C")) {
+        query.prepare(QStringLiteral("select distinct ai.uid, ai.id from aiitems ai join aiitemcontext ac on "
+                                     "ac.itemuid=ai.uid where ac.contextuid=? and (ai.deleted_flag=0 or "
+                                     "ai.deleted_flag is null) order by ai.id"));
+        query.addBindValue(list);
+    } else {
+        query.prepare(QStringLiteral("select uid from aiitems where aiprojects_uid=? and coalesce(super_uid, '')=? "
+                                     "and (deleted_flag=0 or deleted_flag is null) order by id"));
+        query.addBindValue(list);
+        query.addBindValue(parent.isNull() ? QStringLiteral("") : parent);
+    }
     QStringList uids;
     if (query.exec()) {
         while (query.next())
             uids << query.value(0).toString();
     }
-    return uids;
+    return TaskFixture::inStoredOrder(TestDatabase::master(), kind, list, uids);
 }
 
 // The tasks of the order rows a reorder record holds, by position; the
 // tasks of one level when the rows hold one.
+// The tasks of order rows as an undo record holds them, by their positions.
 inline QStringList orderTasks(const QVariant &rows)
 {
     QMultiMap<int, QString> byPosition;

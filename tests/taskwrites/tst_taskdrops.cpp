@@ -396,9 +396,9 @@ void TestTaskDrops::dropsInAManualOrderTakeTheirPlace()
                                                           QStringLiteral("Between"), QString(), QDateTime());
 
     QCOMPARE(newTasks(before), QStringList{uid});
-    QCOMPARE(column(QStringLiteral("select itemuid || ':' || cast(cast(sorting as integer) as varchar(10)) from aiitemsorting "
-                                   "order by id")),
-             QStringList({"T1:0", uid + ":1", "T2:2", "REPEAT????:3"}));
+    // The rows with no room between them make room: the order holds every task in its place.
+    QCOMPARE(column(QStringLiteral("select itemuid from aiitemsorting order by sorting, id")),
+             QStringList({"T1", uid, "T2", "REPEAT????"}));
 }
 
 QUORVANE_TEST_MAIN(TestTaskDrops)

@@ -3,6 +3,7 @@
 
 #include <QSettings>
 #include <QSignalSpy>
+#include <algorithm>
 
 using namespace TaskFixture;
 using namespace WritesFixture;
@@ -221,16 +222,20 @@ void TestTaskMoves::manualOrderFollowsTheDrop_data()
     QTest::addColumn<QString>("backend");
     QTest::addColumn<int>("segment");
     QTest::addColumn<QString>("target");
-    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("top");
+    QTest::addColumn<QStringList>("belowT1");
+    QTest::addColumn<int>("written");
     for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
         const QString b = QString::fromLatin1(backend);
+        const QStringList children{"T1a", "T1b"};
+        // T3 takes T2's place; T2 moves into T3's old one: two rows written.
         QTest::addRow("%s: above", backend) << b << int(ActionModel::DroppedOnNodeSegmentAbove) << "T2"
-                                            << QStringList({"T1:0:", "T3:1:", "T2:2:"});
+                                            << QStringList({"T1", "T3", "T2"}) << children << 2;
         QTest::addRow("%s: on top", backend) << b << int(ActionModel::DroppedOnNodeSegmentOnTop) << "T1"
-                                             << QStringList({"T1:0:", "T3:1:", "T2:2:"});
-        // Below a task only the order among its children is written anew.
+                                             << QStringList({"T1", "T3", "T2"}) << children << 2;
+        // Below a task only the dragged task's row is written, among the children.
         QTest::addRow("%s: below", backend) << b << int(ActionModel::DroppedOnNodeSegmentBelow) << "T1"
-                                            << QStringList({"T1:0:", "T2:1:", "T3:2:", "T3:0:T1", "T1a:1:T1", "T1b:2:T1"});
+                                            << QStringList({"T1", "T2"}) << QStringList({"T3", "T1a", "T1b"}) << 1;
     }
 }
 
@@ -239,7 +244,9 @@ void TestTaskMoves::manualOrderFollowsTheDrop()
     QFETCH(QString, backend);
     QFETCH(int, segment);
     QFETCH(QString, target);
-    QFETCH(QStringList, expected);
+    QFETCH(QStringList, top);
+    QFETCH(QStringList, belowT1);
+    QFETCH(int, written);
     QUORVANE_REQUIRE_BACKEND(backend);
     QVERIFY(TestDatabase::openFreshMaster(backend));
     QVERIFY(buildMoveFixture());
@@ -249,21 +256,23 @@ void TestTaskMoves::manualOrderFollowsTheDrop()
         QVERIFY(insertSorting(db, QStringLiteral("P"), QStringLiteral("P-A"), QString::fromLatin1(uid), position++));
     const auto model = viewOfA(5);
     QCOMPARE(describe(*model).mid(0, 6), QStringList({"T1", ">T1a", ">>T1a1", ">T1b", "T2", "T3"}));
-    const QStringList oldRows = column(QStringLiteral("select uid from aiitemsorting"));
 
     QVERIFY(XAHelper::moveUIDListToIndex({QStringLiteral("T3")}, model->indexForUID(target, QString()), segment,
                                          model.get()));
 
-    QCOMPARE(column(QStringLiteral("select itemuid || ':' || cast(cast(sorting as integer) as varchar(10)) || ':' || "
-                                   "coalesce(super_uid, '') from aiitemsorting order by id")),
-             expected);
-    // The move, the removed order rows and the new ones, all logged.
+    // Each level in the order its list shows, from the tasks in the order the database holds them.
+    for (const QStringList &level : {top, belowT1}) {
+        QStringList tasks = level;
+        std::sort(tasks.begin(), tasks.end());
+        QCOMPARE(inStoredOrder(db, QStringLiteral("P"), QStringLiteral("P-A"), tasks), level);
+    }
+    QCOMPARE(column(QStringLiteral("select coalesce(super_uid, '') from aiitemsorting where itemuid='T3'")),
+             QStringList{belowT1.contains(QStringLiteral("T3")) ? QStringLiteral("T1") : QString()});
+    // The move, and the old and new rows of the tasks given new positions, all logged.
     const QStringList log = SyncRows::changeLog();
     QCOMPARE(log.first(), QStringLiteral("UPDATE aiitems T3"));
-    const bool below = segment == ActionModel::DroppedOnNodeSegmentBelow;
-    QCOMPARE(log.filter(QStringLiteral("INSERT aiitemsorting")).size(), below ? 3 : expected.size());
-    QCOMPARE(log.filter(QStringLiteral("DELETE aiitemsorting")).size(),
-             below ? 0 : oldRows.size());
+    QCOMPARE(log.filter(QStringLiteral("INSERT aiitemsorting")).size(), written);
+    QCOMPARE(log.filter(QStringLiteral("DELETE aiitemsorting")).size(), written);
 }
 
 void TestTaskMoves::movingToAProjectReturnsTheMovedRows_data()

@@ -1,4 +1,6 @@
 #include "cloudtestsupport.h"
+#include "../../taskmodel/taskfixture.h"
+#include "../../taskmodel/viewcase.h"
 #include "dbschema.h"
 #include "preferencestore.h"
 #include "sqlrunner.h"
@@ -6,6 +8,7 @@
 #include "testdatabase.h"
 #include "testenvironment.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -41,6 +44,7 @@ private slots:
     void changeOfTheRecordDuringItsPushIsSentAfterIt();
     void updateTakesTheCloudsOtherColumns_data();
     void updateTakesTheCloudsOtherColumns();
+    void aDropSendsTheRowsWhosePlaceChanged();
 
 private:
     void startClient(bool withRecordOfTask = true);
@@ -421,6 +425,48 @@ void TestCloudPush::updateTakesTheCloudsOtherColumns()
     }
     QCOMPARE(CloudTest::columnValue(QStringLiteral("aiitems"), QStringLiteral("t-1"), QStringLiteral("name")).toString(),
              nameHere);
+// A drop in a list in the user's order sends the cloud the order rows of the
+// tasks whose place changed, no others, each position a whole number as the
+// cloud's records hold them: before the list's first task, and after its
+// last, below which the tasks without a stored position come first.
+void TestCloudPush::aDropSendsTheRowsWhosePlaceChanged()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    QSqlDatabase db = TestDatabase::master();
+    constexpr int Tasks = 200;
+    QVERIFY(TaskFixture::insertProject(db, QStringLiteral("P-LIST"), QStringLiteral("List")));
+    for (int i = 0; i < Tasks; ++i) {
+        TaskFixture::Task task = TaskFixture::task("", "P-LIST");
+        task.uid = QStringLiteral("T%1").arg(i, 3, 10, QLatin1Char('0'));
+        QVERIFY(TaskFixture::insertTask(db, task));
+    }
+    startClient(false);
+    ViewCase view;
+    view.uid = QStringLiteral("P-LIST");
+    view.sortOrder = 5;
+    const auto model = view.build(db);
+    model->setSyncController(m_controller.get());
+    const ActionModel::ManualOrderScope scope = model->manualOrderScopeForProject(QStringLiteral("P-LIST"));
+    QSignalSpy completed(m_controller.get(), &XAPrivateCloudSyncController::cloudSyncCompleted);
+
+    constexpr int InjectBefore = 0;
+    constexpr int InjectLast = 3;
+    QVERIFY(model->saveManualSortOrderForTasksIn(scope.aitype, scope.aitypeUID, scope.aiFrom, scope.aiTill,
+                                                 {QStringLiteral("T150")}, QStringLiteral("T000"), InjectBefore));
+    QVERIFY(model->saveManualSortOrderForTasksIn(scope.aitype, scope.aitypeUID, scope.aiFrom, scope.aiTill,
+                                                 {QStringLiteral("T003")}, QString(), InjectLast));
+
+    QTRY_VERIFY_WITH_TIMEOUT(completed.count() >= 1 && CloudTest::dispatchRows().isEmpty(), 10000);
+    const QList<TestCloudServer::Request> creates = m_server->requestsTo(QStringLiteral("/sorting/create.php"));
+    QCOMPARE(m_server->pushRequests().size(), creates.size());
+    QStringList sent;
+    for (const TestCloudServer::Request &request : creates) {
+        const QVariantMap body = CloudTest::parseJson(request.body);
+        const QString sorting = body.value(QStringLiteral("sorting")).toString();
+        QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]+$")).match(sorting).hasMatch(), qPrintable(sorting));
+        sent << body.value(QStringLiteral("itemuid")).toString();
+    }
+    QCOMPARE(sent, (QStringList{"T150", "T003"}));
 }
 
 QUORVANE_TEST_MAIN(TestCloudPush)
