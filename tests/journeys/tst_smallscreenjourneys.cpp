@@ -4,7 +4,9 @@
 #include "preferencestore.h"
 #include "sceneitems.h"
 #include "storedrows.h"
+#include "xadroptargetwindow.h"
 
+#include <QApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -48,6 +50,14 @@ private slots:
         const QRect available = window->screen()->availableGeometry();
         QVERIFY(available.width() < StoredSize.width());
         SEEN(!window->frameMargins().isNull() && available.contains(window->frameGeometry()));
+        // Beside the desktop's drop target, whose tab stays on top at the screen's edge.
+        XADropTargetWindow *dropTarget = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<XADropTargetWindow *>(widget))
+                dropTarget = found;
+        }
+        SEEN(dropTarget && dropTarget->isVisible());
+        QVERIFY2(!dropTarget->frameGeometry().intersects(window->frameGeometry()), qPrintable(report()));
         m_journey->picture(QStringLiteral("small-screen"));
 
         const QRectF content(QPointF(), window->size());
