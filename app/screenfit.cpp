@@ -1,5 +1,7 @@
 #include "screenfit.h"
 
+#include "droptargetarea.h"
+
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
@@ -36,7 +38,19 @@ QRect primaryAvailableGeometry()
     if (!hasRealScreens())
         return QRect();
     const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
+    if (!screen)
+        return QRect();
+    // The drop target's tab stays on top at its edge of the screen: the
+    // window lies beside it.
+    QRect free = screen->availableGeometry();
+    const QRect tab = DropTargetArea::area(screen->geometry(), false);
+    if (tab.isEmpty() || !tab.intersects(free))
+        return free;
+    if (DropTargetArea::storedPosition() == DropTargetArea::Left)
+        free.setLeft(qMax(free.left(), tab.right() + 1));
+    else
+        free.setRight(qMin(free.right(), tab.left() - 1));
+    return free;
 }
 
 void fitOnceFramed(QWindow *window)
@@ -50,9 +64,7 @@ void fitOnceFramed(QWindow *window)
         if (quickWindow->frameMargins().isNull())
             return;
         QObject::disconnect(*firstFrame);
-        const QScreen *screen = quickWindow->screen();
-        const QRect fit = fitted(quickWindow->geometry(), quickWindow->frameMargins(),
-                                 screen ? screen->availableGeometry() : QRect());
+        const QRect fit = fitted(quickWindow->geometry(), quickWindow->frameMargins(), primaryAvailableGeometry());
         if (fit != quickWindow->geometry())
             quickWindow->setGeometry(fit);
     }, Qt::QueuedConnection);

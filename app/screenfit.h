@@ -13,11 +13,12 @@ namespace ScreenFit {
 // and moved into it; unchanged where it fits or the area is unknown.
 QRect fitted(const QRect &client, const QMargins &frame, const QRect &available);
 
-// The free area of the primary screen; empty without a screen, or where
-// the screen is made up (an offscreen run).
+// The free area of the primary screen beside the drop target's tab; empty
+// without a screen, or where the screen is made up (an offscreen run).
 QRect primaryAvailableGeometry();
 
-// Fits a shown window once its frame is known: after the first frame it
-// draws with the window manager's frame around it (none without one).
+// Fits a shown window on the primary screen once its frame is known: after
+// the first frame it draws with the window manager's frame around it (none
+// without one).
 void fitOnceFramed(QWindow *window);
 } // namespace ScreenFit

@@ -1,8 +1,12 @@
+#include "actionmodel.h"
+#include "aiactionmapwidget.h"
 #include "journeytest.h"
 #include "preferencestore.h"
 #include "sceneitems.h"
 #include "storedrows.h"
+#include "xadroptargetwindow.h"
 
+#include <QApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -46,6 +50,14 @@ private slots:
         const QRect available = window->screen()->availableGeometry();
         QVERIFY(available.width() < StoredSize.width());
         SEEN(!window->frameMargins().isNull() && available.contains(window->frameGeometry()));
+        // Beside the desktop's drop target, whose tab stays on top at the screen's edge.
+        XADropTargetWindow *dropTarget = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<XADropTargetWindow *>(widget))
+                dropTarget = found;
+        }
+        SEEN(dropTarget && dropTarget->isVisible());
+        QVERIFY2(!dropTarget->frameGeometry().intersects(window->frameGeometry()), qPrintable(report()));
         m_journey->picture(QStringLiteral("small-screen"));
 
         const QRectF content(QPointF(), window->size());
@@ -79,6 +91,27 @@ private slots:
         QQuickItem *styles = part("uiStylePickerStrip");
         SEEN(styles && styles->isVisible());
         QVERIFY(m_journey->allWell());
+    }
+
+    // The inspector beside the list shows a task's review date whole, short
+    // of its buttons, on the small screen as on a large one.
+    void theInspectorShowsTheReviewDateBesideItsButtons()
+    {
+        Journey::markReturningUser();
+        const QString title = QStringLiteral("Review the budget");
+        STEP(m_journey->start());
+        THEN(addAndSelect(title));
+        const QString uid = m_journey->rows().tasksNamed(title).constFirst().uid;
+        const QDateTime review(QDate(2026, 12, 22), QTime(10, 24));
+        QVERIFY(m_journey->controller()->mapWidget()->model()->setReviewDateForUID(review, uid));
+        QQuickItem *label = inspectorPart("extInspectorReviewDateLabel");
+        QQuickItem *clock = inspectorPart("extInspectorReviewDatePicker");
+        // The date and time, to the minute at least.
+        const QString minute = QStringLiteral("10:24");
+        // Its whole text fits the label, which ends short of the clock button.
+        SEEN(label && clock && label->property("text").toString().contains(minute)
+             && label->implicitWidth() <= label->width() && inWindow(label).right() <= inWindow(clock).left());
+        m_journey->picture(QStringLiteral("small-screen-inspector"));
     }
 
 private:

@@ -19,10 +19,20 @@ Item {
     // 0 the review date picker, 1 the repeat picker.
     property int inPlacePickerActive: 0
 
+    // The review date as the line has room for it: without its seconds
+    // where the whole text would run under the buttons.
+    function shownReviewDate_() {
+        var review = taskInspector.itemReviewDTS
+        reviewDateMetrics.text = review
+        if (reviewDateMetrics.advanceWidth <= extInspectorReviewDateLabelLine.label.width)
+            return review
+        return review.replace(/(\d{1,2}[:.]\d{2})[:.]\d{2}/, "$1")
+    }
+
     // Shows the values the controller wrote.
     function load() {
         var review = taskInspector.itemReviewDTS
-        var text = review.length > 0 ? review : qsTranslate("MapExtInspector", "Review Date")
+        var text = review.length > 0 ? shownReviewDate_() : qsTranslate("MapExtInspector", "Review Date")
         taskInspector.setLabel_(extInspectorReviewDateLabelLine.label, text, review.length > 0)
         reviewDateEntries = taskInspector.itemRepeatReviewDTS.length > 0 ? 1 : 0
         if (taskInspector.itemRepeatReviewDTS.length > 0)
@@ -81,8 +91,13 @@ Item {
         inspector: taskInspector
         iconName: "reviewdate"
         labelName: "extInspectorReviewDateLabel"
-        rightMargin: 40 * taskInspector.pixelScaleFactor
+        // The text ends short of the section's two buttons.
+        rightMargin: width - extInspectorReviewDatePicker.x + 4 * taskInspector.pixelScaleFactor
         forwardsTap: true
+        onWidthChanged: {
+            if (taskInspector.itemReviewDTS !== "")
+                label.text = extInspectorReviewDate.shownReviewDate_()
+        }
         onTapped: taskInspector.rowTapped_(function () {
             extInspectorReviewDate.pickerRequested(0, extInspectorReviewDatePicker)
         })
@@ -112,6 +127,12 @@ Item {
                                                                       : extInspectorRepeatPicker
             visible: extInspectorReviewDate.inPlacePickerVisible
         }
+    }
+
+    TextMetrics {
+        id: reviewDateMetrics
+
+        font: extInspectorReviewDateLabelLine.label.font
     }
 
     InspectorPreviewFrame {
