@@ -425,6 +425,8 @@ void TestCloudPush::updateTakesTheCloudsOtherColumns()
     }
     QCOMPARE(CloudTest::columnValue(QStringLiteral("aiitems"), QStringLiteral("t-1"), QStringLiteral("name")).toString(),
              nameHere);
+}
+
 // A drop in a list in the user's order sends the cloud the order rows of the
 // tasks whose place changed, no others, each position a whole number as the
 // cloud's records hold them: before the list's first task, and after its
