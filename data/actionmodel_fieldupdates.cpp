@@ -6,6 +6,7 @@
 #include "reserveduids.h"
 #include "sqlrunner.h"
 #include "sqlvalues.h"
+#include "stalewrites.h"
 #include "storagenames.h"
 #include "xahelper.h"
 
@@ -38,11 +39,46 @@ bool ActionModel::updateFieldForUID(const QString &table, const QString &column,
 {
     if (table == Tasks)
         return writeTaskFieldsByUID(uid, {{column, value}});
-    const SqlStatement sql(QStringLiteral("update %1 set %2=? where uid=?").arg(table, column),
-                           {SqlDialect::boundValueForColumn(SqlDialect::of(db), table, column, value), uid});
-    qCDebug(lcData).noquote() << sql.text;
-    // An update that matches no row is no change and leaves no log row.
-    return changeLog().write(sql, {QStringLiteral("UPDATE"), table, uid, {column}}, ChangeLog::Unchanged::Skipped);
+    const QVariant stored = SqlDialect::boundValueForColumn(SqlDialect::of(db), table, column, value);
+    const QString key = recordFieldKey(table, column, uid);
+    const bool overRead = m_recordFieldsAsRead.contains(key);
+    const QString read = m_recordFieldsAsRead.value(key);
+    GuardedWrite write(table, uid);
+    write.set(column, stored);
+    if (overRead)
+        write.expect(column, read);
+    const GuardedWrite::Outcome outcome = write.run(db, changeLog());
+    if (GuardedWrite::isRefusal(outcome)) {
+        m_recordFieldsAsRead.remove(key);
+        // An update that matches no row is no change; a record that was read
+        // and is gone or changed since is told.
+        if (overRead)
+            StaleWrites::announceRecord(db, table, uid, ItemName::isNameColumn(table, column) ? read : QString(),
+                                        outcome);
+        return false;
+    }
+    if (outcome == GuardedWrite::Outcome::Failed)
+        return false;
+    m_recordFieldsAsRead.insert(key, stored.isNull() ? QString() : stored.toString());
+    return true;
+}
+
+QString ActionModel::recordFieldKey(const QString &table, const QString &column, const QString &uid)
+{
+    return table + QLatin1Char('\n') + column.toLower() + QLatin1Char('\n') + uid;
+}
+
+QString ActionModel::readRecordField(const QString &table, const QString &column, const QString &uid)
+{
+    SqlRows row;
+    if (!SqlRunner::exec(db, SqlStatement(QStringLiteral("select %1 from %2 where uid=?").arg(column, table), {uid}),
+                         &row)
+        || !row.next())
+        return QStringLiteral("");
+    // A NULL is no value, whatever the column's type.
+    const QString value = row.value(0).isNull() ? QStringLiteral("") : row.value(0).toString();
+    m_recordFieldsAsRead.insert(recordFieldKey(table, column, uid), value);
+    return value;
 }
 
 bool ActionModel::setCommentForUID(const QString &uid, const QString &comment)

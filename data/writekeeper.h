@@ -136,7 +136,9 @@ private:
     void scheduleRetry();
     void retry();
     bool reconnect();
-    bool storeUnit(const KeptUnit &unit, QSqlError *error);
+    enum class Replay { Stored, Refused, LostToNewerWrite };
+    Replay storeUnit(const KeptUnit &unit, QSqlError *error);
+    void tellLostToNewerWrite(const KeptUnit &unit);
     QString describeUnit(const KeptUnit &unit) const;
     QSqlDatabase database() const;
 
