@@ -282,7 +282,12 @@ public:
         QStringList hung;
         QStringList carried;
         QStringList changed;
+        // The places the moves were planned from: a task stored elsewhere
+        // since is not moved.
+        QHash<QString, TaskPlace> readPlaces;
     };
+    // The moves over the places they were planned from, in one transaction:
+    // none is written when a task was moved elsewhere since, and the user is told.
     bool writeTaskMoves(const TaskMoves &moves);
     // The new project's uid; the empty text when nothing was converted.
     QString convertUIDToProject(const QString &uid);
@@ -624,6 +629,8 @@ private:
     // The same over the task's loaded row, when there is one, which then
     // shows the values written; true when they are stored.
     bool writeTaskFieldsByUID(const QString &uid, const QList<QPair<QString, QVariant>> &fields);
+    // Tells of the first task of the moves that is no longer where they found it.
+    void tellTaskMovedElsewhere(const TaskMoves &moves);
     // The task's note as the editors open it (a plain-text note as HTML) and
     // as it is stored; false when the task cannot be read.
     bool readTaskNote(const QString &uid, QString *opened, QVariant *stored);

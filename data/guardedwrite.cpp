@@ -99,7 +99,7 @@ int GuardedWrite::write(QSqlDatabase db, const ChangeLog &log, const Values &exp
     SqlStatement sql(QStringLiteral("update %1 set %2 where %3")
                          .arg(m_table, assignments.join(QStringLiteral(", ")), conditions.join(QStringLiteral(" and "))),
                      values);
-    sql.overReadValues = !expected.isEmpty() || m_live;
+    sql.rowsOverReadValues = !expected.isEmpty() || m_live ? 1 : 0;
     int changed = -1;
     *logged = log.write(sql, {QStringLiteral("UPDATE"), m_table, m_uid, columns}, ChangeLog::Unchanged::Skipped,
                         &changed);

@@ -360,7 +360,7 @@ WriteKeeper::Replay WriteKeeper::storeUnit(const KeptUnit &unit, QSqlError *erro
         }
         // Another program (or a sync) stored a newer value meanwhile: the
         // whole change is left out, its change-log row with it.
-        if (statement.overReadValues && rowsChanged == 0) {
+        if (rowsChanged < statement.rowsOverReadValues) {
             SqlDialect::rollbackTransaction(db);
             return Replay::LostToNewerWrite;
         }

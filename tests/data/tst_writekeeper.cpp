@@ -12,6 +12,7 @@
 #include "testdatabase.h"
 #include "testenvironment.h"
 #include "writekeeper.h"
+#include "xahelper.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -409,6 +410,7 @@ void TestWriteKeeper::keptWriteOverAValueChangedMeanwhileIsToldNotStored_data()
     QTest::newRow("task renamed") << "aiitems" << "name";
     QTest::newRow("task moved to a project") << "aiitems" << "aiprojects_uid";
     QTest::newRow("project note") << "aiprojects" << "comment";
+    QTest::newRow("tasks moved together to a project") << "aiitems" << "several aiprojects_uid";
 }
 
 // A write kept while the server was gone is stored over the values the
@@ -423,6 +425,10 @@ void TestWriteKeeper::keptWriteOverAValueChangedMeanwhileIsToldNotStored()
         return;
     PrivatePostgres &server = *m_server;
     const QString taskUID = addTask(*m_inbox, 0);
+    const QString secondTaskUID = addTask(*m_inbox, 1);
+    const bool together = column.startsWith(QLatin1String("several "));
+    if (together)
+        column = column.mid(int(strlen("several ")));
     const QString projectUID = QStringLiteral("P-GARDEN");
     QSqlQuery project(TestDatabase::master());
     QVERIFY(project.exec(QStringLiteral("insert into aiprojects (uid, name) values ('P-GARDEN', 'Garden')")));
@@ -430,6 +436,11 @@ void TestWriteKeeper::keptWriteOverAValueChangedMeanwhileIsToldNotStored()
     const QString uid = onTask ? taskUID : projectUID;
     m_inbox->reloadItems();
     QCOMPARE(m_inbox->getProjectCommentForProjectUID(projectUID), QString());
+    const auto garden = std::make_unique<ActionModel>(
+        TestDatabase::master(), projectUID, ActionModel::LoadByProjectUID, QString(), QDateTime(), QDateTime(), 7, 1, 0,
+        QString(), QString(), 0, 3, 0, 7, -1, -1, 0, false);
+    const SelectionReads reads{garden->getPlacesForUIDs({taskUID, secondTaskUID}),
+                               garden->getChildUIDsBelowUIDs({taskUID, secondTaskUID})};
     QSignalSpy kept(m_keeper.get(), &WriteKeeper::writesKept);
     QSignalSpy stored(m_keeper.get(), &WriteKeeper::keptWritesStored);
     QSignalSpy told(&StaleWrites::instance(), &StaleWrites::writeRefused);
@@ -439,6 +450,9 @@ void TestWriteKeeper::keptWriteOverAValueChangedMeanwhileIsToldNotStored()
     if (column == QLatin1String("name")) {
         const QModelIndex row = m_inbox->indexForUID(taskUID, QString());
         written = m_inbox->setData(row.sibling(row.row(), ActionModel::NameColumn), QStringLiteral("Mine"));
+    } else if (together) {
+        // Dropped on the project's list, which read the tasks while the server was there.
+        written = XAHelper::moveUIDListToIndex({taskUID, secondTaskUID}, QModelIndex(), 0, garden.get(), &reads);
     } else if (column == QLatin1String("aiprojects_uid")) {
         written = m_inbox->setProjectUIDForUID(taskUID, projectUID, false, true);
     } else {
@@ -472,6 +486,14 @@ void TestWriteKeeper::keptWriteOverAValueChangedMeanwhileIsToldNotStored()
     now.addBindValue(uid);
     QVERIFY(now.exec() && now.next());
     QCOMPARE(now.value(0).toString(), theirs);
+    // A move of several tasks is written whole or not at all.
+    if (together) {
+        QSqlQuery second(TestDatabase::master());
+        second.prepare(QStringLiteral("select aiprojects_uid from aiitems where uid=?"));
+        second.addBindValue(secondTaskUID);
+        QVERIFY(second.exec() && second.next());
+        QCOMPARE(second.value(0).toString(), QStringLiteral("GLOBAL INBOX"));
+    }
     QCOMPARE(told.size(), 1);
     QCOMPARE(told.constFirst().at(0).toString(),
              column == QLatin1String("name") ? theirs : onTask ? nameOf(0) : QStringLiteral("Garden"));
