@@ -642,13 +642,12 @@ private:
     void showStoredValue(const QString &uid, int column, const QVariant &value);
     // One column of a record by uid, with its "UPDATE" row; the column is
     // named by this class, never by a caller. A project's or context's field
-    // is written over the value this model last read of it: one another
+    // is written over the value this program last read of it: one another
     // program stored since stays, and the user is told.
     bool updateFieldForUID(const QString &table, const QString &column, const QVariant &value, const QString &uid);
     // A project's or context's field as stored ("" for none), remembered as
-    // read when the record exists.
+    // read (RecordFieldsAsRead) when the record exists.
     QString readRecordField(const QString &table, const QString &column, const QString &uid);
-    static QString recordFieldKey(const QString &table, const QString &column, const QString &uid);
     // Row of the first section among the node's children; -1 when none.
     static int firstSectionRowOf(const ActionItem *owner);
     // A node put into the loaded tree with the insert signals; a position
@@ -721,8 +720,6 @@ private:
     bool m_loading = false;
     // A write met its task changed elsewhere: the rows are read again soon.
     bool m_rereadScheduled = false;
-    // Project and context fields as this model last read or wrote them.
-    QHash<QString, QString> m_recordFieldsAsRead;
     // Top-level rows of a background load's first part on show (0: none),
     // the rows still to add after them, and whether the first rows were announced.
     int m_firstRows = 0;

@@ -3,6 +3,7 @@
 #include "dbschema.h"
 #include "itemname.h"
 #include "logging.h"
+#include "recordfieldsasread.h"
 #include "reserveduids.h"
 #include "sqlrunner.h"
 #include "sqlvalues.h"
@@ -40,16 +41,15 @@ bool ActionModel::updateFieldForUID(const QString &table, const QString &column,
     if (table == Tasks)
         return writeTaskFieldsByUID(uid, {{column, value}});
     const QVariant stored = SqlDialect::boundValueForColumn(SqlDialect::of(db), table, column, value);
-    const QString key = recordFieldKey(table, column, uid);
-    const bool overRead = m_recordFieldsAsRead.contains(key);
-    const QString read = m_recordFieldsAsRead.value(key);
+    QString read;
+    const bool overRead = RecordFieldsAsRead::find(db, table, column, uid, &read);
     GuardedWrite write(table, uid);
     write.set(column, stored);
     if (overRead)
         write.expect(column, read);
     const GuardedWrite::Outcome outcome = write.run(db, changeLog());
     if (GuardedWrite::isRefusal(outcome)) {
-        m_recordFieldsAsRead.remove(key);
+        RecordFieldsAsRead::forget(db, table, column, uid);
         // An update that matches no row is no change; a record that was read
         // and is gone or changed since is told.
         if (overRead)
@@ -59,13 +59,8 @@ bool ActionModel::updateFieldForUID(const QString &table, const QString &column,
     }
     if (outcome == GuardedWrite::Outcome::Failed)
         return false;
-    m_recordFieldsAsRead.insert(key, stored.isNull() ? QString() : stored.toString());
+    RecordFieldsAsRead::remember(db, table, column, uid, stored.isNull() ? QString() : stored.toString());
     return true;
-}
-
-QString ActionModel::recordFieldKey(const QString &table, const QString &column, const QString &uid)
-{
-    return table + QLatin1Char('\n') + column.toLower() + QLatin1Char('\n') + uid;
 }
 
 QString ActionModel::readRecordField(const QString &table, const QString &column, const QString &uid)
@@ -77,7 +72,7 @@ QString ActionModel::readRecordField(const QString &table, const QString &column
         return QStringLiteral("");
     // A NULL is no value, whatever the column's type.
     const QString value = row.value(0).isNull() ? QStringLiteral("") : row.value(0).toString();
-    m_recordFieldsAsRead.insert(recordFieldKey(table, column, uid), value);
+    RecordFieldsAsRead::remember(db, table, column, uid, value);
     return value;
 }
 
@@ -300,8 +295,9 @@ void ActionModel::setProjectViewSettingsHighBitsForProjectUID(const QString &uid
                     << value;
     const int old = lastNumber(SqlStatement(QStringLiteral("select viewsettings from aiprojects where uid=?"), {uid}));
     // The view options of a new project; its creation is logged already.
-    runCommand(SqlStatement(QStringLiteral("update aiprojects set viewsettings=? where uid=?"),
-                            {QString::number(XAHelper::viewSettingsWithViewOptions(value, old)), uid}));
+    const QString viewSettings = QString::number(XAHelper::viewSettingsWithViewOptions(value, old));
+    if (runCommand(SqlStatement(QStringLiteral("update aiprojects set viewsettings=? where uid=?"), {viewSettings, uid})))
+        RecordFieldsAsRead::remember(db, Projects, QStringLiteral("viewsettings"), uid, viewSettings);
 }
 
 bool ActionModel::setContextNameForContextUID(const QString &uid, const QString &name)

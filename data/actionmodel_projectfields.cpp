@@ -2,6 +2,7 @@
 
 #include "dbschema.h"
 #include "logging.h"
+#include "recordfieldsasread.h"
 #include "reserveduids.h"
 #include "sqldialect.h"
 #include "sqlinlist.h"
@@ -465,7 +466,7 @@ QHash<QString, QString> ActionModel::getContextValuesForContextUID(const QString
     for (int i = 0; i < known.size(); ++i) {
         const QString value = row.value(i).isNull() ? QString() : row.value(i).toString();
         values.insert(known.at(i), value);
-        m_recordFieldsAsRead.insert(recordFieldKey(Contexts, known.at(i), uid), value);
+        RecordFieldsAsRead::remember(db, Contexts, known.at(i), uid, value);
     }
     return values;
 }

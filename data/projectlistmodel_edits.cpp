@@ -4,6 +4,7 @@
 #include "guardedwrite.h"
 #include "itemname.h"
 #include "logging.h"
+#include "recordfieldsasread.h"
 #include "reserveduids.h"
 #include "sqlinlist.h"
 #include "sqlrunner.h"
@@ -456,6 +457,7 @@ bool ProjectListModel::setData(const QModelIndex &index, const QVariant &value, 
     }
     if (outcome == GuardedWrite::Outcome::Failed)
         return false;
+    RecordFieldsAsRead::remember(database, table, field, uid, stored.toString());
     node->setData(index.column(), stored);
     // A renamed row may take another place in a rebuild's order.
     readOrder.clear();

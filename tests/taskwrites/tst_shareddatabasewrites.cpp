@@ -1,3 +1,4 @@
+#include "contextmodel.h"
 #include "projectlistmodel.h"
 #include "stalewrites.h"
 #include "statementcounter.h"
@@ -18,7 +19,15 @@ enum class Edit { Rename, Note, Tick, Trash };
 
 // A write of a project, a context or a task's place, each program from
 // what it read before.
-enum class RecordEdit { ProjectField, ProjectRename, ContextField, ContextRename, TaskToProject, TaskToParent };
+enum class RecordEdit {
+    ProjectField,
+    ProjectRename,
+    ContextField,
+    ContextRename,
+    ContextRenamedInPicker,
+    TaskToProject,
+    TaskToParent
+};
 } // namespace
 Q_DECLARE_METATYPE(Edit)
 Q_DECLARE_METATYPE(RecordEdit)
@@ -45,6 +54,8 @@ private slots:
     void staleWriteNeverReplacesANewerOne();
     void staleRecordWriteNeverReplacesANewerOne_data();
     void staleRecordWriteNeverReplacesANewerOne();
+    void thisProgramsOwnRenameIsNoChangeElsewhere_data() { TestDatabase::addBackendRows(); }
+    void thisProgramsOwnRenameIsNoChangeElsewhere();
     void aWriteOverWhatWasReadTakesNoMoreStatements_data() { TestDatabase::addBackendRows(); }
     void aWriteOverWhatWasReadTakesNoMoreStatements();
 
@@ -171,6 +182,9 @@ void TestSharedDatabaseWrites::staleRecordWriteNeverReplacesANewerOne_data()
         QTest::addRow("%s: context renamed in the library", backend)
             << b << RecordEdit::ContextRename << "aicontexts" << "C-1" << "subject" << "Errands town"
             << "Errands village" << "Errands town";
+        QTest::addRow("%s: context renamed in the picker", backend)
+            << b << RecordEdit::ContextRenamedInPicker << "aicontexts" << "C-1" << "subject" << "Errands town"
+            << "Errands village" << "Errands town";
         QTest::addRow("%s: task moved to a project", backend) << b << RecordEdit::TaskToProject << "aiitems"
                                                               << TaskUID << "aiprojects_uid" << "P-1" << "P-2" << Stored;
         QTest::addRow("%s: task moved below a task", backend)
@@ -211,6 +225,16 @@ void TestSharedDatabaseWrites::staleRecordWriteNeverReplacesANewerOne()
         const QModelIndex row = library.indexForUID(uid);
         return row.sibling(row.row(), ProjectListModel::ProjectColumn);
     };
+    ContextModel firstPicker(master, TaskUID, QString());
+    ContextModel secondPicker(other, TaskUID, QString());
+    const auto pickerName = [&uid](ContextModel &picker) {
+        for (int row = 0; row < picker.rowCount(); ++row) {
+            if (picker.index(row, ContextModel::UIDColumn).data(Qt::EditRole).toString() == uid)
+                return picker.index(row, ContextModel::TagColumn);
+        }
+        return QModelIndex();
+    };
+    QVERIFY(edit != RecordEdit::ContextRenamedInPicker || pickerName(secondPicker).isValid());
     QVERIFY(edit != RecordEdit::ProjectRename || libraryName(secondLibrary).isValid());
     QVERIFY(edit != RecordEdit::ContextRename || libraryName(secondLibrary).isValid());
     switch (edit) {
@@ -228,8 +252,10 @@ void TestSharedDatabaseWrites::staleRecordWriteNeverReplacesANewerOne()
 
     const int logRows = WritesFixture::column(QStringLiteral("select count(*) from aisynclog")).value(0).toInt();
     QSignalSpy told(&StaleWrites::instance(), &StaleWrites::writeRefused);
-    const auto write = [&](ActionModel *model, ProjectListModel &library, const QString &value) {
+    const auto write = [&](ActionModel *model, ProjectListModel &library, ContextModel &picker, const QString &value) {
         switch (edit) {
+        case RecordEdit::ContextRenamedInPicker:
+            return picker.setData(pickerName(picker), value);
         case RecordEdit::ProjectField:
             return model->setProjectCommentForProjectUID(uid, value);
         case RecordEdit::ContextField:
@@ -244,8 +270,8 @@ void TestSharedDatabaseWrites::staleRecordWriteNeverReplacesANewerOne()
         }
         return false;
     };
-    QVERIFY(write(m_first.get(), firstLibrary, firstValue));
-    QVERIFY(!write(m_second.get(), secondLibrary, secondValue));
+    QVERIFY(write(m_first.get(), firstLibrary, firstPicker, firstValue));
+    QVERIFY(!write(m_second.get(), secondLibrary, secondPicker, secondValue));
 
     // Nothing of the second write is stored or logged for sync; told, with
     // the record as it is stored now.
@@ -254,6 +280,28 @@ void TestSharedDatabaseWrites::staleRecordWriteNeverReplacesANewerOne()
     QCOMPARE(told.count(), 1);
     QCOMPARE(told.first().at(0).toString(), toldName);
     QCOMPARE(told.first().at(1).toInt(), int(GuardedWrite::Outcome::ChangedElsewhere));
+}
+
+// A project renamed in the library and then in its settings, in one
+// program: the settings write over the library's name, nothing is told.
+void TestSharedDatabaseWrites::thisProgramsOwnRenameIsNoChangeElsewhere()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase master = TestDatabase::master();
+    QVERIFY(TaskFixture::insertProject(master, QStringLiteral("P-1"), QStringLiteral("Garden")));
+    m_first = inbox(master);
+    QCOMPARE(m_first->getProjectNameForProjectUID(QStringLiteral("P-1"), false), QStringLiteral("Garden"));
+    ProjectListModel library(master, QString(), QString(), 0, 0, ProjectListModel::ProjectModelType);
+    const QModelIndex row = library.indexForUID(QStringLiteral("P-1"));
+    QSignalSpy told(&StaleWrites::instance(), &StaleWrites::writeRefused);
+
+    QVERIFY(library.setData(row.sibling(row.row(), ProjectListModel::ProjectColumn), QStringLiteral("Garden front")));
+    QVERIFY(m_first->setProjectNameForProjectUID(QStringLiteral("P-1"), QStringLiteral("Garden back")));
+    QCOMPARE(WritesFixture::stored(QStringLiteral("aiprojects"), QStringLiteral("P-1"), QStringLiteral("name")),
+             QStringLiteral("Garden back"));
+    QVERIFY(told.isEmpty());
 }
 
 // The check is in the write's own statement: on a server a rename costs the
