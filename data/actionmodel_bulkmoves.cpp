@@ -9,6 +9,7 @@
 #include "storagenames.h"
 
 #include <QMap>
+#include <QSet>
 
 namespace {
 using StorageNames::Tasks;
@@ -101,9 +102,12 @@ bool ActionModel::writeTaskMoves(const TaskMoves &moves)
             else
                 byPlace[qMakePair(expectParent ? place->superUID : QString(), place->projectUID)] << uid;
         }
-        QList<SqlStatement> statements = SqlInList::statements(
-            db, QStringLiteral("update aiitems set %1 where uid in (%2)").arg(assignments, QStringLiteral("%1")), unread,
-            values);
+        // "%1" stays for the list of uids.
+        const auto update = [&assignments](const QString &conditions) {
+            return QStringLiteral("update aiitems set %1 where uid in (%2)%3")
+                .arg(assignments, QStringLiteral("%1"), conditions);
+        };
+        QList<SqlStatement> statements = SqlInList::statements(db, update(QString()), unread, values);
         for (auto group = byPlace.cbegin(); group != byPlace.cend(); ++group) {
             QString conditions;
             QVariantList expected;
@@ -118,9 +122,7 @@ bool ActionModel::writeTaskMoves(const TaskMoves &moves)
             if (expectParent)
                 holds(QStringLiteral("super_uid"), group.key().first);
             holds(QStringLiteral("aiprojects_uid"), group.key().second);
-            for (SqlStatement sql : SqlInList::statements(
-                     db, QStringLiteral("update aiitems set %1 where uid in (%2)%3").arg(assignments, QStringLiteral("%1"), conditions),
-                     group.value(), values)) {
+            for (SqlStatement sql : SqlInList::statements(db, update(conditions), group.value(), values)) {
                 sql.values += expected;
                 sql.rowsOverReadValues = group.value().size();
                 statements << sql;
@@ -136,9 +138,10 @@ bool ActionModel::writeTaskMoves(const TaskMoves &moves)
     }
     QList<SqlStatement> statements = overPlaces(hang, hangValues, moves.hung, true);
     // A subtask that is hung itself takes its new project with its new parent.
+    const QSet<QString> hung(moves.hung.cbegin(), moves.hung.cend());
     QStringList carried;
     for (const QString &uid : moves.carried) {
-        if (!moves.hung.contains(uid))
+        if (!hung.contains(uid))
             carried << uid;
     }
     if (!moves.projectUID.isEmpty())
