@@ -98,6 +98,11 @@ void MainWindowQMLIntegrated::closeCommentInspector(const QString &uid)
     if (!inspector)
         return;
     inspector->saveCachedUpdate();
+    // The user asked to see the note as it is stored now: the window shows it.
+    if (inspector->takeStoredNoteShown()) {
+        inspector->bringForward();
+        return;
+    }
     if (inspector->hasCachedUpdate()) {
         // The database refused the note, or the user keeps editing it: the window stays with the text.
         inspector->show();

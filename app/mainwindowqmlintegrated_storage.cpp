@@ -66,6 +66,8 @@ void MainWindowQMLIntegrated::tellStaleWrites()
     if (refused.isEmpty())
         return;
     qCInfo(lcApp) << "Writes over tasks changed elsewhere were not made:" << refused.size();
+    // A picker would stay open behind the notice with the value that was refused.
+    closeAllPickers();
     // The lists read their rows again; the counts follow a task sent to the Trash.
     if (_dock)
         _dock->mapWidget()->reloadLibrary();

@@ -287,7 +287,12 @@ public:
         QStringList hung;
         QStringList carried;
         QStringList changed;
+        // The places the moves were planned from: a task stored elsewhere
+        // since is not moved.
+        QHash<QString, TaskPlace> readPlaces;
     };
+    // The moves over the places they were planned from, in one transaction:
+    // none is written when a task was moved elsewhere since, and the user is told.
     bool writeTaskMoves(const TaskMoves &moves);
     // The new project's uid; the empty text when nothing was converted.
     QString convertUIDToProject(const QString &uid);
@@ -648,6 +653,8 @@ private:
     // The same over the task's loaded row, when there is one, which then
     // shows the values written; true when they are stored.
     bool writeTaskFieldsByUID(const QString &uid, const QList<QPair<QString, QVariant>> &fields);
+    // Tells of the first task of the moves that is no longer where they found it.
+    void tellTaskMovedElsewhere(const TaskMoves &moves);
     // The task's note as the editors open it (a plain-text note as HTML) and
     // as it is stored; false when the task cannot be read.
     bool readTaskNote(const QString &uid, QString *opened, QVariant *stored);
@@ -658,8 +665,13 @@ private:
     // The loaded rows of the task show the value now stored.
     void showStoredValue(const QString &uid, int column, const QVariant &value);
     // One column of a record by uid, with its "UPDATE" row; the column is
-    // named by this class, never by a caller.
+    // named by this class, never by a caller. A project's or context's field
+    // is written over the value this program last read of it: one another
+    // program stored since stays, and the user is told.
     bool updateFieldForUID(const QString &table, const QString &column, const QVariant &value, const QString &uid);
+    // A project's or context's field as stored ("" for none), remembered as
+    // read (RecordFieldsAsRead) when the record exists.
+    QString readRecordField(const QString &table, const QString &column, const QString &uid);
     // Row of the first section among the node's children; -1 when none.
     static int firstSectionRowOf(const ActionItem *owner);
     // A node put into the loaded tree with the insert signals; a position
@@ -690,7 +702,7 @@ private:
     static QString lastTextOn(QSqlDatabase db, const SqlStatement &sql);
     int lastNumber(const SqlStatement &sql);
     bool hasRowWithUID(const SqlStatement &sql);
-    QString singleCharacterOrZero(const SqlStatement &sql);
+    static QString singleCharacterOrZero(const QString &value);
     QList<QStringList> contextRoleList(const QString &linkTable, const QString &ownerColumn, const QString &uid,
                                        const QString &contextType);
     QString contextRoleOrder() const;

@@ -5,6 +5,15 @@
 #include "logging.h"
 #include "sqlinlist.h"
 #include "sqlvalues.h"
+#include "stalewrites.h"
+#include "storagenames.h"
+
+#include <QMap>
+#include <QSet>
+
+namespace {
+using StorageNames::Tasks;
+} // namespace
 
 QHash<QString, ActionModel::TaskPlace> ActionModel::getPlacesForUIDs(const QStringList &uids)
 {
@@ -78,17 +87,65 @@ QSet<QString> ActionModel::superChainOf(const QString &uid)
 
 bool ActionModel::writeTaskMoves(const TaskMoves &moves)
 {
-    SqlStatement hang(QStringLiteral("update aiitems set super_uid = ?"), {SqlValues::textOrNull(moves.superUID)});
+    const SqlDialect::Kind kind = SqlDialect::of(db);
+    // Tasks read at the same place move in one statement, which changes each
+    // only while it is still stored there.
+    const auto overPlaces = [&](const QString &assignments, const QVariantList &values, const QStringList &uids,
+                                bool expectParent) {
+        QMap<QPair<QString, QString>, QStringList> byPlace;
+        // Subtasks carried along were not read: they go wherever their parent goes.
+        QStringList unread;
+        for (const QString &uid : uids) {
+            const auto place = moves.readPlaces.constFind(uid);
+            if (place == moves.readPlaces.constEnd())
+                unread << uid;
+            else
+                byPlace[qMakePair(expectParent ? place->superUID : QString(), place->projectUID)] << uid;
+        }
+        // "%1" stays for the list of uids.
+        const auto update = [&assignments](const QString &conditions) {
+            return QStringLiteral("update aiitems set %1 where uid in (%2)%3")
+                .arg(assignments, QStringLiteral("%1"), conditions);
+        };
+        QList<SqlStatement> statements = SqlInList::statements(db, update(QString()), unread, values);
+        for (auto group = byPlace.cbegin(); group != byPlace.cend(); ++group) {
+            QString conditions;
+            QVariantList expected;
+            const auto holds = [&](const QString &column, const QString &value) {
+                if (value.isEmpty()) {
+                    conditions += QStringLiteral(" and ") + SqlDialect::holdsNoValue(kind, Tasks, column);
+                } else {
+                    conditions += QStringLiteral(" and ") + SqlDialect::holdsValue(kind, column);
+                    expected << value;
+                }
+            };
+            if (expectParent)
+                holds(QStringLiteral("super_uid"), group.key().first);
+            holds(QStringLiteral("aiprojects_uid"), group.key().second);
+            for (SqlStatement sql : SqlInList::statements(db, update(conditions), group.value(), values)) {
+                sql.values += expected;
+                sql.rowsOverReadValues = group.value().size();
+                statements << sql;
+            }
+        }
+        return statements;
+    };
+    QString hang = QStringLiteral("super_uid = ?");
+    QVariantList hangValues{SqlValues::textOrNull(moves.superUID)};
     if (!moves.projectUID.isEmpty()) {
-        hang.text += QStringLiteral(", aiprojects_uid=?");
-        hang.values << moves.projectUID;
+        hang += QStringLiteral(", aiprojects_uid=?");
+        hangValues << moves.projectUID;
     }
-    hang.text += QStringLiteral(" where uid in (%1)");
-    QList<SqlStatement> statements = SqlInList::statements(db, hang.text, moves.hung, hang.values);
-    if (!moves.projectUID.isEmpty()) {
-        statements += SqlInList::statements(db, QStringLiteral("update aiitems set aiprojects_uid=? where uid in (%1)"),
-                                            moves.carried, {moves.projectUID});
+    QList<SqlStatement> statements = overPlaces(hang, hangValues, moves.hung, true);
+    // A subtask that is hung itself takes its new project with its new parent.
+    const QSet<QString> hung(moves.hung.cbegin(), moves.hung.cend());
+    QStringList carried;
+    for (const QString &uid : moves.carried) {
+        if (!hung.contains(uid))
+            carried << uid;
     }
+    if (!moves.projectUID.isEmpty())
+        statements += overPlaces(QStringLiteral("aiprojects_uid=?"), {moves.projectUID}, carried, false);
     // A task carried along changes its project only; one hung elsewhere its parent too.
     QStringList fields{QStringLiteral("aiprojects_uid")};
     if (!moves.hung.isEmpty())
@@ -96,5 +153,33 @@ bool ActionModel::writeTaskMoves(const TaskMoves &moves)
     QList<RecordChange> changes;
     for (const QString &uid : moves.changed)
         changes << taskUpdate(uid, fields);
-    return changeLog().writeAll(statements, changes);
+
+    ScopedTransaction transaction(db);
+    for (const SqlStatement &statement : qAsConst(statements)) {
+        const int changed = SqlRunner::execCountingRows(db, statement);
+        if (changed < 0)
+            return false;
+        if (changed < statement.rowsOverReadValues) {
+            tellTaskMovedElsewhere(moves);
+            return false;
+        }
+    }
+    return changeLog().recordAll(changes) && transaction.commit();
+}
+
+// The first of the moved tasks that is no longer where the move found it.
+void ActionModel::tellTaskMovedElsewhere(const TaskMoves &moves)
+{
+    const QHash<QString, TaskPlace> stored = getPlacesForUIDs(moves.changed);
+    for (const QString &uid : moves.changed) {
+        const auto read = moves.readPlaces.constFind(uid);
+        const auto now = stored.constFind(uid);
+        if (read == moves.readPlaces.constEnd()
+            || (now != stored.constEnd() && now->superUID == read->superUID && now->projectUID == read->projectUID))
+            continue;
+        StaleWrites::announceRecord(db, Tasks, uid, QString(),
+                                    now == stored.constEnd() ? GuardedWrite::Outcome::Gone
+                                                             : GuardedWrite::Outcome::ChangedElsewhere);
+        return;
+    }
 }

@@ -3,9 +3,11 @@
 #include "dbschema.h"
 #include "itemname.h"
 #include "logging.h"
+#include "recordfieldsasread.h"
 #include "reserveduids.h"
 #include "sqlrunner.h"
 #include "sqlvalues.h"
+#include "stalewrites.h"
 #include "storagenames.h"
 #include "xahelper.h"
 
@@ -38,11 +40,40 @@ bool ActionModel::updateFieldForUID(const QString &table, const QString &column,
 {
     if (table == Tasks)
         return writeTaskFieldsByUID(uid, {{column, value}});
-    const SqlStatement sql(QStringLiteral("update %1 set %2=? where uid=?").arg(table, column),
-                           {SqlDialect::boundValueForColumn(SqlDialect::of(db), table, column, value), uid});
-    qCDebug(lcData).noquote() << sql.text;
-    // An update that matches no row is no change and leaves no log row.
-    return changeLog().write(sql, {QStringLiteral("UPDATE"), table, uid, {column}}, ChangeLog::Unchanged::Skipped);
+    const QVariant stored = SqlDialect::boundValueForColumn(SqlDialect::of(db), table, column, value);
+    QString read;
+    const bool overRead = RecordFieldsAsRead::find(db, table, column, uid, &read);
+    GuardedWrite write(table, uid);
+    write.set(column, stored);
+    if (overRead)
+        write.expect(column, read);
+    const GuardedWrite::Outcome outcome = write.run(db, changeLog());
+    if (GuardedWrite::isRefusal(outcome)) {
+        RecordFieldsAsRead::forget(db, table, column, uid);
+        // An update that matches no row is no change; a record that was read
+        // and is gone or changed since is told.
+        if (overRead)
+            StaleWrites::announceRecord(db, table, uid, ItemName::isNameColumn(table, column) ? read : QString(),
+                                        outcome);
+        return false;
+    }
+    if (outcome == GuardedWrite::Outcome::Failed)
+        return false;
+    RecordFieldsAsRead::remember(db, table, column, uid, stored.isNull() ? QString() : stored.toString());
+    return true;
+}
+
+QString ActionModel::readRecordField(const QString &table, const QString &column, const QString &uid)
+{
+    SqlRows row;
+    if (!SqlRunner::exec(db, SqlStatement(QStringLiteral("select %1 from %2 where uid=?").arg(column, table), {uid}),
+                         &row)
+        || !row.next())
+        return QStringLiteral("");
+    // A NULL is no value, whatever the column's type.
+    const QString value = row.value(0).isNull() ? QStringLiteral("") : row.value(0).toString();
+    RecordFieldsAsRead::remember(db, table, column, uid, value);
+    return value;
 }
 
 bool ActionModel::setCommentForUID(const QString &uid, const QString &comment)
@@ -264,8 +295,9 @@ void ActionModel::setProjectViewSettingsHighBitsForProjectUID(const QString &uid
                     << value;
     const int old = lastNumber(SqlStatement(QStringLiteral("select viewsettings from aiprojects where uid=?"), {uid}));
     // The view options of a new project; its creation is logged already.
-    runCommand(SqlStatement(QStringLiteral("update aiprojects set viewsettings=? where uid=?"),
-                            {QString::number(XAHelper::viewSettingsWithViewOptions(value, old)), uid}));
+    const QString viewSettings = QString::number(XAHelper::viewSettingsWithViewOptions(value, old));
+    if (runCommand(SqlStatement(QStringLiteral("update aiprojects set viewsettings=? where uid=?"), {viewSettings, uid})))
+        RecordFieldsAsRead::remember(db, Projects, QStringLiteral("viewsettings"), uid, viewSettings);
 }
 
 bool ActionModel::setContextNameForContextUID(const QString &uid, const QString &name)

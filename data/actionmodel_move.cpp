@@ -12,11 +12,11 @@ namespace {
 using StorageNames::Projects;
 } // namespace
 
+// Over the place the list shows: a task another program moved or changed
+// since stays where it was put, and the user is told.
 bool ActionModel::writeProjectOfTask(const QString &uid, const QString &projectuid)
 {
-    return changeLog().write(SqlStatement(QStringLiteral("update aiitems set aiprojects_uid=? where uid=?"),
-                                          {projectuid, uid}),
-                             taskUpdate(uid, {QStringLiteral("aiprojects_uid")}), ChangeLog::Unchanged::Skipped);
+    return writeTaskFieldsByUID(uid, {{QStringLiteral("aiprojects_uid"), projectuid}});
 }
 
 bool ActionModel::setProjectUIDForUID(const QString &uid, const QString &projectuid, bool resetInformOnProgress,
@@ -84,17 +84,10 @@ QSet<QString> ActionModel::superChain(const QString &uid, bool openOnly)
 
 bool ActionModel::writeSuperUID(const QString &super_uid, const QString &uid, const QString &projectuid)
 {
-    SqlStatement sql(QStringLiteral("update aiitems set super_uid = ?"), {SqlValues::textOrNull(super_uid)});
-    QStringList fields{QStringLiteral("super_uid")};
-    if (!projectuid.isEmpty()) {
-        sql.text += QStringLiteral(", aiprojects_uid=?");
-        sql.values << projectuid;
-        fields << QStringLiteral("aiprojects_uid");
-    }
-    sql.text += QStringLiteral(" where uid=?");
-    sql.values << uid;
-    qCDebug(lcData).noquote() << sql.text;
-    return changeLog().write(sql, taskUpdate(uid, fields), ChangeLog::Unchanged::Skipped);
+    QList<QPair<QString, QVariant>> fields{{QStringLiteral("super_uid"), SqlValues::textOrNull(super_uid)}};
+    if (!projectuid.isEmpty())
+        fields << qMakePair(QStringLiteral("aiprojects_uid"), QVariant(projectuid));
+    return writeTaskFieldsByUID(uid, fields);
 }
 
 bool ActionModel::showRowBelow(const QModelIndex &row, const QModelIndex &newParent)

@@ -2,12 +2,17 @@
 
 #include "dbschema.h"
 #include "logging.h"
+#include "recordfieldsasread.h"
 #include "reserveduids.h"
 #include "sqldialect.h"
 #include "sqlinlist.h"
 #include "sqlrunner.h"
+#include "storagenames.h"
 
 namespace {
+using StorageNames::Contexts;
+using StorageNames::Projects;
+
 // The view lists that have no project row of their own.
 bool isViewUID(const QString &uid)
 {
@@ -60,9 +65,8 @@ const ViewName viewNames[] = {
 };
 } // namespace
 
-QString ActionModel::singleCharacterOrZero(const SqlStatement &sql)
+QString ActionModel::singleCharacterOrZero(const QString &value)
 {
-    const QString value = lastText(sql);
     return value.size() == 1 ? value : QStringLiteral("0");
 }
 
@@ -177,7 +181,7 @@ QString ActionModel::getOwnProjectNameForProjectUID(const QString &uid, bool sho
     const QString viewName = builtInListName(uid, shorttext);
     if (!viewName.isEmpty())
         return viewName;
-    return lastText(byUID("select name from aiprojects where uid=?", uid));
+    return readRecordField(Projects, QStringLiteral("name"), uid);
 }
 
 QString ActionModel::builtInListName(const QString &uid, bool shorttext)
@@ -191,7 +195,7 @@ QString ActionModel::builtInListName(const QString &uid, bool shorttext)
 
 QString ActionModel::getProjectCommentForProjectUID(const QString &uid)
 {
-    return lastText(byUID("select comment from aiprojects where uid=?", uid));
+    return readRecordField(Projects, QStringLiteral("comment"), uid);
 }
 
 QString ActionModel::getProjectCreatedDTSForProjectUID(const QString &uid)
@@ -206,70 +210,70 @@ QString ActionModel::getProjectModifiedDTSForProjectUID(const QString &uid)
 
 QString ActionModel::getProjectStartDTSForProjectUID(const QString &uid)
 {
-    return lastText(byUID("select start_dt from aiprojects where uid=?", uid));
+    return readRecordField(Projects, QStringLiteral("start_dt"), uid);
 }
 
 QString ActionModel::getProjectEndDTSForProjectUID(const QString &uid)
 {
-    return lastText(byUID("select end_dt from aiprojects where uid=?", uid));
+    return readRecordField(Projects, QStringLiteral("end_dt"), uid);
 }
 
 QString ActionModel::getProjectReviewDTSForProjectUID(const QString &uid)
 {
-    return lastText(byUID("select review_dt from aiprojects where uid=?", uid));
+    return readRecordField(Projects, QStringLiteral("review_dt"), uid);
 }
 
 QString ActionModel::getProjectCategoryForProjectUID(const QString &uid)
 {
     if (isViewUID(uid))
         return QStringLiteral("");
-    return lastText(byUID("select category from aiprojects where uid=?", uid));
+    return readRecordField(Projects, QStringLiteral("category"), uid);
 }
 
 QString ActionModel::getProjectFlaggedForProjectUID(const QString &uid)
 {
     if (isViewUID(uid))
         return QStringLiteral("");
-    return lastText(byUID("select flagged from aiprojects where uid=?", uid));
+    return readRecordField(Projects, QStringLiteral("flagged"), uid);
 }
 
 int ActionModel::getProjectStatusForProjectUID(const QString &uid)
 {
     if (isViewUID(uid))
         return -1;
-    return lastNumber(byUID("select status from aiprojects where uid=?", uid));
+    return readRecordField(Projects, QStringLiteral("status"), uid).toInt(nullptr, 10);
 }
 
 int ActionModel::getProjectRunstatusForProjectUID(const QString &uid)
 {
     if (isViewUID(uid))
         return -1;
-    return lastNumber(byUID("select runstatus from aiprojects where uid=?", uid));
+    return readRecordField(Projects, QStringLiteral("runstatus"), uid).toInt(nullptr, 10);
 }
 
 int ActionModel::getProjectViewSettingsForProjectUID(const QString &uid)
 {
-    return lastNumber(byUID("select viewsettings from aiprojects where uid=?", uid));
+    return readRecordField(Projects, QStringLiteral("viewsettings"), uid).toInt(nullptr, 10);
 }
 
 int ActionModel::getProjectDefaultsBehaviourForProjectUID(const QString &uid)
 {
-    return lastNumber(byUID("select defaults_behaviour from aiprojects where uid=?", uid));
+    return readRecordField(Projects, QStringLiteral("defaults_behaviour"), uid).toInt(nullptr, 10);
 }
 
 QString ActionModel::getDefaultTaskPriorityForProjectUID(const QString &uid)
 {
-    return singleCharacterOrZero(byUID("select task_priority from aiprojects where uid=?", uid));
+    return singleCharacterOrZero(readRecordField(Projects, QStringLiteral("task_priority"), uid));
 }
 
 QString ActionModel::getDefaultTaskTypeForProjectUID(const QString &uid)
 {
-    return singleCharacterOrZero(byUID("select task_type from aiprojects where uid=?", uid));
+    return singleCharacterOrZero(readRecordField(Projects, QStringLiteral("task_type"), uid));
 }
 
 QString ActionModel::getProjectProtectionLevelForProjectUID(const QString &uid)
 {
-    return singleCharacterOrZero(byUID("select protectionlevel from aiprojects where uid=?", uid));
+    return singleCharacterOrZero(readRecordField(Projects, QStringLiteral("protectionlevel"), uid));
 }
 
 int ActionModel::getProjectPublishFlagForProjectUID(const QString &uid)
@@ -395,12 +399,12 @@ void ActionModel::collectProjectTasks(const QString &uid, QSqlDatabase connectio
 
 QString ActionModel::getContextNameForContextUID(const QString &uid)
 {
-    return lastText(byUID("select subject from aicontexts where uid=?", uid));
+    return readRecordField(Contexts, QStringLiteral("subject"), uid);
 }
 
 QString ActionModel::getContextCommentForContextUID(const QString &uid)
 {
-    return lastText(byUID("select comment from aicontexts where uid=?", uid));
+    return readRecordField(Contexts, QStringLiteral("comment"), uid);
 }
 
 QString ActionModel::getContextCreatedDTSForContextUID(const QString &uid)
@@ -415,22 +419,22 @@ QString ActionModel::getContextModifiedDTSForContextUID(const QString &uid)
 
 QString ActionModel::getContextFlaggedForContextUID(const QString &uid)
 {
-    return lastText(byUID("select flagged from aicontexts where uid=?", uid));
+    return readRecordField(Contexts, QStringLiteral("flagged"), uid);
 }
 
 int ActionModel::getContextStatusForContextUID(const QString &uid)
 {
-    return lastNumber(byUID("select status from aicontexts where uid=?", uid));
+    return readRecordField(Contexts, QStringLiteral("status"), uid).toInt(nullptr, 10);
 }
 
 int ActionModel::getContextTypeForContextUID(const QString &uid)
 {
-    return lastNumber(byUID("select type from aicontexts where uid=?", uid));
+    return readRecordField(Contexts, QStringLiteral("type"), uid).toInt(nullptr, 10);
 }
 
 int ActionModel::getContextViewSettingsForContextUID(const QString &uid)
 {
-    return lastNumber(byUID("select viewsettings from aicontexts where uid=?", uid));
+    return readRecordField(Contexts, QStringLiteral("viewsettings"), uid).toInt(nullptr, 10);
 }
 
 QString ActionModel::getContextValueForContextUID(const QString &uid, const QString &field)
@@ -438,7 +442,7 @@ QString ActionModel::getContextValueForContextUID(const QString &uid, const QStr
     // The column name reaches the statement text: only columns of aicontexts pass.
     if (!DBSchema::isKnownColumn(QStringLiteral("aicontexts"), field))
         return QStringLiteral("");
-    return lastText(SqlStatement(QStringLiteral("select %1 from aicontexts where uid=?").arg(field), {uid}));
+    return readRecordField(QStringLiteral("aicontexts"), field, uid);
 }
 
 QHash<QString, QString> ActionModel::getContextValuesForContextUID(const QString &uid, const QStringList &fields)
@@ -459,8 +463,11 @@ QHash<QString, QString> ActionModel::getContextValuesForContextUID(const QString
                             &row)
         || !row.next())
         return values;
-    for (int i = 0; i < known.size(); ++i)
-        values.insert(known.at(i), row.value(i).isNull() ? QString() : row.value(i).toString());
+    for (int i = 0; i < known.size(); ++i) {
+        const QString value = row.value(i).isNull() ? QString() : row.value(i).toString();
+        values.insert(known.at(i), value);
+        RecordFieldsAsRead::remember(db, Contexts, known.at(i), uid, value);
+    }
     return values;
 }
 

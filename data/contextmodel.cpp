@@ -2,11 +2,14 @@
 
 #include "changelog.h"
 #include "contextkinds.h"
+#include "guardedwrite.h"
 #include "itemname.h"
 #include "logging.h"
 #include "pixelscale.h"
+#include "recordfieldsasread.h"
 #include "sqldialect.h"
 #include "sqlrunner.h"
+#include "stalewrites.h"
 #include "xahelper.h"
 
 #include <QPixmap>
@@ -417,10 +420,21 @@ bool ContextModel::setData(const QModelIndex &index, const QVariant &value, int 
     if (!name.isUsable())
         return false;
     const QString uid = node->data(UIDColumn).toString();
-    if (!changeLog().write(SqlStatement(QStringLiteral("update aicontexts set subject=? where uid=?"),
-                                        {name.text(), uid}),
-                           {QStringLiteral("UPDATE"), QStringLiteral("aicontexts"), uid, {QStringLiteral("subject")}}))
+    const QString contexts = QStringLiteral("aicontexts");
+    const QString subject = QStringLiteral("subject");
+    // Over the name this row shows: one another program stored since stays,
+    // and the user is told.
+    GuardedWrite write(contexts, uid);
+    write.set(subject, name.text());
+    write.expect(subject, node->data(TagColumn));
+    const GuardedWrite::Outcome outcome = write.run(database, changeLog());
+    if (GuardedWrite::isRefusal(outcome)) {
+        StaleWrites::announceRecord(database, contexts, uid, node->data(TagColumn).toString(), outcome);
         return false;
+    }
+    if (outcome == GuardedWrite::Outcome::Failed)
+        return false;
+    RecordFieldsAsRead::remember(database, contexts, subject, uid, name.text());
     node->setData(index.column(), name.text());
     emit dataChanged(index, index);
     return true;

@@ -225,10 +225,45 @@ DBHandler::NextStep DBHandler::askAfterFailedOpen(const OpenResult &result)
         confirm = {NextStep::AddTables, tr("Add Tables")};
         info = select;
         break;
+    case DatabaseState::ServerUnreachable:
+        title = tr("Database Server Not Reachable");
+        text = tr("No database server answers at \"%1\": it may be stopped, or the address or port in the "
+                  "preferences may be wrong. Nothing has been changed.")
+                   .arg(result.serverAddress);
+        confirm = {NextStep::Retry, tr("Retry")};
+        info = select;
+        break;
+    case DatabaseState::NoSuchDatabase:
+        title = tr("Database Not Found on the Server");
+        text = tr("The server \"%1\" has no database named \"%2\". Nothing has been changed.")
+                   .arg(result.serverAddress, result.databaseName);
+        confirm = {NextStep::Retry, tr("Retry")};
+        info = select;
+        break;
+    case DatabaseState::LoginRefused:
+        title = tr("Login Refused by the Server");
+        text = tr("The server \"%1\" refused the login of the user \"%2\": the user name or the password in the "
+                  "preferences is wrong. Nothing has been changed.")
+                   .arg(result.serverAddress, result.userName);
+        confirm = {NextStep::Retry, tr("Retry")};
+        info = select;
+        break;
+    case DatabaseState::NoRights:
+        title = tr("No Rights on the Database");
+        text = tr("The user \"%1\" may not read or change the database \"%2\" on the server \"%3\". Nothing has "
+                  "been changed.")
+                   .arg(result.userName, result.databaseName, result.serverAddress);
+        confirm = {NextStep::Retry, tr("Retry")};
+        info = select;
+        break;
     case DatabaseState::Usable:
     case DatabaseState::NotAccessible:
         break;
     }
+    // The server's own words name the cause: a stopped server, a host name
+    // it could not find, the database or the right that is missing.
+    if (!result.reason.isEmpty())
+        text += QLatin1Char('\n') + tr("The server said: %1").arg(result.reason);
     const int answer = DialogPresenter::current()->execDialog(title, title, text, QString(), info.label, tr("Quit"),
                                                               confirm.label);
     qCDebug(lcData) << "DIALOG RETURN VALUE: " << answer;
@@ -318,6 +353,10 @@ DBHandler::OpenResult DBHandler::openMasterConnection(const QString &adoptedData
             break;
         }
     }
+    if (kind == SqlDialect::PostgreSQL
+        && (result.state == DatabaseState::NotAccessible || result.state == DatabaseState::ReadOnly
+            || result.state == DatabaseState::Incomplete))
+        explainServerRefusal(db, &result);
     if (result.state != DatabaseState::Usable) {
         qCWarning(lcData) << "DB open error:" << int(result.state) << result.missingParts << db.lastError().text()
                           << SqlRunner::lastFailure(db).text();
@@ -328,6 +367,37 @@ DBHandler::OpenResult DBHandler::openMasterConnection(const QString &adoptedData
     qCDebug(lcData) << (db.driver()->hasFeature(QSqlDriver::LastInsertId) ? "LastInsertID supported."
                                                                           : "LastInsertID not supported.");
     return result;
+}
+
+// A server's refusal names what failed, with the driver's words for it: of
+// the connection when it did not open, else of the opening's statements.
+void DBHandler::explainServerRefusal(QSqlDatabase db, OpenResult *result)
+{
+    result->serverAddress = QStringLiteral("%1:%2").arg(db.hostName()).arg(db.port());
+    result->userName = db.userName();
+    const QSqlError failure = db.isOpen() ? SqlRunner::lastFailure(db) : db.lastError();
+    // The words of the refusal, without the statement the server quotes after them.
+    QString reason = failure.databaseText().isEmpty() ? failure.text() : failure.databaseText();
+    const int quoted = reason.indexOf(QLatin1String("\nLINE "));
+    if (quoted >= 0)
+        reason.truncate(quoted);
+    result->reason = reason.simplified();
+    switch (SqlDialect::serverRefusalOf(failure)) {
+    case SqlDialect::Refusal::Unreachable:
+        result->state = db.isOpen() ? result->state : DatabaseState::ServerUnreachable;
+        break;
+    case SqlDialect::Refusal::NoSuchDatabase:
+        result->state = DatabaseState::NoSuchDatabase;
+        break;
+    case SqlDialect::Refusal::LoginRefused:
+        result->state = DatabaseState::LoginRefused;
+        break;
+    case SqlDialect::Refusal::NoRights:
+        result->state = DatabaseState::NoRights;
+        break;
+    case SqlDialect::Refusal::None:
+        break;
+    }
 }
 
 bool DBHandler::isUsableDatabase(QSqlDatabase db)

@@ -82,6 +82,10 @@ private:
         OtherProgram, // holds tables, none of them ours: asked before ours are added
         OpenInAnotherProgram, // the file is another Quorvane's database now
         DriverMissing, // Qt's driver for the chosen kind of database is not installed
+        ServerUnreachable, // no database server answers at the address of the preferences
+        NoSuchDatabase,    // the server has no database of that name
+        LoginRefused,      // the server refused the user name or the password
+        NoRights,          // the user may not connect to the database or use its tables
     };
     // What the user chose to do after a refusal.
     enum class NextStep { Quit, SelectFile, CreateFile, Retry, AddTables };
@@ -94,12 +98,16 @@ private:
         QString storedVersion;
         QString missingPackage; // the Debian package of a missing driver
         DatabaseFileLock::Holder holder; // of the file, when it is open in another program
+        QString serverAddress; // of a server database: "host:port"
+        QString userName;
+        QString reason; // what the server or its driver said, when it refused
     };
 
     // adoptedDatabase: a database of another program that the user agreed
     // to add this program's tables to.
     OpenResult openMasterConnection(const QString &adoptedDatabase);
     NextStep askAfterFailedOpen(const OpenResult &result);
+    void explainServerRefusal(QSqlDatabase db, OpenResult *result);
     bool isUsableDatabase(QSqlDatabase db);
     DatabaseState prepareSchema(QSqlDatabase db, OpenResult *result, bool adoptTables);
     DatabaseState upgradeSchema(QSqlDatabase db, QStringList *missingParts);

@@ -205,13 +205,36 @@ const QStringList IndexesAddedToTheCurrentVersion = {
     QStringLiteral("aiitems_end_dt"), QStringLiteral("aiitems_list_order"), QStringLiteral("aiitems_open_review"),
     QStringLiteral("aiitems_repeat_occurrences"), QStringLiteral("aiitemsorting_list_tasks")};
 
+// An index only the tables' owner may make: another account that shares the
+// server database works without it (slower) until the owner opens it.
+bool addIndexMadeByOwner(QSqlDatabase db, const QString &table, const DBIndex &index)
+{
+    const SqlDialect::Kind kind = SqlDialect::of(db);
+    if (kind != SqlDialect::PostgreSQL)
+        return run(db, SqlDialect::createIndexWhenMissingStatement(kind, table, index));
+    // A refused statement would end the open's transaction: it runs in a savepoint.
+    const QString savepoint = QStringLiteral("index_of_this_version");
+    if (!run(db, QStringLiteral("savepoint ") + savepoint))
+        return false;
+    if (run(db, SqlDialect::createIndexWhenMissingStatement(kind, table, index)))
+        return run(db, QStringLiteral("release savepoint ") + savepoint);
+    if (SqlDialect::serverRefusalOf(SqlRunner::lastFailure(db)) != SqlDialect::Refusal::NoRights)
+        return false;
+    qCWarning(lcData) << "The index" << index.name << "is missing; only the owner of the table" << table
+                      << "may make it, which this account is not";
+    SqlRunner::clearLastFailure(db);
+    return run(db, QStringLiteral("rollback to savepoint ") + savepoint);
+}
+
 bool addIndexesAddedToTheCurrentVersion(QSqlDatabase db)
 {
     const SqlDialect::Kind kind = SqlDialect::of(db);
     for (const DBTable &table : DBSchema::tables()) {
         for (const DBIndex &index : table.indexes) {
-            if (IndexesAddedToTheCurrentVersion.contains(index.name)
-                && !run(db, SqlDialect::createIndexWhenMissingStatement(kind, table.name, index)))
+            if (!IndexesAddedToTheCurrentVersion.contains(index.name)
+                || SqlRunner::value(db, SqlDialect::indexCountQuery(kind, index.name)).toInt() > 0)
+                continue;
+            if (!addIndexMadeByOwner(db, table.name, index))
                 return false;
         }
     }

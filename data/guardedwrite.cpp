@@ -96,10 +96,10 @@ int GuardedWrite::write(QSqlDatabase db, const ChangeLog &log, const Values &exp
     }
     if (m_live)
         conditions << QStringLiteral("(deleted_flag=0 or deleted_flag is null)");
-    const SqlStatement sql(QStringLiteral("update %1 set %2 where %3")
-                               .arg(m_table, assignments.join(QStringLiteral(", ")),
-                                    conditions.join(QStringLiteral(" and "))),
-                           values);
+    SqlStatement sql(QStringLiteral("update %1 set %2 where %3")
+                         .arg(m_table, assignments.join(QStringLiteral(", ")), conditions.join(QStringLiteral(" and "))),
+                     values);
+    sql.rowsOverReadValues = !expected.isEmpty() || m_live ? 1 : 0;
     int changed = -1;
     *logged = log.write(sql, {QStringLiteral("UPDATE"), m_table, m_uid, columns}, ChangeLog::Unchanged::Skipped,
                         &changed);

@@ -1,11 +1,14 @@
 #include "projectlistmodel.h"
 
 #include "dbschema.h"
+#include "guardedwrite.h"
 #include "itemname.h"
 #include "logging.h"
+#include "recordfieldsasread.h"
 #include "reserveduids.h"
 #include "sqlinlist.h"
 #include "sqlrunner.h"
+#include "stalewrites.h"
 #include "storagenames.h"
 #include "xahelper.h"
 
@@ -442,11 +445,19 @@ bool ProjectListModel::setData(const QModelIndex &index, const QVariant &value, 
             return false;
         stored = name.text();
     }
-    if (!changeLog().write(SqlStatement(QStringLiteral("update ") + table + QStringLiteral(" set ") + field
-                                            + QStringLiteral("=? where uid=?"),
-                                        {stored.toString(), uid}),
-                           {QStringLiteral("UPDATE"), table, uid, {field}}))
+    // Over the value this row shows: one another program stored since stays,
+    // the user is told and the library is read again.
+    GuardedWrite write(table, uid);
+    write.set(field, stored.toString());
+    write.expect(field, node->data(index.column()));
+    const GuardedWrite::Outcome outcome = write.run(database, changeLog());
+    if (GuardedWrite::isRefusal(outcome)) {
+        StaleWrites::announceRecord(database, table, uid, node->data(ProjectColumn).toString(), outcome);
         return false;
+    }
+    if (outcome == GuardedWrite::Outcome::Failed)
+        return false;
+    RecordFieldsAsRead::remember(database, table, field, uid, stored.toString());
     node->setData(index.column(), stored);
     // A renamed row may take another place in a rebuild's order.
     readOrder.clear();

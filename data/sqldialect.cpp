@@ -130,6 +130,37 @@ SqlDialect::Trouble SqlDialect::troubleOf(Kind kind, const QSqlError &error)
     return Trouble::Other;
 }
 
+SqlDialect::Refusal SqlDialect::serverRefusalOf(const QSqlError &error)
+{
+    if (error.type() == QSqlError::NoError)
+        return Refusal::None;
+    // A refused statement carries its SQLSTATE; a refused connection only
+    // the client library's text, which names the cause in these words.
+    const QString code = error.nativeErrorCode();
+    if (code == QLatin1String("42501"))
+        return Refusal::NoRights;
+    if (code == QLatin1String("3D000"))
+        return Refusal::NoSuchDatabase;
+    if (code == QLatin1String("28P01") || code == QLatin1String("28000"))
+        return Refusal::LoginRefused;
+    if (!code.isEmpty() && error.type() != QSqlError::ConnectionError)
+        return Refusal::None;
+    const QString text = error.databaseText();
+    const auto says = [&text](const char *words) { return text.contains(QLatin1String(words), Qt::CaseInsensitive); };
+    if (says("does not exist") && says("database"))
+        return Refusal::NoSuchDatabase;
+    if (says("password authentication failed") || says("no password supplied") || says("authentication failed")
+        || (says("role") && says("does not exist")))
+        return Refusal::LoginRefused;
+    if (says("permission denied") || says("not permitted to log in") || says("no pg_hba.conf entry"))
+        return Refusal::NoRights;
+    if (error.type() == QSqlError::ConnectionError || says("could not connect") || says("connection refused")
+        || says("could not translate host name") || says("timeout expired") || says("no route to host")
+        || says("network is unreachable"))
+        return Refusal::Unreachable;
+    return Refusal::None;
+}
+
 bool SqlDialect::isPassing(Trouble trouble)
 {
     // A read-only file stays so until someone changes its rights: its writes
@@ -212,6 +243,16 @@ SqlStatement SqlDialect::tableCountQuery(Kind kind, const QString &table)
                             {table.toLower()});
     }
     return SqlStatement(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?"), {table});
+}
+
+SqlStatement SqlDialect::indexCountQuery(Kind kind, const QString &index)
+{
+    if (kind == PostgreSQL) {
+        return SqlStatement(QStringLiteral("select count(*) from pg_indexes "
+                                           "where schemaname = current_schema() and indexname = ?"),
+                            {index.toLower()});
+    }
+    return SqlStatement(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='index' AND name=?"), {index});
 }
 
 SqlStatement SqlDialect::allTablesCountQuery(Kind kind)

@@ -69,6 +69,16 @@ public:
         Other,       // the statement itself is wrong, or a rule refused it
     };
     static Trouble troubleOf(Kind kind, const QSqlError &error);
+    // Why a server refused the connection or the statements of its opening,
+    // as far as the user can act on it.
+    enum class Refusal {
+        None,           // not a refusal the user can act on
+        Unreachable,    // no server answers at that address (stopped, wrong host or port)
+        NoSuchDatabase, // the server has no database of that name
+        LoginRefused,   // the user name or the password is wrong
+        NoRights,       // the user may not connect to the database or use its tables
+    };
+    static Refusal serverRefusalOf(const QSqlError &error);
     // Trouble that passes without a change to the program's data: a write
     // refused for it succeeds later as it is.
     static bool isPassing(Trouble trouble);
@@ -84,6 +94,8 @@ public:
     // Catalogue queries: a count of matching tables, of all tables, and the
     // column names of a table.
     static SqlStatement tableCountQuery(Kind kind, const QString &table);
+    // A count of the indexes of that name, whoever made them.
+    static SqlStatement indexCountQuery(Kind kind, const QString &index);
     static SqlStatement allTablesCountQuery(Kind kind);
     static SqlStatement columnNamesQuery(Kind kind, const QString &table);
     // A text column's longest text, where the database enforces one (only

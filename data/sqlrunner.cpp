@@ -16,6 +16,7 @@
 #include <QSqlRecord>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -353,7 +354,8 @@ int SqlRunner::execCountingRows(QSqlDatabase db, const SqlStatement &statement)
     case Outcome::Failed:
         return -1;
     case Outcome::Kept:
-        return 1;
+        // Kept for later, it counts as changing the rows it is meant to.
+        return std::max(1, statement.rowsOverReadValues);
     case Outcome::Ran:
         break;
     }

@@ -8,6 +8,10 @@ struct SqlStatement
 {
     QString text;
     QVariantList values;
+    // A write over the values the program read, of this many rows: it
+    // changes a row only while the row still holds them, so one that changes
+    // fewer when it is replayed later lost to a newer write. 0: any write.
+    int rowsOverReadValues = 0;
 
     SqlStatement() = default;
     SqlStatement(const QString &sqlText, const QVariantList &boundValues = {})

@@ -17,6 +17,10 @@ public:
     static StaleWrites &instance();
     // name: the task as it is stored now (as it was shown, when it is gone).
     static void announce(const QString &name, GuardedWrite::Outcome outcome);
+    // The same for a record of that table (a task, project or context), named
+    // as it is stored now, or by shownName when it is gone.
+    static void announceRecord(QSqlDatabase db, const QString &table, const QString &uid, const QString &shownName,
+                               GuardedWrite::Outcome outcome);
 
 signals:
     void writeRefused(const QString &name, int outcome);

@@ -1,7 +1,9 @@
 #include "writekeeper.h"
 
+#include "dbschema.h"
 #include "logging.h"
 #include "sqlitebusywait.h"
+#include "stalewrites.h"
 #include "sqlrunner.h"
 
 #include <QHash>
@@ -21,7 +23,7 @@ QHash<QString, WriteKeeper *> &registry()
     return keepers;
 }
 
-bool runDirectly(QSqlDatabase db, const SqlStatement &statement, QSqlError *error)
+bool runDirectly(QSqlDatabase db, const SqlStatement &statement, QSqlError *error, int *rowsChanged = nullptr)
 {
     QSqlQuery query(db);
     bool ok = false;
@@ -34,6 +36,8 @@ bool runDirectly(QSqlDatabase db, const SqlStatement &statement, QSqlError *erro
     }
     if (!ok && error)
         *error = query.lastError();
+    if (ok && rowsChanged)
+        *rowsChanged = query.numRowsAffected();
     return ok;
 }
 } // namespace
@@ -290,9 +294,14 @@ bool WriteKeeper::storeKeptWrites()
         SqliteBusyWait::set(db, StoringBusyTimeoutMs);
     while (reachable && isKeeping()) {
         QSqlError error;
-        if (storeUnit(m_kept.constFirst(), &error)) {
+        const Replay replay = storeUnit(m_kept.constFirst(), &error);
+        if (replay == Replay::Stored) {
             takeFirstUnit();
             ++m_storedSinceTold;
+            continue;
+        }
+        if (replay == Replay::LostToNewerWrite) {
+            tellLostToNewerWrite(takeFirstUnit());
             continue;
         }
         if (passingTrouble(error) != SqlDialect::Trouble::None)
@@ -379,23 +388,56 @@ bool WriteKeeper::reconnect()
     return true;
 }
 
-bool WriteKeeper::storeUnit(const KeptUnit &unit, QSqlError *error)
+WriteKeeper::Replay WriteKeeper::storeUnit(const KeptUnit &unit, QSqlError *error)
 {
     QSqlDatabase db = database();
     if (!SqlDialect::beginWriteTransaction(db, error))
-        return false;
+        return Replay::Refused;
     for (const SqlStatement &statement : unit.statements) {
-        if (!runDirectly(db, statement, error)) {
+        int rowsChanged = -1;
+        if (!runDirectly(db, statement, error, &rowsChanged)) {
             SqlDialect::rollbackTransaction(db);
-            return false;
+            return Replay::Refused;
+        }
+        // Another program (or a sync) stored a newer value meanwhile: the
+        // whole change is left out, its change-log row with it.
+        if (rowsChanged < statement.rowsOverReadValues) {
+            SqlDialect::rollbackTransaction(db);
+            return Replay::LostToNewerWrite;
         }
     }
     if (!SqlDialect::commitTransaction(db, error)) {
         SqlDialect::rollbackTransaction(db);
-        return false;
+        return Replay::Refused;
     }
     SqlRunner::noteWritesStored();
-    return true;
+    return Replay::Stored;
+}
+
+// Told as a write of the window that met a newer value is: with the record
+// as it is stored now.
+void WriteKeeper::tellLostToNewerWrite(const KeptUnit &unit)
+{
+    const auto updated = std::find_if(unit.changes.cbegin(), unit.changes.cend(), [](const RecordChange &change) {
+        return change.namesRecord() && change.changetype == QLatin1String("UPDATE");
+    });
+    GuardedWrite::Outcome outcome = GuardedWrite::Outcome::ChangedElsewhere;
+    if (updated != unit.changes.cend()) {
+        const bool trashable = DBSchema::isKnownColumn(updated->table, QStringLiteral("deleted_flag"));
+        QSqlQuery stored(database());
+        stored.prepare(QStringLiteral("select %1 from %2 where uid = ?")
+                           .arg(trashable ? QStringLiteral("deleted_flag") : QStringLiteral("null"), updated->table));
+        stored.addBindValue(updated->uid);
+        if (stored.exec() && !stored.next())
+            outcome = GuardedWrite::Outcome::Gone;
+        else if (stored.isValid() && !GuardedWrite::isLive(stored.value(0)))
+            outcome = GuardedWrite::Outcome::Trashed;
+    }
+    qCInfo(lcData) << "A kept write lost to a newer one stored since; it was not written";
+    if (updated == unit.changes.cend())
+        StaleWrites::announce(describeUnit(unit), outcome);
+    else
+        StaleWrites::announceRecord(database(), updated->table, updated->uid, describeUnit(unit), outcome);
 }
 
 QString WriteKeeper::describeUnit(const KeptUnit &unit) const

@@ -158,7 +158,9 @@ private:
     void scheduleRetry();
     void retry();
     bool reconnect();
-    bool storeUnit(const KeptUnit &unit, QSqlError *error);
+    enum class Replay { Stored, Refused, LostToNewerWrite };
+    Replay storeUnit(const KeptUnit &unit, QSqlError *error);
+    void tellLostToNewerWrite(const KeptUnit &unit);
     // The first kept unit is stored or refused for good.
     KeptUnit takeFirstUnit();
     QString describeUnit(const KeptUnit &unit) const;

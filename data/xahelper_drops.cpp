@@ -59,7 +59,7 @@ QStringList moveTasksWithSubtasks(ActionModel *model, const QStringList &uids, c
     qCDebug(lcData) << "TARGET PROJECT UID: " << newProject;
     qCDebug(lcData) << "TARGET TASK SUPER_UID: " << (newParent.isEmpty() ? QStringLiteral("TOP LEVEL") : newParent);
 
-    ActionModel::TaskMoves moves{newParent, newProject, {}, {}, {}};
+    ActionModel::TaskMoves moves{newParent, newProject, {}, {}, {}, places};
     QStringList moved;
     for (const QString &uid : uids) {
         const auto place = places.find(uid);

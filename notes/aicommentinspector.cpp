@@ -108,6 +108,14 @@ void AICommentInspector::show()
     QQuickView::show();
 }
 
+// Over the window the question stood on, where it was and as large.
+void AICommentInspector::bringForward()
+{
+    QQuickView::show();
+    raise();
+    requestActivate();
+}
+
 void AICommentInspector::showForTask(const QString &uid, bool activate)
 {
     load(uid, NoteWriter::Task, activate);
@@ -198,6 +206,7 @@ void AICommentInspector::saveCachedUpdate()
     takePendingEdit();
     if (!_hasCachedUpdate || _isLoading || !_model)
         return;
+    _showsStoredNote = false;
     NoteWriter::ChangedNoteChoice choice = NoteWriter::KeepEditing;
     NoteWriter::WriteResult result;
     {
@@ -208,7 +217,11 @@ void AICommentInspector::saveCachedUpdate()
     }
     if (result == NoteWriter::ChangedElsewhere && choice == NoteWriter::ShowStoredNote) {
         _hasCachedUpdate = _writeFailed = _keptEditing = false;
+        _showsStoredNote = true;
         load(_itemUID, _itemType, false);
+        // The list's row shows the stored note too, with its mark.
+        if (_itemType == NoteWriter::Task)
+            _model->reloadItemWithUID(_itemUID, false);
         return;
     }
     _keptEditing = result == NoteWriter::ChangedElsewhere;
@@ -259,6 +272,14 @@ void AICommentInspector::windowActivationChanged()
 bool AICommentInspector::event(QEvent *event)
 {
     if (event->type() == QEvent::Close) {
+        // Asked here about a note changed elsewhere: the stored note the user
+        // chose to see stays on show.
+        saveCachedUpdate();
+        if (takeStoredNoteShown()) {
+            event->ignore();
+            bringForward();
+            return true;
+        }
         emit closeRequested(_itemUID);
         // A note the database refused keeps its window open.
         if (_writeFailed) {
@@ -330,6 +351,10 @@ int AICommentInspector::rootObjectWidth() const
 void AICommentInspector::hideCommentInspector()
 {
     saveCachedUpdate();
+    if (takeStoredNoteShown()) {
+        bringForward();
+        return;
+    }
     hide();
     emit closeRequested(_itemUID);
 }

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 class ActionModel;
 class AICommentInspectorHandler;
@@ -42,6 +43,12 @@ public:
     // The note was changed elsewhere and the user chose to keep editing
     // this one: it waits unsaved by choice.
     bool keptEditing() const { return _keptEditing; }
+    // The last save met a note changed elsewhere and the user chose to see
+    // the stored one, which the window shows: a close that asked stays open.
+    // True once per such save.
+    bool takeStoredNoteShown() { return std::exchange(_showsStoredNote, false); }
+    // Shown again over the other windows, where it was and as large, with the focus.
+    void bringForward();
     AICommentInspectorHandler *commentHandler() const { return _commentHandler.get(); }
 
     Q_INVOKABLE void pinWindow();
@@ -98,6 +105,7 @@ private:
     bool _hasCachedUpdate = false;
     bool _writeFailed = false;
     bool _keptEditing = false;
+    bool _showsStoredNote = false;
     bool _isLoading = false;
     bool _windowPinned = false;
     QPoint _triggerStart;

@@ -1791,6 +1791,42 @@ Please close the other program and choose &quot;Retry&quot;, or select another d
         <translation>Die Datenbank „%1“ ist in einem anderen Quorvane-Programm geöffnet (Prozess %2 auf %3). Zwei Programme, die in dieselbe Datenbank schreiben, würden die Änderungen des jeweils anderen rückgängig machen; daher lässt dieses Programm sie unberührt. Es wurde nichts geändert.
 Bitte schließen Sie das andere Programm und wählen Sie „Erneut versuchen“, oder wählen Sie eine andere Datenbankdatei.</translation>
     </message>
+    <message>
+        <source>Database Server Not Reachable</source>
+        <translation>Datenbankserver nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>No database server answers at &quot;%1&quot;: it may be stopped, or the address or port in the preferences may be wrong. Nothing has been changed.</source>
+        <translation>Unter „%1“ antwortet kein Datenbankserver: Er ist vielleicht angehalten, oder die Adresse oder der Port in den Einstellungen ist falsch. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Database Not Found on the Server</source>
+        <translation>Datenbank auf dem Server nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; has no database named &quot;%2&quot;. Nothing has been changed.</source>
+        <translation>Der Server „%1“ hat keine Datenbank namens „%2“. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Login Refused by the Server</source>
+        <translation>Anmeldung vom Server abgelehnt</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; refused the login of the user &quot;%2&quot;: the user name or the password in the preferences is wrong. Nothing has been changed.</source>
+        <translation>Der Server „%1“ hat die Anmeldung des Benutzers „%2“ abgelehnt: Der Benutzername oder das Passwort in den Einstellungen ist falsch. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>No Rights on the Database</source>
+        <translation>Keine Rechte an der Datenbank</translation>
+    </message>
+    <message>
+        <source>The user &quot;%1&quot; may not read or change the database &quot;%2&quot; on the server &quot;%3&quot;. Nothing has been changed.</source>
+        <translation>Der Benutzer „%1“ darf die Datenbank „%2“ auf dem Server „%3“ weder lesen noch ändern. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The server said: %1</source>
+        <translation>Der Server meldete: %1</translation>
+    </message>
 </context>
 <context>
     <name>DialogPresenter</name>

@@ -1791,6 +1791,42 @@ Please close the other program and choose &quot;Retry&quot;, or select another d
         <translation>La base de données « %1 » est ouverte dans un autre programme Quorvane (processus %2 sur %3). Deux programmes écrivant dans une même base de données annuleraient les modifications l&apos;un de l&apos;autre ; celui-ci n&apos;y touche donc pas. Rien n&apos;a été modifié.
 Veuillez fermer l&apos;autre programme et choisir « Réessayer », ou sélectionner un autre fichier de base de données.</translation>
     </message>
+    <message>
+        <source>Database Server Not Reachable</source>
+        <translation>Serveur de base de données injoignable</translation>
+    </message>
+    <message>
+        <source>No database server answers at &quot;%1&quot;: it may be stopped, or the address or port in the preferences may be wrong. Nothing has been changed.</source>
+        <translation>Aucun serveur de base de données ne répond à « %1 » : il est peut-être arrêté, ou l’adresse ou le port indiqués dans les préférences sont erronés. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>Database Not Found on the Server</source>
+        <translation>Base de données introuvable sur le serveur</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; has no database named &quot;%2&quot;. Nothing has been changed.</source>
+        <translation>Le serveur « %1 » n’a aucune base de données nommée « %2 ». Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>Login Refused by the Server</source>
+        <translation>Connexion refusée par le serveur</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; refused the login of the user &quot;%2&quot;: the user name or the password in the preferences is wrong. Nothing has been changed.</source>
+        <translation>Le serveur « %1 » a refusé la connexion de l’utilisateur « %2 » : le nom d’utilisateur ou le mot de passe des préférences est erroné. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>No Rights on the Database</source>
+        <translation>Aucun droit sur la base de données</translation>
+    </message>
+    <message>
+        <source>The user &quot;%1&quot; may not read or change the database &quot;%2&quot; on the server &quot;%3&quot;. Nothing has been changed.</source>
+        <translation>L’utilisateur « %1 » n’a pas le droit de lire ni de modifier la base de données « %2 » sur le serveur « %3 ». Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>The server said: %1</source>
+        <translation>Réponse du serveur : %1</translation>
+    </message>
 </context>
 <context>
     <name>DialogPresenter</name>

@@ -248,6 +248,8 @@ private slots:
         QVERIFY(exec(QStringLiteral("delete from aiitemsorting")));
         QVERIFY(model->saveManualSortOrderRows(inbox, QString(), {{"U2", 0}, {"U3", 1}, {"U1", 2}}));
         QVERIFY(exec(QStringLiteral("update aiitems set super_uid='%1' where uid='U2'").arg(newParent)));
+        // The list shows the task where the drop put it, as after a drop.
+        model->reloadItems();
         auto *record = new UndoRedoObject(UndoRedoObject::KindManualOrder, QStringLiteral("U2"),
                                           QStringLiteral("sorting"), before, model->manualOrderRows(inbox), this,
                                           QStringList{inbox.aitype, inbox.aitypeUID, inbox.aiFrom, inbox.aiTill});

@@ -17,6 +17,7 @@
 #include <QHostAddress>
 #include <QProcess>
 #include <QSettings>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTcpServer>
@@ -63,6 +64,11 @@ QStringList expectedIndexes()
     return names;
 }
 
+// What keeps a start from opening its server database.
+enum class ServerFault { Down, NoSuchDatabase, WrongPassword, NoRights };
+
+const QString RolePassword = QStringLiteral("role-password-of-the-test");
+
 QVariantList row(QSqlDatabase db, const QString &sql)
 {
     QSqlQuery query(db);
@@ -75,6 +81,7 @@ QVariantList row(QSqlDatabase db, const QString &sql)
     return values;
 }
 } // namespace
+Q_DECLARE_METATYPE(ServerFault)
 
 class TestDBHandler : public QObject
 {
@@ -100,6 +107,10 @@ private slots:
     void unknownSelectionAsksUntilAFileIsSelected();
     void cancelledFileDialogAsksAgain();
     void wrongServerPasswordIsRefused();
+    void serverStartFailureSaysWhatFailed_data();
+    void serverStartFailureSaysWhatFailed();
+    void roleWithTableRightsOpensADatabaseOfAnotherOwner_data();
+    void roleWithTableRightsOpensADatabaseOfAnotherOwner();
     void aServerThatNeverAnswersIsGivenUpWithinSeconds();
     void passwordNeverReachesSettingsOrLog();
     void openMovesClearSecretsToTheSecretService();
@@ -375,6 +386,128 @@ void TestDBHandler::wrongServerPasswordIsRefused()
 
     QVERIFY(!DBHandler().createAndOpenMasterDBConnection(nullptr));
     QCOMPARE(dialogs.askedTitles.size(), 1);
+}
+
+void TestDBHandler::serverStartFailureSaysWhatFailed_data()
+{
+    QTest::addColumn<ServerFault>("fault");
+    QTest::addColumn<bool>("clearPassword");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("reason");
+    const struct
+    {
+        const char *name;
+        ServerFault fault;
+        const char *title;
+        const char *reason;
+    } faults[] = {
+        {"server down", ServerFault::Down, "Database Server Not Reachable", "Connection refused"},
+        {"no such database", ServerFault::NoSuchDatabase, "Database Not Found on the Server", "does not exist"},
+        {"wrong password", ServerFault::WrongPassword, "Login Refused by the Server", "password authentication failed"},
+        {"role without rights", ServerFault::NoRights, "No Rights on the Database", "permission denied"},
+    };
+    for (const auto &fault : faults) {
+        for (const bool clear : {false, true}) {
+            QTest::addRow("%s%s", fault.name, clear ? ", after the secrets question" : "")
+                << fault.fault << clear << fault.title << fault.reason;
+        }
+    }
+}
+
+// Each refusal of a server database names what failed and gives the
+// server's own words, also when the start asked about clear secrets first.
+void TestDBHandler::serverStartFailureSaysWhatFailed()
+{
+    QFETCH(ServerFault, fault);
+    QFETCH(bool, clearPassword);
+    QFETCH(QString, title);
+    QFETCH(QString, reason);
+    QUORVANE_REQUIRE_BACKEND(QString::fromLatin1(TestDatabase::PostgreSQL));
+    const QString database = TestDatabase::createServerDatabase();
+    TestDatabase::pointPreferencesAtServer(database);
+    QString password = QString::fromLocal8Bit(qgetenv("QUORVANE_TEST_PG_PASSWORD"));
+    switch (fault) {
+    case ServerFault::Down: {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        PreferenceStore::setValue(QStringLiteral("prefDBServerAddress"), QStringLiteral("127.0.0.1:%1").arg(port));
+        break;
+    }
+    case ServerFault::NoSuchDatabase:
+        PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), database + QStringLiteral("_missing"));
+        break;
+    case ServerFault::WrongPassword:
+        password = QStringLiteral("not-the-password");
+        break;
+    case ServerFault::NoRights:
+        // The database and its tables are another user's, granted to no one.
+        QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
+        TestDatabase::closeMaster();
+        PreferenceStore::setValue(QStringLiteral("prefDBLoginUser"), TestDatabase::createServerRole(RolePassword));
+        password = RolePassword;
+        break;
+    }
+    const QString key = QStringLiteral("prefDBLoginPassword");
+    std::unique_ptr<UnavailableSecretStore> noService;
+    if (clearPassword) {
+        PreferenceStore::remove(key);
+        QSettings().setValue(key, password);
+        noService = std::make_unique<UnavailableSecretStore>();
+    } else {
+        PreferenceStore::setValue(key, password);
+    }
+    FakeDialogPresenter dialogs;
+
+    QVERIFY(!DBHandler().createAndOpenMasterDBConnection(nullptr));
+    QCOMPARE(dialogs.askedTitles, QStringList({title}));
+    const QString text = dialogs.askedTexts.constFirst();
+    QVERIFY2(text.contains(QStringLiteral("The server said:")) && text.contains(reason, Qt::CaseInsensitive),
+             qPrintable(text));
+    QVERIFY(!text.contains(password));
+    QCOMPARE(dialogs.messageHeadings,
+             clearPassword ? QStringList({"Secrets Kept Without Protection"}) : QStringList());
+}
+
+void TestDBHandler::roleWithTableRightsOpensADatabaseOfAnotherOwner_data()
+{
+    QTest::addColumn<QString>("droppedIndex");
+    QTest::newRow("every index there") << QString();
+    QTest::newRow("an index of this version missing") << QStringLiteral("aiitems_super_uid");
+}
+
+// Several accounts may share one server database: one that may read and
+// write the tables opens it without owning them. An index it may not make
+// is named in the log and left to the owner.
+void TestDBHandler::roleWithTableRightsOpensADatabaseOfAnotherOwner()
+{
+    QFETCH(QString, droppedIndex);
+    QUORVANE_REQUIRE_BACKEND(QString::fromLatin1(TestDatabase::PostgreSQL));
+    const QString database = TestDatabase::createServerDatabase();
+    TestDatabase::pointPreferencesAtServer(database);
+    QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
+    TestDatabase::closeMaster();
+    const QString role = TestDatabase::createServerRole(RolePassword);
+    QVERIFY(TestDatabase::runOnServerDatabase(
+        database, QStringLiteral("grant select, insert, update, delete on all tables in schema public to ") + role));
+    QVERIFY(TestDatabase::runOnServerDatabase(
+        database, QStringLiteral("grant usage, select on all sequences in schema public to ") + role));
+    if (!droppedIndex.isEmpty())
+        QVERIFY(TestDatabase::runOnServerDatabase(database, QStringLiteral("drop index ") + droppedIndex));
+    PreferenceStore::setValue(QStringLiteral("prefDBLoginUser"), role);
+    PreferenceStore::setValue(QStringLiteral("prefDBLoginPassword"), RolePassword);
+    FakeDialogPresenter dialogs;
+    LogCapture log;
+
+    QVERIFY2(DBHandler().createAndOpenMasterDBConnection(nullptr),
+             qPrintable(dialogs.askedTexts.join(QLatin1Char('\n'))));
+    QSqlQuery write(TestDatabase::master());
+    QVERIFY2(write.exec(QStringLiteral("update aiprojects set name=name where uid='GLOBAL INBOX'")),
+             qPrintable(write.lastError().text()));
+    QCOMPARE(write.numRowsAffected(), 1);
+    if (!droppedIndex.isEmpty())
+        QVERIFY2(log.text().contains(droppedIndex), qPrintable(log.text().right(2000)));
 }
 
 // A server that takes the connection and never answers (a machine that

@@ -9,9 +9,11 @@
 #include "reserveduids.h"
 #include "smallfilesystem.h"
 #include "sqlrunner.h"
+#include "stalewrites.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
 #include "writekeeper.h"
+#include "xahelper.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -97,6 +99,8 @@ private slots:
     void refusedCommitKeepsTheWholeTransaction_data();
     void refusedCommitKeepsTheWholeTransaction();
     void lostServerKeepsEveryAddAndConnectsAgain();
+    void keptWriteOverAValueChangedMeanwhileIsToldNotStored_data();
+    void keptWriteOverAValueChangedMeanwhileIsToldNotStored();
     void shortLockIsWaitedFor_data();
     void shortLockIsWaitedFor();
     void lockLongerThanTheWaitIsKeptThenStored();
@@ -399,6 +403,109 @@ void TestWriteKeeper::lostServerKeepsEveryAddAndConnectsAgain()
     for (int add = 0; add < 45; ++add)
         QCOMPARE(notes.value(acknowledged.at(add)), noteOf(add));
     QCOMPARE(kept.size(), 1);
+}
+
+void TestWriteKeeper::keptWriteOverAValueChangedMeanwhileIsToldNotStored_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::newRow("task renamed") << "aiitems" << "name";
+    QTest::newRow("task moved to a project") << "aiitems" << "aiprojects_uid";
+    QTest::newRow("project note") << "aiprojects" << "comment";
+    QTest::newRow("tasks moved together to a project") << "aiitems" << "several aiprojects_uid";
+}
+
+// A write kept while the server was gone is stored over the values the
+// program read: another program's newer value, stored before the server
+// let the kept write in, stays, and the user is told as of any stale write.
+void TestWriteKeeper::keptWriteOverAValueChangedMeanwhileIsToldNotStored()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    openMasterOn(Storage::StoppedServer);
+    if (QTest::currentTestFailed() || !m_keeper)
+        return;
+    PrivatePostgres &server = *m_server;
+    const QString taskUID = addTask(*m_inbox, 0);
+    const QString secondTaskUID = addTask(*m_inbox, 1);
+    const bool together = column.startsWith(QLatin1String("several "));
+    if (together)
+        column = column.mid(int(strlen("several ")));
+    const QString projectUID = QStringLiteral("P-GARDEN");
+    QSqlQuery project(TestDatabase::master());
+    QVERIFY(project.exec(QStringLiteral("insert into aiprojects (uid, name) values ('P-GARDEN', 'Garden')")));
+    const bool onTask = table == QLatin1String("aiitems");
+    const QString uid = onTask ? taskUID : projectUID;
+    m_inbox->reloadItems();
+    QCOMPARE(m_inbox->getProjectCommentForProjectUID(projectUID), QString());
+    const auto garden = std::make_unique<ActionModel>(
+        TestDatabase::master(), projectUID, ActionModel::LoadByProjectUID, QString(), QDateTime(), QDateTime(), 7, 1, 0,
+        QString(), QString(), 0, 3, 0, 7, -1, -1, 0, false);
+    const SelectionReads reads{garden->getPlacesForUIDs({taskUID, secondTaskUID}),
+                               garden->getChildUIDsBelowUIDs({taskUID, secondTaskUID})};
+    QSignalSpy kept(m_keeper.get(), &WriteKeeper::writesKept);
+    QSignalSpy stored(m_keeper.get(), &WriteKeeper::keptWritesStored);
+    QSignalSpy told(&StaleWrites::instance(), &StaleWrites::writeRefused);
+
+    QVERIFY2(server.stop(), qPrintable(server.error()));
+    bool written = false;
+    if (column == QLatin1String("name")) {
+        const QModelIndex row = m_inbox->indexForUID(taskUID, QString());
+        written = m_inbox->setData(row.sibling(row.row(), ActionModel::NameColumn), QStringLiteral("Mine"));
+    } else if (together) {
+        // Dropped on the project's list, which read the tasks while the server was there.
+        written = XAHelper::moveUIDListToIndex({taskUID, secondTaskUID}, QModelIndex(), 0, garden.get(), &reads);
+    } else if (column == QLatin1String("aiprojects_uid")) {
+        written = m_inbox->setProjectUIDForUID(taskUID, projectUID, false, true);
+    } else {
+        written = m_inbox->setProjectCommentForProjectUID(projectUID, QStringLiteral("Mine"));
+    }
+    QVERIFY(written);
+    QVERIFY(m_keeper->isKeeping());
+    QTRY_COMPARE(kept.size(), 1);
+
+    // The other program is first on the server once it is back.
+    QVERIFY2(server.start(), qPrintable(server.error()));
+    const QString theirs = column == QLatin1String("aiprojects_uid") ? QStringLiteral("GLOBAL COMPLETED")
+                                                                     : QStringLiteral("Theirs");
+    {
+        QSqlDatabase other = QSqlDatabase::cloneDatabase(TestDatabase::master(), QStringLiteral("OTHER_PROGRAM"));
+        QVERIFY2(other.open(), qPrintable(other.lastError().text()));
+        QSqlQuery update(other);
+        update.prepare(QStringLiteral("update %1 set %2=? where uid=?").arg(table, column));
+        update.addBindValue(theirs);
+        update.addBindValue(uid);
+        QVERIFY2(update.exec(), qPrintable(update.lastError().text()));
+        QCOMPARE(update.numRowsAffected(), 1);
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("OTHER_PROGRAM"));
+
+    QVERIFY(stored.wait(StoredWithinMs));
+    QVERIFY(!m_keeper->isKeeping());
+    QSqlQuery now(TestDatabase::master());
+    now.prepare(QStringLiteral("select %1 from %2 where uid=?").arg(column, table));
+    now.addBindValue(uid);
+    QVERIFY(now.exec() && now.next());
+    QCOMPARE(now.value(0).toString(), theirs);
+    // A move of several tasks is written whole or not at all.
+    if (together) {
+        QSqlQuery second(TestDatabase::master());
+        second.prepare(QStringLiteral("select aiprojects_uid from aiitems where uid=?"));
+        second.addBindValue(secondTaskUID);
+        QVERIFY(second.exec() && second.next());
+        QCOMPARE(second.value(0).toString(), QStringLiteral("GLOBAL INBOX"));
+    }
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.constFirst().at(0).toString(),
+             column == QLatin1String("name") ? theirs : onTask ? nameOf(0) : QStringLiteral("Garden"));
+    QCOMPARE(told.constFirst().at(1).toInt(), int(GuardedWrite::Outcome::ChangedElsewhere));
+    // The lost write left no change-log row for the peers.
+    QSqlQuery logged(TestDatabase::master());
+    logged.prepare(QStringLiteral("select count(*) from aisynclog where uid=? and changetype='UPDATE'"));
+    logged.addBindValue(uid);
+    QVERIFY(logged.exec() && logged.next());
+    QCOMPARE(logged.value(0).toInt(), 0);
 }
 
 void TestWriteKeeper::shortLockIsWaitedFor_data()

@@ -106,6 +106,33 @@ private slots:
              && !inspectorLabel("extInspectorReviewDateLabel").isEmpty());
     }
 
+    // Another program on the database gives the task a review date while
+    // its date pop-over is open here: the day picked then is not stored, the
+    // user is told, and the pop-over closes instead of staying open behind
+    // the notice with the refused day.
+    void aDayPickedOverADateChangedElsewhereClosesThePopOver()
+    {
+        const QString title = QStringLiteral("Water the orchard");
+        STEP(m_journey->start());
+        THEN(addAndSelect(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+        STEP(m_journey->click(inspectorPart("extInspectorReviewDatePicker")));
+        SEEN(shownPopOver<AICalendarInspector>());
+        AICalendarInspector *dates = shownPopOver<AICalendarInspector>();
+        SEEN(dayButton(dates, DueDay));
+
+        const QString theirs = QStringLiteral("2031-03-04 08:00:00 +0000");
+        QVERIFY(storeField(uid, "review_dt", theirs));
+        QTimer answer;
+        QStringList answered;
+        answerDialog(answer, QStringLiteral("Changed Elsewhere"), QStringLiteral("OK"), &answered,
+                     [&] { m_journey->screenPicture(QStringLiteral("journey-date-changed-elsewhere")); });
+        STEP(m_journey->click(dayButton(dates, DueDay)));
+        SEEN(answered.size() == 1);
+        SEEN(!shownPopOver<AICalendarInspector>());
+        QCOMPARE(storedField(uid, "review_dt"), theirs);
+    }
+
     void changeFieldsWithTheInspectorButtons()
     {
         const QString title = QStringLiteral("Repaint the shed");
@@ -343,14 +370,33 @@ private:
         return query.exec() ? uid : QString();
     }
 
-    // A column of a task's row in the database file, read apart from the program.
-    QString storedField(const QString &uid, const char *column) const
+    // The database file as another program opens it, apart from this one.
+    static QSqlDatabase otherConnection()
     {
         QSqlDatabase db = QSqlDatabase::contains(StoredFieldsConnection)
                               ? QSqlDatabase::database(StoredFieldsConnection)
                               : QSqlDatabase::cloneDatabase(QSqlDatabase::database(QStringLiteral("MASTER")),
                                                             StoredFieldsConnection);
-        if (!db.isOpen() && !db.open())
+        if (!db.isOpen())
+            db.open();
+        return db;
+    }
+
+    // What another program stores in a column of a task's row.
+    static bool storeField(const QString &uid, const char *column, const QString &value)
+    {
+        QSqlQuery query(otherConnection());
+        query.prepare(QStringLiteral("update aiitems set %1=? where uid=?").arg(QLatin1String(column)));
+        query.addBindValue(value);
+        query.addBindValue(uid);
+        return query.exec() && query.numRowsAffected() == 1;
+    }
+
+    // A column of a task's row in the database file, read apart from the program.
+    QString storedField(const QString &uid, const char *column) const
+    {
+        QSqlDatabase db = otherConnection();
+        if (!db.isOpen())
             return QStringLiteral("<%1>").arg(db.lastError().text());
         QSqlQuery query(db);
         query.prepare(QStringLiteral("select %1 from aiitems where uid=?").arg(QLatin1String(column)));

@@ -6,6 +6,7 @@
 #include "noteruns.h"
 #include "preferencestore.h"
 #include "projectlistmodel.h"
+#include "sceneitems.h"
 #include "turnmeter.h"
 
 #include <QClipboard>
@@ -15,6 +16,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTextDocument>
 
 namespace {
@@ -102,6 +104,45 @@ private slots:
         STEP(m_journey->press(QStringLiteral("ctrl+End")));
         STEP(m_journey->click(notePart(window, "ribbonButtonTextTab")));
         SEEN(notePart(window, "ribbonButtonBold")->property("selected").toBool());
+    }
+
+    // Another program stores the task's note while it is typed here: the
+    // close asks, and "Show Stored Note" keeps the window open on the note as
+    // stored, the task's row keeping its note mark.
+    void showStoredNoteKeepsTheWindowOnTheStoredNote()
+    {
+        const QString title = QStringLiteral("Order seeds");
+        QString uid;
+        THEN(typeIntoANewTaskNote(title, QStringLiteral("Tomatoes"), &uid));
+        const QString theirs = QStringLiteral("<p>Beans and peas</p>");
+        {
+            QSqlDatabase other = QSqlDatabase::cloneDatabase(QSqlDatabase::database(QStringLiteral("MASTER")),
+                                                             QStringLiteral("other program"));
+            QVERIFY(other.open());
+            QSqlQuery store(other);
+            store.prepare(QStringLiteral("update aiitems set comment=?, delegatedto='1' where uid=?"));
+            store.addBindValue(theirs);
+            store.addBindValue(uid);
+            QVERIFY(store.exec() && store.numRowsAffected() == 1);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other program"));
+
+        QTimer answer;
+        QStringList answered;
+        answerDialog(answer, QStringLiteral("Note Changed Elsewhere"), QStringLiteral("Show Stored Note"), &answered);
+        STEP(m_journey->click(notePart(noteWindowOf(uid), "titlebarCloseImageMouseArea")));
+        SEEN(answered.size() == 1);
+        SEEN(noteWindowOf(uid) && noteWindowOf(uid)->isActive());
+        SEEN(notePart(noteWindowOf(uid), "textArea")->property("text").toString().contains(QLatin1String("Beans")));
+        QCOMPARE(m_journey->rows().task(uid).note, theirs);
+        SEEN(noteMarkShown(title));
+        m_journey->picture(QStringLiteral("journey-stored-note-shown"));
+        // Closed again, nothing is asked and the stored note stays.
+        STEP(m_journey->click(notePart(noteWindowOf(uid), "titlebarCloseImageMouseArea")));
+        SEEN(!noteWindowOf(uid));
+        QCOMPARE(answered.size(), 1);
+        QCOMPARE(m_journey->rows().task(uid).note, theirs);
+        SEEN(noteMarkShown(title));
     }
 
     // A right click in the note opens the note's own menu: its Cut takes the
@@ -380,6 +421,16 @@ private:
     {
         QQuickWindow *window = m_journey->controller()->commentInspectorForUID(uid);
         return window && window->isVisible() && window->isExposed() ? window : nullptr;
+    }
+
+    // The task's row shows the mark of a task with a note.
+    bool noteMarkShown(const QString &title) const
+    {
+        for (QQuickItem *item : descendantItems(m_journey->screen().task(title).node)) {
+            if (QByteArray(item->metaObject()->className()).startsWith("XANoteButton") && item->isVisible())
+                return true;
+        }
+        return false;
     }
 
     static QQuickItem *notePart(QQuickWindow *window, const char *name)

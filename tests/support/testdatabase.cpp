@@ -52,24 +52,16 @@ QStringList &createdServerDatabases()
     return names;
 }
 
+QStringList &createdServerRoles()
+{
+    static QStringList names;
+    return names;
+}
+
 // Runs one statement on the server's maintenance database.
 void runOnServer(const QString &statement)
 {
-    {
-        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("TESTADMIN"));
-        admin.setHostName(env("QUORVANE_TEST_PG_HOST"));
-        admin.setPort(env("QUORVANE_TEST_PG_PORT").toInt());
-        admin.setUserName(env("QUORVANE_TEST_PG_USER"));
-        admin.setPassword(env("QUORVANE_TEST_PG_PASSWORD"));
-        admin.setDatabaseName(QStringLiteral("postgres"));
-        if (!admin.open())
-            qWarning() << "cannot reach the test server:" << admin.lastError().text();
-        QSqlQuery query(admin);
-        if (!query.exec(statement))
-            qWarning() << "test server statement failed:" << query.lastError().text();
-        admin.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("TESTADMIN"));
+    TestDatabase::runOnServerDatabase(QStringLiteral("postgres"), statement);
 }
 
 // Called while the application object is torn down: the test's own
@@ -79,15 +71,50 @@ void dropCreatedServerDatabases()
     for (const QString &name : qAsConst(createdServerDatabases()))
         runOnServer(QStringLiteral("drop database if exists ") + name + QStringLiteral(" with (force)"));
     createdServerDatabases().clear();
+    for (const QString &name : qAsConst(createdServerRoles()))
+        runOnServer(QStringLiteral("drop role if exists ") + name);
+    createdServerRoles().clear();
 }
 
 } // namespace
+
+bool TestDatabase::runOnServerDatabase(const QString &database, const QString &statement)
+{
+    bool ran = false;
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("TESTADMIN"));
+        admin.setHostName(env("QUORVANE_TEST_PG_HOST"));
+        admin.setPort(env("QUORVANE_TEST_PG_PORT").toInt());
+        admin.setUserName(env("QUORVANE_TEST_PG_USER"));
+        admin.setPassword(env("QUORVANE_TEST_PG_PASSWORD"));
+        admin.setDatabaseName(database);
+        if (!admin.open())
+            qWarning() << "cannot reach the test server:" << admin.lastError().text();
+        QSqlQuery query(admin);
+        ran = query.exec(statement);
+        if (!ran)
+            qWarning() << "test server statement failed:" << query.lastError().text();
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("TESTADMIN"));
+    return ran;
+}
+
+QString TestDatabase::createServerRole(const QString &password)
+{
+    const QString name = QStringLiteral("qtest_role_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    runOnServer(QStringLiteral("create role %1 login password '%2'").arg(name, password));
+    if (createdServerDatabases().isEmpty() && createdServerRoles().isEmpty())
+        qAddPostRoutine(dropCreatedServerDatabases);
+    createdServerRoles().append(name);
+    return name;
+}
 
 QString TestDatabase::createServerDatabase()
 {
     const QString name = QStringLiteral("qtest_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
     runOnServer(QStringLiteral("create database ") + name);
-    if (createdServerDatabases().isEmpty())
+    if (createdServerDatabases().isEmpty() && createdServerRoles().isEmpty())
         qAddPostRoutine(dropCreatedServerDatabases);
     createdServerDatabases().append(name);
     return name;

@@ -21,6 +21,11 @@ public:
     static bool postgresConfigured();
     // A fresh, empty server database; returns its name.
     static QString createServerDatabase();
+    // Runs one statement as the test server's user on that database.
+    static bool runOnServerDatabase(const QString &database, const QString &statement);
+    // A new login role of the server, with no rights of its own; dropped
+    // with the test's databases. The password is the test's own constant.
+    static QString createServerRole(const QString &password);
 
     // Points the preferences at a fresh database of that backend and opens
     // "MASTER" through DBHandler.

@@ -1,3 +1,5 @@
+#include "contextmodel.h"
+#include "projectlistmodel.h"
 #include "stalewrites.h"
 #include "statementcounter.h"
 #include "testenvironment.h"
@@ -15,8 +17,21 @@ const QString OtherProgram = QStringLiteral("OTHER_PROGRAM");
 // from its list read before (ReplaceName: the name the user chose to
 // replace, read when asked, and changed once more since).
 enum class Edit { Rename, Note, Tick, Trash, ReplaceName };
+
+// A write of a project, a context or a task's place, each program from
+// what it read before.
+enum class RecordEdit {
+    ProjectField,
+    ProjectRename,
+    ContextField,
+    ContextRename,
+    ContextRenamedInPicker,
+    TaskToProject,
+    TaskToParent
+};
 } // namespace
 Q_DECLARE_METATYPE(Edit)
+Q_DECLARE_METATYPE(RecordEdit)
 
 // Two programs on one database, each with its connection and its list, as
 // two desktops on one PostgreSQL server: a write made from a list that is
@@ -38,6 +53,10 @@ private slots:
 
     void staleWriteNeverReplacesANewerOne_data();
     void staleWriteNeverReplacesANewerOne();
+    void staleRecordWriteNeverReplacesANewerOne_data();
+    void staleRecordWriteNeverReplacesANewerOne();
+    void thisProgramsOwnRenameIsNoChangeElsewhere_data() { TestDatabase::addBackendRows(); }
+    void thisProgramsOwnRenameIsNoChangeElsewhere();
     void aWriteOverWhatWasReadTakesNoMoreStatements_data() { TestDatabase::addBackendRows(); }
     void aWriteOverWhatWasReadTakesNoMoreStatements();
 
@@ -155,6 +174,150 @@ void TestSharedDatabaseWrites::staleWriteNeverReplacesANewerOne()
     QVERIFY(m_second->setData(cell(m_second.get(), modelColumn), secondValue));
     QCOMPARE(WritesFixture::task(TaskUID, column), secondValue);
     QCOMPARE(told.count(), 1);
+}
+
+void TestSharedDatabaseWrites::staleRecordWriteNeverReplacesANewerOne_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<RecordEdit>("edit");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("firstValue");
+    QTest::addColumn<QString>("secondValue");
+    QTest::addColumn<QString>("toldName");
+    for (const char *backend : {TestDatabase::PostgreSQL, TestDatabase::SQLite}) {
+        const QString b = QString::fromLatin1(backend);
+        QTest::addRow("%s: project note", backend) << b << RecordEdit::ProjectField << "aiprojects" << "P-1"
+                                                   << "comment" << "Water daily" << "Water weekly" << "Garden";
+        QTest::addRow("%s: project renamed in the library", backend)
+            << b << RecordEdit::ProjectRename << "aiprojects" << "P-1" << "name" << "Garden front" << "Garden back"
+            << "Garden front";
+        QTest::addRow("%s: context note", backend) << b << RecordEdit::ContextField << "aicontexts" << "C-1"
+                                                   << "comment" << "By bike" << "By car" << "Errands";
+        QTest::addRow("%s: context renamed in the library", backend)
+            << b << RecordEdit::ContextRename << "aicontexts" << "C-1" << "subject" << "Errands town"
+            << "Errands village" << "Errands town";
+        QTest::addRow("%s: context renamed in the picker", backend)
+            << b << RecordEdit::ContextRenamedInPicker << "aicontexts" << "C-1" << "subject" << "Errands town"
+            << "Errands village" << "Errands town";
+        QTest::addRow("%s: task moved to a project", backend) << b << RecordEdit::TaskToProject << "aiitems"
+                                                              << TaskUID << "aiprojects_uid" << "P-1" << "P-2" << Stored;
+        QTest::addRow("%s: task moved below a task", backend)
+            << b << RecordEdit::TaskToParent << "aiitems" << TaskUID << "super_uid" << "T-2" << "T-3" << Stored;
+    }
+}
+
+void TestSharedDatabaseWrites::staleRecordWriteNeverReplacesANewerOne()
+{
+    QFETCH(QString, backend);
+    QFETCH(RecordEdit, edit);
+    QFETCH(QString, table);
+    QFETCH(QString, uid);
+    QFETCH(QString, column);
+    QFETCH(QString, firstValue);
+    QFETCH(QString, secondValue);
+    QFETCH(QString, toldName);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase master = TestDatabase::master();
+    QVERIFY(TaskFixture::insertProject(master, QStringLiteral("P-1"), QStringLiteral("Garden")));
+    QVERIFY(TaskFixture::insertProject(master, QStringLiteral("P-2"), QStringLiteral("House")));
+    QVERIFY(TaskFixture::insertContext(master, QStringLiteral("C-1"), QStringLiteral("Errands")));
+    for (const char *task : {"T-1", "T-2", "T-3"}) {
+        QVERIFY(TaskFixture::insertTask(master, TaskFixture::task(task, "GLOBAL INBOX", "",
+                                                                  task == TaskUID ? "Call Anna" : "Other task")));
+    }
+    QSqlDatabase other = QSqlDatabase::cloneDatabase(master, OtherProgram);
+    QVERIFY2(other.open(), qPrintable(other.lastError().text()));
+    // Both show the record as it is now.
+    m_first = inbox(master);
+    m_second = inbox(other);
+    const int libraryType = table == QLatin1String("aicontexts") ? ProjectListModel::ContextModelType
+                                                                 : ProjectListModel::ProjectModelType;
+    ProjectListModel firstLibrary(master, QString(), QString(), 0, 0, libraryType);
+    ProjectListModel secondLibrary(other, QString(), QString(), 0, 0, libraryType);
+    const auto libraryName = [&uid](ProjectListModel &library) {
+        const QModelIndex row = library.indexForUID(uid);
+        return row.sibling(row.row(), ProjectListModel::ProjectColumn);
+    };
+    ContextModel firstPicker(master, TaskUID, QString());
+    ContextModel secondPicker(other, TaskUID, QString());
+    const auto pickerName = [&uid](ContextModel &picker) {
+        for (int row = 0; row < picker.rowCount(); ++row) {
+            if (picker.index(row, ContextModel::UIDColumn).data(Qt::EditRole).toString() == uid)
+                return picker.index(row, ContextModel::TagColumn);
+        }
+        return QModelIndex();
+    };
+    QVERIFY(edit != RecordEdit::ContextRenamedInPicker || pickerName(secondPicker).isValid());
+    QVERIFY(edit != RecordEdit::ProjectRename || libraryName(secondLibrary).isValid());
+    QVERIFY(edit != RecordEdit::ContextRename || libraryName(secondLibrary).isValid());
+    switch (edit) {
+    case RecordEdit::ProjectField:
+        QCOMPARE(m_first->getProjectCommentForProjectUID(uid), QString());
+        QCOMPARE(m_second->getProjectCommentForProjectUID(uid), QString());
+        break;
+    case RecordEdit::ContextField:
+        QCOMPARE(m_first->getContextCommentForContextUID(uid), QString());
+        QCOMPARE(m_second->getContextCommentForContextUID(uid), QString());
+        break;
+    default:
+        break;
+    }
+
+    const int logRows = WritesFixture::column(QStringLiteral("select count(*) from aisynclog")).value(0).toInt();
+    QSignalSpy told(&StaleWrites::instance(), &StaleWrites::writeRefused);
+    const auto write = [&](ActionModel *model, ProjectListModel &library, ContextModel &picker, const QString &value) {
+        switch (edit) {
+        case RecordEdit::ContextRenamedInPicker:
+            return picker.setData(pickerName(picker), value);
+        case RecordEdit::ProjectField:
+            return model->setProjectCommentForProjectUID(uid, value);
+        case RecordEdit::ContextField:
+            return model->setContextCommentForContextUID(uid, value);
+        case RecordEdit::ProjectRename:
+        case RecordEdit::ContextRename:
+            return library.setData(libraryName(library), value, Qt::EditRole);
+        case RecordEdit::TaskToProject:
+            return model->setProjectUIDForUID(uid, value, false, false);
+        case RecordEdit::TaskToParent:
+            return model->setSuperUIDForUID(value, uid, QString(), false);
+        }
+        return false;
+    };
+    QVERIFY(write(m_first.get(), firstLibrary, firstPicker, firstValue));
+    QVERIFY(!write(m_second.get(), secondLibrary, secondPicker, secondValue));
+
+    // Nothing of the second write is stored or logged for sync; told, with
+    // the record as it is stored now.
+    QCOMPARE(WritesFixture::stored(table, uid, column), firstValue);
+    QCOMPARE(WritesFixture::column(QStringLiteral("select count(*) from aisynclog")).value(0).toInt(), logRows + 1);
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.first().at(0).toString(), toldName);
+    QCOMPARE(told.first().at(1).toInt(), int(GuardedWrite::Outcome::ChangedElsewhere));
+}
+
+// A project renamed in the library and then in its settings, in one
+// program: the settings write over the library's name, nothing is told.
+void TestSharedDatabaseWrites::thisProgramsOwnRenameIsNoChangeElsewhere()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QSqlDatabase master = TestDatabase::master();
+    QVERIFY(TaskFixture::insertProject(master, QStringLiteral("P-1"), QStringLiteral("Garden")));
+    m_first = inbox(master);
+    QCOMPARE(m_first->getProjectNameForProjectUID(QStringLiteral("P-1"), false), QStringLiteral("Garden"));
+    ProjectListModel library(master, QString(), QString(), 0, 0, ProjectListModel::ProjectModelType);
+    const QModelIndex row = library.indexForUID(QStringLiteral("P-1"));
+    QSignalSpy told(&StaleWrites::instance(), &StaleWrites::writeRefused);
+
+    QVERIFY(library.setData(row.sibling(row.row(), ProjectListModel::ProjectColumn), QStringLiteral("Garden front")));
+    QVERIFY(m_first->setProjectNameForProjectUID(QStringLiteral("P-1"), QStringLiteral("Garden back")));
+    QCOMPARE(WritesFixture::stored(QStringLiteral("aiprojects"), QStringLiteral("P-1"), QStringLiteral("name")),
+             QStringLiteral("Garden back"));
+    QVERIFY(told.isEmpty());
 }
 
 // The check is in the write's own statement: on a server a rename costs the
