@@ -3,6 +3,19 @@
 #include "logging.h"
 #include "sqldialect.h"
 
+#include <QFileInfo>
+
+namespace {
+// A new connection on the path of a database file that was moved or
+// deleted would make an empty database there.
+bool fileIsGone(const QSqlDatabase &db)
+{
+    const QString name = db.databaseName();
+    return SqlDialect::of(db) == SqlDialect::SQLite && !name.isEmpty() && name != QLatin1String(":memory:")
+           && !QFileInfo::exists(name);
+}
+} // namespace
+
 BackgroundReader::BackgroundReader(const QString &sourceConnection, QObject *parent)
     : QObject(parent)
     , m_source(sourceConnection)
@@ -31,7 +44,7 @@ void BackgroundReader::run(const Work &work, QObject *receiver)
             {
                 // A copy of the source as it is now: a database opened anew since is read.
                 QSqlDatabase db = QSqlDatabase::cloneDatabase(m_source, m_connection);
-                if (!db.open())
+                if (fileIsGone(db) || !db.open())
                     qCWarning(lcData) << "A background read could not open its connection";
                 else
                     SqlDialect::setUpForReads(db);

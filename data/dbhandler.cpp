@@ -7,13 +7,22 @@
 #include "sqldialect.h"
 #include "sqlitebusywait.h"
 #include "sqlitefilecheck.h"
+#include "sqlitehandle.h"
 #include "sqlrunner.h"
 #include "storagenames.h"
 #include "writekeeper.h"
 #include "xadbhelper.h"
 
+#include <QFile>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlQuery>
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 const char *const DBHandler::MasterConnectionName = "MASTER";
 
@@ -47,11 +56,15 @@ void writeConnectionDefaults(const QString &defaultPath)
 
 // An SQLite file's statements wait for another program's lock as
 // SqliteBusyWait lets them, so that a request to end cuts the wait short.
+// Its errors carry SQLite's extended codes: a write refused because the
+// file was moved away is told from a read-only file by them alone.
 bool openConnection(QSqlDatabase &db)
 {
     if (!db.open())
         return false;
     SqliteBusyWait::set(db, SqlDialect::BusyTimeoutMs);
+    if (sqlite3 *handle = sqliteHandleOf(db))
+        sqlite3_extended_result_codes(handle, 1);
     return true;
 }
 
@@ -93,6 +106,45 @@ QSqlDatabase DBHandler::masterDatabase()
     return QSqlDatabase::database(QString::fromLatin1(MasterConnectionName), false);
 }
 
+bool DBHandler::reopenMasterAt(const QString &path)
+{
+    QSqlDatabase db = masterDatabase();
+    if (!db.isValid() || SqlDialect::of(db) != SqlDialect::SQLite)
+        return false;
+    SqlRunner::forgetPreparedStatements(db);
+    db.close();
+    db.setDatabaseName(path);
+    if (!openConnection(db)) {
+        qCWarning(lcData) << "The database could not be opened at" << path << db.lastError().text();
+        return false;
+    }
+    DatabaseFileLock::holdFor(path);
+    PreferenceStore::setValue(DatabaseNameKey, path);
+    qCInfo(lcData) << "The database is now opened at" << path;
+    return true;
+}
+
+bool DBHandler::copyMasterTo(const QString &path, QString *error)
+{
+    const QString part = path + QStringLiteral(".part");
+    QFile::remove(part);
+    // A statement kept prepared would hold the read that the copy needs alone.
+    SqlRunner::forgetPreparedStatements(masterDatabase());
+    QSqlQuery copy(masterDatabase());
+    copy.prepare(QStringLiteral("VACUUM INTO ?"));
+    copy.addBindValue(part);
+    if (!copy.exec()) {
+        *error = copy.lastError().text();
+        QFile::remove(part);
+        return false;
+    }
+    if (::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+        *error = QString::fromLocal8Bit(strerror(errno));
+        QFile::remove(part);
+        return false;
+    }
+    return true;
+}
 
 bool DBHandler::createAndOpenMasterDBConnection(QWidget *)
 {

@@ -30,6 +30,14 @@ public:
 
     explicit DBHandler(QObject *parent = nullptr);
 
+    // "MASTER" on SQLite opened anew on the file at that path, which becomes
+    // the database of the preferences; false when it cannot be opened there.
+    static bool reopenMasterAt(const QString &path);
+    // A whole copy of what "MASTER" holds now, written to that path (a file
+    // there is replaced only once the copy is complete); false with the
+    // database's words when it could not be written.
+    static bool copyMasterTo(const QString &path, QString *error);
+
     // True when "MASTER" is open on a usable database with the current schema;
     // false when the user chose "Quit".
     bool createAndOpenMasterDBConnection(QWidget *parent);

@@ -1,5 +1,6 @@
 #include "databasefilelock.h"
 #include "dbhandler.h"
+#include "fakedialogs.h"
 #include "filedialoganswer.h"
 #include "injecteddiskfull.h"
 #include "journeytest.h"
@@ -72,6 +73,32 @@ bool writeRandomBytes(const QString &path)
     PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+// The Inbox's task names a file stores, read through a connection of its
+// own that creates nothing where there is no file.
+QStringList storedInboxNames(const QString &path)
+{
+    const QString connection = QStringLiteral("journey file names");
+    QStringList names;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery query(QStringLiteral("select name from aiitems where aiprojects_uid = 'GLOBAL INBOX' and "
+                                           "(deleted_flag = 0 or deleted_flag is null) order by id"),
+                            db);
+            while (query.next())
+                names << query.value(0).toString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return names;
+}
+
+// What happens to the database file under the running program.
+enum class FileChange { Moved, Deleted, Replaced };
 
 QWindow *splashWindow()
 {
@@ -358,7 +385,122 @@ private slots:
         SEEN(!m_journey->screen().task(title).isShown());
     }
 
+    void databaseMovedWhileRenamingIsFollowed()
+    {
+        THEN(changeTheFileWhileRenaming(FileChange::Moved));
+    }
+
+    void databaseDeletedWhileRenamingIsSavedElsewhere()
+    {
+        THEN(changeTheFileWhileRenaming(FileChange::Deleted));
+    }
+
+    void databaseReplacedWhileRenamingIsSavedElsewhere()
+    {
+        THEN(changeTheFileWhileRenaming(FileChange::Replaced));
+    }
+
 private:
+    // The database file moved, deleted or replaced while a rename is being
+    // typed: the user is told at once; the rename and a task typed afterwards
+    // are stored in the file moved, or in the new file the user saves the
+    // tasks in; nothing is made where the database was, and a file put in
+    // its place is left as it was.
+    void changeTheFileWhileRenaming(FileChange change)
+    {
+        STEP(m_journey->start());
+        const QString path = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false)
+                                 .databaseName();
+        THEN(addTaskWithButton(QStringLiteral("Call Anna")));
+        SEEN(storedInboxNames(path) == QStringList{QStringLiteral("Call Anna")});
+
+        // The rename typed, not stored yet.
+        ON_WINDOW(m_journey->input().activate(m_journey->window()->winId()));
+        for (const char *keys : {"Home", "F2", "ctrl+a"})
+            STEP(m_journey->press(QString::fromLatin1(keys)));
+        STEP(m_journey->type(QStringLiteral("Call Anna at noon")));
+
+        const QString elsewhere = QDir::home().filePath(QStringLiteral("Elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        const QString movedTo = elsewhere + QStringLiteral("/moved.qvd");
+        const QString savedTo = elsewhere + QStringLiteral("/saved.qvd");
+        FakeFileChooser chooser;
+        chooser.paths << savedTo;
+        QByteArray replacement;
+        QString title;
+        switch (change) {
+        case FileChange::Moved:
+            QVERIFY(QFile::rename(path, movedTo));
+            title = QStringLiteral("Database Moved");
+            break;
+        case FileChange::Deleted:
+            QVERIFY(QFile::remove(path));
+            title = QStringLiteral("Database File Deleted");
+            break;
+        case FileChange::Replaced: {
+            const QString other = elsewhere + QStringLiteral("/other.qvd");
+            QVERIFY(writeRandomBytes(other));
+            PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
+            QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0);
+            replacement = fileDigest(path);
+            title = QStringLiteral("Database File Replaced");
+            break;
+        }
+        }
+        const QString storedAt = change == FileChange::Moved ? movedTo : savedTo;
+
+        // Told at once, in the words of what happened.
+        QString told;
+        answerDialog(m_dialogAnswer, title, change == FileChange::Moved ? QStringLiteral("OK") : QStringLiteral("Save As..."),
+                     &m_answered, [&] {
+                         QQuickWindow *dialog = m_journey->windowShowing(title);
+                         told = dialog ? ShownScreen(dialog).texts().join(QLatin1Char(' ')) : QString();
+                         m_journey->screenPicture(QStringLiteral("database-file-told"));
+                     });
+        SEEN(m_answered.size() == 1);
+        qInfo().noquote() << "told:" << told;
+        if (change == FileChange::Moved) {
+            QVERIFY2(told.contains(movedTo), qPrintable(told));
+        } else {
+            QVERIFY2(told.contains(path), qPrintable(told));
+            // Then told where the tasks are, and that the changes kept meanwhile are saved.
+            QStringList notices;
+            QTimer answer;
+            answer.setInterval(AnswerPollMs);
+            connect(&answer, &QTimer::timeout, this, [&] {
+                for (const QString &heading : {QStringLiteral("Database Saved"), QStringLiteral("Changes Saved")}) {
+                    QQuickWindow *dialog = m_journey->windowShowing(heading);
+                    QQuickItem *ok = dialog ? dialogButton(dialog, QStringLiteral("OK")) : nullptr;
+                    if (!ok)
+                        continue;
+                    notices << heading + QStringLiteral(": ") + ShownScreen(dialog).texts().join(QLatin1Char(' '));
+                    m_journey->input().click(ok->mapToGlobal(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
+                    return;
+                }
+            });
+            answer.start();
+            SEEN(notices.size() == 2);
+            qInfo().noquote() << "then:" << notices.join(QStringLiteral(" / "));
+            QVERIFY2(notices.filter(QStringLiteral("Database Saved")).value(0).contains(savedTo),
+                     qPrintable(notices.join(QLatin1Char('\n'))));
+            QCOMPARE(chooser.captions.size(), 1);
+        }
+
+        // The rename is finished and a task typed: both go where the tasks are now.
+        if (m_journey->screen().focusedTextField())
+            STEP(m_journey->press(QStringLiteral("Return")));
+        THEN(addTaskWithButton(QStringLiteral("Typed afterwards")));
+        SEEN(storedInboxNames(storedAt)
+             == (QStringList{QStringLiteral("Call Anna at noon"), QStringLiteral("Typed afterwards")}));
+        QCOMPARE(PreferenceStore::stringValue(QStringLiteral("prefDBDatabaseName")), storedAt);
+        if (change == FileChange::Replaced)
+            QCOMPARE(fileDigest(path), replacement);
+        else
+            QVERIFY2(!QFileInfo::exists(path), "a file was made where the database was");
+        SEEN(m_journey->screen().task(QStringLiteral("Call Anna at noon")).isShown());
+        SEEN(m_journey->screen().task(QStringLiteral("Typed afterwards")).isShown());
+    }
+
     // A returning user's start on a database file that cannot be used: the
     // question, in front of the splash with the keyboard, says why in those
     // words; "Create..." and a new file's name start the program on a new
@@ -411,6 +553,8 @@ private:
     }
 
     std::unique_ptr<PrivatePostgres> m_server;
+    QTimer m_dialogAnswer;
+    QStringList m_answered;
 };
 
 JOURNEY_MAIN(StorageJourneys)
