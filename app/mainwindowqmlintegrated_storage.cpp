@@ -247,6 +247,8 @@ void MainWindowQMLIntegrated::tellKeptWritesStored(int count, bool reconnected)
     qCInfo(lcApp) << "Kept changes stored:" << count << "reconnected:" << reconnected;
     if (_closing)
         return;
+    // Its "do not quit" holds no longer.
+    DialogPresenter::current()->withdrawMessage(tr("Changes Not Saved Yet"));
     // The lists on show kept their rows meanwhile; now they show the database.
     reloadAfterSync();
     if (count == 0)

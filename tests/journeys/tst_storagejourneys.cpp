@@ -385,6 +385,57 @@ private slots:
         SEEN(!m_journey->screen().task(title).isShown());
     }
 
+    // Tasks added while the database may not grow (as on a full disk): the
+    // notice that they are not saved yet ("do not quit") goes once they are,
+    // and the saving is told.
+    void noticeOfUnsavedChangesGoesOnceTheyAreSaved()
+    {
+        STEP(m_journey->start());
+        QSqlDatabase master = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false);
+        QSqlQuery pages(master);
+        QVERIFY(pages.exec(QStringLiteral("pragma page_count")) && pages.next());
+        QVERIFY(QSqlQuery(master).exec(QStringLiteral("pragma max_page_count = %1").arg(pages.value(0).toInt())));
+        pages.finish();
+        // The notice is looked at, left unanswered, and the database given
+        // room; once the changes are saved, the notice of that is answered.
+        // Each waits in a loop of its own: they are handled from there.
+        bool noticeSeen = false;
+        bool noticeStayedWhenSaved = false;
+        QStringList saved;
+        QTimer poll;
+        poll.setInterval(AnswerPollMs);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            const bool notice = m_journey->windowShowing(QStringLiteral("Changes Not Saved Yet"));
+            if (notice && !noticeSeen) {
+                noticeSeen = true;
+                m_journey->screenPicture(QStringLiteral("changes-not-saved-yet"));
+                QSqlQuery(master).exec(QStringLiteral("pragma max_page_count = 1000000"));
+                return;
+            }
+            QQuickWindow *dialog = m_journey->windowShowing(QStringLiteral("Changes Saved"));
+            QQuickItem *ok = dialog ? dialogButton(dialog, QStringLiteral("OK")) : nullptr;
+            if (!ok || !saved.isEmpty())
+                return;
+            noticeStayedWhenSaved = notice;
+            saved << ShownScreen(dialog).texts().join(QLatin1Char(' '));
+            m_journey->input().click(ok->mapToGlobal(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
+        });
+        poll.start();
+        // Added until one needs a page more than the file may have.
+        QStringList added;
+        for (int add = 1; add <= 40 && !noticeSeen; ++add) {
+            added << QStringLiteral("Task %1 on a full disk").arg(add);
+            THEN(addTaskWithButton(added.constLast()));
+        }
+        SEEN(saved.size() == 1);
+        qInfo().noquote() << "told:" << saved.constFirst();
+        QVERIFY2(!noticeStayedWhenSaved, "the notice that changes are not saved stayed on show after they were saved");
+        SEEN(!m_journey->windowShowing(QStringLiteral("Changes Saved")));
+        QVERIFY(!m_journey->windowShowing(QStringLiteral("Changes Not Saved Yet")));
+        for (const QString &task : added)
+            QCOMPARE(m_journey->rows().tasksNamed(task).size(), 1);
+    }
+
     void databaseMovedWhileRenamingIsFollowed()
     {
         THEN(changeTheFileWhileRenaming(FileChange::Moved));
