@@ -13,7 +13,10 @@
 #include "writekeeper.h"
 #include "xadbhelper.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -277,6 +280,15 @@ DBHandler::NextStep DBHandler::askAfterFailedOpen(const OpenResult &result)
         confirm = {NextStep::AddTables, tr("Add Tables")};
         info = select;
         break;
+    case DatabaseState::FolderNotWritable:
+        title = tr("Folder Not Writable");
+        text = tr("The folder \"%1\" cannot be written, so the database \"%2\" cannot be made there: your home "
+                  "folder, or a folder in it, may be read-only, or you may lack the right to write to it. Nothing "
+                  "has been changed.\nPlease allow writing there and choose \"Retry\", or create a database file "
+                  "in another folder.")
+                   .arg(result.folder, result.databaseName);
+        confirm = {NextStep::Retry, tr("Retry")};
+        break;
     case DatabaseState::Usable:
     case DatabaseState::NotAccessible:
         break;
@@ -334,6 +346,19 @@ DBHandler::OpenResult DBHandler::openMasterConnection(const QString &adoptedData
     SqlRunner::clearLastFailure(db);
 
     OpenResult result{DatabaseState::NotAccessible, db.databaseName(), {}, {}};
+    // A first start in a home that cannot be written has no file, and no
+    // folder to make one in.
+    if (kind == SqlDialect::SQLite && !QFileInfo::exists(db.databaseName())) {
+        const QString folder = QFileInfo(db.databaseName()).absolutePath();
+        // Tried, not judged by its permission bits, which an administrator passes.
+        QTemporaryFile probe(folder + QStringLiteral("/.write-probe-XXXXXX"));
+        if (!QFileInfo(folder).isDir() || !probe.open()) {
+            qCWarning(lcData) << "DB open error: the folder cannot be written" << folder;
+            result.state = DatabaseState::FolderNotWritable;
+            result.folder = QDir::toNativeSeparators(folder);
+            return result;
+        }
+    }
     // Two programs writing one file would undo each other's changes.
     if (kind == SqlDialect::SQLite
         && DatabaseFileLock::holdFor(db.databaseName(), &result.holder)

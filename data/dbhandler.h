@@ -90,6 +90,7 @@ private:
         OtherProgram, // holds tables, none of them ours: asked before ours are added
         OpenInAnotherProgram, // the file is another Quorvane's database now
         DriverMissing, // Qt's driver for the chosen kind of database is not installed
+        FolderNotWritable, // no file yet, and its folder cannot be made or written (a read-only home)
     };
     // What the user chose to do after a refusal.
     enum class NextStep { Quit, SelectFile, CreateFile, Retry, AddTables };
@@ -102,6 +103,7 @@ private:
         QString storedVersion;
         QString missingPackage; // the Debian package of a missing driver
         DatabaseFileLock::Holder holder; // of the file, when it is open in another program
+        QString folder; // where a new file cannot be written
     };
 
     // adoptedDatabase: a database of another program that the user agreed

@@ -5,6 +5,7 @@
 #include "lockholder.h"
 #include "logcapture.h"
 #include "preferencestore.h"
+#include "readonlypath.h"
 #include "schemainspector.h"
 #include "sqldialect.h"
 #include "testdatabase.h"
@@ -92,6 +93,7 @@ private slots:
     void newDatabaseAppliesColumnDefaults();
     void reopeningChangesNothing();
     void firstStartCreatesTheDefaultFile();
+    void firstStartInAHomeThatCannotBeWrittenNamesTheFolder();
     void missingStoredFileFallsBackToDefault();
     void nonDatabaseFileIsRefusedAndLeftAlone();
     void otherProgramsDatabaseGetsTablesOnlyWhenAgreed();
@@ -225,6 +227,36 @@ void TestDBHandler::firstStartCreatesTheDefaultFile()
     QCOMPARE(settings.value("prefDBLoginUser").toString(), QStringLiteral("ai1"));
     QVERIFY(!settings.contains("prefDBLoginPassword"));
     QCOMPARE(PreferenceStore::stringValue(QStringLiteral("prefDBLoginPassword")), QString());
+}
+
+// A first start whose home cannot be written: the question names the
+// folder, and Retry opens once it can be written.
+void TestDBHandler::firstStartInAHomeThatCannotBeWrittenNamesTheFolder()
+{
+    const QString documents = QDir::homePath() + QStringLiteral("/Documents");
+    QDir(documents).removeRecursively();
+    QVERIFY(QDir().mkpath(documents));
+    FakeDialogPresenter dialogs;
+    dialogs.answers << DialogPresenter::Confirm << DialogPresenter::Cancel;
+    {
+        ReadOnlyPath readOnly(documents);
+        // Retry, still read-only; then Quit.
+        QVERIFY(!DBHandler().createAndOpenMasterDBConnection(nullptr));
+    }
+    QCOMPARE(dialogs.askedTitles, QStringList({"Folder Not Writable", "Folder Not Writable"}));
+    const QString folder = documents + QStringLiteral("/QuorvaneMe");
+    QVERIFY2(dialogs.askedTexts.constFirst().contains(QStringLiteral("\"%1\" cannot be written").arg(folder)),
+             qPrintable(dialogs.askedTexts.constFirst()));
+    QCOMPARE(dialogs.askedButtons.constFirst(), QStringList({"Create...", "Quit", "Retry"}));
+    QVERIFY(!QFileInfo::exists(folder));
+
+    // Made writable while the question is on show: Retry opens the new database there.
+    auto readOnly = std::make_unique<ReadOnlyPath>(documents);
+    dialogs.answers << DialogPresenter::Confirm;
+    dialogs.meanwhile = [&readOnly] { readOnly.reset(); };
+    QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
+    QCOMPARE(dialogs.askedTitles.size(), 3);
+    QCOMPARE(TestDatabase::master().databaseName(), folder + QStringLiteral("/quorvaneme.qvd"));
 }
 
 void TestDBHandler::missingStoredFileFallsBackToDefault()
