@@ -280,6 +280,15 @@ DBHandler::NextStep DBHandler::askAfterFailedOpen(const OpenResult &result)
         confirm = {NextStep::AddTables, tr("Add Tables")};
         info = select;
         break;
+    case DatabaseState::EmptyFile:
+        title = tr("Database File Is Empty");
+        text = tr("The file \"%1\" holds no data: no tasks and none of this program's tables. It has been left "
+                  "exactly as it was.\nIf your tasks should be in it, select your database file or a backup; or "
+                  "choose \"Make It a Database\" to start a new, empty database in this file.")
+                   .arg(result.databaseName);
+        confirm = {NextStep::AddTables, tr("Make It a Database")};
+        info = select;
+        break;
     case DatabaseState::FolderNotWritable:
         title = tr("Folder Not Writable");
         text = tr("The folder \"%1\" cannot be written, so the database \"%2\" cannot be made there: your home "
@@ -371,10 +380,14 @@ DBHandler::OpenResult DBHandler::openMasterConnection(const QString &adoptedData
         DatabaseFileLock::release();
     const SqliteFileCheck::Verdict file = kind == SqlDialect::SQLite ? SqliteFileCheck::of(db.databaseName())
                                                                      : SqliteFileCheck::Verdict::Missing;
+    const bool adopted = adoptedDatabase == db.databaseName();
+    result.fileExisted = file != SqliteFileCheck::Verdict::Missing;
     if (file == SqliteFileCheck::Verdict::Truncated)
         result.state = DatabaseState::Damaged;
+    else if (file == SqliteFileCheck::Verdict::Empty && !adopted)
+        result.state = DatabaseState::EmptyFile;
     else if (openConnection(db) && isUsableDatabase(db))
-        result.state = prepareSchema(db, &result, adoptedDatabase == db.databaseName());
+        result.state = prepareSchema(db, &result, adopted);
     // A refusal that another program's lock, a broken file or a full disk
     // caused says so, whatever step met it. A file of another kind is no
     // damaged database.
@@ -430,8 +443,12 @@ DBHandler::DatabaseState DBHandler::prepareSchema(QSqlDatabase db, OpenResult *r
         }
         if (version > CurrentSchemaVersion)
             return DatabaseState::MadeByNewerVersion;
-    } else if (!adoptTables && SqlRunner::value(db, SqlDialect::allTablesCountQuery(SqlDialect::of(db))).toInt() > 0) {
-        return DatabaseState::OtherProgram;
+    } else if (!adoptTables) {
+        if (SqlRunner::value(db, SqlDialect::allTablesCountQuery(SqlDialect::of(db))).toInt() > 0)
+            return DatabaseState::OtherProgram;
+        // A file that was there is someone's: it becomes a database only when the user agrees.
+        if (result->fileExisted && SqlDialect::of(db) == SqlDialect::SQLite)
+            return DatabaseState::EmptyFile;
     }
     if (!acceptsWrites(db))
         return DatabaseState::ReadOnly;

@@ -91,6 +91,7 @@ private:
         OpenInAnotherProgram, // the file is another Quorvane's database now
         DriverMissing, // Qt's driver for the chosen kind of database is not installed
         FolderNotWritable, // no file yet, and its folder cannot be made or written (a read-only home)
+        EmptyFile, // a file of no bytes, or an SQLite file without any table: asked before it becomes a database
     };
     // What the user chose to do after a refusal.
     enum class NextStep { Quit, SelectFile, CreateFile, Retry, AddTables };
@@ -104,6 +105,7 @@ private:
         QString missingPackage; // the Debian package of a missing driver
         DatabaseFileLock::Holder holder; // of the file, when it is open in another program
         QString folder; // where a new file cannot be written
+        bool fileExisted = false; // an SQLite file was there before the open
     };
 
     // adoptedDatabase: a database of another program that the user agreed

@@ -1799,6 +1799,20 @@ Please allow writing there and choose &quot;Retry&quot;, or create a database fi
         <translation>In den Ordner „%1“ kann nicht geschrieben werden, daher kann die Datenbank „%2“ dort nicht angelegt werden: Ihr persönlicher Ordner oder ein Ordner darin ist vielleicht schreibgeschützt, oder Ihnen fehlt das Recht, dort zu schreiben. Nichts wurde geändert.
 Bitte erlauben Sie das Schreiben dort und wählen Sie „Erneut versuchen“, oder legen Sie eine Datenbankdatei in einem anderen Ordner an.</translation>
     </message>
+    <message>
+        <source>Database File Is Empty</source>
+        <translation>Datenbankdatei ist leer</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds no data: no tasks and none of this program&apos;s tables. It has been left exactly as it was.
+If your tasks should be in it, select your database file or a backup; or choose &quot;Make It a Database&quot; to start a new, empty database in this file.</source>
+        <translation>Die Datei „%1“ enthält keine Daten: keine Aufgaben und keine Tabellen dieses Programms. Sie wurde genau so belassen, wie sie war.
+Wenn Ihre Aufgaben darin sein sollten, wählen Sie Ihre Datenbankdatei oder eine Sicherung; oder wählen Sie „Zur Datenbank machen“, um in dieser Datei eine neue, leere Datenbank zu beginnen.</translation>
+    </message>
+    <message>
+        <source>Make It a Database</source>
+        <translation>Zur Datenbank machen</translation>
+    </message>
 </context>
 <context>
     <name>DialogPresenter</name>

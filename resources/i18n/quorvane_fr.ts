@@ -1799,6 +1799,20 @@ Please allow writing there and choose &quot;Retry&quot;, or create a database fi
         <translation>Le dossier « %1 » n’est pas accessible en écriture : la base de données « %2 » ne peut donc pas y être créée. Votre dossier personnel, ou un dossier qu’il contient, est peut-être en lecture seule, ou vous n’avez pas le droit d’y écrire. Rien n’a été modifié.
 Veuillez autoriser l’écriture à cet endroit et choisir « Réessayer », ou créer un fichier de base de données dans un autre dossier.</translation>
     </message>
+    <message>
+        <source>Database File Is Empty</source>
+        <translation>Le fichier de base de données est vide</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds no data: no tasks and none of this program&apos;s tables. It has been left exactly as it was.
+If your tasks should be in it, select your database file or a backup; or choose &quot;Make It a Database&quot; to start a new, empty database in this file.</source>
+        <translation>Le fichier « %1 » ne contient aucune donnée : aucune tâche et aucune des tables de ce programme. Il a été laissé exactement tel quel.
+Si vos tâches devaient s’y trouver, sélectionnez votre fichier de base de données ou une sauvegarde ; ou choisissez « En faire une base de données » pour commencer une nouvelle base de données vide dans ce fichier.</translation>
+    </message>
+    <message>
+        <source>Make It a Database</source>
+        <translation>En faire une base de données</translation>
+    </message>
 </context>
 <context>
     <name>DialogPresenter</name>

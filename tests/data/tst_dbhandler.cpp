@@ -97,6 +97,8 @@ private slots:
     void missingStoredFileFallsBackToDefault();
     void nonDatabaseFileIsRefusedAndLeftAlone();
     void otherProgramsDatabaseGetsTablesOnlyWhenAgreed();
+    void fileWithoutDataIsMadeADatabaseOnlyWhenAgreed_data();
+    void fileWithoutDataIsMadeADatabaseOnlyWhenAgreed();
     void databaseInUseOpensOnRetry();
     void fileOfAnotherRunningProgramIsLeftAlone();
     void unknownSelectionAsksUntilAFileIsSelected();
@@ -316,10 +318,56 @@ void TestDBHandler::otherProgramsDatabaseGetsTablesOnlyWhenAgreed()
              QVariantList({QStringLiteral("5")}));
 }
 
+void TestDBHandler::fileWithoutDataIsMadeADatabaseOnlyWhenAgreed_data()
+{
+    QTest::addColumn<bool>("sqliteHeader");
+    QTest::newRow("0 bytes") << false;
+    QTest::newRow("SQLite without tables") << true;
+}
+
+// A file of no bytes, or an SQLite file without any table, stays exactly as
+// it is until the user agrees to make it a database.
+void TestDBHandler::fileWithoutDataIsMadeADatabaseOnlyWhenAgreed()
+{
+    QFETCH(bool, sqliteHeader);
+    const QString path = TestDatabase::freshSQLitePath();
+    QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+    if (sqliteHeader) {
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("OTHERPROGRAM"));
+            other.setDatabaseName(path);
+            QVERIFY(other.open());
+            QVERIFY(QSqlQuery(other).exec(QStringLiteral("pragma user_version = 7")));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("OTHERPROGRAM"));
+        QVERIFY(QFileInfo(path).size() > 0);
+    }
+    const QByteArray before = fileDigest(path);
+    PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
+
+    FakeDialogPresenter dialogs;
+    dialogs.answers << DialogPresenter::Cancel;
+    QVERIFY(!DBHandler().createAndOpenMasterDBConnection(nullptr));
+    QCOMPARE(dialogs.askedTitles, QStringList({"Database File Is Empty"}));
+    QVERIFY2(dialogs.askedTexts.constFirst().contains(path), qPrintable(dialogs.askedTexts.constFirst()));
+    QCOMPARE(dialogs.askedButtons.constFirst(), QStringList({"Select...", "Quit", "Make It a Database"}));
+    QCOMPARE(fileDigest(path), before);
+
+    dialogs.answers << DialogPresenter::Confirm;
+    QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
+    QCOMPARE(dialogs.askedTitles.size(), 2);
+    QSqlDatabase db = TestDatabase::master();
+    QCOMPARE(db.databaseName(), path);
+    QCOMPARE(SchemaInspector(db).configVersion(), QStringLiteral("5"));
+    QCOMPARE(row(db, QStringLiteral("select count(*) from aiprojects where uid = 'GLOBAL INBOX'")),
+             QVariantList({1}));
+}
+
 void TestDBHandler::databaseInUseOpensOnRetry()
 {
     const QString path = TestDatabase::freshSQLitePath();
-    QFile(path).open(QIODevice::WriteOnly);
+    QVERIFY(TestDatabase::createSQLiteFile(path));
     PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
     QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
     TestDatabase::closeMaster();
@@ -340,7 +388,7 @@ void TestDBHandler::databaseInUseOpensOnRetry()
 void TestDBHandler::fileOfAnotherRunningProgramIsLeftAlone()
 {
     const QString path = TestDatabase::freshSQLitePath();
-    QFile(path).open(QIODevice::WriteOnly);
+    QVERIFY(TestDatabase::createSQLiteFile(path));
     PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
     QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
     TestDatabase::closeMaster();
@@ -374,7 +422,7 @@ void TestDBHandler::unknownSelectionAsksUntilAFileIsSelected()
     FakeDialogPresenter dialogs;
     FakeFileChooser chooser;
     const QString path = TestDatabase::freshSQLitePath();
-    QFile(path).open(QIODevice::WriteOnly);
+    QVERIFY(TestDatabase::createSQLiteFile(path));
     PreferenceStore::setValue(QStringLiteral("prefDBDatabaseSelection"), 2);
     dialogs.answers << DialogPresenter::Confirm;
     chooser.paths << path;

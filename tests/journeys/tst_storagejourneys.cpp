@@ -4,6 +4,7 @@
 #include "filedialoganswer.h"
 #include "injecteddiskfull.h"
 #include "journeytest.h"
+#include "testdatabase.h"
 #include "preferencestore.h"
 #include "privatepostgres.h"
 #include "smallfilesystem.h"
@@ -49,9 +50,8 @@ QByteArray fileDigest(const QString &path)
 // A database of this program, cut off half-way as a copy that broke off leaves it.
 bool writeDamagedDatabase(const QString &path)
 {
-    QFile(path).open(QIODevice::WriteOnly);
     PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
-    if (!DBHandler().createAndOpenMasterDBConnection(nullptr))
+    if (!TestDatabase::createSQLiteFile(path) || !DBHandler().createAndOpenMasterDBConnection(nullptr))
         return false;
     {
         QSqlQuery query(QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName)));
@@ -99,6 +99,29 @@ QStringList storedInboxNames(const QString &path)
 
 // What happens to the database file under the running program.
 enum class FileChange { Moved, Deleted, Replaced };
+
+// A file of no bytes where the database should be.
+bool writeEmptyFile(const QString &path)
+{
+    PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
+    return QFile(path).open(QIODevice::WriteOnly);
+}
+
+// An SQLite file of another kind, without any table.
+bool writeSQLiteWithoutTables(const QString &path)
+{
+    const QString connection = QStringLiteral("journey other file");
+    bool written = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        written = db.open() && QSqlQuery(db).exec(QStringLiteral("pragma user_version = 7"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
+    return written && QFileInfo(path).size() > 0;
+}
 
 QWindow *splashWindow()
 {
@@ -241,6 +264,18 @@ private slots:
                                              QStringLiteral("is not a database")));
     }
 
+    void startOnAnEmptyFileAsksAndLeavesIt()
+    {
+        THEN(startOnABadFileAndCreateANewOne(writeEmptyFile, QStringLiteral("Database File Is Empty"),
+                                             QStringLiteral("holds no data"), QStringLiteral("Select...")));
+    }
+
+    void startOnAnSQLiteFileWithoutTablesAsksAndLeavesIt()
+    {
+        THEN(startOnABadFileAndCreateANewOne(writeSQLiteWithoutTables, QStringLiteral("Database File Is Empty"),
+                                             QStringLiteral("holds no data"), QStringLiteral("Select...")));
+    }
+
     // A first start whose database goes on a disk with too little room for
     // its tables: the question names the full disk, and Retry, once there
     // is room again, opens the program on that database.
@@ -262,12 +297,15 @@ private slots:
         else
             InjectedDiskFull::setFull(true);
 
+        // The empty file is made a database only when agreed.
+        StartQuestion empty(*m_journey, QStringLiteral("Database File Is Empty"), QStringLiteral("Make It a Database"));
         StartQuestion question(*m_journey, QStringLiteral("Disk Full"), QStringLiteral("Retry"));
         question.beforeAnswer = [&] {
             disk.free();
             InjectedDiskFull::setFull(false);
         };
         STEP(m_journey->start(Journey::Launch::Returning));
+        QVERIFY(empty.asked);
         QVERIFY(question.asked);
         QVERIFY2(question.splashAside, "the splash screen stayed over the question");
         QVERIFY2(question.askedWithFocus, "the question did not get the keyboard");
@@ -555,17 +593,21 @@ private:
     // A returning user's start on a database file that cannot be used: the
     // question, in front of the splash with the keyboard, says why in those
     // words; "Create..." and a new file's name start the program on a new
-    // database, and the bad file is left as it was.
+    // database ("Select..." and the name of a database made elsewhere: on
+    // that one), and the bad file is left as it was.
     void startOnABadFileAndCreateANewOne(const std::function<bool(const QString &)> &writeBadFile,
-                                         const QString &title, const QString &words)
+                                         const QString &title, const QString &words,
+                                         const QString &button = QStringLiteral("Create..."))
     {
         const QString bad = QDir::home().filePath(QStringLiteral("bad.qvd"));
         const QString fresh = QDir::home().filePath(QStringLiteral("fresh.qvd"));
         Journey::markReturningUser();
         QVERIFY(writeBadFile(bad));
         const QByteArray before = fileDigest(bad);
+        if (button == QLatin1String("Select..."))
+            QVERIFY(TestDatabase::createSQLiteFile(fresh));
 
-        StartQuestion question(*m_journey, title, QStringLiteral("Create..."), fresh);
+        StartQuestion question(*m_journey, title, button, fresh);
         STEP(m_journey->start(Journey::Launch::Returning));
         QVERIFY(question.asked);
         QVERIFY2(question.splashAside, "the splash screen stayed over the question");
