@@ -7,6 +7,7 @@
 #include "testdatabase.h"
 #include "preferencestore.h"
 #include "privatepostgres.h"
+#include "readonlypath.h"
 #include "smallfilesystem.h"
 #include "xadbhelper.h"
 #include "xamessagebox.h"
@@ -319,6 +320,33 @@ private slots:
         SEEN(m_journey->screen().list().uid == QLatin1String("GLOBAL INBOX"));
         THEN(addTaskWithButton(QStringLiteral("Clear the old photos")));
         SEEN(m_journey->rows().tasksNamed(QStringLiteral("Clear the old photos")).size() == 1);
+    }
+
+    // A start in a home whose folders cannot be written: the question says
+    // so and names the folder; Retry, once it can be written, opens the
+    // program on its new database there.
+    void startInAHomeThatCannotBeWrittenNamesTheFolder()
+    {
+        const QString documents = QDir::home().filePath(QStringLiteral("Documents"));
+        QDir(documents).removeRecursively();
+        QVERIFY(QDir().mkpath(documents));
+        Journey::markReturningUser();
+        auto readOnly = std::make_unique<ReadOnlyPath>(documents);
+        StartQuestion question(*m_journey, QStringLiteral("Folder Not Writable"), QStringLiteral("Retry"));
+        question.beforeAnswer = [&] { readOnly.reset(); };
+        STEP(m_journey->start(Journey::Launch::Returning));
+        QVERIFY(question.asked);
+        QVERIFY2(question.splashAside, "the splash screen stayed over the question");
+        qInfo().noquote() << "picture of the question:" << question.picture;
+        const QString folder = documents + QStringLiteral("/QuorvaneMe");
+        QVERIFY2(question.text.contains(QStringLiteral("\"%1\" cannot be written").arg(folder)),
+                 qPrintable(question.text));
+        QVERIFY2(!question.text.contains(QStringLiteral("after upgrading")), qPrintable(question.text));
+
+        QCOMPARE(QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false).databaseName(),
+                 folder + QStringLiteral("/quorvaneme.qvd"));
+        THEN(addTaskWithButton(QStringLiteral("Written once the home could be")));
+        SEEN(m_journey->rows().tasksNamed(QStringLiteral("Written once the home could be")).size() == 1);
     }
 
     // A second program on the same database, which the single-instance
