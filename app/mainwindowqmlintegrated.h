@@ -58,6 +58,7 @@ class QMimeData;
 class QQmlApplicationEngine;
 class QWindow;
 class WindowShortcuts;
+class DialogPresenter;
 class WriteKeeper;
 class UndoRedoObject;
 class XAPrivateCloudSyncController;
@@ -718,8 +719,10 @@ private:
     // follows a moved file, and offers to save a lost one elsewhere.
     void watchDatabaseFile();
     void followMovedDatabase(const QString &movedFrom, const QString &movedTo);
-    // True once the library is saved in a new file, which is then the database.
-    bool offerToSaveLostDatabase(const QString &lostPath, DatabaseFileWatch::Situation situation);
+    // True once the library is saved in a new file, which is then the
+    // database; the asker puts the question.
+    bool offerToSaveLostDatabase(const QString &lostPath, DatabaseFileWatch::Situation situation,
+                                 DialogPresenter *asker);
     std::unique_ptr<DatabaseFileWatch> _databaseFileWatch;
     // The program is ending: what the keeper reports is no longer shown.
     bool _closing = false;

@@ -55,8 +55,10 @@ void MainWindowQMLIntegrated::watchDatabaseFile()
     connect(_databaseFileWatch.get(), &DatabaseFileWatch::fileLost, this,
             [this](const QString &path, bool replaced) {
                 if (!_closing)
-                    offerToSaveLostDatabase(path, replaced ? DatabaseFileWatch::Situation::Replaced
-                                                           : DatabaseFileWatch::Situation::Deleted);
+                    offerToSaveLostDatabase(path,
+                                            replaced ? DatabaseFileWatch::Situation::Replaced
+                                                     : DatabaseFileWatch::Situation::Deleted,
+                                            DialogPresenter::current());
             });
     _databaseFileWatch->watchMasterFile();
 }
@@ -67,7 +69,7 @@ void MainWindowQMLIntegrated::followMovedDatabase(const QString &movedFrom, cons
     const QString from = movedFrom;
     const QString to = movedTo;
     if (!DBHandler::reopenMasterAt(to)) {
-        offerToSaveLostDatabase(from, DatabaseFileWatch::Situation::Deleted);
+        offerToSaveLostDatabase(from, DatabaseFileWatch::Situation::Deleted, DialogPresenter::current());
         return;
     }
     _databaseFileWatch->watchMasterFile();
@@ -84,7 +86,8 @@ void MainWindowQMLIntegrated::followMovedDatabase(const QString &movedFrom, cons
         tr("OK"));
 }
 
-bool MainWindowQMLIntegrated::offerToSaveLostDatabase(const QString &lostPath, DatabaseFileWatch::Situation situation)
+bool MainWindowQMLIntegrated::offerToSaveLostDatabase(const QString &lostPath, DatabaseFileWatch::Situation situation,
+                                                      DialogPresenter *asker)
 {
     const QString path = lostPath;
     const bool replaced = situation == DatabaseFileWatch::Situation::Replaced;
@@ -98,7 +101,7 @@ bool MainWindowQMLIntegrated::offerToSaveLostDatabase(const QString &lostPath, D
         + tr("Your tasks and every change are still here, but they can no longer be saved into that file, and "
              "the program leaves it alone.\nChoose \"Save As...\" to save them in a new database file, which "
              "Quorvane then uses. Until then your changes are kept here and are lost when Quorvane quits.");
-    if (DialogPresenter::current()->execDialog(title, title, text, QString(), QString(), tr("Later"), tr("Save As..."))
+    if (asker->execDialog(title, title, text, QString(), QString(), tr("Later"), tr("Save As..."))
         != DialogPresenter::Confirm)
         return false;
     const QString target = FileChooser::current()->saveFileName(nullptr, tr("Save Quorvane Database"), path,
@@ -133,7 +136,7 @@ bool MainWindowQMLIntegrated::offerToSaveLostDatabase(const QString &lostPath, D
                     .arg(QDir::toNativeSeparators(target), error),
                 tr("OK"));
         if (!_closing)
-            offerToSaveLostDatabase(path, situation);
+            offerToSaveLostDatabase(path, situation, DialogPresenter::current());
     });
     return saved;
 }
@@ -278,11 +281,13 @@ bool MainWindowQMLIntegrated::storeKeptWritesBeforeClose(bool mayAsk, QDeadlineT
         }
         return true;
     }
-    // Kept because the file is gone: saving it elsewhere stores them.
+    // Kept because the file is gone: saving it elsewhere stores them. Asked
+    // in a window of its own, as below.
     if (_writeKeeper && _writeKeeper->isKeeping() && _databaseFileWatch) {
         const DatabaseFileWatch::Situation situation = _databaseFileWatch->check();
+        WidgetDialogPresenter asker;
         if (situation == DatabaseFileWatch::Situation::Deleted || situation == DatabaseFileWatch::Situation::Replaced)
-            offerToSaveLostDatabase(_databaseFileWatch->watchedPath(), situation);
+            offerToSaveLostDatabase(_databaseFileWatch->watchedPath(), situation, &asker);
     }
     while (_writeKeeper && !_writeKeeper->storeKeptWrites()) {
         const QStringList changes = _writeKeeper->keptDescriptions();
