@@ -178,12 +178,25 @@ private slots:
         QCOMPARE(m_watch->check(), DatabaseFileWatch::Situation::InPlace);
     }
 
-    // A read in the background after the file went opens nothing, and so
-    // makes no empty database where the file was.
-    void aBackgroundReadAfterADeleteMakesNoEmptyFile()
+    void aBackgroundReadAfterTheFileWentOpensNothing_data()
     {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("deleted") << false;
+        QTest::newRow("replaced") << true;
+    }
+
+    // A read in the background after the file went opens nothing: it makes
+    // no empty database where the file was, and reads no file put there.
+    void aBackgroundReadAfterTheFileWentOpensNothing()
+    {
+        QFETCH(bool, replaced);
         addTask(*m_inbox, QStringLiteral("Call Anna"));
         QVERIFY(QFile::remove(m_path));
+        QByteArray replacement;
+        if (replaced) {
+            QVERIFY(TestDatabase::createSQLiteFile(m_path));
+            replacement = digestOf(m_path);
+        }
         BackgroundReader reader(QString::fromLatin1(DBHandler::MasterConnectionName));
         int answers = 0;
         bool opened = true;
@@ -193,7 +206,10 @@ private slots:
         });
         QTRY_COMPARE(answers, 1);
         QVERIFY(!opened);
-        QVERIFY2(!QFileInfo::exists(m_path), "a file was made where the database was");
+        if (replaced)
+            QCOMPARE(digestOf(m_path), replacement);
+        else
+            QVERIFY2(!QFileInfo::exists(m_path), "a file was made where the database was");
     }
 
 private:
