@@ -115,6 +115,11 @@ Window {
         dialogs.messageDialog.open()
     }
 
+    // A notice that is no longer so goes without an answer.
+    function closeMessageDialog() {
+        dialogs.messageDialog.close()
+    }
+
     function prepInputDialog(windowTitle, text, informativeText, detailedText, value) {
         Scene.prepInputDialog(dialogs.textInputDialog, windowTitle, text, informativeText, detailedText, value)
     }

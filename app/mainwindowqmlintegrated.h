@@ -18,6 +18,7 @@
 #include <QVariant>
 
 #include "aibonjourrecord.h"
+#include "databasefilewatch.h"
 #include "programrest.h"
 #include "reserveduids.h"
 #include "singleinstance.h"
@@ -57,6 +58,7 @@ class QMimeData;
 class QQmlApplicationEngine;
 class QWindow;
 class WindowShortcuts;
+class DialogPresenter;
 class WriteKeeper;
 class UndoRedoObject;
 class XAPrivateCloudSyncController;
@@ -730,6 +732,15 @@ private:
     static QString keptChangesText(const QStringList &changes);
     static QString troubleText(SqlDialect::Trouble trouble);
     std::unique_ptr<WriteKeeper> _writeKeeper;
+    // The database file moved, deleted or replaced under the program: it
+    // follows a moved file, and offers to save a lost one elsewhere.
+    void watchDatabaseFile();
+    void followMovedDatabase(const QString &movedFrom, const QString &movedTo);
+    // True once the library is saved in a new file, which is then the
+    // database; the asker puts the question.
+    bool offerToSaveLostDatabase(const QString &lostPath, DatabaseFileWatch::Situation situation,
+                                 DialogPresenter *asker);
+    std::unique_ptr<DatabaseFileWatch> _databaseFileWatch;
     // The program is ending: what the keeper reports is no longer shown.
     bool _closing = false;
     // Writes that found their task changed elsewhere: told once a turn.

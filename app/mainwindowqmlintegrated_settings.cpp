@@ -183,6 +183,8 @@ void MainWindowQMLIntegrated::databasePreferencesChanged()
     if (_syncServer)
         _syncServer->setDatabase(DBHandler::masterDatabase());
     _privateCloudSyncController->setDatabase(DBHandler::masterDatabase());
+    if (_databaseFileWatch)
+        _databaseFileWatch->watchMasterFile();
     reloadReminders();
 }
 

@@ -238,6 +238,7 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
     connect(_dock->mapWidget(), &AIActionMapWidget::authenticationLevelChanged, this,
             &MainWindowQMLIntegrated::closeNotesAboveLevel);
     _quickAddInspector->setModel(_dock->actionModel());
+    watchDatabaseFile();
 
     createMenuActions();
     connectMenuActions();

@@ -8,9 +8,11 @@
 #include "aiactionmapwidget.h"
 #include "dialogpresenter.h"
 #include "keptwritesfile.h"
+#include "filechooser.h"
 #include "stalewrites.h"
 #include "writekeeper.h"
 
+#include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QThread>
@@ -46,6 +48,100 @@ void MainWindowQMLIntegrated::watchKeptWrites()
                 .arg(withCapital(what), error),
             tr("OK"));
     });
+}
+
+void MainWindowQMLIntegrated::watchDatabaseFile()
+{
+    _databaseFileWatch = std::make_unique<DatabaseFileWatch>();
+    connect(_databaseFileWatch.get(), &DatabaseFileWatch::fileMoved, this,
+            &MainWindowQMLIntegrated::followMovedDatabase);
+    connect(_databaseFileWatch.get(), &DatabaseFileWatch::fileLost, this,
+            [this](const QString &path, bool replaced) {
+                if (!_closing)
+                    offerToSaveLostDatabase(path,
+                                            replaced ? DatabaseFileWatch::Situation::Replaced
+                                                     : DatabaseFileWatch::Situation::Deleted,
+                                            DialogPresenter::current());
+            });
+    _databaseFileWatch->watchMasterFile();
+}
+
+void MainWindowQMLIntegrated::followMovedDatabase(const QString &movedFrom, const QString &movedTo)
+{
+    // Copies: the watch forgets its paths when it takes the file anew.
+    const QString from = movedFrom;
+    const QString to = movedTo;
+    if (!DBHandler::reopenMasterAt(to)) {
+        offerToSaveLostDatabase(from, DatabaseFileWatch::Situation::Deleted, DialogPresenter::current());
+        return;
+    }
+    _databaseFileWatch->watchMasterFile();
+    // What the moved file refused meanwhile goes into it now.
+    if (_writeKeeper->isKeeping())
+        _writeKeeper->storeKeptWrites();
+    if (_closing)
+        return;
+    DialogPresenter::current()->showMessage(
+        tr("Database Moved"),
+        tr("The database file was moved to \"%1\" while Quorvane had it open. Quorvane keeps your tasks and "
+           "every change there now, and opens it there from now on.")
+            .arg(QDir::toNativeSeparators(to)),
+        tr("OK"));
+}
+
+bool MainWindowQMLIntegrated::offerToSaveLostDatabase(const QString &lostPath, DatabaseFileWatch::Situation situation,
+                                                      DialogPresenter *asker)
+{
+    const QString path = lostPath;
+    const bool replaced = situation == DatabaseFileWatch::Situation::Replaced;
+    const QString title = replaced ? tr("Database File Replaced") : tr("Database File Deleted");
+    const QString what = replaced ? tr("The database file \"%1\" was replaced by another file while Quorvane had "
+                                       "it open.")
+                                  : tr("The database file \"%1\" was deleted while Quorvane had it open.");
+    const QString text =
+        what.arg(QDir::toNativeSeparators(path))
+        + QLatin1Char(' ')
+        + tr("Your tasks and every change are still here, but they can no longer be saved into that file, and "
+             "the program leaves it alone.\nChoose \"Save As...\" to save them in a new database file, which "
+             "Quorvane then uses. Until then your changes are kept here and are lost when Quorvane quits.");
+    if (asker->execDialog(title, title, text, QString(), QString(), tr("Later"), tr("Save As..."))
+        != DialogPresenter::Confirm)
+        return false;
+    const QString target = FileChooser::current()->saveFileName(nullptr, tr("Save Quorvane Database"), path,
+                                                                tr("Quorvane Database Files (*.qvd)"));
+    QString error;
+    bool saved = false;
+    if (!target.isEmpty()) {
+        saved = DBHandler::copyMasterTo(target, &error) && DBHandler::reopenMasterAt(target);
+        if (!saved && error.isEmpty())
+            error = tr("the copy cannot be opened");
+    }
+    if (saved) {
+        _databaseFileWatch->watchMasterFile();
+        // The changes kept since the loss follow the copy.
+        if (_writeKeeper->isKeeping())
+            _writeKeeper->storeKeptWrites();
+    }
+    // Told in a turn of its own: the question's window closes only after it answered.
+    QTimer::singleShot(0, this, [this, path, situation, target, error, saved] {
+        if (saved) {
+            DialogPresenter::current()->showMessage(
+                tr("Database Saved"),
+                tr("Your tasks and every change are saved in \"%1\". Quorvane uses this database file from now on.")
+                    .arg(QDir::toNativeSeparators(target)),
+                tr("OK"));
+            return;
+        }
+        if (!target.isEmpty())
+            DialogPresenter::current()->showMessage(
+                tr("Database Not Saved"),
+                tr("Your tasks could not be saved in \"%1\" (%2). Please choose another place.")
+                    .arg(QDir::toNativeSeparators(target), error),
+                tr("OK"));
+        if (!_closing)
+            offerToSaveLostDatabase(path, situation, DialogPresenter::current());
+    });
+    return saved;
 }
 
 void MainWindowQMLIntegrated::watchStaleWrites()
@@ -124,6 +220,8 @@ QString MainWindowQMLIntegrated::troubleText(SqlDialect::Trouble trouble)
         return tr("another program keeps the database locked");
     case SqlDialect::Trouble::ServerGone:
         return tr("the connection to the database server is lost");
+    case SqlDialect::Trouble::FileMoved:
+        return tr("the database file was moved, deleted or replaced while it was open");
     case SqlDialect::Trouble::None:
     case SqlDialect::Trouble::ReadOnly:
     case SqlDialect::Trouble::WriteFailed:
@@ -139,6 +237,11 @@ void MainWindowQMLIntegrated::tellWritesKept(const QStringList &changes, SqlDial
     qCWarning(lcApp) << "Changes kept until the database accepts them:" << changes.size();
     if (_closing)
         return;
+    // Refused because the file is not where it was: the watch follows it
+    // or offers to save it elsewhere, and says so itself.
+    if (why == SqlDialect::Trouble::FileMoved && _databaseFileWatch
+        && _databaseFileWatch->check() != DatabaseFileWatch::Situation::InPlace)
+        return;
     DialogPresenter::current()->showMessage(
         tr("Changes Not Saved Yet"),
         tr("%1: not saved, because %2.\nYour changes stay as they are and are saved as soon as the database "
@@ -152,6 +255,8 @@ void MainWindowQMLIntegrated::tellKeptWritesStored(int count, bool reconnected)
     qCInfo(lcApp) << "Kept changes stored:" << count << "reconnected:" << reconnected;
     if (_closing)
         return;
+    // Its "do not quit" holds no longer.
+    DialogPresenter::current()->withdrawMessage(tr("Changes Not Saved Yet"));
     // The lists on show kept their rows meanwhile; now they show the database.
     reloadAfterSync();
     if (count == 0)
@@ -177,6 +282,14 @@ bool MainWindowQMLIntegrated::storeKeptWritesBeforeClose(bool mayAsk, const Writ
         if (_writeKeeper && _writeKeeper->isKeeping())
             keepWritesForTheNextStart();
         return true;
+    }
+    // Kept because the file is gone: saving it elsewhere stores them. Asked
+    // in a window of its own, as below.
+    if (_writeKeeper && _writeKeeper->isKeeping() && _databaseFileWatch) {
+        const DatabaseFileWatch::Situation situation = _databaseFileWatch->check();
+        WidgetDialogPresenter asker;
+        if (situation == DatabaseFileWatch::Situation::Deleted || situation == DatabaseFileWatch::Situation::Replaced)
+            offerToSaveLostDatabase(_databaseFileWatch->watchedPath(), situation, &asker);
     }
     while (_writeKeeper && !_writeKeeper->storeKeptWrites()) {
         const QStringList changes = _writeKeeper->keptDescriptions();

@@ -141,6 +141,22 @@ void XAQMLHelper::presentNextWaiting()
     }
 }
 
+void XAQMLHelper::withdrawMessageDialogs(const QString &title)
+{
+    const QList<XAQMLHelper *> dialogs = waitingDialogs();
+    for (XAQMLHelper *dialog : dialogs) {
+        if (qstrcmp(dialog->_handlerProperty, MessageHandler) != 0
+            || dialog->_sceneCalls.value(0).arguments.value(0).toString() != title)
+            continue;
+        const bool shown = dialog->_presented;
+        dialog->answer(1);
+        if (QObject *root = shown ? mainWindowRootObject() : nullptr) {
+            root->setProperty(MessageHandler, 0);
+            invokeSceneFunction(root, "closeMessageDialog");
+        }
+    }
+}
+
 void XAQMLHelper::buttonClicked(const char *handlerProperty, int code)
 {
     QObject *root = mainWindowRootObject();
@@ -287,6 +303,12 @@ void XAQMLDialogPresenter::showMessage(const QString &heading, const QString &in
     XAQMLHelper helper;
     helper.execDialogForApplication(heading, heading, informativeText, QString(), QString(), QString(),
                                     confirmButton);
+}
+
+void XAQMLDialogPresenter::withdrawMessage(const QString &heading)
+{
+    XAQMLHelper::withdrawMessageDialogs(heading);
+    DialogPresenter::withdrawMessage(heading);
 }
 
 // The scene's own buttons ("Send Rating" and "Cancel") answer the form.

@@ -44,6 +44,9 @@ public:
     QString ratingInputGetLastReplyValue();
     bool ratingInputGetLastRateOnAppStoreValue();
 
+    // Closes the message dialogs of that title, on show or waiting, as if confirmed.
+    static void withdrawMessageDialogs(const QString &title);
+
     static QString getPathFromQMLFolder(const QString &filename, bool includeURLDescriptor);
     static bool hideAllPicker();
     static void setAppImportPath(QQmlEngine *engine);
@@ -92,6 +95,7 @@ public:
                    const QString &infoButton, const QString &cancelButton, const QString &confirmButton) override;
     void showMessage(const QString &heading, const QString &informativeText,
                      const QString &confirmButton) override;
+    void withdrawMessage(const QString &heading) override;
     RatingAnswer execRatingInput(const QString &title, const QString &explanation, const QString &reviewLabel,
                                  const QString &replyLabel, int initialRating) override;
     int execInput(const QString &title, const QString &heading, const QString &text, const QString &cancelButton,

@@ -2,6 +2,34 @@
 
 #include "logging.h"
 #include "sqldialect.h"
+#include "sqlitehandle.h"
+
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace {
+// A new connection on the path of a database file that was moved or
+// deleted would make an empty database there.
+bool fileIsGone(const QSqlDatabase &db)
+{
+    const QString name = db.databaseName();
+    return SqlDialect::of(db) == SqlDialect::SQLite && !name.isEmpty() && name != QLatin1String(":memory:")
+           && !QFileInfo::exists(name);
+}
+
+// SQLite's own test on the source's open file: its path names it no longer
+// (moved, deleted, or another file put there), so a copy opened by that
+// path would read another file, or none.
+bool sourceFileMoved(const QString &source)
+{
+    if (!QSqlDatabase::contains(source))
+        return false;
+    sqlite3 *handle = sqliteHandleOf(QSqlDatabase::database(source, false));
+    int moved = 0;
+    return handle && sqlite3_file_control(handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved;
+}
+} // namespace
 
 bool BackgroundReader::readsSameData(const QSqlDatabase &source)
 {
@@ -30,14 +58,15 @@ BackgroundReader::~BackgroundReader()
 void BackgroundReader::run(const Work &work, QObject *receiver)
 {
     const QPointer<QObject> target(receiver);
+    const bool sourceMoved = sourceFileMoved(m_source);
     QMetaObject::invokeMethod(
         m_worker,
-        [this, work, target] {
+        [this, work, target, sourceMoved] {
             std::function<void()> answer;
             {
                 // A copy of the source as it is now: a database opened anew since is read.
                 QSqlDatabase db = QSqlDatabase::cloneDatabase(m_source, m_connection);
-                if (!db.open())
+                if (sourceMoved || fileIsGone(db) || !db.open())
                     qCWarning(lcData) << "A background read could not open its connection";
                 else
                     SqlDialect::setUpForReads(db);

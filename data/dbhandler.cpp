@@ -7,13 +7,25 @@
 #include "sqldialect.h"
 #include "sqlitebusywait.h"
 #include "sqlitefilecheck.h"
+#include "sqlitehandle.h"
 #include "sqlrunner.h"
 #include "storagenames.h"
 #include "writekeeper.h"
 #include "xadbhelper.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlQuery>
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 const char *const DBHandler::MasterConnectionName = "MASTER";
 
@@ -47,11 +59,15 @@ void writeConnectionDefaults(const QString &defaultPath)
 
 // An SQLite file's statements wait for another program's lock as
 // SqliteBusyWait lets them, so that a request to end cuts the wait short.
+// Its errors carry SQLite's extended codes: a write refused because the
+// file was moved away is told from a read-only file by them alone.
 bool openConnection(QSqlDatabase &db)
 {
     if (!db.open())
         return false;
     SqliteBusyWait::set(db, SqlDialect::BusyTimeoutMs);
+    if (sqlite3 *handle = sqliteHandleOf(db))
+        sqlite3_extended_result_codes(handle, 1);
     return true;
 }
 
@@ -93,6 +109,45 @@ QSqlDatabase DBHandler::masterDatabase()
     return QSqlDatabase::database(QString::fromLatin1(MasterConnectionName), false);
 }
 
+bool DBHandler::reopenMasterAt(const QString &path)
+{
+    QSqlDatabase db = masterDatabase();
+    if (!db.isValid() || SqlDialect::of(db) != SqlDialect::SQLite)
+        return false;
+    SqlRunner::forgetPreparedStatements(db);
+    db.close();
+    db.setDatabaseName(path);
+    if (!openConnection(db)) {
+        qCWarning(lcData) << "The database could not be opened at" << path << db.lastError().text();
+        return false;
+    }
+    DatabaseFileLock::holdFor(path);
+    PreferenceStore::setValue(DatabaseNameKey, path);
+    qCInfo(lcData) << "The database is now opened at" << path;
+    return true;
+}
+
+bool DBHandler::copyMasterTo(const QString &path, QString *error)
+{
+    const QString part = path + QStringLiteral(".part");
+    QFile::remove(part);
+    // A statement kept prepared would hold the read that the copy needs alone.
+    SqlRunner::forgetPreparedStatements(masterDatabase());
+    QSqlQuery copy(masterDatabase());
+    copy.prepare(QStringLiteral("VACUUM INTO ?"));
+    copy.addBindValue(part);
+    if (!copy.exec()) {
+        *error = copy.lastError().text();
+        QFile::remove(part);
+        return false;
+    }
+    if (::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+        *error = QString::fromLocal8Bit(strerror(errno));
+        QFile::remove(part);
+        return false;
+    }
+    return true;
+}
 
 bool DBHandler::createAndOpenMasterDBConnection(QWidget *)
 {
@@ -256,6 +311,24 @@ DBHandler::NextStep DBHandler::askAfterFailedOpen(const OpenResult &result)
         confirm = {NextStep::Retry, tr("Retry")};
         info = select;
         break;
+    case DatabaseState::EmptyFile:
+        title = tr("Database File Is Empty");
+        text = tr("The file \"%1\" holds no data: no tasks and none of this program's tables. It has been left "
+                  "exactly as it was.\nIf your tasks should be in it, select your database file or a backup; or "
+                  "choose \"Make It a Database\" to start a new, empty database in this file.")
+                   .arg(result.databaseName);
+        confirm = {NextStep::AddTables, tr("Make It a Database")};
+        info = select;
+        break;
+    case DatabaseState::FolderNotWritable:
+        title = tr("Folder Not Writable");
+        text = tr("The folder \"%1\" cannot be written, so the database \"%2\" cannot be made there: your home "
+                  "folder, or a folder in it, may be read-only, or you may lack the right to write to it. Nothing "
+                  "has been changed.\nPlease allow writing there and choose \"Retry\", or create a database file "
+                  "in another folder.")
+                   .arg(result.folder, result.databaseName);
+        confirm = {NextStep::Retry, tr("Retry")};
+        break;
     case DatabaseState::Usable:
     case DatabaseState::NotAccessible:
         break;
@@ -317,6 +390,19 @@ DBHandler::OpenResult DBHandler::openMasterConnection(const QString &adoptedData
     SqlRunner::clearLastFailure(db);
 
     OpenResult result{DatabaseState::NotAccessible, db.databaseName(), {}, {}};
+    // A first start in a home that cannot be written has no file, and no
+    // folder to make one in.
+    if (kind == SqlDialect::SQLite && !QFileInfo::exists(db.databaseName())) {
+        const QString folder = QFileInfo(db.databaseName()).absolutePath();
+        // Tried, not judged by its permission bits, which an administrator passes.
+        QTemporaryFile probe(folder + QStringLiteral("/.write-probe-XXXXXX"));
+        if (!QFileInfo(folder).isDir() || !probe.open()) {
+            qCWarning(lcData) << "DB open error: the folder cannot be written" << folder;
+            result.state = DatabaseState::FolderNotWritable;
+            result.folder = QDir::toNativeSeparators(folder);
+            return result;
+        }
+    }
     // Two programs writing one file would undo each other's changes.
     if (kind == SqlDialect::SQLite
         && DatabaseFileLock::holdFor(db.databaseName(), &result.holder)
@@ -329,10 +415,14 @@ DBHandler::OpenResult DBHandler::openMasterConnection(const QString &adoptedData
         DatabaseFileLock::release();
     const SqliteFileCheck::Verdict file = kind == SqlDialect::SQLite ? SqliteFileCheck::of(db.databaseName())
                                                                      : SqliteFileCheck::Verdict::Missing;
+    const bool adopted = adoptedDatabase == db.databaseName();
+    result.fileExisted = file != SqliteFileCheck::Verdict::Missing;
     if (file == SqliteFileCheck::Verdict::Truncated)
         result.state = DatabaseState::Damaged;
+    else if (file == SqliteFileCheck::Verdict::Empty && !adopted)
+        result.state = DatabaseState::EmptyFile;
     else if (openConnection(db) && isUsableDatabase(db))
-        result.state = prepareSchema(db, &result, adoptedDatabase == db.databaseName());
+        result.state = prepareSchema(db, &result, adopted);
     // A refusal that another program's lock, a broken file or a full disk
     // caused says so, whatever step met it. A file of another kind is no
     // damaged database.
@@ -423,8 +513,12 @@ DBHandler::DatabaseState DBHandler::prepareSchema(QSqlDatabase db, OpenResult *r
         }
         if (version > CurrentSchemaVersion)
             return DatabaseState::MadeByNewerVersion;
-    } else if (!adoptTables && SqlRunner::value(db, SqlDialect::allTablesCountQuery(SqlDialect::of(db))).toInt() > 0) {
-        return DatabaseState::OtherProgram;
+    } else if (!adoptTables) {
+        if (SqlRunner::value(db, SqlDialect::allTablesCountQuery(SqlDialect::of(db))).toInt() > 0)
+            return DatabaseState::OtherProgram;
+        // A file that was there is someone's: it becomes a database only when the user agrees.
+        if (result->fileExisted && SqlDialect::of(db) == SqlDialect::SQLite)
+            return DatabaseState::EmptyFile;
     }
     if (!acceptsWrites(db))
         return DatabaseState::ReadOnly;

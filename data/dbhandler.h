@@ -30,6 +30,14 @@ public:
 
     explicit DBHandler(QObject *parent = nullptr);
 
+    // "MASTER" on SQLite opened anew on the file at that path, which becomes
+    // the database of the preferences; false when it cannot be opened there.
+    static bool reopenMasterAt(const QString &path);
+    // A whole copy of what "MASTER" holds now, written to that path (a file
+    // there is replaced only once the copy is complete); false with the
+    // database's words when it could not be written.
+    static bool copyMasterTo(const QString &path, QString *error);
+
     // True when "MASTER" is open on a usable database with the current schema;
     // false when the user chose "Quit".
     bool createAndOpenMasterDBConnection(QWidget *parent);
@@ -86,6 +94,8 @@ private:
         NoSuchDatabase,    // the server has no database of that name
         LoginRefused,      // the server refused the user name or the password
         NoRights,          // the user may not connect to the database or use its tables
+        FolderNotWritable, // no file yet, and its folder cannot be made or written (a read-only home)
+        EmptyFile, // a file of no bytes, or an SQLite file without any table: asked before it becomes a database
     };
     // What the user chose to do after a refusal.
     enum class NextStep { Quit, SelectFile, CreateFile, Retry, AddTables };
@@ -101,6 +111,8 @@ private:
         QString serverAddress; // of a server database: "host:port"
         QString userName;
         QString reason; // what the server or its driver said, when it refused
+        QString folder; // where a new file cannot be written
+        bool fileExisted = false; // an SQLite file was there before the open
     };
 
     // adoptedDatabase: a database of another program that the user agreed

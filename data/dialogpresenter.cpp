@@ -155,6 +155,15 @@ void DialogPresenter::showMessageOver(QWidget *window, const QString &heading, c
     box.exec();
 }
 
+void DialogPresenter::withdrawMessage(const QString &heading)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<XAMessageBox *>(window);
+        if (box && box->isVisible() && box->windowTitle() == heading)
+            box->reject();
+    }
+}
+
 void WidgetDialogPresenter::showMessage(const QString &heading, const QString &informativeText,
                                         const QString &confirmButton)
 {

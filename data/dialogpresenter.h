@@ -32,6 +32,10 @@ public:
                            const QString &cancelButton, const QString &confirmButton) = 0;
     virtual void showMessage(const QString &heading, const QString &informativeText,
                              const QString &confirmButton) = 0;
+    // A notice of showMessage with that heading that is still on show, or
+    // waits its turn, closes: what it said is no longer so. Nothing happens
+    // when none is.
+    virtual void withdrawMessage(const QString &heading);
     // The same notice over a window of widgets (a dialog built in code),
     // which would hide the main window's scene: the program's message box
     // on top of that window, whatever presenter is installed.

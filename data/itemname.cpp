@@ -5,9 +5,10 @@
 #include <algorithm>
 
 namespace {
+// The line and paragraph separators break a line as LF does.
 bool becomesSpace(ushort c)
 {
-    return c == '\t' || c == '\n' || c == '\r';
+    return c == '\t' || c == '\n' || c == '\r' || c == 0x2028 || c == 0x2029;
 }
 
 // Controls (C0, DEL, C1), the bidirectional embeddings, overrides and
@@ -42,9 +43,19 @@ ItemName ItemName::clean(const QString &raw)
     // Empty, not null: a name is never NULL.
     if (std::all_of(text.cbegin(), text.cend(), showsNothing))
         return ItemName(QStringLiteral(""), Verdict::Blank);
-    if (text.size() > MaxLength)
+    if (lengthOf(text) > MaxLength)
         return ItemName(text, Verdict::TooLong);
     return ItemName(text, Verdict::Usable);
+}
+
+int ItemName::lengthOf(const QString &text)
+{
+    int pairs = 0;
+    for (int at = 1; at < text.size(); ++at) {
+        if (text.at(at).isLowSurrogate() && text.at(at - 1).isHighSurrogate())
+            ++pairs;
+    }
+    return text.size() - pairs;
 }
 
 bool ItemName::isNameColumn(const QString &table, const QString &column)
@@ -65,7 +76,7 @@ QString ItemName::refusalText() const
         return tr("The name is empty or shows no visible character.");
     case Verdict::TooLong:
         return tr("The name has %1 characters; a name may have at most %2.")
-            .arg(QLocale().toString(m_text.size()), QLocale().toString(MaxLength));
+            .arg(QLocale().toString(lengthOf(m_text)), QLocale().toString(MaxLength));
     }
     return QString();
 }

@@ -90,9 +90,14 @@ SqlDialect::Trouble SqlDialect::troubleOf(Kind kind, const QSqlError &error)
     if (kind == SQLite) {
         // Primary result codes; an extended code keeps its primary one in the low byte.
         bool numeric = false;
-        const int primary = code.toInt(&numeric) & 0xff;
+        const int extended = code.toInt(&numeric);
+        const int primary = extended & 0xff;
         if (!numeric)
             return Trouble::Other;
+        // SQLITE_READONLY_DBMOVED: SQLite writes no journal beside a file
+        // whose path names another file now, until the program opens it anew.
+        if (extended == 1032)
+            return Trouble::FileMoved;
         switch (primary) {
         case 5:  // SQLITE_BUSY
         case 6:  // SQLITE_LOCKED
@@ -170,6 +175,7 @@ bool SqlDialect::isPassing(Trouble trouble)
     case Trouble::InUse:
     case Trouble::ServerGone:
     case Trouble::WriteFailed:
+    case Trouble::FileMoved:
         return true;
     case Trouble::None:
     case Trouble::ReadOnly:

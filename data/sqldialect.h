@@ -65,6 +65,7 @@ public:
         ServerGone,  // the connection to the server is lost
         ReadOnly,    // it may be read but not changed
         WriteFailed, // the disk or the system failed the write
+        FileMoved,   // the open file was moved, deleted or replaced: its path names it no more
         Damaged,     // its content cannot be read: not a database, or broken
         Other,       // the statement itself is wrong, or a rule refused it
     };

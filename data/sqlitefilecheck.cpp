@@ -23,8 +23,10 @@ quint32 bigEndian32(const QByteArray &header, int offset)
 SqliteFileCheck::Verdict SqliteFileCheck::of(const QString &path)
 {
     QFile file(path);
-    if (!file.exists() || file.size() == 0)
+    if (!file.exists())
         return Verdict::Missing;
+    if (file.size() == 0)
+        return Verdict::Empty;
     if (!file.open(QIODevice::ReadOnly))
         return Verdict::Whole; // unreadable here: SQLite's own open tells why
     const QByteArray header = file.read(HeaderSize);

@@ -9,7 +9,8 @@ class SqliteFileCheck
 {
 public:
     enum class Verdict {
-        Missing,   // no file, or an empty one: a new database
+        Missing,   // no file: SQLite makes a new database
+        Empty,     // a file of no bytes, which SQLite would take for an empty database
         NotSQLite, // some other kind of file
         Whole,
         Truncated, // shorter than the pages its header counts

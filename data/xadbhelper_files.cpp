@@ -196,7 +196,7 @@ QString XADBHelper::databaseFileProblem(const QString &path)
     const QFileInfo found(path);
     if (!found.isFile())
         return tr("The file does not exist.");
-    // An empty file is an empty database: the program makes its tables there when it opens it.
+    // An empty file is asked about when it is opened: it becomes a database once the user agrees.
     if (found.size() == 0)
         return QString();
     FileConnection file(path, QStringLiteral("QSQLITE_OPEN_READONLY"));

@@ -55,7 +55,7 @@ QString nodeName(const QDomElement &node)
             continue;
         // A title whose text alone is beyond any name is refused without laying it out.
         const QString text = child.text();
-        if (text.simplified().size() > ItemName::MaxLength)
+        if (ItemName::lengthOf(text.simplified()) > ItemName::MaxLength)
             return text;
         QString html;
         QTextStream stream(&html);

@@ -5,6 +5,7 @@
 #include "actionmodel.h"
 #include "contextmodel.h"
 #include "dialogpresenter.h"
+#include "itemname.h"
 #include "reserveduids.h"
 #include "sqlrunner.h"
 #include "taskaddtransaction.h"
@@ -56,6 +57,16 @@ struct ListTarget
     QString project;
     QString context;
 };
+
+// A line named by its number and its start, and why it is no task's name.
+QString refusedLineText(int line, const ItemName &name)
+{
+    constexpr int ShownStart = 40;
+    const QString start = name.text().left(ShownStart);
+    return AIActionDockWidget::tr("Line %1 (\"%2%3\"): %4")
+        .arg(line)
+        .arg(start, name.text().size() > ShownStart ? QStringLiteral("…") : QString(), name.refusalText());
+}
 
 ListTarget targetOfList(const ActionModel *model, const QString &listUID)
 {
@@ -110,14 +121,21 @@ void AIActionDockWidget::addNewQuickList(const QString &projectuid, const QStrin
         : QString();
     // The list default of each new task; the shown list reloads once at the end.
     const ListDefault listDefault = defaultOfList(projectuid, dropDurationForCurrentView());
-    // The whole list is stored or none of it.
+    // The lines that make names are stored together, or none of them; a
+    // line that cannot be a name is left out and named.
     ScopedTransaction transaction(model->database());
     bool stored = true;
-    for (const QString &line : text.split(QLatin1Char('\n'))) {
-        const QString title = line.trimmed();
-        if (title.isEmpty())
+    QStringList refused;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int at = 0; at < lines.size(); ++at) {
+        const ItemName title = ItemName::clean(lines.at(at));
+        if (title.verdict() == ItemName::Verdict::Blank)
             continue;
-        const QString uid = model->appendRowToCollection(target.project, title, QString(), review, QString(),
+        if (!title.isUsable()) {
+            refused << refusedLineText(at + 1, title);
+            continue;
+        }
+        const QString uid = model->appendRowToCollection(target.project, title.text(), QString(), review, QString(),
                                                          QString(), QString(), QString());
         stored = !uid.isEmpty()
             && (listDefault.field.isEmpty() || model->storeValueForUID(uid, listDefault.field, listDefault.value))
@@ -129,6 +147,12 @@ void AIActionDockWidget::addNewQuickList(const QString &projectuid, const QStrin
         DialogPresenter::current()->showMessage(tr("Quick Add"), tr("The tasks could not be stored."), tr("OK"));
         return;
     }
+    if (!refused.isEmpty())
+        DialogPresenter::current()->showMessage(
+            tr("Quick Add"),
+            tr("The other lines are added as tasks; %n line(s) could not be:\n%1", "", refused.size())
+                .arg(refused.join(QLatin1Char('\n'))),
+            tr("OK"));
     reloadWithFilterApplied(true, false);
     emit itemCountInListChanged(QString(), ReservedUID::Inbox);
     if (!target.context.isEmpty())

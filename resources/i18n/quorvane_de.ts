@@ -478,6 +478,20 @@
         <source>No program is set up to open the picture. It is saved as %1.</source>
         <translation>Kein Programm ist zum Öffnen des Bildes eingerichtet. Es ist als %1 gespeichert.</translation>
     </message>
+    <message>
+        <source>Line %1 (&quot;%2%3&quot;): %4</source>
+        <translation>Zeile %1 („%2%3“): %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>The other lines are added as tasks; %n line(s) could not be:
+%1</source>
+        <translation>
+            <numerusform>Die anderen Zeilen sind als Aufgaben hinzugefügt; %n Zeile konnte es nicht werden:
+%1</numerusform>
+            <numerusform>Die anderen Zeilen sind als Aufgaben hinzugefügt; %n Zeilen konnten es nicht werden:
+%1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AIActionMapWidget</name>
@@ -1826,6 +1840,28 @@ Bitte schließen Sie das andere Programm und wählen Sie „Erneut versuchen“,
     <message>
         <source>The server said: %1</source>
         <translation>Der Server meldete: %1</translation>
+        <source>Folder Not Writable</source>
+        <translation>Ordner nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be written, so the database &quot;%2&quot; cannot be made there: your home folder, or a folder in it, may be read-only, or you may lack the right to write to it. Nothing has been changed.
+Please allow writing there and choose &quot;Retry&quot;, or create a database file in another folder.</source>
+        <translation>In den Ordner „%1“ kann nicht geschrieben werden, daher kann die Datenbank „%2“ dort nicht angelegt werden: Ihr persönlicher Ordner oder ein Ordner darin ist vielleicht schreibgeschützt, oder Ihnen fehlt das Recht, dort zu schreiben. Nichts wurde geändert.
+Bitte erlauben Sie das Schreiben dort und wählen Sie „Erneut versuchen“, oder legen Sie eine Datenbankdatei in einem anderen Ordner an.</translation>
+    </message>
+    <message>
+        <source>Database File Is Empty</source>
+        <translation>Datenbankdatei ist leer</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds no data: no tasks and none of this program&apos;s tables. It has been left exactly as it was.
+If your tasks should be in it, select your database file or a backup; or choose &quot;Make It a Database&quot; to start a new, empty database in this file.</source>
+        <translation>Die Datei „%1“ enthält keine Daten: keine Aufgaben und keine Tabellen dieses Programms. Sie wurde genau so belassen, wie sie war.
+Wenn Ihre Aufgaben darin sein sollten, wählen Sie Ihre Datenbankdatei oder eine Sicherung; oder wählen Sie „Zur Datenbank machen“, um in dieser Datei eine neue, leere Datenbank zu beginnen.</translation>
+    </message>
+    <message>
+        <source>Make It a Database</source>
+        <translation>Zur Datenbank machen</translation>
     </message>
 </context>
 <context>
@@ -3956,6 +3992,74 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
     <message>
         <source>The Project Dashboard shows panels, not a list of tasks. Show a list, such as the Inbox or a project, to print it.</source>
         <translation>Das Projekt-Dashboard zeigt Tafeln, keine Aufgabenliste. Zeigen Sie eine Liste, etwa den Eingang oder ein Projekt, um sie zu drucken.</translation>
+        <source>Database Moved</source>
+        <translation>Datenbank verschoben</translation>
+    </message>
+    <message>
+        <source>The database file was moved to &quot;%1&quot; while Quorvane had it open. Quorvane keeps your tasks and every change there now, and opens it there from now on.</source>
+        <translation>Die Datenbankdatei wurde nach „%1“ verschoben, während Quorvane sie geöffnet hatte. Quorvane hält Ihre Aufgaben und jede Änderung jetzt dort und öffnet sie von nun an dort.</translation>
+    </message>
+    <message>
+        <source>Database File Replaced</source>
+        <translation>Datenbankdatei ersetzt</translation>
+    </message>
+    <message>
+        <source>Database File Deleted</source>
+        <translation>Datenbankdatei gelöscht</translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; was replaced by another file while Quorvane had it open.</source>
+        <translation>Die Datenbankdatei „%1“ wurde durch eine andere Datei ersetzt, während Quorvane sie geöffnet hatte.</translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; was deleted while Quorvane had it open.</source>
+        <translation>Die Datenbankdatei „%1“ wurde gelöscht, während Quorvane sie geöffnet hatte.</translation>
+    </message>
+    <message>
+        <source>Your tasks and every change are still here, but they can no longer be saved into that file, and the program leaves it alone.
+Choose &quot;Save As...&quot; to save them in a new database file, which Quorvane then uses. Until then your changes are kept here and are lost when Quorvane quits.</source>
+        <translation>Ihre Aufgaben und jede Änderung sind noch hier, können aber nicht mehr in diese Datei gespeichert werden, und das Programm lässt sie unberührt.
+Wählen Sie „Speichern unter...“, um sie in einer neuen Datenbankdatei zu speichern, die Quorvane dann verwendet. Bis dahin werden Ihre Änderungen hier gehalten und gehen verloren, wenn Quorvane beendet wird.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Save Quorvane Database</source>
+        <translation>Quorvane-Datenbank speichern</translation>
+    </message>
+    <message>
+        <source>Quorvane Database Files (*.qvd)</source>
+        <translation>Quorvane-Datenbankdateien (*.qvd)</translation>
+    </message>
+    <message>
+        <source>the copy cannot be opened</source>
+        <translation>die Kopie lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>Database Saved</source>
+        <translation>Datenbank gespeichert</translation>
+    </message>
+    <message>
+        <source>Your tasks and every change are saved in &quot;%1&quot;. Quorvane uses this database file from now on.</source>
+        <translation>Ihre Aufgaben und jede Änderung sind in „%1“ gespeichert. Quorvane verwendet von nun an diese Datenbankdatei.</translation>
+    </message>
+    <message>
+        <source>Database Not Saved</source>
+        <translation>Datenbank nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Your tasks could not be saved in &quot;%1&quot; (%2). Please choose another place.</source>
+        <translation>Ihre Aufgaben konnten nicht in „%1“ gespeichert werden (%2). Bitte wählen Sie einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>the database file was moved, deleted or replaced while it was open</source>
+        <translation>die Datenbankdatei verschoben, gelöscht oder ersetzt wurde, während sie geöffnet war</translation>
     </message>
 </context>
 <context>

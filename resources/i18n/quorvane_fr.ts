@@ -478,6 +478,20 @@
         <source>No program is set up to open the picture. It is saved as %1.</source>
         <translation>Aucun programme n’est configuré pour ouvrir l’image. Elle est enregistrée sous %1.</translation>
     </message>
+    <message>
+        <source>Line %1 (&quot;%2%3&quot;): %4</source>
+        <translation>Ligne %1 (« %2%3 ») : %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>The other lines are added as tasks; %n line(s) could not be:
+%1</source>
+        <translation>
+            <numerusform>Les autres lignes sont ajoutées comme tâches ; %n ligne n’a pas pu l’être :
+%1</numerusform>
+            <numerusform>Les autres lignes sont ajoutées comme tâches ; %n lignes n’ont pas pu l’être :
+%1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AIActionMapWidget</name>
@@ -1826,6 +1840,28 @@ Veuillez fermer l&apos;autre programme et choisir « Réessayer », ou sélectio
     <message>
         <source>The server said: %1</source>
         <translation>Réponse du serveur : %1</translation>
+        <source>Folder Not Writable</source>
+        <translation>Dossier non inscriptible</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be written, so the database &quot;%2&quot; cannot be made there: your home folder, or a folder in it, may be read-only, or you may lack the right to write to it. Nothing has been changed.
+Please allow writing there and choose &quot;Retry&quot;, or create a database file in another folder.</source>
+        <translation>Le dossier « %1 » n’est pas accessible en écriture : la base de données « %2 » ne peut donc pas y être créée. Votre dossier personnel, ou un dossier qu’il contient, est peut-être en lecture seule, ou vous n’avez pas le droit d’y écrire. Rien n’a été modifié.
+Veuillez autoriser l’écriture à cet endroit et choisir « Réessayer », ou créer un fichier de base de données dans un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Database File Is Empty</source>
+        <translation>Le fichier de base de données est vide</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds no data: no tasks and none of this program&apos;s tables. It has been left exactly as it was.
+If your tasks should be in it, select your database file or a backup; or choose &quot;Make It a Database&quot; to start a new, empty database in this file.</source>
+        <translation>Le fichier « %1 » ne contient aucune donnée : aucune tâche et aucune des tables de ce programme. Il a été laissé exactement tel quel.
+Si vos tâches devaient s’y trouver, sélectionnez votre fichier de base de données ou une sauvegarde ; ou choisissez « En faire une base de données » pour commencer une nouvelle base de données vide dans ce fichier.</translation>
+    </message>
+    <message>
+        <source>Make It a Database</source>
+        <translation>En faire une base de données</translation>
     </message>
 </context>
 <context>
@@ -3956,6 +3992,74 @@ Toutes les sous-tâches seront automatiquement déplacées dans le nouveau proje
     <message>
         <source>The Project Dashboard shows panels, not a list of tasks. Show a list, such as the Inbox or a project, to print it.</source>
         <translation>Le tableau de bord des projets montre des panneaux, pas une liste de tâches. Affichez une liste, comme la boîte de réception ou un projet, pour l’imprimer.</translation>
+        <source>Database Moved</source>
+        <translation>Base de données déplacée</translation>
+    </message>
+    <message>
+        <source>The database file was moved to &quot;%1&quot; while Quorvane had it open. Quorvane keeps your tasks and every change there now, and opens it there from now on.</source>
+        <translation>Le fichier de base de données a été déplacé vers « %1 » pendant que Quorvane l’avait ouvert. Quorvane y garde désormais vos tâches et chaque modification, et l’ouvrira à cet endroit dorénavant.</translation>
+    </message>
+    <message>
+        <source>Database File Replaced</source>
+        <translation>Fichier de base de données remplacé</translation>
+    </message>
+    <message>
+        <source>Database File Deleted</source>
+        <translation>Fichier de base de données supprimé</translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; was replaced by another file while Quorvane had it open.</source>
+        <translation>Le fichier de base de données « %1 » a été remplacé par un autre fichier pendant que Quorvane l’avait ouvert.</translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; was deleted while Quorvane had it open.</source>
+        <translation>Le fichier de base de données « %1 » a été supprimé pendant que Quorvane l’avait ouvert.</translation>
+    </message>
+    <message>
+        <source>Your tasks and every change are still here, but they can no longer be saved into that file, and the program leaves it alone.
+Choose &quot;Save As...&quot; to save them in a new database file, which Quorvane then uses. Until then your changes are kept here and are lost when Quorvane quits.</source>
+        <translation>Vos tâches et chaque modification sont toujours là, mais elles ne peuvent plus être enregistrées dans ce fichier, et le programme n’y touche pas.
+Choisissez « Enregistrer sous... » pour les enregistrer dans un nouveau fichier de base de données, que Quorvane utilisera ensuite. D’ici là, vos modifications sont gardées ici et seront perdues si Quorvane est quitté.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Save Quorvane Database</source>
+        <translation>Enregistrer la base de données Quorvane</translation>
+    </message>
+    <message>
+        <source>Quorvane Database Files (*.qvd)</source>
+        <translation>Fichiers de base de données Quorvane (*.qvd)</translation>
+    </message>
+    <message>
+        <source>the copy cannot be opened</source>
+        <translation>la copie ne peut pas être ouverte</translation>
+    </message>
+    <message>
+        <source>Database Saved</source>
+        <translation>Base de données enregistrée</translation>
+    </message>
+    <message>
+        <source>Your tasks and every change are saved in &quot;%1&quot;. Quorvane uses this database file from now on.</source>
+        <translation>Vos tâches et chaque modification sont enregistrées dans « %1 ». Quorvane utilise désormais ce fichier de base de données.</translation>
+    </message>
+    <message>
+        <source>Database Not Saved</source>
+        <translation>Base de données non enregistrée</translation>
+    </message>
+    <message>
+        <source>Your tasks could not be saved in &quot;%1&quot; (%2). Please choose another place.</source>
+        <translation>Vos tâches n’ont pas pu être enregistrées dans « %1 » (%2). Veuillez choisir un autre emplacement.</translation>
+    </message>
+    <message>
+        <source>the database file was moved, deleted or replaced while it was open</source>
+        <translation>le fichier de base de données a été déplacé, supprimé ou remplacé pendant qu’il était ouvert</translation>
     </message>
 </context>
 <context>

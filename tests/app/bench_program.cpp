@@ -486,7 +486,7 @@ private:
 // in the Inbox; "generated N" once it is stored.
 int generateLibrary(const QString &path, int tasks)
 {
-    if (!QFile(path).open(QIODevice::WriteOnly))
+    if (!TestDatabase::createSQLiteFile(path))
         return 1;
     const bool generated = TestDatabase::openMaster(QString::fromLatin1(TestDatabase::SQLite), path)
         && LongTimeUser::generate(TestDatabase::master(), tasks, LongTimeUser::RealisticLibrary)

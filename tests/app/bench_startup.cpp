@@ -117,7 +117,7 @@ int generateDatabase(const QString &backend, const QString &database, int tasks)
                      TestDatabase::PostgreSQL);
         return 2;
     }
-    if (file && !QFile(database).open(QIODevice::WriteOnly)) { // an empty file is a new SQLite database
+    if (file && !TestDatabase::createSQLiteFile(database)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(database));
         return 1;
     }

@@ -3,6 +3,7 @@
 #include "addlink.h"
 #include "aiactiondockwidget.h"
 #include "hostilenames.h"
+#include "itemname.h"
 #include "outlookstore.h"
 #include "reserveduids.h"
 #include "runningcontroller.h"
@@ -678,6 +679,25 @@ private slots:
             QCOMPARE(row.flagged.isEmpty() ? QStringLiteral("0") : row.flagged, flagged);
             QCOMPARE(row.priority.isEmpty() ? QStringLiteral("0") : row.priority, priority);
         }
+    }
+
+    // One line too long for a name: the others are stored, and the refused
+    // one is named by its number and start, with the reason.
+    void quickListStoresTheLinesItCanAndNamesTheRefusedOne()
+    {
+        FakeDialogPresenter dialogs;
+        const QString tooLong = QStringLiteral("Overlong ") + QString(ItemName::MaxLength, QLatin1Char('x'));
+        const QStringList before = namesInProject(Project);
+        dock()->addNewQuickList(Project, QStringLiteral("Milk\n") + tooLong + QStringLiteral("\nBread"));
+        QCOMPARE(namesInProject(Project).size(), before.size() + 2);
+        QCOMPARE(storedRow(QStringLiteral("name"), QStringLiteral("Milk")).project, QString(Project));
+        QCOMPARE(storedRow(QStringLiteral("name"), QStringLiteral("Bread")).project, QString(Project));
+        QCOMPARE(dialogs.messageHeadings, QStringList{QStringLiteral("Quick Add")});
+        const QString told = dialogs.messageTexts.constFirst();
+        QVERIFY2(told.contains(QStringLiteral("Line 2 (\"Overlong xxx")) && told.contains(QStringLiteral("4,096"))
+                     && told.contains(QStringLiteral("4,105")),
+                 qPrintable(told));
+        QVERIFY2(!told.contains(QStringLiteral("could not be stored")), qPrintable(told));
     }
 
     void quickTask_data()

@@ -222,7 +222,7 @@ private slots:
     {
         QVERIFY(!controller()->reminderScheduler()->queue().isEmpty());
         const QString path = TestDatabase::freshSQLitePath();
-        QFile(path).open(QIODevice::WriteOnly); // an empty file is a new database
+        QVERIFY(TestDatabase::createSQLiteFile(path));
         PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
         controller()->databasePreferencesChanged();
         QTRY_VERIFY(controller()->reminderScheduler()->queue().isEmpty());

@@ -5,6 +5,7 @@
 #include "lockholder.h"
 #include "logcapture.h"
 #include "preferencestore.h"
+#include "readonlypath.h"
 #include "schemainspector.h"
 #include "sqldialect.h"
 #include "testdatabase.h"
@@ -99,9 +100,12 @@ private slots:
     void newDatabaseAppliesColumnDefaults();
     void reopeningChangesNothing();
     void firstStartCreatesTheDefaultFile();
+    void firstStartInAHomeThatCannotBeWrittenNamesTheFolder();
     void missingStoredFileFallsBackToDefault();
     void nonDatabaseFileIsRefusedAndLeftAlone();
     void otherProgramsDatabaseGetsTablesOnlyWhenAgreed();
+    void fileWithoutDataIsMadeADatabaseOnlyWhenAgreed_data();
+    void fileWithoutDataIsMadeADatabaseOnlyWhenAgreed();
     void databaseInUseOpensOnRetry();
     void fileOfAnotherRunningProgramIsLeftAlone();
     void unknownSelectionAsksUntilAFileIsSelected();
@@ -238,6 +242,36 @@ void TestDBHandler::firstStartCreatesTheDefaultFile()
     QCOMPARE(PreferenceStore::stringValue(QStringLiteral("prefDBLoginPassword")), QString());
 }
 
+// A first start whose home cannot be written: the question names the
+// folder, and Retry opens once it can be written.
+void TestDBHandler::firstStartInAHomeThatCannotBeWrittenNamesTheFolder()
+{
+    const QString documents = QDir::homePath() + QStringLiteral("/Documents");
+    QDir(documents).removeRecursively();
+    QVERIFY(QDir().mkpath(documents));
+    FakeDialogPresenter dialogs;
+    dialogs.answers << DialogPresenter::Confirm << DialogPresenter::Cancel;
+    {
+        ReadOnlyPath readOnly(documents);
+        // Retry, still read-only; then Quit.
+        QVERIFY(!DBHandler().createAndOpenMasterDBConnection(nullptr));
+    }
+    QCOMPARE(dialogs.askedTitles, QStringList({"Folder Not Writable", "Folder Not Writable"}));
+    const QString folder = documents + QStringLiteral("/QuorvaneMe");
+    QVERIFY2(dialogs.askedTexts.constFirst().contains(QStringLiteral("\"%1\" cannot be written").arg(folder)),
+             qPrintable(dialogs.askedTexts.constFirst()));
+    QCOMPARE(dialogs.askedButtons.constFirst(), QStringList({"Create...", "Quit", "Retry"}));
+    QVERIFY(!QFileInfo::exists(folder));
+
+    // Made writable while the question is on show: Retry opens the new database there.
+    auto readOnly = std::make_unique<ReadOnlyPath>(documents);
+    dialogs.answers << DialogPresenter::Confirm;
+    dialogs.meanwhile = [&readOnly] { readOnly.reset(); };
+    QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
+    QCOMPARE(dialogs.askedTitles.size(), 3);
+    QCOMPARE(TestDatabase::master().databaseName(), folder + QStringLiteral("/quorvaneme.qvd"));
+}
+
 void TestDBHandler::missingStoredFileFallsBackToDefault()
 {
     FakeDialogPresenter dialogs;
@@ -295,10 +329,56 @@ void TestDBHandler::otherProgramsDatabaseGetsTablesOnlyWhenAgreed()
              QVariantList({QStringLiteral("5")}));
 }
 
+void TestDBHandler::fileWithoutDataIsMadeADatabaseOnlyWhenAgreed_data()
+{
+    QTest::addColumn<bool>("sqliteHeader");
+    QTest::newRow("0 bytes") << false;
+    QTest::newRow("SQLite without tables") << true;
+}
+
+// A file of no bytes, or an SQLite file without any table, stays exactly as
+// it is until the user agrees to make it a database.
+void TestDBHandler::fileWithoutDataIsMadeADatabaseOnlyWhenAgreed()
+{
+    QFETCH(bool, sqliteHeader);
+    const QString path = TestDatabase::freshSQLitePath();
+    QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+    if (sqliteHeader) {
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("OTHERPROGRAM"));
+            other.setDatabaseName(path);
+            QVERIFY(other.open());
+            QVERIFY(QSqlQuery(other).exec(QStringLiteral("pragma user_version = 7")));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("OTHERPROGRAM"));
+        QVERIFY(QFileInfo(path).size() > 0);
+    }
+    const QByteArray before = fileDigest(path);
+    PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
+
+    FakeDialogPresenter dialogs;
+    dialogs.answers << DialogPresenter::Cancel;
+    QVERIFY(!DBHandler().createAndOpenMasterDBConnection(nullptr));
+    QCOMPARE(dialogs.askedTitles, QStringList({"Database File Is Empty"}));
+    QVERIFY2(dialogs.askedTexts.constFirst().contains(path), qPrintable(dialogs.askedTexts.constFirst()));
+    QCOMPARE(dialogs.askedButtons.constFirst(), QStringList({"Select...", "Quit", "Make It a Database"}));
+    QCOMPARE(fileDigest(path), before);
+
+    dialogs.answers << DialogPresenter::Confirm;
+    QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
+    QCOMPARE(dialogs.askedTitles.size(), 2);
+    QSqlDatabase db = TestDatabase::master();
+    QCOMPARE(db.databaseName(), path);
+    QCOMPARE(SchemaInspector(db).configVersion(), QStringLiteral("5"));
+    QCOMPARE(row(db, QStringLiteral("select count(*) from aiprojects where uid = 'GLOBAL INBOX'")),
+             QVariantList({1}));
+}
+
 void TestDBHandler::databaseInUseOpensOnRetry()
 {
     const QString path = TestDatabase::freshSQLitePath();
-    QFile(path).open(QIODevice::WriteOnly);
+    QVERIFY(TestDatabase::createSQLiteFile(path));
     PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
     QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
     TestDatabase::closeMaster();
@@ -319,7 +399,7 @@ void TestDBHandler::databaseInUseOpensOnRetry()
 void TestDBHandler::fileOfAnotherRunningProgramIsLeftAlone()
 {
     const QString path = TestDatabase::freshSQLitePath();
-    QFile(path).open(QIODevice::WriteOnly);
+    QVERIFY(TestDatabase::createSQLiteFile(path));
     PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
     QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
     TestDatabase::closeMaster();
@@ -353,7 +433,7 @@ void TestDBHandler::unknownSelectionAsksUntilAFileIsSelected()
     FakeDialogPresenter dialogs;
     FakeFileChooser chooser;
     const QString path = TestDatabase::freshSQLitePath();
-    QFile(path).open(QIODevice::WriteOnly);
+    QVERIFY(TestDatabase::createSQLiteFile(path));
     PreferenceStore::setValue(QStringLiteral("prefDBDatabaseSelection"), 2);
     dialogs.answers << DialogPresenter::Confirm;
     chooser.paths << path;

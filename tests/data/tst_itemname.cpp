@@ -45,9 +45,18 @@ private slots:
             QVERIFY(name.text().isEmpty());
     }
 
+    void refusalNamesTheBound_data()
+    {
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("latin") << QString(5000, QLatin1Char('z'));
+        // A rocket is two UTF-16 units and one character.
+        QTest::newRow("astral") << rockets(5000);
+    }
+
     void refusalNamesTheBound()
     {
-        const ItemName name = ItemName::clean(QString(5000, QLatin1Char('z')));
+        QFETCH(QString, sent);
+        const ItemName name = ItemName::clean(sent);
         QVERIFY2(name.refusalText().contains(QStringLiteral("4,096")), qPrintable(name.refusalText()));
         QVERIFY2(name.refusalText().contains(QStringLiteral("5,000")), qPrintable(name.refusalText()));
     }

@@ -94,6 +94,7 @@ const QString DamagedTitle = QStringLiteral("Database Is Damaged");
 const QString InUseTitle = QStringLiteral("Database In Use");
 const QString NotADatabaseTitle = QStringLiteral("Not a Database");
 const QString DiskFullTitle = QStringLiteral("Disk Full");
+const QString EmptyFileTitle = QStringLiteral("Database File Is Empty");
 const QString OtherProgramsTable = QStringLiteral("create table recipes (id integer primary key, title text)");
 
 QString versionSetTo(const QString &text)
@@ -133,8 +134,7 @@ bool buildBase(Base base, const QString &path)
         return buildFromScript(path, QFINDTESTDATA("fixtures/version1.sql"));
     case Base::Current: {
         PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
-        QFile(path).open(QIODevice::WriteOnly);
-        const bool opened = DBHandler().createAndOpenMasterDBConnection(nullptr);
+        const bool opened = TestDatabase::createSQLiteFile(path) && DBHandler().createAndOpenMasterDBConnection(nullptr);
         TestDatabase::closeMaster();
         return opened;
     }
@@ -429,7 +429,10 @@ void TestSchemaUpgrade::eachDatabaseFileGetsItsAnswer_data()
 
     const Protection none = Protection::None;
     const Obstacle clear = Obstacle::None;
-    QTest::newRow("fresh") << Base::EmptyFile << "" << none << clear << "" << "" << false;
+    // A file of no bytes, or of no table, is asked about, not made a database unasked.
+    QTest::newRow("empty file") << Base::EmptyFile << "" << none << clear << EmptyFileTitle << "no data" << true;
+    QTest::newRow("SQLite file without tables") << Base::EmptyFile << "pragma user_version = 7" << none << clear
+                                                << EmptyFileTitle << "\"Make It a Database\"" << true;
     QTest::newRow("version 1") << Base::VersionOne << "" << none << clear << "" << "" << false;
     QTest::newRow("current") << Base::Current << "" << none << clear << "" << "" << true;
     QTest::newRow("version 99") << Base::Current << NewerVersion << none << clear << NewerVersionTitle << "" << true;
@@ -461,14 +464,14 @@ void TestSchemaUpgrade::eachDatabaseFileGetsItsAnswer_data()
                                       << true;
     QTest::newRow("read-only version 1") << Base::VersionOne << "" << Protection::File << clear << ReadOnlyTitle
                                          << "" << true;
-    QTest::newRow("read-only empty file") << Base::EmptyFile << "" << Protection::File << clear << ReadOnlyTitle
+    QTest::newRow("read-only empty file") << Base::EmptyFile << "" << Protection::File << clear << EmptyFileTitle
                                           << "" << true;
     QTest::newRow("read-only version 99") << Base::Current << NewerVersion << Protection::File << clear
                                           << NewerVersionTitle << "" << true;
     QTest::newRow("random bytes") << Base::RandomBytes << "" << none << clear << NotADatabaseTitle
                                   << "not a database" << true;
-    QTest::newRow("new database on a full disk") << Base::EmptyFile << "" << none << Obstacle::DiskFull
-                                                 << DiskFullTitle << "disk that holds the database" << true;
+    QTest::newRow("empty file on a full disk") << Base::EmptyFile << "" << none << Obstacle::DiskFull
+                                               << EmptyFileTitle << "no data" << true;
     QTest::newRow("version 1 on a full disk") << Base::VersionOne << "" << none << Obstacle::DiskFull
                                               << DiskFullTitle << "free some space" << true;
     // Nothing to write: it opens, and its writes are kept until there is room.

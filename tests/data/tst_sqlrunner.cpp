@@ -1,6 +1,7 @@
 // The statement runner on both backends: rows read whole, statements kept
 // prepared per connection and run again in one round trip, and what happens
 // to kept statements when the connection or the schema changes under them.
+#include "hostilenames.h"
 #include "itemname.h"
 #include "lockholder.h"
 #include "preparedstatements.h"
@@ -476,6 +477,14 @@ void TestSqlRunner::aWriteStoresNamesCleanAndNoneTooLong_data()
          taskName, QString()},
         {"a rename beyond the bound", "update aiitems set name = ? where uid = ?", {bound + QLatin1Char('y'), "T0"},
          taskName, QString()},
+        // Characters, not UTF-16 units: a rocket counts one, as the server counts it.
+        {"an astral name at the bound", "insert into aiitems (uid, name) values (?, ?)",
+         {"T9", rockets(ItemName::MaxLength)}, taskName, rockets(ItemName::MaxLength)},
+        {"an astral name beyond the bound", "insert into aiitems (uid, name) values (?, ?)",
+         {"T9", rockets(ItemName::MaxLength + 1)}, taskName, QString()},
+        {"line and paragraph separators", "update aiitems set name = ? where uid = ?",
+         {QStringLiteral("Pay") + QChar(0x2028) + QStringLiteral("the") + QChar(0x2029) + QStringLiteral("rent"), "T0"},
+         QStringLiteral("select name from aiitems where uid = 'T0'"), QStringLiteral("Pay the rent")},
     };
     for (const char *backend : {TestDatabase::SQLite, TestDatabase::PostgreSQL}) {
         for (const Case &c : cases)

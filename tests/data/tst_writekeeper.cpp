@@ -152,7 +152,8 @@ void TestWriteKeeper::cleanup()
 bool TestWriteKeeper::openMasterIn(const QString &folder)
 {
     const QString path = folder + QStringLiteral("/tasks.qvd");
-    QFile(path).open(QIODevice::WriteOnly);
+    if (!TestDatabase::createSQLiteFile(path))
+        return false;
     PreferenceStore::setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
     PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
     if (!DBHandler().createAndOpenMasterDBConnection(nullptr))

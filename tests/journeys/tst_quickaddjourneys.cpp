@@ -2,6 +2,7 @@
 #include "aicalendarinspector.h"
 #include "aicontextinspector.h"
 #include "aiquickaddinspector.h"
+#include "itemname.h"
 #include "journeytest.h"
 #include "reserveduids.h"
 
@@ -166,6 +167,54 @@ private slots:
             SEEN(m_journey->screen().task(title).isShown());
         }
         SEEN(textOf(quickAdd, "textField").isEmpty());
+    }
+
+    // A list with one line too long for a name (pasted): the other lines
+    // are added, and the message names the refused line by its number.
+    void quickAddListStoresTheOtherLinesAndNamesTheOverLongOne()
+    {
+        const QString overLong = QStringLiteral("Overlong ") + QString(ItemName::MaxLength, QLatin1Char('x'));
+        STEP(m_journey->start());
+        THEN(openQuickAddFrom(QStringLiteral("TASKS")));
+        AIQuickAddInspector *quickAdd = shown<AIQuickAddInspector>();
+        STEP(m_journey->click(named(quickAdd, "tab1")));
+        SEEN(named(quickAdd, "textField") && named(quickAdd, "textField")->isVisible());
+        STEP(m_journey->type(QStringLiteral("Rake leaves")));
+        STEP(m_journey->press(QStringLiteral("Return")));
+        QGuiApplication::clipboard()->setText(overLong);
+        STEP(m_journey->press(QStringLiteral("ctrl+v")));
+        STEP(m_journey->press(QStringLiteral("Return")));
+        STEP(m_journey->type(QStringLiteral("Store hoses")));
+        SEEN(textOf(quickAdd, "textField").contains(QStringLiteral("Store hoses")));
+
+        // The message waits in a loop of its own: it is read and closed from there.
+        QString told;
+        QTimer answer;
+        answer.setInterval(AnswerPollMs);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            QQuickWindow *dialog = m_journey->windowShowing(QStringLiteral("Quick Add"));
+            if (!dialog)
+                return;
+            for (QQuickItem *button : ShownScreen(dialog).itemsOfType("XADialogButton")) {
+                if (button->property("text").toString() == QLatin1String("OK")) {
+                    answer.stop();
+                    told = ShownScreen(dialog).texts().join(QLatin1Char(' '));
+                    m_journey->input().click(
+                        button->mapToGlobal(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+                }
+            }
+        });
+        answer.start();
+        STEP(m_journey->click(named(quickAdd, "addButton")));
+        SEEN(!told.isEmpty());
+        qInfo().noquote() << "told:" << told;
+        QVERIFY2(told.contains(QStringLiteral("Line 2 (\"Overlong xxx")) && told.contains(QStringLiteral("4,096")),
+                 qPrintable(told));
+        for (const QString &title : {QStringLiteral("Rake leaves"), QStringLiteral("Store hoses")}) {
+            SEEN(m_journey->rows().tasksNamed(title).size() == 1);
+            SEEN(m_journey->screen().task(title).isShown());
+        }
+        QVERIFY(m_journey->rows().tasksNamed(overLong).isEmpty());
     }
 
     void emptyTitleIsRefused()

@@ -466,7 +466,7 @@ private slots:
         // The library is there before the program's first start.
         Journey::markReturningUser();
         const QString library = QDir::home().filePath(QStringLiteral("library.qvd"));
-        QVERIFY(QFile(library).open(QIODevice::WriteOnly));
+        QVERIFY(TestDatabase::createSQLiteFile(library));
         QVERIFY(TestDatabase::openMaster(QString::fromLatin1(TestDatabase::SQLite), library));
         QVERIFY(LongTimeUser::generate(TestDatabase::master(), LargeLibraryTasks, LongTimeUser::RealisticLibrary));
         QVERIFY(LongTimeUser::moveEverySecondProjectIntoTheInbox(TestDatabase::master(), QString(ReservedUID::Inbox)));

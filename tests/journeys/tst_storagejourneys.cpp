@@ -1,15 +1,18 @@
 #include "databasefilelock.h"
 #include "dbhandler.h"
+#include "fakedialogs.h"
 #include "filedialoganswer.h"
 #include "injecteddiskfull.h"
 #include "keptwritesfile.h"
 #include "lockholder.h"
 #include "journeytest.h"
+#include "testdatabase.h"
 #include "preferencestore.h"
 #include "actionmodel.h"
 #include "reserveduids.h"
 #include "writekeeper.h"
 #include "privatepostgres.h"
+#include "readonlypath.h"
 #include "smallfilesystem.h"
 #include "xadbhelper.h"
 #include "xamessagebox.h"
@@ -53,9 +56,8 @@ QByteArray fileDigest(const QString &path)
 // A database of this program, cut off half-way as a copy that broke off leaves it.
 bool writeDamagedDatabase(const QString &path)
 {
-    QFile(path).open(QIODevice::WriteOnly);
     PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
-    if (!DBHandler().createAndOpenMasterDBConnection(nullptr))
+    if (!TestDatabase::createSQLiteFile(path) || !DBHandler().createAndOpenMasterDBConnection(nullptr))
         return false;
     {
         QSqlQuery query(QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName)));
@@ -83,10 +85,9 @@ bool writeRandomBytes(const QString &path)
 // its close keeps it.
 bool endWithATaskKept(const QString &path, const QString &title)
 {
-    QFile(path).open(QIODevice::WriteOnly);
     PreferenceStore::setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
     PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
-    if (!DBHandler().createAndOpenMasterDBConnection(nullptr))
+    if (!TestDatabase::createSQLiteFile(path) || !DBHandler().createAndOpenMasterDBConnection(nullptr))
         return false;
     bool kept = false;
     {
@@ -105,6 +106,55 @@ bool endWithATaskKept(const QString &path, const QString &title)
     QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false).close();
     QSqlDatabase::removeDatabase(QString::fromLatin1(DBHandler::MasterConnectionName));
     return kept;
+}
+
+// The Inbox's task names a file stores, read through a connection of its
+// own that creates nothing where there is no file.
+QStringList storedInboxNames(const QString &path)
+{
+    const QString connection = QStringLiteral("journey file names");
+    QStringList names;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery query(QStringLiteral("select name from aiitems where aiprojects_uid = 'GLOBAL INBOX' and "
+                                           "(deleted_flag = 0 or deleted_flag is null) order by id"),
+                            db);
+            while (query.next())
+                names << query.value(0).toString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return names;
+}
+
+// What happens to the database file under the running program.
+enum class FileChange { Moved, Deleted, Replaced };
+
+// A file of no bytes where the database should be.
+bool writeEmptyFile(const QString &path)
+{
+    PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
+    return QFile(path).open(QIODevice::WriteOnly);
+}
+
+// An SQLite file of another kind, without any table.
+bool writeSQLiteWithoutTables(const QString &path)
+{
+    const QString connection = QStringLiteral("journey other file");
+    bool written = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        written = db.open() && QSqlQuery(db).exec(QStringLiteral("pragma user_version = 7"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
+    return written && QFileInfo(path).size() > 0;
 }
 
 QWindow *splashWindow()
@@ -248,6 +298,18 @@ private slots:
                                              QStringLiteral("is not a database")));
     }
 
+    void startOnAnEmptyFileAsksAndLeavesIt()
+    {
+        THEN(startOnABadFileAndCreateANewOne(writeEmptyFile, QStringLiteral("Database File Is Empty"),
+                                             QStringLiteral("holds no data"), QStringLiteral("Select...")));
+    }
+
+    void startOnAnSQLiteFileWithoutTablesAsksAndLeavesIt()
+    {
+        THEN(startOnABadFileAndCreateANewOne(writeSQLiteWithoutTables, QStringLiteral("Database File Is Empty"),
+                                             QStringLiteral("holds no data"), QStringLiteral("Select...")));
+    }
+
     // A first start whose database goes on a disk with too little room for
     // its tables: the question names the full disk, and Retry, once there
     // is room again, opens the program on that database.
@@ -269,12 +331,15 @@ private slots:
         else
             InjectedDiskFull::setFull(true);
 
+        // The empty file is made a database only when agreed.
+        StartQuestion empty(*m_journey, QStringLiteral("Database File Is Empty"), QStringLiteral("Make It a Database"));
         StartQuestion question(*m_journey, QStringLiteral("Disk Full"), QStringLiteral("Retry"));
         question.beforeAnswer = [&] {
             disk.free();
             InjectedDiskFull::setFull(false);
         };
         STEP(m_journey->start(Journey::Launch::Returning));
+        QVERIFY(empty.asked);
         QVERIFY(question.asked);
         QVERIFY2(question.splashAside, "the splash screen stayed over the question");
         QVERIFY2(question.askedWithFocus, "the question did not get the keyboard");
@@ -288,6 +353,33 @@ private slots:
         SEEN(m_journey->screen().list().uid == QLatin1String("GLOBAL INBOX"));
         THEN(addTaskWithButton(QStringLiteral("Clear the old photos")));
         SEEN(m_journey->rows().tasksNamed(QStringLiteral("Clear the old photos")).size() == 1);
+    }
+
+    // A start in a home whose folders cannot be written: the question says
+    // so and names the folder; Retry, once it can be written, opens the
+    // program on its new database there.
+    void startInAHomeThatCannotBeWrittenNamesTheFolder()
+    {
+        const QString documents = QDir::home().filePath(QStringLiteral("Documents"));
+        QDir(documents).removeRecursively();
+        QVERIFY(QDir().mkpath(documents));
+        Journey::markReturningUser();
+        auto readOnly = std::make_unique<ReadOnlyPath>(documents);
+        StartQuestion question(*m_journey, QStringLiteral("Folder Not Writable"), QStringLiteral("Retry"));
+        question.beforeAnswer = [&] { readOnly.reset(); };
+        STEP(m_journey->start(Journey::Launch::Returning));
+        QVERIFY(question.asked);
+        QVERIFY2(question.splashAside, "the splash screen stayed over the question");
+        qInfo().noquote() << "picture of the question:" << question.picture;
+        const QString folder = documents + QStringLiteral("/QuorvaneMe");
+        QVERIFY2(question.text.contains(QStringLiteral("\"%1\" cannot be written").arg(folder)),
+                 qPrintable(question.text));
+        QVERIFY2(!question.text.contains(QStringLiteral("after upgrading")), qPrintable(question.text));
+
+        QCOMPARE(QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false).databaseName(),
+                 folder + QStringLiteral("/quorvaneme.qvd"));
+        THEN(addTaskWithButton(QStringLiteral("Written once the home could be")));
+        SEEN(m_journey->rows().tasksNamed(QStringLiteral("Written once the home could be")).size() == 1);
     }
 
     // A second program on the same database, which the single-instance
@@ -420,21 +512,191 @@ private slots:
         SEEN(!m_journey->screen().task(title).isShown());
     }
 
+    // Tasks added while the database may not grow (as on a full disk): the
+    // notice that they are not saved yet ("do not quit") goes once they are,
+    // and the saving is told.
+    void noticeOfUnsavedChangesGoesOnceTheyAreSaved()
+    {
+        STEP(m_journey->start());
+        QSqlDatabase master = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false);
+        QSqlQuery pages(master);
+        QVERIFY(pages.exec(QStringLiteral("pragma page_count")) && pages.next());
+        QVERIFY(QSqlQuery(master).exec(QStringLiteral("pragma max_page_count = %1").arg(pages.value(0).toInt())));
+        pages.finish();
+        // The notice is looked at, left unanswered, and the database given
+        // room; once the changes are saved, the notice of that is answered.
+        // Each waits in a loop of its own: they are handled from there.
+        bool noticeSeen = false;
+        bool noticeStayedWhenSaved = false;
+        QStringList saved;
+        QTimer poll;
+        poll.setInterval(AnswerPollMs);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            const bool notice = m_journey->windowShowing(QStringLiteral("Changes Not Saved Yet"));
+            if (notice && !noticeSeen) {
+                noticeSeen = true;
+                m_journey->screenPicture(QStringLiteral("changes-not-saved-yet"));
+                QSqlQuery(master).exec(QStringLiteral("pragma max_page_count = 1000000"));
+                return;
+            }
+            QQuickWindow *dialog = m_journey->windowShowing(QStringLiteral("Changes Saved"));
+            QQuickItem *ok = dialog ? dialogButton(dialog, QStringLiteral("OK")) : nullptr;
+            if (!ok || !saved.isEmpty())
+                return;
+            noticeStayedWhenSaved = notice;
+            saved << ShownScreen(dialog).texts().join(QLatin1Char(' '));
+            m_journey->input().click(ok->mapToGlobal(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
+        });
+        poll.start();
+        // Added until one needs a page more than the file may have.
+        QStringList added;
+        for (int add = 1; add <= 40 && !noticeSeen; ++add) {
+            added << QStringLiteral("Task %1 on a full disk").arg(add);
+            THEN(addTaskWithButton(added.constLast()));
+        }
+        SEEN(saved.size() == 1);
+        qInfo().noquote() << "told:" << saved.constFirst();
+        QVERIFY2(!noticeStayedWhenSaved, "the notice that changes are not saved stayed on show after they were saved");
+        SEEN(!m_journey->windowShowing(QStringLiteral("Changes Saved")));
+        QVERIFY(!m_journey->windowShowing(QStringLiteral("Changes Not Saved Yet")));
+        for (const QString &task : added)
+            QCOMPARE(m_journey->rows().tasksNamed(task).size(), 1);
+    }
+
+    void databaseMovedWhileRenamingIsFollowed()
+    {
+        THEN(changeTheFileWhileRenaming(FileChange::Moved));
+    }
+
+    void databaseDeletedWhileRenamingIsSavedElsewhere()
+    {
+        THEN(changeTheFileWhileRenaming(FileChange::Deleted));
+    }
+
+    void databaseReplacedWhileRenamingIsSavedElsewhere()
+    {
+        THEN(changeTheFileWhileRenaming(FileChange::Replaced));
+    }
+
 private:
+    // The database file moved, deleted or replaced while a rename is being
+    // typed: the user is told at once; the rename and a task typed afterwards
+    // are stored in the file moved, or in the new file the user saves the
+    // tasks in; nothing is made where the database was, and a file put in
+    // its place is left as it was.
+    void changeTheFileWhileRenaming(FileChange change)
+    {
+        STEP(m_journey->start());
+        const QString path = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName), false)
+                                 .databaseName();
+        THEN(addTaskWithButton(QStringLiteral("Call Anna")));
+        SEEN(storedInboxNames(path) == QStringList{QStringLiteral("Call Anna")});
+
+        // The rename typed, not stored yet.
+        ON_WINDOW(m_journey->input().activate(m_journey->window()->winId()));
+        for (const char *keys : {"Home", "F2", "ctrl+a"})
+            STEP(m_journey->press(QString::fromLatin1(keys)));
+        STEP(m_journey->type(QStringLiteral("Call Anna at noon")));
+
+        const QString elsewhere = QDir::home().filePath(QStringLiteral("Elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        const QString movedTo = elsewhere + QStringLiteral("/moved.qvd");
+        const QString savedTo = elsewhere + QStringLiteral("/saved.qvd");
+        FakeFileChooser chooser;
+        chooser.paths << savedTo;
+        QByteArray replacement;
+        QString title;
+        switch (change) {
+        case FileChange::Moved:
+            QVERIFY(QFile::rename(path, movedTo));
+            title = QStringLiteral("Database Moved");
+            break;
+        case FileChange::Deleted:
+            QVERIFY(QFile::remove(path));
+            title = QStringLiteral("Database File Deleted");
+            break;
+        case FileChange::Replaced: {
+            const QString other = elsewhere + QStringLiteral("/other.qvd");
+            QVERIFY(writeRandomBytes(other));
+            PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), path);
+            QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0);
+            replacement = fileDigest(path);
+            title = QStringLiteral("Database File Replaced");
+            break;
+        }
+        }
+        const QString storedAt = change == FileChange::Moved ? movedTo : savedTo;
+
+        // Told at once, in the words of what happened.
+        QString told;
+        answerDialog(m_dialogAnswer, title, change == FileChange::Moved ? QStringLiteral("OK") : QStringLiteral("Save As..."),
+                     &m_answered, [&] {
+                         QQuickWindow *dialog = m_journey->windowShowing(title);
+                         told = dialog ? ShownScreen(dialog).texts().join(QLatin1Char(' ')) : QString();
+                         m_journey->screenPicture(QStringLiteral("database-file-told"));
+                     });
+        SEEN(m_answered.size() == 1);
+        qInfo().noquote() << "told:" << told;
+        if (change == FileChange::Moved) {
+            QVERIFY2(told.contains(movedTo), qPrintable(told));
+        } else {
+            QVERIFY2(told.contains(path), qPrintable(told));
+            // Then told where the tasks are, and that the changes kept meanwhile are saved.
+            QStringList notices;
+            QTimer answer;
+            answer.setInterval(AnswerPollMs);
+            connect(&answer, &QTimer::timeout, this, [&] {
+                for (const QString &heading : {QStringLiteral("Database Saved"), QStringLiteral("Changes Saved")}) {
+                    QQuickWindow *dialog = m_journey->windowShowing(heading);
+                    QQuickItem *ok = dialog ? dialogButton(dialog, QStringLiteral("OK")) : nullptr;
+                    if (!ok)
+                        continue;
+                    notices << heading + QStringLiteral(": ") + ShownScreen(dialog).texts().join(QLatin1Char(' '));
+                    m_journey->input().click(ok->mapToGlobal(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
+                    return;
+                }
+            });
+            answer.start();
+            SEEN(notices.size() == 2);
+            qInfo().noquote() << "then:" << notices.join(QStringLiteral(" / "));
+            QVERIFY2(notices.filter(QStringLiteral("Database Saved")).value(0).contains(savedTo),
+                     qPrintable(notices.join(QLatin1Char('\n'))));
+            QCOMPARE(chooser.captions.size(), 1);
+        }
+
+        // The rename is finished and a task typed: both go where the tasks are now.
+        if (m_journey->screen().focusedTextField())
+            STEP(m_journey->press(QStringLiteral("Return")));
+        THEN(addTaskWithButton(QStringLiteral("Typed afterwards")));
+        SEEN(storedInboxNames(storedAt)
+             == (QStringList{QStringLiteral("Call Anna at noon"), QStringLiteral("Typed afterwards")}));
+        QCOMPARE(PreferenceStore::stringValue(QStringLiteral("prefDBDatabaseName")), storedAt);
+        if (change == FileChange::Replaced)
+            QCOMPARE(fileDigest(path), replacement);
+        else
+            QVERIFY2(!QFileInfo::exists(path), "a file was made where the database was");
+        SEEN(m_journey->screen().task(QStringLiteral("Call Anna at noon")).isShown());
+        SEEN(m_journey->screen().task(QStringLiteral("Typed afterwards")).isShown());
+    }
+
     // A returning user's start on a database file that cannot be used: the
     // question, in front of the splash with the keyboard, says why in those
     // words; "Create..." and a new file's name start the program on a new
-    // database, and the bad file is left as it was.
+    // database ("Select..." and the name of a database made elsewhere: on
+    // that one), and the bad file is left as it was.
     void startOnABadFileAndCreateANewOne(const std::function<bool(const QString &)> &writeBadFile,
-                                         const QString &title, const QString &words)
+                                         const QString &title, const QString &words,
+                                         const QString &button = QStringLiteral("Create..."))
     {
         const QString bad = QDir::home().filePath(QStringLiteral("bad.qvd"));
         const QString fresh = QDir::home().filePath(QStringLiteral("fresh.qvd"));
         Journey::markReturningUser();
         QVERIFY(writeBadFile(bad));
         const QByteArray before = fileDigest(bad);
+        if (button == QLatin1String("Select..."))
+            QVERIFY(TestDatabase::createSQLiteFile(fresh));
 
-        StartQuestion question(*m_journey, title, QStringLiteral("Create..."), fresh);
+        StartQuestion question(*m_journey, title, button, fresh);
         STEP(m_journey->start(Journey::Launch::Returning));
         QVERIFY(question.asked);
         QVERIFY2(question.splashAside, "the splash screen stayed over the question");
@@ -473,6 +735,8 @@ private:
     }
 
     std::unique_ptr<PrivatePostgres> m_server;
+    QTimer m_dialogAnswer;
+    QStringList m_answered;
 };
 
 JOURNEY_MAIN(StorageJourneys)

@@ -43,6 +43,8 @@ public:
         messageTexts << text;
         runMeanwhile();
     }
+    QStringList withdrawnHeadings;
+    void withdrawMessage(const QString &heading) override { withdrawnHeadings << heading; }
     // Recorded like any other notice and question.
     void showMessageOver(QWidget *, const QString &heading, const QString &text, const QString &button) override
     {

@@ -15,6 +15,12 @@ struct HostileName
     ItemName::Verdict verdict;
 };
 
+// count times U+1F680, each a surrogate pair of UTF-16.
+inline QString rockets(int count)
+{
+    return QString::fromUtf8("\xF0\x9F\x9A\x80").repeated(count);
+}
+
 inline QVector<HostileName> hostileNames()
 {
     using V = ItemName::Verdict;
@@ -46,6 +52,9 @@ inline QVector<HostileName> hostileNames()
         {"U+202E", QStringLiteral("Pay") + QChar(0x202e) + QStringLiteral("rent"), QStringLiteral("Payrent"), V::Usable},
         {"U+2066", QStringLiteral("Pay") + QChar(0x2066) + QStringLiteral("rent"), QStringLiteral("Payrent"), V::Usable},
         {"ESC", QStringLiteral("Pay") + esc + QStringLiteral("rent"), QStringLiteral("Payrent"), V::Usable},
+        {"U+2028 and U+2029", QStringLiteral("Pay") + QChar(0x2028) + QStringLiteral("the") + QChar(0x2029)
+                                  + QStringLiteral("rent"),
+         QStringLiteral("Pay the rent"), V::Usable},
         {"TAB", QStringLiteral("Pay\trent"), QStringLiteral("Pay rent"), V::Usable},
         {"LF", QStringLiteral("Pay\nrent"), QStringLiteral("Pay rent"), V::Usable},
         {"U+FEFF", QChar(0xfeff) + QStringLiteral("Pay") + QChar(0xfeff) + QStringLiteral("rent"),
@@ -65,6 +74,9 @@ inline QVector<HostileName> hostileNames()
         {"at the bound", QString(ItemName::MaxLength, QLatin1Char('x')), QString(ItemName::MaxLength, QLatin1Char('x')),
          V::Usable},
         {"one beyond", QString(ItemName::MaxLength + 1, QLatin1Char('x')), QString(), V::TooLong},
+        // Counted as characters, as PostgreSQL counts them: a rocket is one.
+        {"astral at the bound", rockets(ItemName::MaxLength), rockets(ItemName::MaxLength), V::Usable},
+        {"astral one beyond", rockets(ItemName::MaxLength + 1), QString(), V::TooLong},
         {"1 MB", QString(1 << 20, QLatin1Char('m')), QString(), V::TooLong},
     };
 }

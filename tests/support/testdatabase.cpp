@@ -2,6 +2,7 @@
 
 #include "databasefilelock.h"
 #include "dbhandler.h"
+#include "preferencesdbhandlerlocal.h"
 #include "preferencestore.h"
 
 #include <QDir>
@@ -143,8 +144,13 @@ bool TestDatabase::openFreshMaster(const QString &backend)
     if (backend == QLatin1String(PostgreSQL))
         return openMaster(backend, createServerDatabase());
     const QString path = freshSQLitePath();
-    QFile(path).open(QIODevice::WriteOnly); // an empty file is a new SQLite database
-    return openMaster(backend, path);
+    return createSQLiteFile(path) && openMaster(backend, path);
+}
+
+bool TestDatabase::createSQLiteFile(const QString &path)
+{
+    QFile::remove(path);
+    return PreferencesDBHandlerLocal().createDatabaseWithPath(path);
 }
 
 bool TestDatabase::openMaster(const QString &backend, const QString &databaseName)

@@ -39,6 +39,10 @@ public:
     static QSqlDatabase master();
     static void closeMaster();
     static QString freshSQLitePath();
+    // A new database file with its tables and reserved rows, as "Create..."
+    // makes one, in place of any file there: a file of no bytes is no
+    // database until the user agrees.
+    static bool createSQLiteFile(const QString &path);
 };
 
 #define QUORVANE_REQUIRE_BACKEND(backend)                 \
