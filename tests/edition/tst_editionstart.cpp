@@ -107,7 +107,8 @@ private slots:
 
         std::vector<ProjectListModel *> lists;
         for (const char *name : Lists)
-            lists.push_back(qobject_cast<ProjectListModel *>(context->contextProperty(QLatin1String(name)).value<QObject *>()));
+            lists.push_back(
+                qobject_cast<ProjectListModel *>(context->contextProperty(QLatin1String(name)).value<QObject *>()));
         const auto allIn = [&] {
             for (size_t i = 0; i < lists.size(); ++i) {
                 if (!lists.at(i) || lists.at(i)->isAwaitingRows() || shownRows(*lists.at(i)) != expected.at(i))
