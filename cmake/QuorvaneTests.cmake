@@ -33,7 +33,8 @@ endfunction()
 # one after the other: one left for the end would wait for the run to thin out
 # and then run alone.
 set(quorvane_timed_tests tst_taskrowcontroller tst_startupreads tst_turnmeter tst_sqlitebusywait
-    tst_longlistdrop tst_mydaylonglist tst_editiontaskmap journey_aLargeFormattedPasteIsAskedForAndTheProgramAnswers
+    tst_longlistdrop tst_mydaylonglist tst_editiontaskmap tst_editionstart
+    journey_aLargeFormattedPasteIsAskedForAndTheProgramAnswers
     journey_aNoteNearItsBoundAnswersEveryKeyAndPaste journey_editionLongInboxAnswersAtOnce
     journey_pairNewPhonesWhileAKnownPhoneSyncs)
 set(QUORVANE_TIMED_TEST_LOAD 1000 CACHE INTERNAL "Units of the load resource a timed test takes")

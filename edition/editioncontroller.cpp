@@ -2,9 +2,11 @@
 
 #include "cloudaccountsettings.h"
 #include "aiattachmentspreview.h"
+#include "backgroundreader.h"
 #include "dbhandler.h"
 #include "droptargetarea.h"
 #include "editionlogging.h"
+#include "librarycounter.h"
 #include "localresourcesonly.h"
 #include "namedcalls.h"
 #include "preferencestore.h"
@@ -23,10 +25,20 @@ namespace {
 // The mode the deck and the window are set to: the deck starts on its projects.
 const QString OperationMode = QStringLiteral("ZANWICK");
 
-std::unique_ptr<ProjectListModel> libraryModel(int kind)
+QString masterConnection()
 {
-    const QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName));
-    return std::make_unique<ProjectListModel>(db, QString(), QString(), 0, 0, kind);
+    return QString::fromLatin1(DBHandler::MasterConnectionName);
+}
+
+// A list of the library made without reading it: a long library would hold
+// the start for half a second.
+std::unique_ptr<ProjectListModel> libraryModel(int kind, LibraryCounter *counter)
+{
+    auto library = std::make_unique<ProjectListModel>(QSqlDatabase::database(masterConnection()), QString(), QString(),
+                                                      0, 0, kind, nullptr, ProjectListModel::Counting::OnRelease,
+                                                      ProjectListModel::Reading::OnRelease);
+    library->setLibraryCounter(counter);
+    return library;
 }
 } // namespace
 
@@ -44,12 +56,12 @@ EditionController::~EditionController() = default;
 void EditionController::setSceneContext(QQmlContext *context)
 {
     if (!m_focusModel) {
-        m_focusModel = libraryModel(ProjectListModel::FocusModelType);
-        m_projectModel = libraryModel(ProjectListModel::ProjectModelType);
+        m_libraryCounter = std::make_unique<LibraryCounter>(masterConnection());
+        m_focusModel = libraryModel(ProjectListModel::FocusModelType, m_libraryCounter.get());
+        m_projectModel = libraryModel(ProjectListModel::ProjectModelType, m_libraryCounter.get());
         // The deck shows no focus list: its project list holds the joined projects too.
         m_projectModel->setListsJoinedProjects(true);
-        m_projectModel->reloadProjects();
-        m_contextModel = libraryModel(ProjectListModel::ContextModelType);
+        m_contextModel = libraryModel(ProjectListModel::ContextModelType, m_libraryCounter.get());
     }
     // The note editor shows notes of others: nothing they name is fetched.
     LocalResourcesOnly::install(context->engine());
@@ -81,9 +93,23 @@ void EditionController::attachWindow(QQuickWindow *window, double scale)
     m_taskList.setEngine(qmlEngine(window), scale);
     m_taskList.showList(ReservedUID::Inbox);
     m_taskMap.takeFocus();
+    readLibraries();
     for (auto moved : {&QWindow::xChanged, &QWindow::yChanged})
         connect(window, moved, this, &EditionController::keepDeckButtonClear);
     keepDeckButtonClear();
+}
+
+void EditionController::readLibraries()
+{
+    if (m_libraryReader || !m_focusModel)
+        return;
+    m_libraryReader = std::make_unique<BackgroundReader>(masterConnection());
+    for (ProjectListModel *library : {m_focusModel.get(), m_projectModel.get(), m_contextModel.get()}) {
+        // Counted once its rows are in, for the rows it holds; a later build
+        // counts on the counter by itself.
+        connect(library, &ProjectListModel::projectListDidReload, library, &ProjectListModel::releaseCounts);
+        library->releaseReads(*m_libraryReader);
+    }
 }
 
 void EditionController::keepDeckButtonClear()

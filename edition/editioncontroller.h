@@ -16,6 +16,8 @@
 
 class AIAttachmentsPreview;
 class AICloudLoginInspectorHandler;
+class BackgroundReader;
+class LibraryCounter;
 class ProjectListModel;
 class QQmlContext;
 class XAPrivateCloudSyncController;
@@ -268,6 +270,8 @@ private:
     // The deck button at the left end of the menu bar moves clear of the
     // desktop's drop target where the window lies under it.
     void keepDeckButtonClear();
+    // The library's lists read, their rows first, then their counts.
+    void readLibraries();
 
     QPointer<QQuickWindow> m_window;
     EditionTaskMap m_taskMap;
@@ -285,6 +289,10 @@ private:
     // The program's global scene object, for the windows the controller opens.
     QPointer<QObject> m_globals;
     std::unique_ptr<AIAttachmentsPreview> m_attachments;
+    // The library's lists are made without their rows and counts, which
+    // these read off the window's thread once the window is there.
+    std::unique_ptr<LibraryCounter> m_libraryCounter;
+    std::unique_ptr<BackgroundReader> m_libraryReader;
     std::unique_ptr<ProjectListModel> m_focusModel;
     std::unique_ptr<ProjectListModel> m_projectModel;
     std::unique_ptr<ProjectListModel> m_contextModel;

@@ -60,6 +60,7 @@ AICommentInspectorHandler::AICommentInspectorHandler(QObject *parent)
     loadFontList();
     connect(this, &AICommentInspectorHandler::formatChanged, this,
             &AICommentInspectorHandler::updateRibbonUIOnFormatChange);
+    connect(&_paste, &NotePaste::inserted, this, [this] { _heldTextChanges.reset(); });
 }
 
 void AICommentInspectorHandler::setEditorSceneObject(QObject *editor)
@@ -360,8 +361,7 @@ void AICommentInspectorHandler::paste(QQuickTextDocument *qqtext, int selectionS
     if (!document)
         return;
     const QPointer<QQuickItem> editor = qobject_cast<QQuickItem *>(qqtext->parent());
-    if (_paste.insert(document, selectionStart, selectionEnd, QGuiApplication::clipboard()->mimeData()))
-        emit formatChanged();
+    insertPaste(editor, document, selectionStart, selectionEnd, QGuiApplication::clipboard()->mimeData());
     // A question about the paste took the keyboard to the main window: the
     // note's window takes it back, for the typing that follows.
     if (editor && editor->window() && !editor->window()->isActive())
@@ -403,9 +403,18 @@ bool AICommentInspectorHandler::eventFilter(QObject *watched, QEvent *event)
     // The editor forgets the drag it was showing.
     QDragLeaveEvent leave;
     QCoreApplication::sendEvent(watched, &leave);
-    if (_paste.insert(document, position, position, data))
-        emit formatChanged();
+    insertPaste(watched, document, position, position, data);
     return true;
+}
+
+void AICommentInspectorHandler::insertPaste(QObject *editor, QTextDocument *document, int selectionStart,
+                                            int selectionEnd, const QMimeData *data)
+{
+    if (!_paste.insert(document, selectionStart, selectionEnd, data))
+        return;
+    if (_paste.isInserting())
+        _heldTextChanges = std::make_unique<HeldTextChanges>(qobject_cast<QQuickItem *>(editor));
+    emit formatChanged();
 }
 
 int AICommentInspectorHandler::formatAlignment(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd)

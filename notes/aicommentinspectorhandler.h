@@ -1,5 +1,6 @@
 #pragma once
 
+#include "heldtextchanges.h"
 #include "notepaste.h"
 #include "typedtextformat.h"
 
@@ -11,7 +12,10 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <memory>
+
 class ActionModel;
+class QMimeData;
 class QQuickTextDocument;
 class QTextCursor;
 
@@ -111,9 +115,16 @@ private:
     bool isList(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd, int style);
     void changeIndent(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd, int step);
 
+    // The data into the editor's document through NotePaste; a paste that
+    // comes in piece by piece holds the editor's text changes until its
+    // last piece is in.
+    void insertPaste(QObject *editor, QTextDocument *document, int selectionStart, int selectionEnd,
+                     const QMimeData *data);
+
     QPointer<QObject> _editorSceneObject;
     TypedTextFormat _typedTextFormat;
     NotePaste _paste;
+    std::unique_ptr<HeldTextChanges> _heldTextChanges;
     QPointer<ActionModel> _model;
     QStringList _fontFamilyList;
     QStringList _fontSizeList;

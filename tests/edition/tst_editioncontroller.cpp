@@ -180,8 +180,8 @@ private slots:
         auto *projects = qobject_cast<ProjectListModel *>(
             m_engine->rootContext()->contextProperty(QStringLiteral("projectSelectionModel")).value<QObject *>());
         QVERIFY(projects);
-        // The database's built-in lists are its rows.
-        QVERIFY(projects->rowCount() > 0);
+        // The database's built-in lists are its rows, read on a worker.
+        QTRY_VERIFY(projects->rowCount() > 0);
         for (const char *name : {"focusSelectionModel", "contextSelectionModel"})
             QVERIFY(qobject_cast<ProjectListModel *>(
                 m_engine->rootContext()->contextProperty(QLatin1String(name)).value<QObject *>()));

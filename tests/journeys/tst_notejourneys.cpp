@@ -3,6 +3,7 @@
 #include "aicommentinspector.h"
 #include "journeytest.h"
 #include "libraryscreen.h"
+#include "notepaste.h"
 #include "noteruns.h"
 #include "preferencestore.h"
 #include "projectlistmodel.h"
@@ -17,6 +18,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QSignalSpy>
 #include <QTextDocument>
 
 namespace {
@@ -30,6 +32,9 @@ constexpr int PasteWaitMs = 30000;
 constexpr int NearTheBound = 1000000;
 constexpr int PastedCharacters = 40000;
 constexpr qint64 MaxNearBoundTurnCpuMs = 50;
+// A long paste into a long note.
+constexpr int LongNote = 900000;
+constexpr int LongPaste = 100000;
 
 // The longest turn a watch of the program's turn meter saw: in the GUI
 // thread's own CPU time, which a machine busy with other work does not
@@ -67,8 +72,6 @@ bool showsBold(const QString &html, const QString &word)
 }
 } // namespace
 
-// Notes in rich text: written in the note window or in place in the main
-// window, formatted with the notes ribbon, stored as HTML.
 class TestNoteJourneys : public JourneyTest
 {
     Q_OBJECT
@@ -349,6 +352,58 @@ private slots:
         QTextDocument stored;
         stored.setHtml(m_journey->rows().task(uid).note);
         QVERIFY(stored.toPlainText().endsWith(typed + plain));
+    }
+
+    // A paste of 100,000 characters into a note of 900,000 comes in piece
+    // by piece, and the editor draws its whole document anew once, when the
+    // last piece is in, not once a piece: its text tells of one change. The
+    // note stores the paste whole.
+    void aLongPasteIntoALongNoteIsDrawnWholeOnce()
+    {
+        const QString title = QStringLiteral("Project log");
+        STEP(m_journey->start());
+        THEN(addAndSelect(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+        QString html = QStringLiteral("<html><body>");
+        for (int item = 1, characters = 0; characters < LongNote; ++item) {
+            const QString text = QStringLiteral("Entry %1 of the project log, written at the end of a day.").arg(item);
+            html += QStringLiteral("<p>") + text + QStringLiteral("</p>");
+            characters += text.size() + 1;
+        }
+        QCOMPARE(int(m_journey->controller()->mapWidget()->model()->writeNoteOver(
+                     QStringLiteral("aiitems"), uid, html + QStringLiteral("</body></html>"), QString())),
+                 int(GuardedWrite::Outcome::Written));
+        THEN(openNoteWindow(uid));
+        QQuickItem *textArea = notePart(noteWindowOf(uid), "textArea");
+        SEEN(textArea->property("length").toInt() >= LongNote);
+        STEP(m_journey->click(textArea));
+        STEP(m_journey->press(QStringLiteral("ctrl+End")));
+        const int length = textArea->property("length").toInt();
+        SEEN(textArea->property("cursorPosition").toInt() == length);
+
+        QString plain;
+        while (plain.size() < LongPaste)
+            plain += QStringLiteral("Follow-up: call the supplier about the delivery.\n");
+        QGuiApplication::clipboard()->setText(plain);
+        const int pasted = length + plain.size();
+        const TurnMeter::Watch watch = m_journey->turnMeter()->watch();
+        QSignalSpy changes(textArea, SIGNAL(lengthChanged()));
+        STEP(m_journey->press(QStringLiteral("ctrl+v")));
+        QVERIFY2(QTest::qWaitFor([&] { return textArea->property("length").toInt() == pasted; }, PasteWaitMs),
+                 qPrintable(report()));
+        const TurnMeter::Turn longest = watch.longestOwn();
+        qDebug().noquote() << QStringLiteral("%1 turns while pasting, the longest %2 ms of its own (%3 ms on the CPU)")
+                                  .arg(watch.turns())
+                                  .arg(longest.ownNs() / 1e6)
+                                  .arg(watch.longestCpuNs() / 1e6);
+        QVERIFY2(plain.size() > 2 * NotePaste::PlainPieceCharacters, "the paste comes in one piece");
+        QCOMPARE(changes.count(), 1);
+
+        STEP(m_journey->click(notePart(noteWindowOf(uid), "titlebarCloseImageMouseArea")));
+        SEEN(!noteWindowOf(uid));
+        QTextDocument stored;
+        stored.setHtml(m_journey->rows().task(uid).note);
+        QVERIFY(stored.toPlainText().endsWith(plain));
     }
 
     void boldWordInAProjectNote()
