@@ -4,6 +4,7 @@
 #include "dialogpresenter.h"
 #include "logging.h"
 #include "preferencestore.h"
+#include "recordfieldsasread.h"
 #include "sqldialect.h"
 #include "sqlitebusywait.h"
 #include "sqlitefilecheck.h"
@@ -152,6 +153,8 @@ bool DBHandler::copyMasterTo(const QString &path, QString *error)
 bool DBHandler::createAndOpenMasterDBConnection(QWidget *)
 {
     QString adoptedDatabase;
+    // What was read over an earlier opening of the connection says nothing of this one.
+    RecordFieldsAsRead::forgetConnection(QString::fromLatin1(MasterConnectionName));
     for (;;) {
         const OpenResult result = openMasterConnection(adoptedDatabase);
         if (result.state == DatabaseState::Usable)

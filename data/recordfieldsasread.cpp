@@ -36,3 +36,14 @@ void RecordFieldsAsRead::forget(const QSqlDatabase &db, const QString &table, co
 {
     fieldsAsRead().remove(keyOf(db, table, column, uid));
 }
+
+void RecordFieldsAsRead::forgetConnection(const QString &connectionName)
+{
+    const QString prefix = connectionName + QLatin1Char('\n');
+    for (auto it = fieldsAsRead().begin(); it != fieldsAsRead().end();) {
+        if (it.key().startsWith(prefix))
+            it = fieldsAsRead().erase(it);
+        else
+            ++it;
+    }
+}

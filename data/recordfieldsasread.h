@@ -16,4 +16,7 @@ public:
     static bool find(const QSqlDatabase &db, const QString &table, const QString &column, const QString &uid,
                      QString *value);
     static void forget(const QSqlDatabase &db, const QString &table, const QString &column, const QString &uid);
+    // A connection opened anew (another file, or a new one at the same path)
+    // has read nothing yet.
+    static void forgetConnection(const QString &connectionName);
 };

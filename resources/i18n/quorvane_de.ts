@@ -1840,6 +1840,8 @@ Bitte schließen Sie das andere Programm und wählen Sie „Erneut versuchen“,
     <message>
         <source>The server said: %1</source>
         <translation>Der Server meldete: %1</translation>
+    </message>
+    <message>
         <source>Folder Not Writable</source>
         <translation>Ordner nicht beschreibbar</translation>
     </message>
@@ -3992,6 +3994,8 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
     <message>
         <source>The Project Dashboard shows panels, not a list of tasks. Show a list, such as the Inbox or a project, to print it.</source>
         <translation>Das Projekt-Dashboard zeigt Tafeln, keine Aufgabenliste. Zeigen Sie eine Liste, etwa den Eingang oder ein Projekt, um sie zu drucken.</translation>
+    </message>
+    <message>
         <source>Database Moved</source>
         <translation>Datenbank verschoben</translation>
     </message>

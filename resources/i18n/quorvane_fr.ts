@@ -1840,6 +1840,8 @@ Veuillez fermer l&apos;autre programme et choisir « Réessayer », ou sélectio
     <message>
         <source>The server said: %1</source>
         <translation>Réponse du serveur : %1</translation>
+    </message>
+    <message>
         <source>Folder Not Writable</source>
         <translation>Dossier non inscriptible</translation>
     </message>
@@ -3992,6 +3994,8 @@ Toutes les sous-tâches seront automatiquement déplacées dans le nouveau proje
     <message>
         <source>The Project Dashboard shows panels, not a list of tasks. Show a list, such as the Inbox or a project, to print it.</source>
         <translation>Le tableau de bord des projets montre des panneaux, pas une liste de tâches. Affichez une liste, comme la boîte de réception ou un projet, pour l’imprimer.</translation>
+    </message>
+    <message>
         <source>Database Moved</source>
         <translation>Base de données déplacée</translation>
     </message>

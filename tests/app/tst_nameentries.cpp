@@ -4,6 +4,8 @@
 #include "phonepeer.h"
 #include "runningcontroller.h"
 #include "syncserver.h"
+#include "projectlistmodel.h"
+#include "recordfieldsasread.h"
 #include "testenvironment.h"
 #include "xaimportmanager.h"
 #include "xamydayhandler.h"
@@ -272,6 +274,11 @@ private:
                                                 {OldContext, Context})
                            && TaskFixture::insertTask(db, TaskFixture::task(qPrintable(Task), "GLOBAL INBOX", "",
                                                                             qPrintable(OldTitle)));
+        // The names were put back behind the program's back: it reads them
+        // again, as after a change it is told of.
+        RecordFieldsAsRead::forgetConnection(db.connectionName());
+        m_app.taskView()->projectModel()->reloadProjects();
+        m_app.taskView()->contextModel()->reloadProjects();
         return reset && m_app.showList(QStringLiteral("GLOBAL INBOX"))
                && m_app.taskView()->model()->indexForUID(Task, QString()).isValid();
     }

@@ -67,12 +67,10 @@ private slots:
 
     void waitingChangeShowsInTheBarUntilPushed()
     {
-        m_server = std::make_unique<TestCloudServer>(true);
-        QVERIFY(m_server->start());
-        m_server->addAccount(Token, Member);
-        m_server->setReplyDelay(ReplyDelayMs);
         Journey::markReturningUser();
-        CloudTest::configureClient(*m_server, Token, Member);
+        m_server = CloudTest::startServerFor(Token, Member);
+        QVERIFY(m_server);
+        m_server->setReplyDelay(ReplyDelayMs);
 
         STEP(m_journey->start());
         // Nothing waits to go: no box.
@@ -107,11 +105,9 @@ private slots:
     // the bar's cloud button is marked, its tool tip saying why.
     void aCloudServerThatIsDownIsMarkedInTheBar()
     {
-        m_server = std::make_unique<TestCloudServer>(true);
-        QVERIFY(m_server->start());
-        m_server->addAccount(Token, Member);
         Journey::markReturningUser();
-        CloudTest::configureClient(*m_server, Token, Member);
+        m_server = CloudTest::startServerFor(Token, Member);
+        QVERIFY(m_server);
         STEP(m_journey->start());
         QQuickItem *mark = barItem("cloudUnreachableMark");
         QVERIFY(mark);
@@ -145,11 +141,9 @@ private slots:
     // written into the task in the Trash, and the user is told.
     void aRenameOfATaskTrashedElsewhereIsTold()
     {
-        m_server = std::make_unique<TestCloudServer>(true);
-        QVERIFY(m_server->start());
-        m_server->addAccount(Token, Member);
         Journey::markReturningUser();
-        CloudTest::configureClient(*m_server, Token, Member);
+        m_server = CloudTest::startServerFor(Token, Member);
+        QVERIFY(m_server);
         STEP(m_journey->start());
         const QString title = QStringLiteral("Call the plumber");
         THEN(addTaskWithButton(title));

@@ -126,11 +126,9 @@ private:
     // over the first's in the editor asked for.
     void startTypingWithTwoTasksInTheCloud(Editor editor)
     {
-        m_server = std::make_unique<TestCloudServer>(true);
-        QVERIFY(m_server->start());
-        m_server->addAccount(Token, Member);
         Journey::markReturningUser();
-        CloudTest::configureClient(*m_server, Token, Member);
+        m_server = CloudTest::startServerFor(Token, Member);
+        QVERIFY(m_server);
         STEP(m_journey->start());
 
         const QString kiwi = QStringLiteral("kiwi");

@@ -19,6 +19,16 @@ void configureClient(const TestCloudServer &server, const QString &token, const 
     PreferenceStore::setValue(QStringLiteral("prefPrivateCloudAccessUID"), accessUID);
 }
 
+std::unique_ptr<TestCloudServer> startServerFor(const QString &token, const QString &accessUID)
+{
+    auto server = std::make_unique<TestCloudServer>(true);
+    if (!server->start())
+        return nullptr;
+    server->addAccount(token, accessUID);
+    configureClient(*server, token, accessUID);
+    return server;
+}
+
 bool insertRow(const QString &table, const QVariantMap &values)
 {
     QStringList placeholders;

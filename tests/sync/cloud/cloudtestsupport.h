@@ -29,6 +29,10 @@ private:
 namespace CloudTest {
 // The client's connection settings pointed at the server.
 void configureClient(const TestCloudServer &server, const QString &token, const QString &accessUID);
+// A secure cloud server on 127.0.0.1 that knows the account, the client's
+// settings pointed at it (made after any reset of the settings); null when
+// it does not start.
+std::unique_ptr<TestCloudServer> startServerFor(const QString &token, const QString &accessUID);
 bool insertRow(const QString &table, const QVariantMap &values);
 QVariant columnValue(const QString &table, const QString &uid, const QString &column);
 int rowCount(const QString &table);
