@@ -1,6 +1,7 @@
 // Every way a task enters or changes, aimed at a project joined from another
 // member who allowed reading only: nothing is stored or queued for sync, and
 // the refusal is said once.
+#include "../taskmodel/taskfixture.h"
 #include "aiactiondockwidget.h"
 #include "runningcontroller.h"
 #include "storedtask.h"
@@ -24,11 +25,7 @@ const QString ReadOnlyAccess = QStringLiteral("Read Only Access");
 
 bool exec(const QString &sql)
 {
-    QSqlQuery query(TestDatabase::master());
-    if (query.exec(sql))
-        return true;
-    qWarning() << "statement failed:" << sql << query.lastError().text();
-    return false;
+    return TaskFixture::exec(TestDatabase::master(), sql);
 }
 
 int taskCount()

@@ -78,6 +78,25 @@ enum class Storage {
     InjectedFull,    // the database file may not grow: refused at the commit
     StoppedServer,   // not a disk: the database server goes away
 };
+
+// The kept add of these tests, renamed and noted while it waited, stored
+// whole: its last name and note, and every change in the change log, in order.
+void checkKeptAddStoredWhole(const QString &uid)
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("select name, comment from aiitems where uid = ?"));
+    query.addBindValue(uid);
+    QVERIFY(query.exec() && query.next());
+    QCOMPARE(query.value(0).toString(), QStringLiteral("Kept add renamed"));
+    QCOMPARE(query.value(1).toString(), QStringLiteral("second note"));
+    query.prepare(QStringLiteral("select changetype from aisynclog where uid = ? order by id"));
+    query.addBindValue(uid);
+    QVERIFY(query.exec());
+    QStringList changes;
+    while (query.next())
+        changes << query.value(0).toString();
+    QCOMPARE(changes, QStringList({"INSERT", "UPDATE", "UPDATE"}));
+}
 } // namespace
 
 Q_DECLARE_METATYPE(Storage)
@@ -612,20 +631,7 @@ void TestWriteKeeper::keptWritesAreStoredInTheirOrder()
     QVERIFY(m_inbox->setCommentForUID(uid, QStringLiteral("second note")));
     QCOMPARE(m_keeper->keptCount(), 3);
     QVERIFY(m_keeper->storeKeptWrites());
-    QSqlQuery query(TestDatabase::master());
-    query.prepare(QStringLiteral("select name, comment from aiitems where uid = ?"));
-    query.addBindValue(uid);
-    QVERIFY(query.exec() && query.next());
-    QCOMPARE(query.value(0).toString(), QStringLiteral("Kept add renamed"));
-    QCOMPARE(query.value(1).toString(), QStringLiteral("second note"));
-    // Every change reached the change log, in order.
-    query.prepare(QStringLiteral("select changetype from aisynclog where uid = ? order by id"));
-    query.addBindValue(uid);
-    QVERIFY(query.exec());
-    QStringList changes;
-    while (query.next())
-        changes << query.value(0).toString();
-    QCOMPARE(changes, QStringList({"INSERT", "UPDATE", "UPDATE"}));
+    checkKeptAddStoredWhole(uid);
 }
 
 void TestWriteKeeper::keptWriteRefusedForGoodIsTold()
@@ -686,19 +692,7 @@ void TestWriteKeeper::writesKeptOnDiskAreStoredByTheNextRun()
     QVERIFY(m_keeper->storeKeptWrites());
     QCOMPARE(earlierStored.size(), 1);
     QCOMPARE(earlierStored.constFirst().at(0).toInt(), 2);
-    QSqlQuery query(TestDatabase::master());
-    query.prepare(QStringLiteral("select name, comment from aiitems where uid = ?"));
-    query.addBindValue(uid);
-    QVERIFY(query.exec() && query.next());
-    QCOMPARE(query.value(0).toString(), QStringLiteral("Kept add renamed"));
-    QCOMPARE(query.value(1).toString(), QStringLiteral("second note"));
-    query.prepare(QStringLiteral("select changetype from aisynclog where uid = ? order by id"));
-    query.addBindValue(uid);
-    QVERIFY(query.exec());
-    QStringList changes;
-    while (query.next())
-        changes << query.value(0).toString();
-    QCOMPARE(changes, QStringList({"INSERT", "UPDATE", "UPDATE"}));
+    checkKeptAddStoredWhole(uid);
 }
 
 // Kept, it would be stored later past the check of names.
