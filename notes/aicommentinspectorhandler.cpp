@@ -60,7 +60,12 @@ AICommentInspectorHandler::AICommentInspectorHandler(QObject *parent)
     loadFontList();
     connect(this, &AICommentInspectorHandler::formatChanged, this,
             &AICommentInspectorHandler::updateRibbonUIOnFormatChange);
-    connect(&_paste, &NotePaste::inserted, this, [this] { _heldTextChanges.reset(); });
+    connect(&_paste, &NotePaste::inserted, this, [this] {
+        if (!_heldTextChanges)
+            return;
+        _heldTextChanges.reset();
+        emit pastingChanged();
+    });
 }
 
 void AICommentInspectorHandler::setEditorSceneObject(QObject *editor)
@@ -412,8 +417,10 @@ void AICommentInspectorHandler::insertPaste(QObject *editor, QTextDocument *docu
 {
     if (!_paste.insert(document, selectionStart, selectionEnd, data))
         return;
-    if (_paste.isInserting())
+    if (_paste.isInserting()) {
         _heldTextChanges = std::make_unique<HeldTextChanges>(qobject_cast<QQuickItem *>(editor));
+        emit pastingChanged();
+    }
     emit formatChanged();
 }
 

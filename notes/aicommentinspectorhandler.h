@@ -29,6 +29,8 @@ class QTextCursor;
 class AICommentInspectorHandler : public QObject
 {
     Q_OBJECT
+    // A paste is coming in piece by piece: the editor is not drawn meanwhile.
+    Q_PROPERTY(bool pasting READ isPasting NOTIFY pastingChanged)
 
 public:
     explicit AICommentInspectorHandler(QObject *parent = nullptr);
@@ -86,6 +88,7 @@ public:
     Q_INVOKABLE void guardPastes(QQuickTextDocument *qqtext);
     // A paste still coming in goes in whole now: the note is about to be read.
     void finishPaste() { _paste.finish(); }
+    bool isPasting() const { return _heldTextChanges != nullptr; }
     Q_INVOKABLE int formatAlignment(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd);
 
 public slots:
@@ -97,6 +100,7 @@ public slots:
 
 signals:
     void formatChanged();
+    void pastingChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -25,6 +25,10 @@ HeldTextChanges::HeldTextChanges(QQuickItem *editor)
     }
     m_editor = editor;
     m_control = control;
+    // Transparent, not hidden: the editor keeps the keyboard, and what is
+    // typed meanwhile goes in.
+    m_opacity = editor->opacity();
+    editor->setOpacity(0);
 }
 
 HeldTextChanges::~HeldTextChanges()
@@ -32,5 +36,6 @@ HeldTextChanges::~HeldTextChanges()
     if (!holds())
         return;
     QObject::connect(m_control, SIGNAL(textChanged()), m_editor, SLOT(q_textChanged()));
+    m_editor->setOpacity(m_opacity);
     QMetaObject::invokeMethod(m_editor, "q_textChanged");
 }

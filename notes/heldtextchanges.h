@@ -11,6 +11,10 @@ class QQuickItem;
 // redraws only the paragraphs that changed, and its answer to the changes
 // (its text, its size, its text's change signal) runs once, when the hold
 // ends.
+// Nor is the editor drawn while held: Qt Quick draws every glyph of the
+// document each frame, off the screen too, and a window drawn without a
+// graphics card takes longer for a long note than the window's thread may
+// wait for it.
 class HeldTextChanges
 {
 public:
@@ -27,4 +31,5 @@ private:
     QPointer<QQuickItem> m_editor;
     // The editor's own text control, which tells it of each change.
     QPointer<QObject> m_control;
+    qreal m_opacity = 1;
 };

@@ -277,6 +277,21 @@ Rectangle {
             color: "#aaaaaa"
             renderType: xaHTMLEditorRectangle.fontRenderType
         }
+
+        // The note is not drawn while a long paste comes in; typing goes on.
+        Text {
+            id: pastingNotice
+
+            objectName: "pastingNotice"
+            anchors.fill: textArea
+            anchors.leftMargin: 3
+            anchors.topMargin: 4
+            visible: xaHTMLEditorRectangle.hasCommentHandler_ && QtCommentHandler.pasting
+            text: qsTr("Pasting…")
+            font: xaHTMLEditorRectangle.placeHolderFont
+            color: "#aaaaaa"
+            renderType: xaHTMLEditorRectangle.fontRenderType
+        }
     }
 
     // The text area's own menu, with the paste of the ribbon.

@@ -1415,6 +1415,10 @@
 <context>
     <name>HTMLEditorItem</name>
     <message>
+        <source>Pasting…</source>
+        <translation>Wird eingefügt…</translation>
+    </message>
+    <message>
         <source>Link</source>
         <translation>Link</translation>
     </message>

@@ -1415,6 +1415,10 @@
 <context>
     <name>HTMLEditorItem</name>
     <message>
+        <source>Pasting…</source>
+        <translation>Collage en cours…</translation>
+    </message>
+    <message>
         <source>Link</source>
         <translation>Lien</translation>
     </message>

@@ -28,6 +28,11 @@ constexpr int AnswerPollMs = 100;
 constexpr qint64 MaxTurnCpuMs = 200;
 constexpr qint64 MaxTurnWallMs = 5000;
 constexpr int PasteWaitMs = 30000;
+// What a turn of the event loop may take of its own while a paste comes in:
+// the turn a user notices, with as much again for a slow machine. A turn's
+// own time counts its work and what it waits for (the frame the render
+// thread draws), not the time other programs had the CPU.
+constexpr qint64 MaxPasteTurnOwnNs = 2 * TurnMeter::NoticedTurnNs;
 // A note near the bound of NoteLimits, and what is pasted at its end.
 constexpr int NearTheBound = 1000000;
 constexpr int PastedCharacters = 40000;
@@ -51,6 +56,54 @@ QString longestTurn(const TurnMeter::Watch &watch)
 {
     return QStringLiteral("longest turn: %1 ms of CPU, %2 ms on the clock").arg(longestCpuMs(watch)).arg(longestWallMs(watch));
 }
+
+// The turns of a paste that comes in piece by piece, as the note window
+// shows it: from its first frame with the paste's notice (the frames drawn
+// before the paste may still be under way when it starts) to its last piece.
+class PasteTurns
+{
+public:
+    PasteTurns(QQuickWindow *window, TurnMeter *meter)
+        : m_window(window)
+        , m_meter(meter)
+    {
+        QObject::connect(window, &QQuickWindow::frameSwapped, &m_frames, [this] { ++m_swapped; },
+                         Qt::QueuedConnection);
+    }
+
+    // False when the paste did not come in, or came in at once.
+    bool watch()
+    {
+        QQuickItem *notice = descendantNamed(m_window->contentItem(), QStringLiteral("pastingNotice"));
+        if (!notice || !QTest::qWaitFor([&] { return notice->isVisible(); }, PasteWaitMs))
+            return false;
+        const int swapped = m_swapped;
+        if (!QTest::qWaitFor([&] { return m_swapped > swapped || !notice->isVisible(); }, PasteWaitMs))
+            return false;
+        const TurnMeter::Watch turns = m_meter->watch();
+        if (!QTest::qWaitFor([&] { return !notice->isVisible(); }, PasteWaitMs))
+            return false;
+        m_longest = turns.longestOwn();
+        m_turns = turns.turns();
+        return true;
+    }
+    qint64 longestOwnNs() const { return m_longest.ownNs(); }
+    QString figures() const
+    {
+        return QStringLiteral("%1 turns while the paste came in, the longest %2 ms of its own (%3 ms on the clock)")
+            .arg(m_turns)
+            .arg(m_longest.ownNs() / 1e6)
+            .arg(m_longest.wallNs / 1e6);
+    }
+
+private:
+    QQuickWindow *m_window;
+    TurnMeter *m_meter;
+    QObject m_frames;
+    int m_swapped = 0;
+    TurnMeter::Turn m_longest;
+    int m_turns = 0;
+};
 
 // The menu that pops up over the program's windows, when one shows.
 QWindow *shownMenu()
@@ -274,19 +327,22 @@ private slots:
         answered = false;
         answerQuestion(&answer, QStringLiteral("Paste as Plain Text"), &answered);
         const TurnMeter::Watch watch = m_journey->turnMeter()->watch();
+        PasteTurns pasting(window, m_journey->turnMeter());
         STEP(m_journey->press(QStringLiteral("ctrl+v")));
         SEEN(answered);
         // The text comes in pieces, a frame each: about 1.5 s here, longer on
         // a loaded machine.
+        QVERIFY2(pasting.watch(), qPrintable(report()));
         const auto pasted = [&] { return notePart(window, "textArea")->property("length").toInt() == 8 + plain.size(); };
         QVERIFY2(QTest::qWaitFor(pasted, PasteWaitMs), qPrintable(report()));
         // No turn kept the GUI thread at work for more than 200 ms of its own
         // time (about 70 ms here), nor held it for more than 5 s on the clock:
         // a wait that does no work, far beyond what a loaded machine adds.
         const QString turns = longestTurn(watch);
-        qDebug().noquote() << turns;
+        qDebug().noquote() << turns << pasting.figures();
         QVERIFY2(longestCpuMs(watch) <= MaxTurnCpuMs, qPrintable(turns));
         QVERIFY2(longestWallMs(watch) <= MaxTurnWallMs, qPrintable(turns));
+        QVERIFY2(pasting.longestOwnNs() <= MaxPasteTurnOwnNs, qPrintable(pasting.figures()));
 
         STEP(m_journey->click(notePart(window, "titlebarCloseImageMouseArea")));
         SEEN(!noteWindowOf(uid));
@@ -338,14 +394,17 @@ private slots:
             plain += QStringLiteral("Action items follow the minutes.\n");
         QGuiApplication::clipboard()->setText(plain);
         const TurnMeter::Watch pasting = m_journey->turnMeter()->watch();
+        PasteTurns pieces(window, m_journey->turnMeter());
         STEP(m_journey->press(QStringLiteral("ctrl+v")));
+        QVERIFY2(pieces.watch(), qPrintable(report()));
         QVERIFY2(QTest::qWaitFor([&] { return textArea->property("length").toInt() == length + typed.size() + plain.size(); },
                                  PasteWaitMs),
                  qPrintable(report()));
         const QString pastingTurns = QStringLiteral("pasting, ") + longestTurn(pasting);
-        qDebug().noquote() << pastingTurns;
+        qDebug().noquote() << pastingTurns << pieces.figures();
         QVERIFY2(typingCpuMs <= MaxNearBoundTurnCpuMs, qPrintable(typingTurns));
         QVERIFY2(longestCpuMs(pasting) <= MaxNearBoundTurnCpuMs, qPrintable(pastingTurns));
+        QVERIFY2(pieces.longestOwnNs() <= MaxPasteTurnOwnNs, qPrintable(pieces.figures()));
 
         STEP(m_journey->click(notePart(window, "titlebarCloseImageMouseArea")));
         SEEN(!noteWindowOf(uid));
