@@ -19,6 +19,8 @@
 #include <QTextDocument>
 #include <QKeyEvent>
 #include <QQuickItem>
+#include <QQuickView>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTextList>
 #include <QSqlQuery>
@@ -231,6 +233,54 @@ private slots:
         QVERIFY(inserted.wait());
         QCOMPARE(document.characterCount() - 1, NoteLimits::MaxCharacters);
         QVERIFY(document.toPlainText().startsWith(QLatin1Char('e')));
+    }
+
+    // A paste that comes in piece by piece: the window does not draw the
+    // note meanwhile (each frame would draw every glyph of it, a long wait
+    // for a long note), and draws it whole once the paste is in, with what
+    // was typed meanwhile.
+    void aNoteIsNotDrawnWhileAPasteComesIn()
+    {
+        QQuickView view;
+        view.setColor(Qt::white);
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.resize(200, 120);
+        view.setSource(QUrl(QStringLiteral("data:text/plain,")
+                            + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(
+                                  "import QtQuick 2.7\n"
+                                  "TextEdit { textFormat: TextEdit.RichText; color: 'black'; font.pixelSize: 24 }")))));
+        auto *edit = qobject_cast<QQuickItem *>(view.rootObject());
+        QVERIFY(edit);
+        auto *qqtext = edit->property("textDocument").value<QQuickTextDocument *>();
+        qqtext->textDocument()->setHtml(QStringLiteral("<p>Note: </p>"));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY2(showsText(shownImage(&view)), "the note shows before the paste");
+
+        QString pasted;
+        // Many pieces: a frame is drawn long before the last is in.
+        while (pasted.size() <= 20 * NotePaste::PlainPieceCharacters)
+            pasted += QStringLiteral("mmmm mmmm\n");
+        QGuiApplication::clipboard()->setText(pasted);
+        AICommentInspectorHandler handler;
+        QSignalSpy pasting(&handler, &AICommentInspectorHandler::pastingChanged);
+        const int end = qqtext->textDocument()->characterCount() - 1;
+        handler.paste(qqtext, end, end);
+        QVERIFY(handler.isPasting());
+        // Typed at the editor's cursor, the note's end, while the paste goes on.
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QCoreApplication::sendEvent(edit, &typed);
+        // The first piece is in, not the last.
+        QTRY_VERIFY(qqtext->textDocument()->characterCount() > end + 2);
+        QVERIFY(handler.isPasting());
+        QVERIFY2(!showsText(shownImage(&view)), "the note shows while the paste comes in");
+        QVERIFY2(handler.isPasting(), "the frame came after the paste");
+
+        QTRY_VERIFY(!handler.isPasting());
+        QCOMPARE(pasting.count(), 2);
+        QVERIFY2(showsText(shownImage(&view)), "the note does not show after the paste");
+        QCOMPARE(qqtext->textDocument()->toPlainText(), QStringLiteral("Note: x") + pasted);
+        QCOMPARE(edit->property("length").toInt(), qqtext->textDocument()->characterCount() - 1);
     }
 
     void commands_data()
@@ -619,6 +669,28 @@ private:
         QCOMPARE(NoteWriter::writeIfChanged(reloaded.get(), 7, QStringLiteral("T-N"), QStringLiteral("x"), html),
                  NoteWriter::Failed);
         QCOMPARE(NoteWriter::storedNote(reloaded.get(), NoteWriter::Task, QStringLiteral("T-N")), html);
+    }
+
+    // The window's pixels as the platform shows them, once a frame is drawn.
+    static QImage shownImage(QQuickWindow *window)
+    {
+        QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
+        window->update();
+        if (!drawn.wait())
+            return QImage();
+        return window->screen()->grabWindow(window->winId()).toImage();
+    }
+
+    // Dark pixels on the white of the window: text.
+    static bool showsText(const QImage &image)
+    {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) < 128)
+                    return true;
+            }
+        }
+        return false;
     }
 
     QObject *createEditorScene()
