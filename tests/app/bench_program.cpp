@@ -19,6 +19,10 @@
 //    the mouse above its third (the Inbox is in the user's own order), and
 //    Ctrl+Z that takes the drop back: from the button's release (the key's
 //    arrival) to the first frame that shows the task at its new (old) place;
+//  - last, a large paste into a note: the last task clicked has a note of
+//    900,000 characters, its note window opened, and 100,000 characters of
+//    plain text pasted at its end with Ctrl+V: from the key's arrival to the
+//    first frame that shows the whole note;
 // then, each in a process of its own on the same folders, a returning start
 // and the edition's start (to the first frame with its task nodes). One start
 // before the rounds goes unmeasured: every measured start finds the system's
@@ -40,10 +44,12 @@
 #include "../taskview/listonshow.h"
 #include "actionmodel.h"
 #include "aiactiondockwidget.h"
+#include "aicommentinspector.h"
 #include "benchfigures.h"
 #include "editioncontroller.h"
 #include "mainscene.h"
 #include "mainwindowqmlintegrated.h"
+#include "notewriter.h"
 #include "preferencestore.h"
 #include "privatehome.h"
 #include "programstart.h"
@@ -56,6 +62,7 @@
 #include "xinput.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -107,6 +114,10 @@ const Step ListSteps[] = {
     {"dashboard", "ctrl+3"}, {"back", "ctrl+1"},  {"drop", nullptr},     {"undo", "ctrl+z"},
     {"delete", "Delete"},    {"search", "Return"},
 };
+const char *const PasteStep = "paste";
+// The note that the paste goes into, and the paste: up to a note's bound.
+constexpr int LongNoteCharacters = 900000;
+constexpr int PastedCharacters = 100000;
 const char *const StartStep = "start";
 const char *const EditionStep = "edition";
 
@@ -316,7 +327,7 @@ public:
             if (!measure(step.name, m_keys.atNs(), StepWatchMs, turns))
                 return false;
         }
-        return true;
+        return pasteIntoALongNote();
     }
 
 private:
@@ -355,30 +366,102 @@ private:
     // task the Delete key that follows takes to the trash.
     bool selectTaskToDelete()
     {
+        return selectFirstTask(true, &m_deleted);
+    }
+
+    // A click on the first task of the list on show (without subtasks or a
+    // repeat, for a delete), then idle.
+    bool selectFirstTask(bool deletable, QString *uid)
+    {
         const RowRecords &records = m_view->rowRecords();
         QQuickItem *node = nullptr;
         for (int record = 1; record < records.size() && !node; ++record) {
             const RowRecord &row = records.at(record);
             const QModelIndex index = row.index;
-            if (!row.isTask() || row.hasChildren
-                || !index.sibling(index.row(), ActionModel::RepeatColumn).data().toString().isEmpty())
+            if (!row.isTask()
+                || (deletable
+                    && (row.hasChildren
+                        || !index.sibling(index.row(), ActionModel::RepeatColumn).data().toString().isEmpty())))
                 continue;
             node = m_view->nodeForUID(row.uid);
             if (node && node->isVisible())
-                m_deleted = row.uid;
+                *uid = row.uid;
             else
                 node = nullptr;
         }
         if (!node)
-            return fail("no task to delete on show");
-        const QPoint centre = node->mapToGlobal(QPointF(node->width() / 2, node->height() / 2)).toPoint();
+            return fail("no task to select on show");
+        if (!click(node))
+            return false;
+        if (!runLoopUntil([this, uid] { return m_view->currentUID() == *uid; }))
+            return fail(QStringLiteral("the click did not select %1").arg(*uid));
+        waitUntilIdle(monotonicNs(), StepWatchMs);
+        return true;
+    }
+
+    bool click(const QQuickItem *item)
+    {
+        const QPoint centre = item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2)).toPoint();
         if (!m_input.start({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
                             QStringLiteral("click"), QStringLiteral("1")}))
             return fail(m_input.error());
-        if (!runLoopUntil([this] { return m_view->currentUID() == m_deleted; }))
-            return fail(QStringLiteral("the click did not select %1").arg(m_deleted));
-        waitUntilIdle(monotonicNs(), StepWatchMs);
         return true;
+    }
+
+    // The paste step: a task's note window open on a long note with the
+    // cursor at its end, then the paste.
+    bool pasteIntoALongNote()
+    {
+        QString uid;
+        if (!selectFirstTask(false, &uid))
+            return false;
+        ActionModel *model = m_view->model();
+        QString note = QStringLiteral("<html><body>");
+        for (int item = 1, characters = 0; characters < LongNoteCharacters; ++item) {
+            const QString text = QStringLiteral("Entry %1 of the project log, written at the end of a day.").arg(item);
+            note += QStringLiteral("<p>") + text + QStringLiteral("</p>");
+            characters += text.size() + 1;
+        }
+        note += QStringLiteral("</body></html>");
+        if (model->writeNoteOver(QStringLiteral("aiitems"), uid, note, NoteWriter::storedNote(model, NoteWriter::Task, uid))
+            != GuardedWrite::Outcome::Written)
+            return fail("the long note was not stored");
+        QQuickItem *noteButton = descendantNamed(m_window->contentItem(), QStringLiteral("extInspectorNotePicker"));
+        if (!noteButton || !noteButton->isVisible() || !click(noteButton))
+            return fail("no note button in the inspector");
+        QQuickWindow *noteWindow = nullptr;
+        QQuickItem *textArea = nullptr;
+        const bool opened = runLoopUntil([&] {
+            noteWindow = m_program.controller()->commentInspectorForUID(uid);
+            textArea = noteWindow && noteWindow->isExposed() && noteWindow->isActive()
+                ? descendantNamed(noteWindow->contentItem(), QStringLiteral("textArea"))
+                : nullptr;
+            return textArea && textArea->property("length").toInt() >= LongNoteCharacters;
+        });
+        if (!opened)
+            return fail("the note window did not open on the long note");
+        const int length = textArea->property("length").toInt();
+        if (!click(textArea) || !m_input.key(QStringLiteral("ctrl+End"))
+            || !runLoopUntil([&] { return textArea->property("cursorPosition").toInt() == length; }))
+            return fail("the cursor did not go to the note's end: " + m_input.error());
+        waitUntilIdle(monotonicNs(), StepWatchMs);
+
+        QString pasted;
+        while (pasted.size() < PastedCharacters)
+            pasted += QStringLiteral("Follow-up: call the supplier about the delivery.\n");
+        QGuiApplication::clipboard()->setText(pasted);
+        QQuickItem *notice = descendantNamed(noteWindow->contentItem(), QStringLiteral("pastingNotice"));
+        ContentFrame frames(noteWindow);
+        frames.expect([textArea, notice, whole = length + pasted.size()] {
+            return textArea->property("length").toInt() == whole && notice && !notice->isVisible();
+        });
+        m_keys.expect(false);
+        const TurnMeter::Watch turns = m_program.turnMeter()->watch();
+        if (!m_input.start({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+v")}))
+            return fail(m_input.error());
+        if (!runLoopUntil([this] { return m_keys.atNs() >= 0; }))
+            return fail("the paste key did not come");
+        return measure(PasteStep, m_keys.atNs(), StepWatchMs, turns, &frames);
     }
 
     // The Inbox's sixth task row, to be dragged above its third: where the
@@ -422,9 +505,10 @@ private:
     // From `fromNs` to the first frame that shows what the frames expect
     // (asked for before the input was sent), then until idle; the turns from
     // those of `turns` on (made before the input), or from the first content on.
-    bool measure(const char *name, qint64 fromNs, int watchMs, std::optional<TurnMeter::Watch> turns = std::nullopt)
+    bool measure(const char *name, qint64 fromNs, int watchMs, std::optional<TurnMeter::Watch> turns = std::nullopt,
+                 ContentFrame *frames = nullptr)
     {
-        const qint64 frameNs = m_frames->waitForFrame();
+        const qint64 frameNs = (frames ? frames : m_frames.get())->waitForFrame();
         if (frameNs < 0)
             return fail(QStringLiteral("%1: the content did not show (%2)").arg(QLatin1String(name), whatShows()));
         if (!turns)
@@ -602,6 +686,8 @@ bool runRound(Library &library, const QString &folder)
         if (!takeFigures(first, step.name, step.name, &library))
             return false;
     }
+    if (!takeFigures(first, PasteStep, PasteStep, &library))
+        return false;
     return takeFigures(runProgram(home, StartStep), StartStep, StartStep, &library)
         && takeFigures(runProgram(home, EditionStep), EditionStep, EditionStep, &library);
 }
@@ -611,7 +697,7 @@ void printTargets(const QList<Library> &libraries)
     QStringList steps{QString::fromLatin1(StartStep), QStringLiteral("first start")};
     for (const Step &step : ListSteps)
         steps << QString::fromLatin1(step.name);
-    steps << QString::fromLatin1(EditionStep);
+    steps << QString::fromLatin1(PasteStep) << QString::fromLatin1(EditionStep);
     const Library &reference = libraries.constFirst();
     for (const Library &library : libraries) {
         const QString size = QStringLiteral("%1 tasks").arg(library.tasks);
@@ -624,7 +710,7 @@ void printTargets(const QList<Library> &libraries)
             BenchFigures::printAgainstTarget(QStringLiteral("%1, %2: longest turn").arg(size, step), figures.turnMs,
                                              TurnTargetMs, " ms");
             const bool list = step != QLatin1String(StartStep) && step != QLatin1String("first start")
-                && step != QLatin1String(EditionStep);
+                && step != QLatin1String(PasteStep) && step != QLatin1String(EditionStep);
             if (list)
                 BenchFigures::printAgainstTarget(QStringLiteral("%1, %2: first content").arg(size, step),
                                                  figures.firstContentMs, FirstContentTargetMs, " ms");
