@@ -37,33 +37,25 @@ QByteArray openGLRenderer()
     return renderer;
 }
 
-// The glyphs of text drawn with distance fields live in textures that grow as
-// new glyphs come. Copying a grown texture's old content over takes a shader
-// program of its own and a drawing pass, which an OpenGL driver that draws on
-// the processor compiles for each window anew, in the middle of a frame the
-// window's thread waits for. Kept on the processor as well, the glyphs are
-// uploaded whole instead. A choice made in the environment is kept.
-void keepGlyphTexturesOnTheProcessor()
-{
-    static const char *const name = "QML_USE_GLYPHCACHE_WORKAROUND";
-    if (!qEnvironmentVariableIsSet(name))
-        qputenv(name, "1");
-}
-
-// Text drawn natively keeps its glyphs in textures that grow the same way,
-// and Qt copies a grown texture's old content with a drawing pass too, unless
-// the context is one whose framebuffers cannot be read back: then the glyphs
-// are kept on the processor and the grown texture is uploaded whole. Every
-// Quick window's context is marked so once its scene graph is set up, before
-// its first glyph texture.
-class NativeGlyphTexturesOnTheProcessor : public QObject
+// The glyphs of text live in textures that grow as new glyphs come. Copying
+// a grown texture's old content over takes a shader program of its own and a
+// drawing pass, which an OpenGL driver that draws on the processor compiles
+// for each window anew, in the middle of a frame the window's thread waits
+// for. Qt skips the pass, keeping the glyphs on the processor as well and
+// uploading the grown texture whole, for a context whose framebuffers cannot
+// be read back: native text asks each context, distance-field text the first
+// one that grows a texture. Every Quick window's context is marked so once
+// its scene graph is set up, before its first glyph texture. Nothing public
+// serves: Qt's own switch for distance fields is a variable of the
+// environment, which every program started from this one would inherit.
+class GlyphTexturesOnTheProcessor : public QObject
 {
 public:
     static void keepForEveryWindow()
     {
-        static QPointer<NativeGlyphTexturesOnTheProcessor> kept;
+        static QPointer<GlyphTexturesOnTheProcessor> kept;
         if (!kept)
-            kept = new NativeGlyphTexturesOnTheProcessor(qApp);
+            kept = new GlyphTexturesOnTheProcessor(qApp);
     }
 
 protected:
@@ -78,7 +70,7 @@ protected:
     }
 
 private:
-    explicit NativeGlyphTexturesOnTheProcessor(QCoreApplication *application)
+    explicit GlyphTexturesOnTheProcessor(QCoreApplication *application)
         : QObject(application)
     {
         application->installEventFilter(this);
@@ -125,10 +117,8 @@ void chooseSceneGraphBackend()
         return;
     }
     drawnInSoftware = openGLRendersInSoftware(renderer);
-    if (drawnInSoftware) {
-        keepGlyphTexturesOnTheProcessor();
-        NativeGlyphTexturesOnTheProcessor::keepForEveryWindow();
-    }
+    if (drawnInSoftware)
+        GlyphTexturesOnTheProcessor::keepForEveryWindow();
 }
 
 bool scenesDrawnInSoftware()
