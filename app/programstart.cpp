@@ -253,6 +253,7 @@ bool ProgramStart::start(const QStringList &parameters)
     if (handOverToRunningInstance(links))
         return false;
     chooseMainScene(parameters);
+    startLoadingOpenGLDriver();
     qCDebug(lcApp) << "+ With " << parameters.size() << " startup parameters";
     // A parameter can be a link from any web page: its size is traced, never its text.
     for (int i = 0; i < parameters.size(); ++i)
@@ -267,8 +268,6 @@ bool ProgramStart::start(const QStringList &parameters)
 
     QLocale::setDefault(localeForLanguage(activeLanguageCode(), QLocale::system(), systemDateLanguage()));
     chooseDefaultFontFamily();
-    // Before the splash, the first window of Qt Quick.
-    chooseSceneGraphBackend();
 
     const qreal scale = pixelScaleFactor();
     m_globals = std::make_unique<XAGlobalsHandler>();
@@ -277,6 +276,8 @@ bool ProgramStart::start(const QStringList &parameters)
     setGlobalsHandler(m_globals.get());
     m_controller = std::make_unique<MainWindowQMLIntegrated>();
     QObject::connect(m_controller.get(), &MainWindowQMLIntegrated::startupFinished, [this] { addKeptLinks(); });
+    // Before the splash, the first window of Qt Quick.
+    chooseSceneGraphBackend();
 
     const std::unique_ptr<QQuickView> splash(showSplash(m_controller.get(), scale));
     showSplashMessage(splash.get(), QCoreApplication::translate("main", "Establishing Database Connections..."));

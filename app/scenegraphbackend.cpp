@@ -10,13 +10,17 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QThread>
 #include <private/qopenglcontext_p.h>
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 namespace {
 bool drawnInSoftware = false;
+// The thread that loads the OpenGL driver, while it runs.
+std::unique_ptr<QThread> driverLoader;
 
 // The renderer of the platform's OpenGL, empty when no context works.
 // Creating a context is not enough on some platforms: it must also become
@@ -84,6 +88,15 @@ private:
     }
 };
 
+// Waits for the driver's loading, when it was started.
+void waitForTheDriver()
+{
+    if (!driverLoader)
+        return;
+    driverLoader->wait();
+    driverLoader.reset();
+}
+
 bool rendererChosenElsewhere()
 {
     return !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QMLSCENE_DEVICE")
@@ -100,8 +113,22 @@ bool openGLRendersInSoftware(const QByteArray &renderer)
                        [&name](const char *kind) { return name.contains(kind); });
 }
 
+void startLoadingOpenGLDriver()
+{
+    if (driverLoader || rendererChosenElsewhere())
+        return;
+    // The first context of the process loads the driver's libraries, which
+    // stay loaded for the display; later contexts only use them.
+    driverLoader.reset(QThread::create([] {
+        QOpenGLContext context;
+        context.create();
+    }));
+    driverLoader->start();
+}
+
 void chooseSceneGraphBackend()
 {
+    waitForTheDriver();
     if (rendererChosenElsewhere()) {
         const QString software = QStringLiteral("software");
         drawnInSoftware = QQuickWindow::sceneGraphBackend() == software

@@ -131,6 +131,8 @@ private slots:
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
         m_environmentBefore = QProcessEnvironment::systemEnvironment().toStringList();
+        // As the program chooses: the driver loaded on a thread of its own first.
+        startLoadingOpenGLDriver();
         chooseSceneGraphBackend();
         if (!scenesDrawnInSoftware())
             QSKIP("the display's OpenGL draws with graphics hardware");
