@@ -23,7 +23,9 @@
 // where the benchmark may use two processors or more, a first start and a
 // returning start on a home of their own, pinned (as taskset pins them) to
 // half of them: the graphics driver keys its cache on the number of
-// processors, and a user's machine seldom has the build's. One start
+// processors, and a user's machine seldom has the build's. Beside the
+// returning start, a bare Qt Quick window of the main window's size, started
+// and timed the same way (to its first frame), on the same folders. One start
 // before the rounds goes unmeasured: every measured start finds the system's
 // libraries in memory, and each finds its library written to the disk. For
 // each: the first content (ms), the longest turn of the GUI thread's event
@@ -35,8 +37,9 @@
 // The sizes take turns over the rounds; figures are medians with their
 // spread, each beside its target: every longest turn within 50 ms, every
 // first content of a list within 150 ms, a first start within 1.2 times a
-// returning start on the same processors, memory of the larger libraries
-// within 1.3 times the first size's after the same step.
+// returning start on the same processors, a returning start within 0.3 s
+// of the bare window, memory of the larger libraries within 1.3 times the
+// first size's after the same step.
 //   bench_program [tasks ...]     (default 20 100000; the first is the reference)
 #include "../taskmodel/longtimeuser.h"
 #include "../taskview/listonshow.h"
@@ -81,6 +84,7 @@ constexpr double TurnTargetMs = 50;
 constexpr double FirstContentTargetMs = 150;
 constexpr double FirstStartTarget = 1.2;
 constexpr double MemoryTarget = 1.3;
+constexpr double BareWindowTargetS = 0.3;
 // Next Steps opens on its Upcoming segment (today and the next two weeks).
 constexpr int UpcomingSegment = 4;
 const QString SearchedText = QStringLiteral("Repeating 1");
@@ -114,6 +118,9 @@ const char *const EditionStep = "edition";
 const char *const FirstStartName = "first start";
 const char *const PinnedFirstStartName = "first start, pinned";
 const char *const PinnedStartName = "start, pinned";
+const char *const BareStep = "bare";
+// The main window's size, printed by a returning start for the bare window.
+const char *const SizeLine = "size";
 
 qint64 monotonicNs()
 {
@@ -275,6 +282,7 @@ public:
                 && listShown();
         };
         m_frames->expect(inboxShown);
+        std::printf("%s %d %d\n", SizeLine, m_window->width(), m_window->height());
         return measure(StartStep, m_spawnedNs, StartWatchMs, turns);
     }
 
@@ -486,6 +494,25 @@ private:
     XInput m_input;
 };
 
+// A bare Qt Quick window of that size in this process, to its first frame:
+// "bare firstFrameMs 0 0 0 residentKB".
+int runBareWindow(const QSize &size, qint64 spawnedNs)
+{
+    QQuickWindow window;
+    window.resize(size);
+    window.setColor(Qt::white);
+    std::atomic<qint64> swappedNs{-1};
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&swappedNs] {
+        if (swappedNs < 0)
+            swappedNs = monotonicNs();
+    }, Qt::DirectConnection);
+    window.show();
+    if (!runLoopUntil([&swappedNs] { return swappedNs >= 0; }))
+        return 1;
+    std::printf("%s %.2f 0 0 0 %ld\n", BareStep, (swappedNs - spawnedNs) / 1e6, BenchFigures::residentKB());
+    return 0;
+}
+
 // The library of a long-time user, with the tasks of every second project
 // in the Inbox; "generated N" once it is stored.
 int generateLibrary(const QString &path, int tasks)
@@ -554,13 +581,15 @@ QString halfOfTheProcessors()
 }
 
 // The lines of one run in a process of its own, started now; pinned to the
-// processors named, when named.
-QByteArray runProgram(const RunHome &home, const char *mode, const QString &processors = QString())
+// processors named, when named. A run takes the home's library, or what is
+// named instead (the bare window's size).
+QByteArray runProgram(const RunHome &home, const char *mode, const QString &processors = QString(),
+                      const QString &instead = QString())
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setProcessEnvironment(home.environment());
-    QStringList arguments{QStringLiteral("--run"), QString::fromLatin1(mode), home.library};
+    QStringList arguments{QStringLiteral("--run"), QString::fromLatin1(mode), instead.isEmpty() ? home.library : instead};
     QString program = QCoreApplication::applicationFilePath();
     if (!processors.isEmpty()) {
         arguments = QStringList{QStringLiteral("-c"), processors, program} + arguments;
@@ -627,7 +656,12 @@ bool runRound(Library &library, const QString &folder, const QString &pinnedTo)
         if (!takeFigures(first, step.name, step.name, &library))
             return false;
     }
-    if (!takeFigures(runProgram(home, StartStep), StartStep, StartStep, &library)
+    const QByteArray returning = runProgram(home, StartStep);
+    const QVector<double> size = BenchFigures::valuesOfLine(returning, SizeLine);
+    if (!takeFigures(returning, StartStep, StartStep, &library) || size.size() != 2)
+        return false;
+    const QString windowSize = QStringLiteral("%1x%2").arg(size.at(0)).arg(size.at(1));
+    if (!takeFigures(runProgram(home, BareStep, QString(), windowSize), BareStep, BareStep, &library)
         || !takeFigures(runProgram(home, EditionStep), EditionStep, EditionStep, &library))
         return false;
     if (pinnedTo.isEmpty())
@@ -690,6 +724,13 @@ void printTargets(const QList<Library> &libraries)
             BenchFigures::printAgainstTarget(
                 QStringLiteral("%1: first start against a returning start, pinned").arg(size),
                 firstAgainstReturning(library, PinnedFirstStartName, PinnedStartName), FirstStartTarget);
+        const QVector<double> &returning = library.steps.value(QString::fromLatin1(StartStep)).firstContentMs;
+        const QVector<double> &bare = library.steps.value(QString::fromLatin1(BareStep)).firstContentMs;
+        QVector<double> behindBare;
+        for (int round = 0; round < returning.size(); ++round)
+            behindBare << (returning.at(round) - bare.value(round)) / 1000;
+        BenchFigures::printAgainstTarget(QStringLiteral("%1: returning start behind a bare window").arg(size),
+                                         behindBare, BareWindowTargetS, " s");
     }
 }
 
@@ -728,8 +769,12 @@ int main(int argc, char *argv[])
     if (arguments.size() == 3 && arguments.first() == QLatin1String("--generate"))
         return generateLibrary(arguments.at(1), arguments.at(2).toInt());
     if (arguments.size() == 4 && arguments.first() == QLatin1String("--run")) {
-        Run run(arguments.at(2), arguments.at(3).toLongLong());
         const QString mode = arguments.at(1);
+        if (mode == QLatin1String(BareStep)) {
+            const QStringList size = arguments.at(2).split(QLatin1Char('x'));
+            return runBareWindow(QSize(size.value(0).toInt(), size.value(1).toInt()), arguments.at(3).toLongLong());
+        }
+        Run run(arguments.at(2), arguments.at(3).toLongLong());
         if (!run.start(mode == QLatin1String(EditionStep)))
             return 1;
         return mode == QLatin1String("all") && !run.takeSteps() ? 1 : 0;
