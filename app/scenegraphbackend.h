@@ -11,7 +11,9 @@
 void chooseSceneGraphBackend();
 // The platform's OpenGL driver loaded on a thread of its own, meanwhile the
 // start goes on: the driver's libraries take as long to load as the rest of
-// the start before the first window. chooseSceneGraphBackend() waits for it.
+// the start before the first window. chooseSceneGraphBackend() waits for it;
+// until then the start makes no window, as a window sets up the platform's
+// OpenGL too.
 void startLoadingOpenGLDriver();
 
 // Whether the scenes are drawn on the processor: by Qt Quick's software
