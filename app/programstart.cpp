@@ -21,7 +21,6 @@
 #include "startupvalues.h"
 #include "systemlanguage.h"
 #include "turnmeter.h"
-#include "warmeddrivercache.h"
 #include "xadbhelper.h"
 #include "xaglobalshandler.h"
 #include "xamydayhandler.h"
@@ -46,7 +45,10 @@ constexpr int HandOverTimeoutMs = 5000;
 constexpr int LoaderStillLoading = 2;
 } // namespace
 
-ProgramStart::ProgramStart() = default;
+ProgramStart::ProgramStart()
+    : m_turnMeter(std::make_unique<TurnMeter>())
+{
+}
 
 ProgramStart::~ProgramStart()
 {
@@ -238,7 +240,6 @@ void ProgramStart::setApplicationIdentity()
 
 bool ProgramStart::start(const QStringList &parameters)
 {
-    m_turnMeter = std::make_unique<TurnMeter>();
     setApplicationIdentity();
     quietUncategorizedSceneTraces();
     const int appLanguage = QSettings().value(QStringLiteral("appLanguage"), 0).toInt();
@@ -252,6 +253,7 @@ bool ProgramStart::start(const QStringList &parameters)
     if (handOverToRunningInstance(links))
         return false;
     chooseMainScene(parameters);
+    startLoadingOpenGLDriver();
     qCDebug(lcApp) << "+ With " << parameters.size() << " startup parameters";
     // A parameter can be a link from any web page: its size is traced, never its text.
     for (int i = 0; i < parameters.size(); ++i)
@@ -266,11 +268,6 @@ bool ProgramStart::start(const QStringList &parameters)
 
     QLocale::setDefault(localeForLanguage(activeLanguageCode(), QLocale::system(), systemDateLanguage()));
     chooseDefaultFontFamily();
-    // Before the splash, the first window of Qt Quick. Its first OpenGL
-    // context makes the driver's screen, and its cache, with it.
-    if (WarmedDriverCache::use(applicationDirectory()))
-        qCDebug(lcApp) << "The OpenGL driver reads the cache warmed beside the program";
-    chooseSceneGraphBackend();
 
     const qreal scale = pixelScaleFactor();
     m_globals = std::make_unique<XAGlobalsHandler>();
@@ -279,6 +276,8 @@ bool ProgramStart::start(const QStringList &parameters)
     setGlobalsHandler(m_globals.get());
     m_controller = std::make_unique<MainWindowQMLIntegrated>();
     QObject::connect(m_controller.get(), &MainWindowQMLIntegrated::startupFinished, [this] { addKeptLinks(); });
+    // Before the splash, the first window of Qt Quick.
+    chooseSceneGraphBackend();
 
     const std::unique_ptr<QQuickView> splash(showSplash(m_controller.get(), scale));
     showSplashMessage(splash.get(), QCoreApplication::translate("main", "Establishing Database Connections..."));

@@ -10,13 +10,17 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QThread>
 #include <private/qopenglcontext_p.h>
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 namespace {
 bool drawnInSoftware = false;
+// The thread that loads the OpenGL driver, while it runs.
+std::unique_ptr<QThread> driverLoader;
 
 // The renderer of the platform's OpenGL, empty when no context works.
 // Creating a context is not enough on some platforms: it must also become
@@ -37,33 +41,25 @@ QByteArray openGLRenderer()
     return renderer;
 }
 
-// The glyphs of text drawn with distance fields live in textures that grow as
-// new glyphs come. Copying a grown texture's old content over takes a shader
-// program of its own and a drawing pass, which an OpenGL driver that draws on
-// the processor compiles for each window anew, in the middle of a frame the
-// window's thread waits for. Kept on the processor as well, the glyphs are
-// uploaded whole instead. A choice made in the environment is kept.
-void keepGlyphTexturesOnTheProcessor()
-{
-    static const char *const name = "QML_USE_GLYPHCACHE_WORKAROUND";
-    if (!qEnvironmentVariableIsSet(name))
-        qputenv(name, "1");
-}
-
-// Text drawn natively keeps its glyphs in textures that grow the same way,
-// and Qt copies a grown texture's old content with a drawing pass too, unless
-// the context is one whose framebuffers cannot be read back: then the glyphs
-// are kept on the processor and the grown texture is uploaded whole. Every
-// Quick window's context is marked so once its scene graph is set up, before
-// its first glyph texture.
-class NativeGlyphTexturesOnTheProcessor : public QObject
+// The glyphs of text live in textures that grow as new glyphs come. Copying
+// a grown texture's old content over takes a shader program of its own and a
+// drawing pass, which an OpenGL driver that draws on the processor compiles
+// for each window anew, in the middle of a frame the window's thread waits
+// for. Qt skips the pass, keeping the glyphs on the processor as well and
+// uploading the grown texture whole, for a context whose framebuffers cannot
+// be read back: native text asks each context, distance-field text the first
+// one that grows a texture. Every Quick window's context is marked so once
+// its scene graph is set up, before its first glyph texture. Nothing public
+// serves: Qt's own switch for distance fields is a variable of the
+// environment, which every program started from this one would inherit.
+class GlyphTexturesOnTheProcessor : public QObject
 {
 public:
     static void keepForEveryWindow()
     {
-        static QPointer<NativeGlyphTexturesOnTheProcessor> kept;
+        static QPointer<GlyphTexturesOnTheProcessor> kept;
         if (!kept)
-            kept = new NativeGlyphTexturesOnTheProcessor(qApp);
+            kept = new GlyphTexturesOnTheProcessor(qApp);
     }
 
 protected:
@@ -78,7 +74,7 @@ protected:
     }
 
 private:
-    explicit NativeGlyphTexturesOnTheProcessor(QCoreApplication *application)
+    explicit GlyphTexturesOnTheProcessor(QCoreApplication *application)
         : QObject(application)
     {
         application->installEventFilter(this);
@@ -91,6 +87,15 @@ private:
             QOpenGLContextPrivate::get(context)->workaround_brokenFBOReadBack = true;
     }
 };
+
+// Waits for the driver's loading, when it was started.
+void waitForTheDriver()
+{
+    if (!driverLoader)
+        return;
+    driverLoader->wait();
+    driverLoader.reset();
+}
 
 bool rendererChosenElsewhere()
 {
@@ -108,8 +113,23 @@ bool openGLRendersInSoftware(const QByteArray &renderer)
                        [&name](const char *kind) { return name.contains(kind); });
 }
 
+void startLoadingOpenGLDriver()
+{
+    // A platform that makes contexts on the GUI thread alone loads it there.
+    if (driverLoader || rendererChosenElsewhere() || !QOpenGLContext::supportsThreadedOpenGL())
+        return;
+    // The first context of the process loads the driver's libraries, which
+    // stay loaded for the display; later contexts only use them.
+    driverLoader.reset(QThread::create([] {
+        QOpenGLContext context;
+        context.create();
+    }));
+    driverLoader->start();
+}
+
 void chooseSceneGraphBackend()
 {
+    waitForTheDriver();
     if (rendererChosenElsewhere()) {
         const QString software = QStringLiteral("software");
         drawnInSoftware = QQuickWindow::sceneGraphBackend() == software
@@ -125,10 +145,8 @@ void chooseSceneGraphBackend()
         return;
     }
     drawnInSoftware = openGLRendersInSoftware(renderer);
-    if (drawnInSoftware) {
-        keepGlyphTexturesOnTheProcessor();
-        NativeGlyphTexturesOnTheProcessor::keepForEveryWindow();
-    }
+    if (drawnInSoftware)
+        GlyphTexturesOnTheProcessor::keepForEveryWindow();
 }
 
 bool scenesDrawnInSoftware()

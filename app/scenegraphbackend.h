@@ -9,6 +9,12 @@
 // Where OpenGL draws on the processor, the text's glyph textures are kept on
 // the processor too (see scenegraphbackend.cpp).
 void chooseSceneGraphBackend();
+// The platform's OpenGL driver loaded on a thread of its own, meanwhile the
+// start goes on: the driver's libraries take as long to load as the rest of
+// the start before the first window. chooseSceneGraphBackend() waits for it;
+// until then the start makes no window, as a window sets up the platform's
+// OpenGL too.
+void startLoadingOpenGLDriver();
 
 // Whether the scenes are drawn on the processor: by Qt Quick's software
 // renderer, or by an OpenGL driver that draws in software (a display without

@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <ctime>
 
 #ifdef QUORVANE_HAS_GLIB
 #include <glib.h>
@@ -122,6 +123,19 @@ TurnMeter::Watch TurnMeter::watch()
     m_watches.push_back(watch.m_seen);
     followWatches();
     return watch;
+}
+
+TurnMeter::Watch TurnMeter::watchFromLaunch(qint64 launchedNs)
+{
+    Watch made = watch();
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const qint64 sinceLaunchNs = qint64(now.tv_sec) * 1000000000 + now.tv_nsec - launchedNs;
+    m_inTurn = true;
+    m_turnBeganNs = m_clock.nsecsElapsed() - std::max<qint64>(0, sinceLaunchNs);
+    m_turnCpuBeganNs = 0;
+    m_turnCpuWaitBeganNs = 0;
+    return made;
 }
 
 bool TurnMeter::measures()

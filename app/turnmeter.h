@@ -69,6 +69,10 @@ public:
     Source source() const { return m_source; }
     // Measures from now on, as long as the watch or a copy of it lives.
     Watch watch();
+    // The same, from the process's launch (CLOCK_MONOTONIC): before the
+    // event loop first ran in the thread, the thread's whole life so far is
+    // one turn, its CPU time all the thread's.
+    Watch watchFromLaunch(qint64 launchedNs);
 
     // The turn a user notices: input waits that long.
     static constexpr qint64 NoticedTurnNs = 50 * 1000000LL;

@@ -20,9 +20,6 @@ foreach(folder IN LISTS quorvane_product_folders)
   endif()
 endforeach()
 install(DIRECTORY ${PROJECT_BINARY_DIR}/app/QMLUI DESTINATION ${quorvane_program_folder})
-# The OpenGL driver's cache warmed at the build, where it could be.
-install(DIRECTORY ${PROJECT_BINARY_DIR}/app/driver-cache DESTINATION ${quorvane_program_folder} OPTIONAL
-  FILES_MATCHING PATTERN "*.foz")
 
 # The icon at the sizes of the hicolor theme.
 set(quorvane_icon_files)
@@ -140,5 +137,10 @@ qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-layouts, qml
 qml-module-qtquick-controls2, qml-module-qtquick-dialogs, qml-module-qtquick-extras, \
 qml-module-qtgraphicaleffects, qml-module-qt-labs-folderlistmodel, qml-module-qt-labs-calendar, \
 qml-module-qtqml-models2, fonts-open-sans, fonts-liberation2")
+# The program reads private parts of Qt's GUI library (its shortcut map, a
+# flag of its OpenGL contexts), whose layout only the Qt build it was made
+# with keeps: as Debian's packages that use them, it asks for that build's ABI.
+string(REPLACE "." "-" quorvane_qtbase_abi "${Qt5Core_VERSION}")
+string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", qtbase-abi-${quorvane_qtbase_abi}")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt5sql5-psql")
 include(CPack)

@@ -73,10 +73,9 @@ build() {
 }
 
 # What the run command does before it starts the program: the packages, and
-# the program alone with its warmed driver cache (the tests and benchmarks are
-# built by scripts/test.sh).
+# the program alone (the tests and benchmarks are built by scripts/test.sh).
 prepare_program() {
   phase packages install_packages
   phase configure configure
-  phase build build --target quorvane quorvane_driver_cache
+  phase build build --target quorvane
 }

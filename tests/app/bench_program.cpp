@@ -5,8 +5,7 @@
 // `bench_startup --generate`: 1,000 projects, 200 contexts, repeating tasks
 // with years of history) of each size, the tasks of every second project in
 // the Inbox. In each run, in a process of its own started on an empty cache
-// folder, as a first start meets it (with the driver's cache warmed at the
-// build beside it, where the build could warm one):
+// folder, as a first start meets it:
 //  - the start: from the process's start to the first frame of the main
 //    window that shows the Inbox's rows;
 //  - Ctrl+2 (Next Steps, on its Upcoming segment), Ctrl+1 (the Inbox),
@@ -24,20 +23,26 @@
 //    plain text pasted at its end with Ctrl+V: from the key's arrival to the
 //    first frame that shows the whole note;
 // then, each in a process of its own on the same folders, a returning start
-// and the edition's start (to the first frame with its task nodes). One start
+// and the edition's start (to the first frame with its task nodes), and,
+// where the benchmark may use two processors or more, a first start and a
+// returning start on a home of their own, pinned (as taskset pins them) to
+// half of them: the graphics driver keys its cache on the number of
+// processors, and a user's machine seldom has the build's. Beside the
+// returning start, a bare Qt Quick window of the main window's size, started
+// and timed the same way (to its first frame), on the same folders. One start
 // before the rounds goes unmeasured: every measured start finds the system's
 // libraries in memory, and each finds its library written to the disk. For
 // each: the first content (ms), the longest turn of the GUI thread's event
-// loop from the input (from the first content, for a start) until the
-// program is idle again (read from
-// the program's turn meter, in the turn's own time: what it worked and what
+// loop from the input (from the process's launch, for a start: the
+// start's work before its event loop first runs is one turn) until the
+// program is idle again (read from the program's turn meter, in the turn's own time: what it worked and what
 // it waited for of its own, not what other programs took of the CPU; the
 // clock's and the CPU's figures beside it), and resident memory once idle.
 // The sizes take turns over the rounds; figures are medians with their
 // spread, each beside its target: every longest turn within 50 ms, every
 // first content of a list within 150 ms, a first start within 1.2 times a
-// returning start (judged only on the number of processors the build warmed
-// the driver's cache on), memory of the larger libraries within 1.3 times the
+// returning start on the same processors, a returning start within 0.3 s
+// of the bare window, memory of the larger libraries within 1.3 times the
 // first size's after the same step.
 //   bench_program [tasks ...]     (default 20 100000; the first is the reference)
 #include "../taskmodel/longtimeuser.h"
@@ -58,7 +63,6 @@
 #include "testdatabase.h"
 #include "threadtimes.h"
 #include "turnmeter.h"
-#include "warmeddrivercache.h"
 #include "xinput.h"
 
 #include <QApplication>
@@ -73,11 +77,12 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <functional>
-#include <optional>
+#include <sched.h>
 #include <unistd.h>
 
 namespace {
@@ -86,6 +91,7 @@ constexpr double TurnTargetMs = 50;
 constexpr double FirstContentTargetMs = 150;
 constexpr double FirstStartTarget = 1.2;
 constexpr double MemoryTarget = 1.3;
+constexpr double BareWindowTargetS = 0.3;
 // Next Steps opens on its Upcoming segment (today and the next two weeks).
 constexpr int UpcomingSegment = 4;
 const QString SearchedText = QStringLiteral("Repeating 1");
@@ -120,6 +126,12 @@ constexpr int LongNoteCharacters = 900000;
 constexpr int PastedCharacters = 100000;
 const char *const StartStep = "start";
 const char *const EditionStep = "edition";
+const char *const FirstStartName = "first start";
+const char *const PinnedFirstStartName = "first start, pinned";
+const char *const PinnedStartName = "start, pinned";
+const char *const BareStep = "bare";
+// The main window's size, printed by a returning start for the bare window.
+const char *const SizeLine = "size";
 
 qint64 monotonicNs()
 {
@@ -255,6 +267,7 @@ public:
 
     bool start(bool edition)
     {
+        const TurnMeter::Watch turns = m_program.turnMeter()->watchFromLaunch(m_spawnedNs);
         ProgramStart::setApplicationIdentity();
         PreferenceStore::setValue(QStringLiteral("prefDBDatabaseSelection"), 0);
         PreferenceStore::setValue(QStringLiteral("prefDBDatabaseName"), m_library);
@@ -270,7 +283,7 @@ public:
         if (edition) {
             EditionTaskList &list = m_program.editionController()->taskList();
             m_frames->expect([&list] { return nodesShown(list); });
-            return measure(EditionStep, m_spawnedNs, EditionWatchMs);
+            return measure(EditionStep, m_spawnedNs, EditionWatchMs, turns);
         }
         m_view = m_program.controller()->mapWidget();
         m_dock = m_program.controller()->dock();
@@ -280,7 +293,8 @@ public:
                 && listShown();
         };
         m_frames->expect(inboxShown);
-        return measure(StartStep, m_spawnedNs, StartWatchMs);
+        std::printf("%s %d %d\n", SizeLine, m_window->width(), m_window->height());
+        return measure(StartStep, m_spawnedNs, StartWatchMs, turns);
     }
 
     // The steps a user takes after the start, each once the one before is done.
@@ -503,21 +517,20 @@ private:
     }
 
     // From `fromNs` to the first frame that shows what the frames expect
-    // (asked for before the input was sent), then until idle; the turns from
-    // those of `turns` on (made before the input), or from the first content on.
-    bool measure(const char *name, qint64 fromNs, int watchMs, std::optional<TurnMeter::Watch> turns = std::nullopt,
+    // (asked for before the input was sent; the main window's frames unless
+    // `frames` names others), then until idle; the turns of `turns` (made
+    // before the input, or at the launch).
+    bool measure(const char *name, qint64 fromNs, int watchMs, const TurnMeter::Watch &turns,
                  ContentFrame *frames = nullptr)
     {
         const qint64 frameNs = (frames ? frames : m_frames.get())->waitForFrame();
         if (frameNs < 0)
             return fail(QStringLiteral("%1: the content did not show (%2)").arg(QLatin1String(name), whatShows()));
-        if (!turns)
-            turns = m_program.turnMeter()->watch();
         if (!waitUntilIdle(frameNs, watchMs))
             return fail(QStringLiteral("%1: the program did not come to rest").arg(QLatin1String(name)));
-        const TurnMeter::Turn longest = turns->longestOwn();
+        const TurnMeter::Turn longest = turns.longestOwn();
         std::printf("%s %.2f %.2f %.2f %.2f %ld\n", name, (frameNs - fromNs) / 1e6, longest.ownNs() / 1e6,
-                    turns->longest().wallNs / 1e6, turns->longestCpuNs() / 1e6, BenchFigures::residentKB());
+                    turns.longest().wallNs / 1e6, turns.longestCpuNs() / 1e6, BenchFigures::residentKB());
         std::fflush(stdout);
         return true;
     }
@@ -565,6 +578,25 @@ private:
     // forked (see XInput).
     XInput m_input;
 };
+
+// A bare Qt Quick window of that size in this process, to its first frame:
+// "bare firstFrameMs 0 0 0 residentKB".
+int runBareWindow(const QSize &size, qint64 spawnedNs)
+{
+    QQuickWindow window;
+    window.resize(size);
+    window.setColor(Qt::white);
+    std::atomic<qint64> swappedNs{-1};
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&swappedNs] {
+        if (swappedNs < 0)
+            swappedNs = monotonicNs();
+    }, Qt::DirectConnection);
+    window.show();
+    if (!runLoopUntil([&swappedNs] { return swappedNs >= 0; }))
+        return 1;
+    std::printf("%s %.2f 0 0 0 %ld\n", BareStep, (swappedNs - spawnedNs) / 1e6, BenchFigures::residentKB());
+    return 0;
+}
 
 // The library of a long-time user, with the tasks of every second project
 // in the Inbox; "generated N" once it is stored.
@@ -617,14 +649,38 @@ struct RunHome
     }
 };
 
-// The lines of one run in a process of its own, started now.
-QByteArray runProgram(const RunHome &home, const char *mode)
+// Half of the processors this process may run on, as taskset names them
+// ("0,1,2"); empty with fewer than two.
+QString halfOfTheProcessors()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) != 0 || CPU_COUNT(&set) < 2)
+        return QString();
+    QStringList half;
+    for (int cpu = 0; cpu < CPU_SETSIZE && half.size() < CPU_COUNT(&set) / 2; ++cpu) {
+        if (CPU_ISSET(cpu, &set))
+            half << QString::number(cpu);
+    }
+    return half.join(QLatin1Char(','));
+}
+
+// The lines of one run in a process of its own, started now; pinned to the
+// processors named, when named. A run takes the home's library, or what is
+// named instead (the bare window's size).
+QByteArray runProgram(const RunHome &home, const char *mode, const QString &processors = QString(),
+                      const QString &instead = QString())
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setProcessEnvironment(home.environment());
-    process.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--run"), QString::fromLatin1(mode), home.library, QString::number(monotonicNs())});
+    QStringList arguments{QStringLiteral("--run"), QString::fromLatin1(mode), instead.isEmpty() ? home.library : instead};
+    QString program = QCoreApplication::applicationFilePath();
+    if (!processors.isEmpty()) {
+        arguments = QStringList{QStringLiteral("-c"), processors, program} + arguments;
+        program = QStringLiteral("taskset");
+    }
+    process.start(program, arguments << QString::number(monotonicNs()));
     if (!process.waitForFinished(RunLimitMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         process.kill();
         process.waitForFinished();
@@ -649,7 +705,6 @@ struct Library
     int tasks = 0;
     QString path;
     QMap<QString, Figures> steps;
-    QVector<double> firstStartMs;
 };
 
 bool takeFigures(const QByteArray &output, const char *step, const char *as, Library *library)
@@ -672,32 +727,58 @@ bool takeFigures(const QByteArray &output, const char *step, const char *as, Lib
     return true;
 }
 
-// A run of every step on a first start, a returning start and the edition's.
-bool runRound(Library &library, const QString &folder)
+// A run of every step on a first start, a returning start and the edition's;
+// then a first and a returning start pinned to those processors, when named.
+bool runRound(Library &library, const QString &folder, const QString &pinnedTo)
 {
     RunHome home{folder};
     if (!home.make(library.path))
         return false;
     const QByteArray first = runProgram(home, "all");
-    if (!takeFigures(first, StartStep, "first start", &library))
+    if (!takeFigures(first, StartStep, FirstStartName, &library))
         return false;
-    library.firstStartMs << library.steps[QStringLiteral("first start")].firstContentMs.constLast();
     for (const Step &step : ListSteps) {
         if (!takeFigures(first, step.name, step.name, &library))
             return false;
     }
     if (!takeFigures(first, PasteStep, PasteStep, &library))
         return false;
-    return takeFigures(runProgram(home, StartStep), StartStep, StartStep, &library)
-        && takeFigures(runProgram(home, EditionStep), EditionStep, EditionStep, &library);
+    const QByteArray returning = runProgram(home, StartStep);
+    const QVector<double> size = BenchFigures::valuesOfLine(returning, SizeLine);
+    if (!takeFigures(returning, StartStep, StartStep, &library) || size.size() != 2)
+        return false;
+    const QString windowSize = QStringLiteral("%1x%2").arg(size.at(0)).arg(size.at(1));
+    if (!takeFigures(runProgram(home, BareStep, QString(), windowSize), BareStep, BareStep, &library)
+        || !takeFigures(runProgram(home, EditionStep), EditionStep, EditionStep, &library))
+        return false;
+    if (pinnedTo.isEmpty())
+        return true;
+    RunHome pinned{folder + QStringLiteral("-pinned")};
+    return pinned.make(library.path)
+        && takeFigures(runProgram(pinned, StartStep, pinnedTo), StartStep, PinnedFirstStartName, &library)
+        && takeFigures(runProgram(pinned, StartStep, pinnedTo), StartStep, PinnedStartName, &library);
+}
+
+// Each round's first start against its returning start.
+QVector<double> firstAgainstReturning(const Library &library, const char *first, const char *returning)
+{
+    const QVector<double> &firsts = library.steps.value(QString::fromLatin1(first)).firstContentMs;
+    const QVector<double> &returnings = library.steps.value(QString::fromLatin1(returning)).firstContentMs;
+    QVector<double> ratios;
+    for (int round = 0; round < firsts.size(); ++round)
+        ratios << firsts.at(round) / qMax(1e-3, returnings.value(round));
+    return ratios;
 }
 
 void printTargets(const QList<Library> &libraries)
 {
-    QStringList steps{QString::fromLatin1(StartStep), QStringLiteral("first start")};
+    QStringList steps{QString::fromLatin1(StartStep), QString::fromLatin1(FirstStartName)};
     for (const Step &step : ListSteps)
         steps << QString::fromLatin1(step.name);
     steps << QString::fromLatin1(PasteStep) << QString::fromLatin1(EditionStep);
+    const bool pinned = libraries.constFirst().steps.contains(QString::fromLatin1(PinnedStartName));
+    if (pinned)
+        steps << QString::fromLatin1(PinnedFirstStartName) << QString::fromLatin1(PinnedStartName);
     const Library &reference = libraries.constFirst();
     for (const Library &library : libraries) {
         const QString size = QStringLiteral("%1 tasks").arg(library.tasks);
@@ -709,8 +790,8 @@ void printTargets(const QList<Library> &libraries)
                         qPrintable(BenchFigures::spreadText(figures.turnCpuMs, " ms")));
             BenchFigures::printAgainstTarget(QStringLiteral("%1, %2: longest turn").arg(size, step), figures.turnMs,
                                              TurnTargetMs, " ms");
-            const bool list = step != QLatin1String(StartStep) && step != QLatin1String("first start")
-                && step != QLatin1String(PasteStep) && step != QLatin1String(EditionStep);
+            const bool list = std::any_of(std::begin(ListSteps), std::end(ListSteps),
+                                          [&step](const Step &listStep) { return step == QLatin1String(listStep.name); });
             if (list)
                 BenchFigures::printAgainstTarget(QStringLiteral("%1, %2: first content").arg(size, step),
                                                  figures.firstContentMs, FirstContentTargetMs, " ms");
@@ -724,21 +805,19 @@ void printTargets(const QList<Library> &libraries)
                 QStringLiteral("%1, %2: memory against %3 tasks").arg(size, step).arg(reference.tasks), memory,
                 MemoryTarget);
         }
-        QVector<double> againstReturning;
+        BenchFigures::printAgainstTarget(QStringLiteral("%1: first start against a returning start").arg(size),
+                                         firstAgainstReturning(library, FirstStartName, StartStep), FirstStartTarget);
+        if (pinned)
+            BenchFigures::printAgainstTarget(
+                QStringLiteral("%1: first start against a returning start, pinned").arg(size),
+                firstAgainstReturning(library, PinnedFirstStartName, PinnedStartName), FirstStartTarget);
         const QVector<double> &returning = library.steps.value(QString::fromLatin1(StartStep)).firstContentMs;
-        for (int round = 0; round < library.firstStartMs.size(); ++round)
-            againstReturning << library.firstStartMs.at(round) / qMax(1e-3, returning.value(round));
-        // The first start meets its target beside a driver cache it can read:
-        // the driver keys that cache on the number of processors the program
-        // may run on, so on another number it compiles as without one.
-        const QString name = QStringLiteral("%1: first start against a returning start").arg(size);
-        const int warmedOn = WarmedDriverCache::warmedProcessors(QCoreApplication::applicationDirPath());
-        if (warmedOn == WarmedDriverCache::processors())
-            BenchFigures::printAgainstTarget(name, againstReturning, FirstStartTarget);
-        else
-            std::printf("%s: %s, no verdict: the driver's cache was warmed on %d processors, this run has %d\n",
-                        qPrintable(name), qPrintable(BenchFigures::spreadText(againstReturning, "x")), warmedOn,
-                        WarmedDriverCache::processors());
+        const QVector<double> &bare = library.steps.value(QString::fromLatin1(BareStep)).firstContentMs;
+        QVector<double> behindBare;
+        for (int round = 0; round < returning.size(); ++round)
+            behindBare << (returning.at(round) - bare.value(round)) / 1000;
+        BenchFigures::printAgainstTarget(QStringLiteral("%1: returning start behind a bare window").arg(size),
+                                         behindBare, BareWindowTargetS, " s");
     }
 }
 
@@ -777,8 +856,12 @@ int main(int argc, char *argv[])
     if (arguments.size() == 3 && arguments.first() == QLatin1String("--generate"))
         return generateLibrary(arguments.at(1), arguments.at(2).toInt());
     if (arguments.size() == 4 && arguments.first() == QLatin1String("--run")) {
-        Run run(arguments.at(2), arguments.at(3).toLongLong());
         const QString mode = arguments.at(1);
+        if (mode == QLatin1String(BareStep)) {
+            const QStringList size = arguments.at(2).split(QLatin1Char('x'));
+            return runBareWindow(QSize(size.value(0).toInt(), size.value(1).toInt()), arguments.at(3).toLongLong());
+        }
+        Run run(arguments.at(2), arguments.at(3).toLongLong());
         if (!run.start(mode == QLatin1String(EditionStep)))
             return 1;
         return mode == QLatin1String("all") && !run.takeSteps() ? 1 : 0;
@@ -809,10 +892,14 @@ int main(int argc, char *argv[])
     RunHome warmUp{home->path() + QStringLiteral("/warm-up")};
     if (!warmUp.make(libraries.constFirst().path) || runProgram(warmUp, StartStep).isEmpty())
         return 1;
+    const QString pinnedTo = halfOfTheProcessors();
+    if (!pinnedTo.isEmpty())
+        std::printf("pinned starts on processors %s\n", qPrintable(pinnedTo));
     for (int round = 1; round <= Rounds; ++round) {
         std::printf("round %d of %d\n", round, Rounds);
         for (Library &library : libraries) {
-            if (!runRound(library, home->path() + QStringLiteral("/run-%1-%2").arg(round).arg(library.tasks)))
+            if (!runRound(library, home->path() + QStringLiteral("/run-%1-%2").arg(round).arg(library.tasks),
+                          pinnedTo))
                 return 1;
         }
     }

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLoggingCategory>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -129,14 +130,28 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        m_environmentBefore = QProcessEnvironment::systemEnvironment().toStringList();
+        // As the program chooses: the driver loaded on a thread of its own first.
+        startLoadingOpenGLDriver();
         chooseSceneGraphBackend();
         if (!scenesDrawnInSoftware())
             QSKIP("the display's OpenGL draws with graphics hardware");
     }
 
-    void softwareOpenGLKeepsGlyphTexturesOnTheProcessor()
+    // What the program chose for the driver and Qt's drawing is its own: a
+    // program it starts (a browser, a mail program) draws as it would.
+    void aStartedProgramInheritsNoneOfItsChoices()
     {
-        QCOMPARE(qgetenv("QML_USE_GLYPHCACHE_WORKAROUND"), QByteArray("1"));
+        QProcess child;
+        child.start(QStringLiteral("env"), QStringList());
+        QVERIFY(child.waitForFinished());
+        QCOMPARE(child.exitCode(), 0);
+        QStringList inherited = QString::fromLocal8Bit(child.readAllStandardOutput()).split(QLatin1Char('\n'));
+        inherited.removeAll(QString());
+        inherited.sort();
+        QStringList before = m_environmentBefore;
+        before.sort();
+        QCOMPARE(inherited, before);
     }
 
     void glyphsDrawnBeforeTheTextureGrewStillShow_data()
@@ -162,11 +177,17 @@ private slots:
 
     // Growing with a drawing pass would link a program of its own, in the
     // middle of the frame.
-    void nativeGlyphTexturesGrowWithoutAProgramOfTheirOwn()
+    void glyphTexturesGrowWithoutAProgramOfTheirOwn_data()
     {
+        glyphsDrawnBeforeTheTextureGrewStillShow_data();
+    }
+
+    void glyphTexturesGrowWithoutAProgramOfTheirOwn()
+    {
+        QFETCH(QByteArray, rendering);
         LinkedPrograms programs;
         TwoTextsWindow scene;
-        QVERIFY(scene.show("Text.NativeRendering"));
+        QVERIFY(scene.show(rendering.constData()));
         QTRY_VERIFY(hasInk(scene.window->grabWindow().copy(scene.firstArea())));
         QVERIFY2(programs.count() > 0, "the text's own program was not seen linked");
         programs.restart();
@@ -174,6 +195,9 @@ private slots:
         QTRY_VERIFY(hasInk(scene.window->grabWindow().copy(scene.laterArea())));
         QCOMPARE(programs.count(), 0);
     }
+
+private:
+    QStringList m_environmentBefore;
 };
 
 QUORVANE_TEST_MAIN(TestGlyphTextures)

@@ -28,22 +28,29 @@ private slots:
         // A null environment value leaves QT_QUICK_BACKEND unset.
         QTest::addColumn<QByteArray>("environment");
         QTest::addColumn<QString>("chosenInCode");
+        QTest::addColumn<bool>("driverLoadedAhead");
         QTest::addColumn<QString>("expectedBackend");
         QTest::addColumn<bool>("fallbackLogged");
         QTest::addColumn<bool>("drawnInSoftware");
-        QTest::newRow("nothing chosen") << QByteArray() << QString() << QStringLiteral("software") << true << true;
-        QTest::newRow("empty environment value") << QByteArray("") << QString() << QStringLiteral("software") << true
-                                                 << true;
-        // Qt reads the variable itself when the first window starts drawing.
-        QTest::newRow("chosen in the environment") << QByteArray("software") << QString() << QString() << false
-                                                   << true;
-        QTest::newRow("chosen in code") << QByteArray() << QStringLiteral("openvg") << QStringLiteral("openvg") << false
-                                        << false;
+        // The same choice whether the driver was loaded ahead on its own thread or not.
+        for (const bool ahead : {false, true}) {
+            const char *const loaded = ahead ? ", the driver loaded ahead" : "";
+            QTest::addRow("nothing chosen%s", loaded)
+                << QByteArray() << QString() << ahead << QStringLiteral("software") << true << true;
+            QTest::addRow("empty environment value%s", loaded)
+                << QByteArray("") << QString() << ahead << QStringLiteral("software") << true << true;
+            // Qt reads the variable itself when the first window starts drawing.
+            QTest::addRow("chosen in the environment%s", loaded)
+                << QByteArray("software") << QString() << ahead << QString() << false << true;
+            QTest::addRow("chosen in code%s", loaded)
+                << QByteArray() << QStringLiteral("openvg") << ahead << QStringLiteral("openvg") << false << false;
+        }
     }
     void rendererChoice()
     {
         QFETCH(QByteArray, environment);
         QFETCH(QString, chosenInCode);
+        QFETCH(bool, driverLoadedAhead);
         QFETCH(QString, expectedBackend);
         QFETCH(bool, fallbackLogged);
         QFETCH(bool, drawnInSoftware);
@@ -52,6 +59,8 @@ private slots:
         QQuickWindow::setSceneGraphBackend(chosenInCode);
 
         const LogCapture log;
+        if (driverLoadedAhead)
+            startLoadingOpenGLDriver();
         chooseSceneGraphBackend();
         QCOMPARE(QQuickWindow::sceneGraphBackend(), expectedBackend);
         QCOMPARE(log.text().contains(FallbackLine), fallbackLogged);

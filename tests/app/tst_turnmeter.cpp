@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <ctime>
+
 Q_DECLARE_METATYPE(TurnMeter::Source)
 
 namespace {
@@ -86,6 +88,28 @@ private slots:
         runTheLoop(100);
         QVERIFY(before.longest().wallNs >= (BlockMs - 15) * Ms);
         QVERIFY2(after.longest().wallNs < (BlockMs - 15) * Ms, qPrintable(QString::number(after.longest().wallNs / 1e6)));
+    }
+
+    // Work before the event loop first runs (a start's) is one turn from the
+    // launch: on the clock from then, on the CPU all the thread did. A watch
+    // of another meter made at the same moment sees only the turns after it.
+    void aWatchFromTheLaunchSeesTheWorkBeforeTheLoop_data() { sources_data(); }
+    void aWatchFromTheLaunchSeesTheWorkBeforeTheLoop()
+    {
+        QFETCH(TurnMeter::Source, source);
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const qint64 launchedNs = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+        TurnMeter meter(source);
+        TurnMeter other(source);
+        holdTheThread(BlockMs);
+        const TurnMeter::Watch fromLaunch = meter.watchFromLaunch(launchedNs);
+        const TurnMeter::Watch fromNow = other.watch();
+        runTheLoop(50);
+        QVERIFY2(fromLaunch.longest().wallNs >= (BlockMs - 15) * Ms,
+                 qPrintable(QString::number(fromLaunch.longest().wallNs / 1e6)));
+        QVERIFY2(fromLaunch.longestCpuNs() >= BlockMs * Ms, qPrintable(QString::number(fromLaunch.longestCpuNs() / 1e6)));
+        QVERIFY2(fromNow.longestCpuNs() < BlockMs * Ms, qPrintable(QString::number(fromNow.longestCpuNs() / 1e6)));
     }
 
     // A block inside a nested event loop (a dialog, a menu) is a turn of its own.
