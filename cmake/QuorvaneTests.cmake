@@ -97,11 +97,14 @@ endfunction()
 # tests' code; the program's sources it tests come instrumented from a library
 # of quorvane_add_sanitized_library.
 set(QUORVANE_SANITIZE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+# GCC 12 takes the sanitizers' instrumentation of Qt's inlined containers for
+# writes past their end; AddressSanitizer checks those writes itself.
+set(QUORVANE_SANITIZE_COMPILE ${QUORVANE_SANITIZE} -Wno-stringop-overflow)
 function(quorvane_add_sanitized_test)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_compile_definitions(${ARG_NAME} PRIVATE QUORVANE_SANITIZED_BUILD)
-  target_compile_options(${ARG_NAME} PRIVATE ${QUORVANE_SANITIZE} ${quorvane_test_options})
+  target_compile_options(${ARG_NAME} PRIVATE ${QUORVANE_SANITIZE_COMPILE} ${quorvane_test_options})
   target_link_options(${ARG_NAME} PRIVATE ${QUORVANE_SANITIZE})
   target_link_libraries(${ARG_NAME} PRIVATE quorvane_testsupport Qt5::Test ${ARG_LIBS})
   add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
@@ -118,7 +121,7 @@ function(quorvane_add_sanitized_library)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;INCLUDES;LIBS" ${ARGN})
   add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
   target_include_directories(${ARG_NAME} PUBLIC ${ARG_INCLUDES})
-  target_compile_options(${ARG_NAME} PRIVATE ${QUORVANE_SANITIZE})
+  target_compile_options(${ARG_NAME} PRIVATE ${QUORVANE_SANITIZE_COMPILE})
   target_link_libraries(${ARG_NAME} PUBLIC ${ARG_LIBS})
 endfunction()
 
@@ -171,7 +174,7 @@ function(quorvane_add_sanitized_copies)
       LIBRARY_OUTPUT_DIRECTORY ${QUORVANE_SANITIZED_LIBRARIES} UNITY_BUILD ${unity})
     target_include_directories(${library}_sanitized PRIVATE $<TARGET_PROPERTY:${library},INCLUDE_DIRECTORIES>)
     target_compile_definitions(${library}_sanitized PRIVATE $<TARGET_PROPERTY:${library},COMPILE_DEFINITIONS>)
-    target_compile_options(${library}_sanitized PRIVATE $<TARGET_PROPERTY:${library},COMPILE_OPTIONS> ${QUORVANE_SANITIZE})
+    target_compile_options(${library}_sanitized PRIVATE $<TARGET_PROPERTY:${library},COMPILE_OPTIONS> ${QUORVANE_SANITIZE_COMPILE})
     target_link_options(${library}_sanitized PRIVATE ${QUORVANE_SANITIZE})
     target_link_libraries(${library}_sanitized PRIVATE $<TARGET_PROPERTY:${library},LINK_LIBRARIES>)
     # Qt's headers precompiled as the library's are, in a header of its own

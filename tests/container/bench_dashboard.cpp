@@ -24,6 +24,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 constexpr int Repeats = 5;
@@ -68,6 +69,16 @@ double scanMs()
     return BenchFigures::median(times);
 }
 
+// The panels' lists and counts are read in the background; a figure taken
+// before they are in would time the wrong thing.
+void waitForPanelRows(AIActionMapWidget &controller)
+{
+    if (!QTest::qWaitFor([&controller] { return !controller.rowsPending(); }, 60000)) {
+        std::fprintf(stderr, "the dashboard's rows were still pending after a minute\n");
+        std::exit(1);
+    }
+}
+
 // The build as the user waits for it: the panels made and the first frame
 // drawn; rows counts the task rows the panels were given.
 QVector<double> buildMs(AIActionMapWidget &controller, QQuickWindow *window, int &rows)
@@ -77,8 +88,7 @@ QVector<double> buildMs(AIActionMapWidget &controller, QQuickWindow *window, int
         QElapsedTimer timer;
         timer.start();
         controller.reloadDashboard();
-        // The panels' lists are read in the background, their rows follow.
-        QTest::qWaitFor([&controller] { return !controller.rowsPending(); }, 60000);
+        waitForPanelRows(controller);
         window->grabWindow();
         times << timer.nsecsElapsed() / 1e6;
         rows = controller.nodeList().size();
@@ -155,8 +165,7 @@ int statisticsPanelStatements(AIActionMapWidget &controller)
 {
     StatementCounter statements;
     controller.addDashboardPanel(ReservedUID::ReviewCompletedWeekly, 0);
-    // Its counts are read in the background.
-    QTest::qWaitFor([&controller] { return !controller.rowsPending(); }, 60000);
+    waitForPanelRows(controller);
     const int count = statements.count();
     controller.resetSceneView();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -244,7 +253,8 @@ int main(int argc, char *argv[])
     controller.moveDashboardProjectDown(Project);
     // The panels come one a turn: wait for the set, then long enough for a
     // second set that should not come.
-    QTest::qWaitFor([&] { return panelsShown(scene.item("mapContainer")) >= tiles.size(); }, SettleTimeoutMs);
+    if (!QTest::qWaitFor([&] { return panelsShown(scene.item("mapContainer")) >= tiles.size(); }, SettleTimeoutMs))
+        std::printf("the panels did not all come within %d ms\n", SettleTimeoutMs);
     QTest::qWait(200);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const int shown = panelsShown(scene.item("mapContainer"));

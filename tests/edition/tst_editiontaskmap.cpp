@@ -945,8 +945,8 @@ private slots:
             poll.stop();
             m_edition->selectionChanged(QString(), other, true);
             tasks.readAgain();
-            QTest::qWaitFor([this] { return listIsRead(); });
-            auto *action = menu->findChild<QAction *>(entry);
+            const bool read = QTest::qWaitFor([this] { return listIsRead(); });
+            auto *action = read ? menu->findChild<QAction *>(entry) : nullptr;
             if (action)
                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
             picked = action != nullptr;

@@ -128,9 +128,9 @@ private slots:
         for (const QSize &size : {QSize(800, 600), QSize(1100, 650), QSize(1600, 1000)}) {
             ON_WINDOW(m_journey->input().resize(m_journey->window()->winId(), size));
             SEEN(m_journey->window()->size() == size);
-            QTest::qWaitFor([&] { return selectedRowProblems(title).isEmpty(); }, StepTimeoutMs);
+            const bool rowWhole = QTest::qWaitFor([&] { return selectedRowProblems(title).isEmpty(); }, StepTimeoutMs);
             m_journey->picture(QStringLiteral("selected-row-%1x%2").arg(size.width()).arg(size.height()));
-            QVERIFY2(selectedRowProblems(title).isEmpty(), qPrintable(selectedRowProblems(title).join(", ")));
+            QVERIFY2(rowWhole, qPrintable(selectedRowProblems(title).join(", ")));
         }
     }
 
@@ -173,15 +173,15 @@ private slots:
         // The inspector at its narrowest shows the task's creation date.
         SEEN(part("extInspectorHistoryLabel")
              && part("extInspectorHistoryLabel")->property("text").toString().count(QLatin1Char(':')) >= 2);
-        QTest::qWaitFor([&] { return cut().isEmpty(); }, StepTimeoutMs);
+        const bool inspectorWhole = QTest::qWaitFor([&] { return cut().isEmpty(); }, StepTimeoutMs);
         m_journey->picture(QStringLiteral("narrow-inspector-%1").arg(language));
-        QVERIFY2(cut().isEmpty(), qPrintable(cut().join(QStringLiteral(", "))));
+        QVERIFY2(inspectorWhole, qPrintable(cut().join(QStringLiteral(", "))));
         // A review list's filter bar narrows the library too.
         STEP(m_journey->press(QStringLiteral("ctrl+2")));
         SEEN(qRound(placed(part("projectDock_")).width()) == 200);
-        QTest::qWaitFor([&] { return cut().isEmpty(); }, StepTimeoutMs);
+        const bool libraryWhole = QTest::qWaitFor([&] { return cut().isEmpty(); }, StepTimeoutMs);
         m_journey->picture(QStringLiteral("narrow-library-%1").arg(language));
-        QVERIFY2(cut().isEmpty(), qPrintable(cut().join(QStringLiteral(", "))));
+        QVERIFY2(libraryWhole, qPrintable(cut().join(QStringLiteral(", "))));
         QVERIFY(m_journey->screen().itemsOfType("MenuFocusItemView").size() >= 4);
     }
 

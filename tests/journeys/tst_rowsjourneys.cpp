@@ -710,8 +710,8 @@ private:
                 }
                 return screenProblems.isEmpty();
             };
-            QTest::qWaitFor(rowsRight, StepTimeoutMs);
-            problems << screenProblems;
+            if (!QTest::qWaitFor(rowsRight, StepTimeoutMs))
+                problems << screenProblems;
             QVERIFY(!tasks.isEmpty());
             if (!listRows || !scrolling)
                 break;

@@ -138,10 +138,13 @@ void typeText(QWindow *window, const char *text)
 QStringList callsOnceMade(SceneCallLog &log, const QStringList &expected)
 {
     QStringList made;
-    QTest::qWaitFor([&] {
+    const auto allMade = [&] {
         made << log.take();
         return made.size() >= expected.size();
-    });
+    };
+    // Fewer calls than expected show in the caller's comparison.
+    if (!QTest::qWaitFor(allMade))
+        qInfo("the scene made %d of the %d calls expected", int(made.size()), int(expected.size()));
     return made;
 }
 

@@ -149,8 +149,10 @@ private slots:
         QVERIFY(list);
         QTRY_VERIFY(list->property("count").toInt() >= 30);
         // A list that makes rows ahead asks for those below the ones on show
-        // within a few frames; one that does not makes nothing more.
-        QTest::qWaitFor([&stalled] { return stalled.incubatingObjectCount() > 0; }, 500);
+        // within a few frames; one that does not makes nothing more. Either
+        // way the filter below must leave no row half made.
+        if (!QTest::qWaitFor([&stalled] { return stalled.incubatingObjectCount() > 0; }, 500))
+            qInfo("the list made no rows ahead");
         window->filterDisplayContentBy(QStringLiteral("no such place"));
         QCOMPARE(list->property("count").toInt(), 0);
         c.closeAllPickers();

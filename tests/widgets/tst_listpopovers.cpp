@@ -100,13 +100,13 @@ QQuickItem *scrollTo(QQuickView &window, int index)
     list->setProperty("contentY", qBound(qreal(0), index * rowHeight, qMax(qreal(0), last)));
     const QString text = window.rootContext()->contextProperty(QStringLiteral("qtScopeModel")).toStringList().value(index);
     QQuickItem *row = nullptr;
-    QTest::qWaitFor([&] {
+    const auto rowShown = [&] {
         for (QQuickItem *shown : rowsOf(window))
             if (shown->property("text").toString() == text && shown->isVisible())
                 row = shown;
         return row != nullptr;
-    });
-    return row;
+    };
+    return QTest::qWaitFor(rowShown) ? row : nullptr;
 }
 
 QRectF rectIn(QQuickItem *item, QQuickItem *root)

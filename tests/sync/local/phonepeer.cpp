@@ -30,8 +30,9 @@ void PhonePeer::sendLines(const QStringList &lines)
 bool PhonePeer::readMore(int timeout)
 {
     const qint64 before = m_buffer.size();
-    QTest::qWaitFor([this] { return m_socket.bytesAvailable() > 0 || m_socket.state() != QAbstractSocket::ConnectedState; },
-                    timeout);
+    if (!QTest::qWaitFor([this] { return m_socket.bytesAvailable() > 0 || m_socket.state() != QAbstractSocket::ConnectedState; },
+                         timeout))
+        return false;
     m_buffer += m_socket.readAll();
     return m_buffer.size() > before;
 }
@@ -82,7 +83,9 @@ bool PhonePeer::waitForDisconnected(int timeout)
 QString PhonePeer::firstSync()
 {
     sendLine(QStringLiteral("+FIRST SYNC"));
-    QTest::qWaitFor([this] { m_buffer += m_socket.readAll(); return m_buffer.count('\n') >= 2; }, DefaultTimeout);
+    // A short answer shows in the caller's comparison of the text.
+    if (!QTest::qWaitFor([this] { m_buffer += m_socket.readAll(); return m_buffer.count('\n') >= 2; }, DefaultTimeout))
+        qInfo("the first sync's answer is short: %d lines", int(m_buffer.count('\n')));
     const QString text = QString::fromUtf8(m_buffer);
     m_buffer.clear();
     return text;
