@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QOffscreenSurface>
+#include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QPlatformSurfaceEvent>
@@ -115,8 +116,10 @@ bool openGLRendersInSoftware(const QByteArray &renderer)
 
 void startLoadingOpenGLDriver()
 {
-    // A platform that makes contexts on the GUI thread alone loads it there.
-    if (driverLoader || rendererChosenElsewhere() || !QOpenGLContext::supportsThreadedOpenGL())
+    // X11's GLX makes contexts on any thread (Qt Quick's render thread makes
+    // its own there). Asking another platform whether it can would load the
+    // driver on this thread: it loads there as before.
+    if (driverLoader || rendererChosenElsewhere() || QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     // The first context of the process loads the driver's libraries, which
     // stay loaded for the display; later contexts only use them.
