@@ -1,5 +1,4 @@
 import QtQuick 2.12
-import com.zanderwick.XAQuickItemViewDrag 1.0
 import "../imports/XAComponents"
 import "ItemViewTreeParts.js" as RowParts
 import "ItemViewTree"
@@ -621,36 +620,12 @@ Rectangle {
             anchors.fill: parent
             color: "transparent"
 
-            XAQuickItemViewDrag {
+            TaskRowDragArea {
                 id: xaQuickItemViewDrag
 
+                row: itemView
+                scrollTimer: dragScrollTimer
                 anchors.fill: parent
-                visible: !itemView.mobileDragStyle && itemView.bodyTakesClicks_
-                enabled: visible
-                label: itemView.itemTitle
-                multiSelection: itemView.isPartOfMultiselection
-                dragEnabled: itemView.isDragable && itemView.itemIsDragable
-                inSwipeAction: itemView.accessoryButtonVisible
-
-                onClicked: itemView.selectByClick_(modifiers)
-                onDoubleClicked: itemView.handleDoubleClickAction()
-                onNeedsMimeDataForDrag: {
-                    mimeData = itemView.composeDragMimeData()
-                    keys = itemView.composeDragKeys()
-                }
-                onDragStarted: {
-                    if (!itemView.isDragable)
-                        return
-                    dragScrollTimer.start()
-                    itemView.inDragOperation = true
-                }
-                onDragFinished: {
-                    dragScrollTimer.stop()
-                    itemView.inDragOperation = false
-                    // A move taken by any receiver leaves this list stale.
-                    if (dropAction === Qt.MoveAction)
-                        QtHandler.reloadAfterDrag()
-                }
             }
 
             MouseArea {
@@ -870,106 +845,25 @@ Rectangle {
 
         enabled: itemView.mobileDragStyle ? false : itemView.itemIsDragable
 
-        onHoveredChanged: {
-            if (hovered)
-                dragHandleIndicator_.visible = true
-            else if (!dragHandleIndicator_.dragHandleActive)
-                dragHandleIndicator_.visible = false
-        }
+        onHoveredChanged: dragHandleIndicator_.followRowHover(hovered)
     }
 
-    Rectangle {
+    TaskRowDragGrip {
         id: dragHandleIndicator_
 
-        property bool dragHandleActive: false
-        property color indicatorColor: dragHandleActive ? hoveredIndicatorColor : regularIndicatorColor
-        property color hoveredIndicatorColor: "#444444"
-        property color regularIndicatorColor: "#aaaaaa"
-
+        row: itemView
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        width: 10 * itemView.pixelScaleFactor
-        height: 7 * itemView.pixelScaleFactor
-        color: "transparent"
-        visible: false
-
-        // Made when the grip first shows.
-        Loader {
-            anchors.fill: parent
-            active: dragHandleIndicator_.visible
-
-            sourceComponent: Item {
-                Repeater {
-                    model: 3
-
-                    Rectangle {
-                        y: index * (dragHandleIndicator_.height - 1) / 2
-                        width: dragHandleIndicator_.width
-                        height: 1
-                        color: dragHandleIndicator_.indicatorColor
-                    }
-                }
-
-                MouseArea {
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    acceptedButtons: Qt.NoButton
-                    cursorShape: Qt.OpenHandCursor
-
-                    onEntered: dragHandleIndicator_.dragHandleActive = true
-                    onExited: dragHandleIndicator_.dragHandleActive = false
-                }
-            }
-        }
     }
 
-    Rectangle {
+    TaskRowExpandMark {
         id: expandCollapseIndicator
 
-        property int style: 1
-        readonly property bool shown_: itemView.itemHasChildren && !itemView.isRecentlyCompleted_
-
+        row: itemView
+        caretColor: widgetFrame.indicatorColor
         anchors.right: widgetFrame.right
         anchors.rightMargin: itemView.layoutCollapsedIndicatorStyle === 0 ? 0 : 7 * itemView.pixelScaleFactor
         anchors.top: parent.top
-        height: itemView.titleHeight + itemView.platformHeightAdjust()
-        width: (itemView.uiStyle === 0 || itemView.uiStyle === 1 ? 26 : 16) * itemView.pixelScaleFactor
-        radius: style === 0 ? 7 * itemView.pixelScaleFactor : 0
-        color: style === 0 ? "#707070" : "transparent"
-        visible: shown_
-
-        // Shown for rows with children only.
-        Image {
-            id: expandCollapseCaret
-
-            property bool isOpened: !itemView.itemIsCollapsed
-
-            anchors.centerIn: parent
-            width: 16 * itemView.pixelScaleFactor
-            height: 16 * itemView.pixelScaleFactor
-            source: "qrc:icons3/UI2/carret" + (isOpened ? "Up" : "Down") + widgetFrame.indicatorColor
-                    + itemView.hidpi + ".png"
-        }
-
-        MouseArea {
-            anchors.fill: parent
-            hoverEnabled: true
-
-            onEntered: {
-                if (itemView.uiStyle === 0)
-                    expandCollapseIndicator.color = "#30000000"
-                else if (itemView.uiStyle === 1)
-                    expandCollapseIndicator.color = "#30ffffff"
-            }
-            onExited: expandCollapseIndicator.color = "transparent"
-            onClicked: {
-                expandCollapseIndicator.color = "transparent"
-                if (itemView.itemIsCollapsed)
-                    QtHandler.expandItem(itemView.itemUID, itemView.itemProjectUID)
-                else
-                    QtHandler.collapseItem(itemView.itemUID, itemView.itemProjectUID)
-            }
-        }
     }
 
     // The uncovered swipe buttons take their clicks above everything else.

@@ -10,6 +10,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -218,6 +219,29 @@ public:
             pill->setParentItem(parentItem);
         }
         return pill;
+    }
+
+    // A part of a list row's scene by itself, reading the given row as the
+    // row's own scene hands it over, in the window beside the row.
+    QQuickItem *createRowPart(const char *url, QQuickItem *row)
+    {
+        auto *context = new QQmlContext(engine.rootContext());
+        context->setContextProperty(QStringLiteral("QtHandler"), &handler);
+        QQmlComponent component(&engine, QUrl(QString::fromLatin1(url)));
+        QObject *object = component.beginCreate(context);
+        if (!object) {
+            SceneWarnings::add(component.errorString());
+            delete context;
+            return nullptr;
+        }
+        // Given before the bindings run, so the part makes no row of its own.
+        QQmlProperty(object, QStringLiteral("row"), context).write(QVariant::fromValue(row));
+        component.completeCreate();
+        context->setParent(object);
+        auto *part = qobject_cast<QQuickItem *>(object);
+        if (part)
+            part->setParentItem(window.contentItem());
+        return part;
     }
 
     // The title editor alone, in a plain host item.
