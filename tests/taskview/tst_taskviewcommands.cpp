@@ -39,7 +39,8 @@ private slots:
     {
         m_scene.reset();
         for (const char *key : {"displayRibbonUIShowOnStartup", "RibbonBarVisible", "RibbonBarShowExpanded",
-                                "prefPrivateCloudToken", "MainWindow/calendarDock", "MainWindow/projectDock"})
+                                "prefPrivateCloudToken", "MainWindow/calendarDock", "MainWindow/projectDock",
+                                "firstRunDialog2Disabled"})
             PreferenceStore::remove(QString::fromLatin1(key));
         SceneWarnings::verifyNone();
     }
@@ -224,6 +225,22 @@ private slots:
         QTest::newRow("updates") << QByteArray("qmlCheckForUpdatesButtonPressed")
                                  << QByteArray(SIGNAL(checkForUpdatesButtonPressed()));
         QTest::newRow("window closing") << QByteArray("closingWindow") << QByteArray(SIGNAL(appWindowClosing()));
+        // The commands relayed once the click has ended, and the other parts' signals.
+        QTest::newRow("add") << QByteArray("qmlAddButtonPressed") << QByteArray(SIGNAL(addAndEditButtonPressed()));
+        QTest::newRow("add top level") << QByteArray("qmlAddTopLevelButtonPressed")
+                                       << QByteArray(SIGNAL(addTopLevelButtonPressed()));
+        QTest::newRow("quick add") << QByteArray("qmlQuickAddButtonPressed")
+                                   << QByteArray(SIGNAL(quickAddButtonPressed()));
+        QTest::newRow("delete") << QByteArray("qmlDeleteButtonPressed") << QByteArray(SIGNAL(deleteButtonPressed()));
+        QTest::newRow("show completed") << QByteArray("qmlShowCompletedToggleButtonPressed")
+                                        << QByteArray(SIGNAL(showCompletedToggleButtonPressed()));
+        QTest::newRow("dock gave way") << QByteArray("sidePanelRoomChanged")
+                                       << QByteArray(SIGNAL(sidePanelsShownChanged()));
+        QTest::newRow("first run off") << QByteArray("disableFirstRun") << QByteArray(SIGNAL(deactivateFirstRun()));
+        QTest::newRow("password asked") << QByteArray("qmlAuthorizeButtonPressed")
+                                        << QByteArray(SIGNAL(authorizeButtonPressed()));
+        QTest::newRow("locked again") << QByteArray("deauthorizeButtonPressed")
+                                      << QByteArray(SIGNAL(authenticationLevelChanged(int)));
     }
 
     void commandsReachTheirSignals()
@@ -233,7 +250,7 @@ private slots:
         Controller &controller = m_scene->controller;
         QSignalSpy emitted(&controller, signal.constData());
         QVERIFY(QMetaObject::invokeMethod(&controller, command.constData()));
-        QCOMPARE(emitted.count(), 1);
+        QTRY_COMPARE(emitted.count(), 1);
     }
 
     void ribbonAtStartFollowsTheSetting_data()
