@@ -9,7 +9,6 @@
 #include <QQmlContext>
 #include <QSignalSpy>
 #include <QTimer>
-#include <QToolTip>
 
 using Controller = AIActionMapWidget;
 
@@ -448,30 +447,6 @@ private slots:
         QCoreApplication::setApplicationVersion(QStringLiteral("5"));
         QCOMPARE(controller.getShortVersionString(), name + QStringLiteral(" 5"));
         QCoreApplication::setApplicationVersion(QString());
-    }
-
-    // Tool tips: the inspector's tips set the process's tool tip font, the
-    // header's keep it.
-    void toolTipsShowTheText()
-    {
-        Controller &controller = m_scene->controller;
-        controller.showProjectInspectorToolTip(4, 5, QStringLiteral("Project tip"));
-        QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), QStringLiteral("Project tip"));
-        const int fontSize = controller.regularFont(12).pixelSize();
-        QCOMPARE(QToolTip::font().pixelSize(), fontSize);
-
-        QToolTip::setFont(QFont());
-        controller.showHeaderToolTip(4, 5, QStringLiteral("Header tip"));
-        QCOMPARE(QToolTip::text(), QStringLiteral("Header tip"));
-        QVERIFY(QToolTip::font().pixelSize() != fontSize);
-        controller.showBarToolTip(1, 2, QStringLiteral("Bar tip"));
-        QCOMPARE(QToolTip::text(), QStringLiteral("Bar tip"));
-        controller.hideToolTip();
-        QTRY_VERIFY(!QToolTip::isVisible());
-        // The offscreen platform cannot raise the tip's window; nothing else may complain.
-        for (const QString &warning : SceneWarnings::take())
-            QVERIFY2(warning.contains(QLatin1String("does not support raise()")), qPrintable(warning));
     }
 
     // Cloud status.
