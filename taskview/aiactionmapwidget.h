@@ -1087,7 +1087,7 @@ public slots:
     // End of the library.
 
 signals:
-    // Its slots of the same name take other arguments, which a layer's signal would hide.
+    // Its slots of the same name take other arguments.
     void projectSelectionChanged(QString typeIdentifier, QString loadByUID);
 
 private slots:
