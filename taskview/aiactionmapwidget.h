@@ -38,7 +38,18 @@
 #include "scriptgarbageatrest.h"
 #include "rows/rowsonshow.h"
 #include "rowscenes.h"
-#include "taskviewoverlays.h"
+#include "barlistpickers.h"
+#include "commandrelay.h"
+#include "containeroverlays.h"
+#include "dockframe.h"
+#include "librarysidebar.h"
+#include "panellooks.h"
+#include "ratingoffer.h"
+#include "scopebar.h"
+#include "taskviewsceneaccess.h"
+#include "taskviewscenemetrics.h"
+#include "tooltipplacer.h"
+#include "tumblerlists.h"
 
 class ActionModel;
 class QAbstractItemModel;
@@ -61,6 +72,8 @@ class AIProjectInspector;
 class AIProtectionLevelInspector;
 class AIRepeatInspector;
 class XAPrivateCloudSyncController;
+class QDropEvent;
+class UndoRedoObject;
 struct ViewStyleRow;
 
 // The controller behind the task view: builds the list, mind map, WBS and
@@ -69,17 +82,18 @@ struct ViewStyleRow;
 // name. Its implementation is split by concern over the
 // aiactionmapwidget_*.cpp files.
 //
-// The groups of scene calls that need nothing of the rest are layers it
-// derives from, each with the state it uses, from the bottom: the scene it
-// works on (TaskViewSceneAccess), fonts and metrics (TaskViewSceneMetrics),
-// tool tips (TaskViewToolTips), the tumbler lists (TaskViewPickerLists), the
-// rating offer (TaskViewRatingOffer), the bars' and panels' looks
-// (TaskViewPanelStyles), the docks and ribbon (TaskViewDocks), the scope bar
-// and search (TaskViewScopeBar), the commands relayed to the main controller
-// (TaskViewWindowCommands), what it tells the dock and the main controller
-// (TaskViewRequests), the library side bar with its models
-// (TaskViewLibrary) and the container's overlays and list pickers
-// (TaskViewOverlays).
+// The groups of scene calls that need nothing of the rest are parts it owns,
+// each with its own state and handed only what it needs: the scene it works
+// on (TaskViewSceneAccess), fonts and metrics (TaskViewSceneMetrics), tool
+// tips (ToolTipPlacer), the tumbler lists (TumblerLists), the rating offer
+// (RatingOffer), the bars' and panels' looks (PanelLooks), the docks and
+// ribbon (DockFrame), the scope bar and search (ScopeBar), the commands
+// relayed to the main controller (CommandRelay), the library side bar with
+// its models (LibrarySideBar), the bars' list pickers (BarListPickers) and
+// the container's overlays (ContainerOverlays). The scenes call their slots
+// by name on this controller, which lists them as one-line forwards and
+// passes their signals on under its own; what it tells the dock and the
+// main controller are its own signals.
 //
 // The other groups that read on their own are parts it owns, which the
 // scenes' calls forward to and C++ callers reach directly: the rows on show
@@ -89,7 +103,7 @@ struct ViewStyleRow;
 // the private cloud's state (CloudStatus), the review lists' filter bar
 // (ReviewFilterBar), the scene files (SceneComponents) and what the rows ask
 // of their scenes (RowScenes).
-class AIActionMapWidget : public TaskViewOverlays
+class AIActionMapWidget : public QObject
 {
     Q_OBJECT
     // The style table names the layout and sizing functions below.
@@ -101,6 +115,38 @@ class AIActionMapWidget : public TaskViewOverlays
     friend class ProjectDashboard;
     friend class ReviewFilterBar;
     friend class RowScenes;
+
+    // The scene and its metrics come first: the parts below are handed them,
+    // and they outlive every other member.
+    TaskViewSceneAccess _scene;
+    TaskViewSceneMetrics _metrics;
+    ToolTipPlacer _toolTips{_scene};
+    TumblerLists _tumblers;
+    RatingOffer _rating{_scene};
+    PanelLooks _looks{_scene};
+    DockFrame _docks{_scene};
+    ScopeBar _scopeBar{_scene, [this] { return shownList(); }, [this] { reloadForScope(); }};
+    CommandRelay _relay{[this] { closeOpenPickers(); }};
+    LibrarySideBar _librarySideBar{_scene, _docks, _looks, [this] { closeOpenPickers(); }, *this};
+    BarListPickers _listPickers{[this] { return notePreviewLines(); }};
+    ContainerOverlays _overlays{_scene, {[this](bool success) { endEdit(success); }, [this] { closeOpenPickers(); }}};
+
+    // The scene as the controller's own code and the parts it befriends reach it.
+    QQuickItem *sceneItem(const QString &objectName) const { return _scene.sceneItem(objectName); }
+    QObject *sceneObject(const QString &objectName) const { return _scene.sceneObject(objectName); }
+    QObject *libraryScene() const { return _scene.libraryScene(); }
+    QObject *globalsHandlerObject() const { return _scene.globalsHandlerObject(); }
+    int globalFontRenderType() const { return _scene.globalFontRenderType(); }
+    static QVariant callScene(QObject *target, const char *function, const QVariantList &arguments = {})
+    {
+        return TaskViewSceneAccess::callScene(target, function, arguments);
+    }
+    static int callSceneInt(QObject *target, const char *function, const QVariantList &arguments = {})
+    {
+        return TaskViewSceneAccess::callSceneInt(target, function, arguments);
+    }
+    // Passes the parts' signals on under the controller's signals of the same names.
+    void forwardPartSignals();
 
 public:
     enum XA_MapStyles { XA_MapStyleMindMap = 0, XA_MapStyleWBS = 1, XA_MapStyleList = 2, XA_MapStyleDashboard = 3 };
@@ -119,6 +165,365 @@ public:
     explicit AIActionMapWidget(QObject *parent = nullptr);
     ~AIActionMapWidget() override;
 
+    // The calls of the parts below, as the scenes (by name) and C++ callers
+    // make them on the controller: one line each into the part.
+    const TaskViewSceneAccess &sceneAccess() const { return _scene; }
+    const TaskViewSceneMetrics &sceneMetrics() const { return _metrics; }
+    // The scene.
+    int actionBarTop() const { return _scene.actionBarTop(); }
+    int topBarBottom() const { return _scene.topBarBottom(); }
+    // Fonts and metrics.
+    int nodeWidth() const { return _metrics.nodeWidth(); }
+    int nodeHeight() const { return _metrics.nodeHeight(); }
+    int nodeInset() const { return _metrics.nodeInset(); }
+    int wbsIndentX() const { return _metrics.wbsIndentX(); }
+    int wbsSpacingY() const { return _metrics.wbsSpacingY(); }
+    // The bars' and panels' looks.
+    void setUiStyle(int style) { _looks.setUiStyle(style); }
+    void setInspectorUiStyle(int style) { _looks.setInspectorUiStyle(style); }
+    void setInspectorUiBackgroundStyle(int style) { _looks.setInspectorUiBackgroundStyle(style); }
+    void setFilterBarUiStyle(int style) { _looks.setFilterBarUiStyle(style); }
+    void setFilterBarUiBackgroundStyle(int style) { _looks.setFilterBarUiBackgroundStyle(style); }
+    void setTopBarBackgroundColor(const QString &htmlColor) { _looks.setTopBarBackgroundColor(htmlColor); }
+    void setTopBarDarkColorMode(bool darkOnLightBackground) { _looks.setTopBarDarkColorMode(darkOnLightBackground); }
+    void setDuration(const QString &duration) { _looks.setDuration(duration); }
+    void setProgress(int progresspercent) { _looks.setProgress(progresspercent); }
+    void setBackgroundColor(const QColor &color) { _looks.setBackgroundColor(color); }
+    void setBackgroundImage(const QString &arg, bool repeats) { _looks.setBackgroundImage(arg, repeats); }
+    // The docks and the ribbon.
+    bool calendarDockIsVisible() const { return _docks.calendarDockIsVisible(); }
+    bool projectDockIsVisible() const { return _docks.projectDockIsVisible(); }
+    bool calendarDockIsShown() const { return _docks.calendarDockIsShown(); }
+    bool projectDockIsShown() const { return _docks.projectDockIsShown(); }
+    int getProjectDockWidthFromSettings() const { return _docks.getProjectDockWidthFromSettings(); }
+    int getCalendarDockWidthFromSettings() const { return _docks.getCalendarDockWidthFromSettings(); }
+    // The library side bar.
+    LibraryModels &libraryModels() { return _librarySideBar.libraryModels(); }
+    const LibraryModels &libraryModels() const { return _librarySideBar.libraryModels(); }
+    QString selectedLibraryTabType() const { return _librarySideBar.selectedLibraryTabType(); }
+    QString selectedLibraryUID() const { return _librarySideBar.selectedLibraryUID(); }
+    void presetProjectSortOrder(int order) { _librarySideBar.presetProjectSortOrder(order); }
+    void presetContextSortOrder(int order) { _librarySideBar.presetContextSortOrder(order); }
+    // The bars' list pickers.
+    int itemSortOrder() const { return _listPickers.itemSortOrder(); }
+    void setItemSortOrder(int order) { _listPickers.setItemSortOrder(order); }
+    int aidFilter() const { return _listPickers.aidFilter(); }
+    void setAIDFilter(int filter) { _listPickers.setAIDFilter(filter); }
+    // The scene.
+    Q_INVOKABLE QQuickItem *sceneRoot() const { return _scene.sceneRoot(); }
+    Q_INVOKABLE int leftMapInset() const { return _scene.leftMapInset(); }
+    Q_INVOKABLE int topMapInset() const { return _scene.topMapInset(); }
+    // Fonts and metrics.
+    Q_INVOKABLE int itemSpacingX() const { return _metrics.itemSpacingX(); }
+    Q_INVOKABLE int itemSpacingY() const { return _metrics.itemSpacingY(); }
+    Q_INVOKABLE int treeItemSpacingX() const { return _metrics.treeItemSpacingX(); }
+    Q_INVOKABLE QString platform() const { return _metrics.platform(); }
+    Q_INVOKABLE QFont baseFont(int pixelSize) { return _metrics.baseFont(pixelSize); }
+    Q_INVOKABLE QFont lightFont(int pixelSize) { return _metrics.lightFont(pixelSize); }
+    Q_INVOKABLE QFont thinFont(int pixelSize) { return _metrics.thinFont(pixelSize); }
+    Q_INVOKABLE QFont ultraLightFont(int pixelSize) { return _metrics.ultraLightFont(pixelSize); }
+    Q_INVOKABLE QFont regularFont(int pixelSize) { return _metrics.regularFont(pixelSize); }
+    Q_INVOKABLE QFont semiBoldFont(int pixelSize) { return _metrics.semiBoldFont(pixelSize); }
+    Q_INVOKABLE QString qmlBaseFont() const { return _metrics.qmlBaseFont(); }
+    Q_INVOKABLE QString qmlLightFont() const { return _metrics.qmlLightFont(); }
+    Q_INVOKABLE QString qmlSemiBoldFont() const { return _metrics.qmlSemiBoldFont(); }
+    Q_INVOKABLE QColor addAlphaToColor(const QColor &color, int alpha) const
+    {
+        return _metrics.addAlphaToColor(color, alpha);
+    }
+    // The bars' and panels' looks.
+    Q_INVOKABLE int uiStyle() const { return _looks.uiStyle(); }
+    Q_INVOKABLE int inspectorUiStyle() const { return _looks.inspectorUiStyle(); }
+    Q_INVOKABLE int inspectorUiBackgroundStyle() const { return _looks.inspectorUiBackgroundStyle(); }
+    Q_INVOKABLE int filterBarUiStyle() const { return _looks.filterBarUiStyle(); }
+    Q_INVOKABLE int filterBarUiBackgroundStyle() const { return _looks.filterBarUiBackgroundStyle(); }
+    Q_INVOKABLE void loadBarUIStyle() { _looks.loadBarUIStyle(); }
+    Q_INVOKABLE void loadInspectorUIStyle() { _looks.loadInspectorUIStyle(); }
+    Q_INVOKABLE void loadInspectorUIBackgroundStyle() { _looks.loadInspectorUIBackgroundStyle(); }
+    Q_INVOKABLE void loadFilterBarUIStyle() { _looks.loadFilterBarUIStyle(); }
+    Q_INVOKABLE void loadFilterBarUIBackgroundStyle() { _looks.loadFilterBarUIBackgroundStyle(); }
+    Q_INVOKABLE int uiFeatureRenderStyle() const { return _looks.uiFeatureRenderStyle(); }
+    // The docks and the ribbon.
+    Q_INVOKABLE int qmlPerspectiveButtonState() const { return _docks.qmlPerspectiveButtonState(); }
+    Q_INVOKABLE bool qmlRibbonUIVisible() const { return _docks.qmlRibbonUIVisible(); }
+    // The scope bar and the search.
+    Q_INVOKABLE int currentFilterSelector() const { return _scopeBar.currentFilterSelector(); }
+    Q_INVOKABLE int currentFilterIndex() const { return _scopeBar.currentFilterIndex(); }
+    Q_INVOKABLE QString projectFilterUID(int index) const { return _scopeBar.projectFilterUID(index); }
+    Q_INVOKABLE QString contextFilterUID(int index) const { return _scopeBar.contextFilterUID(index); }
+    Q_INVOKABLE QString searchFieldText() const { return _scopeBar.searchFieldText(); }
+
+public slots:
+    // The scene.
+    bool isWideDevice() const { return _scene.isWideDevice(); }
+    // Tool tips.
+    void showToolTip(const QString &text, int x, int y) { _toolTips.showToolTip(text, x, y); }
+    void showProjectInspectorToolTip(int x, int y, const QString &text)
+    {
+        _toolTips.showProjectInspectorToolTip(x, y, text);
+    }
+    void showHeaderToolTip(int x, int y, const QString &text) { _toolTips.showHeaderToolTip(x, y, text); }
+    void showBarToolTip(int x, int y, const QString &text) { _toolTips.showBarToolTip(x, y, text); }
+    void showSceneToolTip(int x, int y, const QString &text) { _toolTips.showSceneToolTip(x, y, text); }
+    void hideToolTip() { _toolTips.hideToolTip(); }
+    // The in-place pickers' tumbler lists.
+    int dayPickerMaxDelta() const { return _tumblers.dayPickerMaxDelta(); }
+    QStringList dayPickerModel() const { return _tumblers.dayPickerModel(); }
+    QString weekdayHRForCode(int code) const { return _tumblers.weekdayHRForCode(code); }
+    QString monthHRForCode(int code) const { return _tumblers.monthHRForCode(code); }
+    QStringList dayPickerModel_Days(int year, int month) const { return _tumblers.dayPickerModel_Days(year, month); }
+    QStringList dayPickerModel_Months() const { return _tumblers.dayPickerModel_Months(); }
+    QStringList dayPickerModel_Years(int from, int to) const { return _tumblers.dayPickerModel_Years(from, to); }
+    bool dayPickerModel_HasAMPM() const { return _tumblers.dayPickerModel_HasAMPM(); }
+    QStringList dayPickerModel_Hours() const { return _tumblers.dayPickerModel_Hours(); }
+    QStringList dayPickerModel_Minutes() const { return _tumblers.dayPickerModel_Minutes(); }
+    QStringList dayPickerModel_AMPM() const { return _tumblers.dayPickerModel_AMPM(); }
+    QStringList durationPickerModel_Days() const { return _tumblers.durationPickerModel_Days(); }
+    QStringList durationPickerModel_Hours() const { return _tumblers.durationPickerModel_Hours(); }
+    QStringList durationPickerModel_Minutes() const { return _tumblers.durationPickerModel_Minutes(); }
+    // The rating offer.
+    bool featureCheckForRateMe() const { return _rating.featureCheckForRateMe(); }
+    void rateCurrentVersion(int rating) { _rating.rateCurrentVersion(rating); }
+    void disableRateMeForCurrentVersion() { _rating.disableRateMeForCurrentVersion(); }
+    void clearRatingData() { _rating.clearRatingData(); }
+    bool processRatingOnAppStore(int rating) { return _rating.processRatingOnAppStore(rating); }
+    // The docks and the ribbon.
+    void setCalendarDockVisible(bool visible) { _docks.setCalendarDockVisible(visible); }
+    void setProjectDockVisible(bool visible) { _docks.setProjectDockVisible(visible); }
+    void toggleProjectDockVisible(bool forceVisible = false) { _docks.toggleProjectDockVisible(forceVisible); }
+    void toggleCalendarDockVisible(bool forceVisible = false) { _docks.toggleCalendarDockVisible(forceVisible); }
+    void loadProjectDockWidth(int width) { _docks.loadProjectDockWidth(width); }
+    void loadCalendarDockWidth(int width) { _docks.loadCalendarDockWidth(width); }
+    void saveProjectDockWidth(int width) { _docks.saveProjectDockWidth(width); }
+    void updateLayoutForProjectDockWidth(int width) { _docks.updateLayoutForProjectDockWidth(width); }
+    void saveCalendarDockWidth(int width) { _docks.saveCalendarDockWidth(width); }
+    void qmlPerspectiveButtonPressed(int perspective) { _docks.qmlPerspectiveButtonPressed(perspective); }
+    void updateQMLPerspectiveButtonState(int perspective = -1) { _docks.updateQMLPerspectiveButtonState(perspective); }
+    void sidePanelRoomChanged() { _docks.sidePanelRoomChanged(); }
+    void initRibbonUIFromSettings() { _docks.initRibbonUIFromSettings(); }
+    void setQMLRibbonUIVisible(bool visible) { _docks.setQMLRibbonUIVisible(visible); }
+    void setQMLRibbonUIShowExpanded(bool expanded = true) { _docks.setQMLRibbonUIShowExpanded(expanded); }
+    bool qmlRibbonUIExpanded() const { return _docks.qmlRibbonUIExpanded(); }
+    // The scope bar and the search.
+    void initScopeBar() { _scopeBar.initScopeBar(); }
+    void reloadScopeBarAfterChanges(bool projects = true, bool contexts = true)
+    {
+        _scopeBar.reloadScopeBarAfterChanges(projects, contexts);
+    }
+    QStringList currentViewProjectNameList() { return _scopeBar.currentViewProjectNameList(); }
+    QStringList currentViewContextNameList() { return _scopeBar.currentViewContextNameList(); }
+    QStringList scopePickerList() const { return _scopeBar.scopePickerList(); }
+    void filterProjectByNameList(int index) { _scopeBar.filterProjectByNameList(index); }
+    void filterContextByNameList(int index) { _scopeBar.filterContextByNameList(index); }
+    void scopeSelectionChanged(int index) { _scopeBar.scopeSelectionChanged(index); }
+    void scopePickerSelectionChanged(int index) { _scopeBar.scopePickerSelectionChanged(index); }
+    void setCurrentFilterSelector(int index) { _scopeBar.setCurrentFilterSelector(index); }
+    void setCurrentScopeFilter(int selector, int index) { _scopeBar.setCurrentScopeFilter(selector, index); }
+    void setSearchText(const QString &text) { _scopeBar.setSearchText(text); }
+    void startSearch() { _scopeBar.startSearch(); }
+    void resetSearch() { _scopeBar.resetSearch(); }
+    // The commands relayed to the main controller.
+    void qmlAddButtonPressed(bool autoEdit = true) { _relay.qmlAddButtonPressed(autoEdit); }
+    void qmlAddTopLevelButtonPressed() { _relay.qmlAddTopLevelButtonPressed(); }
+    void qmlQuickAddButtonPressed() { _relay.qmlQuickAddButtonPressed(); }
+    void qmlDeleteButtonPressed() { _relay.qmlDeleteButtonPressed(); }
+    void qmlShowCompletedToggleButtonPressed() { _relay.qmlShowCompletedToggleButtonPressed(); }
+    void qmlPrintButtonPressed() { _relay.qmlPrintButtonPressed(); }
+    void qmlExitButtonPressed() { _relay.qmlExitButtonPressed(); }
+    void qmlShareButtonPressed() { _relay.qmlShareButtonPressed(); }
+    void qmlExportAsReportButtonPressed() { _relay.qmlExportAsReportButtonPressed(); }
+    void qmlSendListByMailButtonPressed() { _relay.qmlSendListByMailButtonPressed(); }
+    void qmlShareCurrentTaskButtonPressed() { _relay.qmlShareCurrentTaskButtonPressed(); }
+    void qmlShowOnlineManualButtonPressed() { _relay.qmlShowOnlineManualButtonPressed(); }
+    void qmlShowOnlineSupportButtonPressed() { _relay.qmlShowOnlineSupportButtonPressed(); }
+    void qmlCheckForUpdatesButtonPressed() { _relay.qmlCheckForUpdatesButtonPressed(); }
+    void closingWindow() { _relay.closingWindow(); }
+    void goToContext(const QString &uid) { _relay.goToContext(uid); }
+    void goToProject(const QString &uid) { _relay.goToProject(uid); }
+    void goToReviewNextStepsForDate(const QString &sqldate) { _relay.goToReviewNextStepsForDate(sqldate); }
+    QString getShortVersionString() const { return _relay.getShortVersionString(); }
+    QString getFullVersionString() const { return _relay.getFullVersionString(); }
+    QString getFullAppName() const { return _relay.getFullAppName(); }
+    QString getAppSignatureColorCode() const { return _relay.getAppSignatureColorCode(); }
+    bool featureCheckDebugMode() const { return _relay.featureCheckDebugMode(); }
+    // The library side bar.
+    int selectedLibraryTabIndex() const { return _librarySideBar.selectedLibraryTabIndex(); }
+    void selectLibraryTab(int tab) { _librarySideBar.selectLibraryTab(tab); }
+    void reloadFocus(const QString &uid) { _librarySideBar.reloadFocus(uid); }
+    void reloadProject(const QString &uid) { _librarySideBar.reloadProject(uid); }
+    void reloadContext(const QString &uid) { _librarySideBar.reloadContext(uid); }
+    void reloadCalendar() { _librarySideBar.reloadCalendar(); }
+    void reloadLibrary() { _librarySideBar.reloadLibrary(); }
+    void updateProjectCounterForUID(const QString &uid) { _librarySideBar.updateProjectCounterForUID(uid); }
+    void updateContextCounterForUID(const QString &uid) { _librarySideBar.updateContextCounterForUID(uid); }
+    void updateInboxCounter() { _librarySideBar.updateInboxCounter(); }
+    int libraryAuthenticationLevel() const { return _librarySideBar.libraryAuthenticationLevel(); }
+    QString authorizeButtonPressed(const QString &password) { return _librarySideBar.authorizeButtonPressed(password); }
+    void deauthorizeButtonPressed() { _librarySideBar.deauthorizeButtonPressed(); }
+    void setLibraryAuthenticationLevel(int level) { _librarySideBar.setLibraryAuthenticationLevel(level); }
+    void _setLibraryAuthenticationLevel() { _librarySideBar._setLibraryAuthenticationLevel(); }
+    void qmlAuthorizeButtonPressed() { _librarySideBar.qmlAuthorizeButtonPressed(); }
+    void _qmlAuthorizeButtonPressed() { _librarySideBar._qmlAuthorizeButtonPressed(); }
+    void triggerProjectDockAutoHide() { _librarySideBar.triggerProjectDockAutoHide(); }
+    void setLibraryUIStyle(int style) { _librarySideBar.setLibraryUIStyle(style); }
+    void setLibraryUISize(int size) { _librarySideBar.setLibraryUISize(size); }
+    void setGlobalEventStoreDisplayEnabled(bool enabled) { _librarySideBar.setGlobalEventStoreDisplayEnabled(enabled); }
+    void expandLibrarySection(const QString &uid) { _librarySideBar.expandLibrarySection(uid); }
+    void collapseLibrarySection(const QString &uid) { _librarySideBar.collapseLibrarySection(uid); }
+    void libraryExpandAll() { _librarySideBar.libraryExpandAll(); }
+    void libraryCollapseAll() { _librarySideBar.libraryCollapseAll(); }
+    void libraryExpandActive() { _librarySideBar.libraryExpandActive(); }
+    void projectTreeExpandAll() { _librarySideBar.projectTreeExpandAll(); }
+    void projectTreeExpandActive() { _librarySideBar.projectTreeExpandActive(); }
+    void projectTreeCollapseAll() { _librarySideBar.projectTreeCollapseAll(); }
+    void contextTreeExpandAll() { _librarySideBar.contextTreeExpandAll(); }
+    void contextTreeCollapseAll() { _librarySideBar.contextTreeCollapseAll(); }
+    QStringList sortProjectsPickerList() const { return _librarySideBar.sortProjectsPickerList(); }
+    int sortProjectsPickerSelection() const { return _librarySideBar.sortProjectsPickerSelection(); }
+    void sortProjectsPickerSelectionChanged(int index) { _librarySideBar.sortProjectsPickerSelectionChanged(index); }
+    QStringList sortContextsPickerList() const { return _librarySideBar.sortContextsPickerList(); }
+    int sortContextsPickerSelection() const { return _librarySideBar.sortContextsPickerSelection(); }
+    void sortContextsPickerSelectionChanged(int index) { _librarySideBar.sortContextsPickerSelectionChanged(index); }
+    // The bars' list pickers.
+    QStringList tabBarMenuPickerList() const { return _listPickers.tabBarMenuPickerList(); }
+    QStringList taskStylePickerList() const { return _listPickers.taskStylePickerList(); }
+    int taskStylePickerSelection() const { return _listPickers.taskStylePickerSelection(); }
+    void taskStylePickerSelectionChanged(int index) { _listPickers.taskStylePickerSelectionChanged(index); }
+    QStringList sortTasksPickerList() const { return _listPickers.sortTasksPickerList(); }
+    int sortTasksPickerSelection() const { return _listPickers.sortTasksPickerSelection(); }
+    void sortTasksPickerSelectionChanged(int index) { _listPickers.sortTasksPickerSelectionChanged(index); }
+    QStringList taskFilterPickerList() const { return _listPickers.taskFilterPickerList(); }
+    int taskFilterPickerSelection() const { return _listPickers.taskFilterPickerSelection(); }
+    void taskFilterPickerSelectionChanged(int index) { _listPickers.taskFilterPickerSelectionChanged(index); }
+    QStringList automatePickerList() const { return _listPickers.automatePickerList(); }
+    int automatePickerSelection() const { return _listPickers.automatePickerSelection(); }
+    void automatePickerSelectionChanged(int index) { _listPickers.automatePickerSelectionChanged(index); }
+    QStringList importPickerList() const { return _listPickers.importPickerList(); }
+    void importPickerSelectionChanged(int index, const QString &label)
+    {
+        _listPickers.importPickerSelectionChanged(index, label);
+    }
+    // The container's overlays.
+    void showStartHerePicker() { _overlays.showStartHerePicker(); }
+    void hideStartHerePicker() { _overlays.hideStartHerePicker(); }
+    void disableFirstRun() { _overlays.disableFirstRun(); }
+    void showHelpOverlay() { _overlays.showHelpOverlay(); }
+    void hideHelpOverlay() { _overlays.hideHelpOverlay(); }
+    QString shortCutHelpText() const { return _overlays.shortCutHelpText(); }
+    void showLibraryInspector() { _overlays.showLibraryInspector(); }
+    void hideLibraryInspector() { _overlays.hideLibraryInspector(); }
+    bool isLibraryInspectorVisible() const { return _overlays.isLibraryInspectorVisible(); }
+    void toggleLibraryInspector() { _overlays.toggleLibraryInspector(); }
+    void projectSettingsInpectorDidHide() { _overlays.projectSettingsInpectorDidHide(); }
+    void contextSettingsInpectorDidHide() { _overlays.contextSettingsInpectorDidHide(); }
+    void dashboardSettingsInpectorDidHide() { _overlays.dashboardSettingsInpectorDidHide(); }
+    void showBackstage(const QString &preselect = QString()) { _overlays.showBackstage(preselect); }
+    void showBackstageSettingsPanel(const QString &preselect) { _overlays.showBackstageSettingsPanel(preselect); }
+    void showShareOnCloudPicker() { _overlays.showShareOnCloudPicker(); }
+
+signals:
+    // Items and lists.
+    void itemDateChanged();
+    void itemNeedsReload(QString uid);
+    void itemCountInListChanged(QString changedActionItemUID, QString sourceProjectUID);
+    void itemCountInListChanged(QString changedActionItemUID);
+    void itemCountForContextUIDChanged(QString contextUID);
+    void itemListNeedsReload();
+    void selectionChanged(QModelIndex index);
+    void requestReload();
+    void reloadAfterImportRequested();
+    void reloadByDateBarSelection();
+    void reloadByDurationBarSelection();
+    void reloadPrevFromHistory();
+    void reloadNextFromHistory();
+    void actionListDisplayTypeChanged();
+    void scrollDragViewUpdated();
+    void newItemDropped(QDropEvent *event, bool dropOnTopView, QString overrideProject, QDateTime overrideReview,
+                        QString overrideDuration);
+    void escapePressed();
+    // Attachments and notes.
+    void attachmentsChangedForUID(QString uid);
+    void openViewerForAttachment(QString uid);
+    void saveAllAttachmentsRequested();
+    void addAttachmentToItemRequested(QString uid);
+    void goToAttachmentForItemRequested(QString uid);
+    void addAttachmentToSelection();
+    void showCommentInspectorRequested(QString uid);
+    void showCommentInspectorForProjectRequested(QString uid);
+    void showCommentInspectorForContextRequested(QString uid);
+    // Library and navigation.
+    void authenticationLevelChanged(int level);
+    void toggleProjectDashboardRequested(int order);
+    void projectInvalidated(QString projectUID);
+    void contextInvalidated(QString contextUID);
+    void contextModelInvalidated();
+    void scopeBarNeedsReloadForContexts();
+    void projectDashboardSettingsChanged();
+    void projectSortOrderChanged(int sortorder);
+    void contextSortOrderChanged(int sortorder);
+    void taskSortOrderChanged(int sortorder);
+    void aidFilterChanged(int filter);
+    void showActionsCompact();
+    void showActionsExpanded();
+    void convertItemToProjectRequested(QString uid);
+    void undoableActionTriggered(UndoRedoObject *undoObject);
+    // Windows and panels.
+    void deactivateFirstRun();
+    void myDayViewRequested();
+    void toggleQuicklook();
+    void showTaskInspectorRequested();
+    void showLibraryInspectorRequested();
+    void closeActionBarPickerRequested();
+    void toggleViewLibrary();
+    void toggleViewCalendar();
+    void requestShowCalendarPreferences();
+    void requestShowPreferences(int page);
+    void uistylePickerRequested();
+    void uistyleChanged(int newstyle);
+    // Cloud.
+    void resetAllTablesRequested();
+    void reloadPrivateSyncConnectionRequested(int mergeType);
+    void showPrivateSyncSettingsRequested();
+    // Ribbon commands.
+    void requestDuplicate();
+    void requestDuplicatePlain();
+    void importFromOSXReminderButtonPressed();
+    void importFromOutlookButtonPressed();
+    void importFromGoogleTasksButtonPressed();
+    void importMindMapButtonPressed();
+    void importMindManagerMapButtonPressed();
+    void automateMoveAllOverdueToToday();
+    void automateMoveAllCompletedToTrash();
+    void automateEmptyTrash();
+    // The docks and the ribbon.
+    void projectDockResized();
+    // A dock went off or came back on screen (calendarDockIsShown, projectDockIsShown).
+    void sidePanelsShownChanged();
+    // The commands relayed to the main controller.
+    void addAndEditButtonPressed();
+    void addPlainButtonPressed();
+    void addTopLevelButtonPressed();
+    void quickAddButtonPressed();
+    void deleteButtonPressed();
+    void showCompletedToggleButtonPressed();
+    void printButtonPressed();
+    void exitButtonPressed();
+    void shareButtonPressed();
+    void exportAsReportButtonPressed();
+    void sendCurrentTaskByMailButtonPressed();
+    void sendListByMailButtonPressed();
+    void showOnlineManualButtonPressed();
+    void showOnlineSupportButtonPressed();
+    void checkForUpdatesButtonPressed();
+    void appWindowClosing();
+    void goToProjectRequested(QString projectuid);
+    void goToContextRequested(QString contextuid);
+    void goToReviewNextStepsForDateRequested(QString sqldate);
+    // The dock asks for the password (the slot of the same name takes it).
+    void authorizeButtonPressed();
+
+public:
+
     // State and life cycle (aiactionmapwidget_state.cpp).
     ActionModel *model() const;
     QItemSelectionModel *selectionModel() const;
@@ -129,7 +534,7 @@ public:
     XA_MapStyles mapStyle() const;
     void setNodeStyle(int style);
     void setColorMarkerStyle(int style);
-    int notePreviewLines() const override;
+    int notePreviewLines() const;
     void setMemberAccessLevel(int level);
     void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
     // The private cloud's sync state in the action bar and the scenes' cloud handlers.
@@ -181,7 +586,7 @@ public:
     void repaint();
     QImage grabMapImage();
 
-    // Top bar and action bar (aiactionmapwidget_topbar.cpp); how they look is TaskViewPanelStyles'.
+    // Top bar and action bar (aiactionmapwidget_topbar.cpp); how they look is PanelLooks'.
     void setEnabled(AIActionBarButton button, bool enabled = true);
     void setChecked(AIActionBarButton button, bool checked = true);
     static QString objectNameForActionBarButton(AIActionBarButton button);
@@ -268,7 +673,7 @@ public:
     void setCurrentProjectUID(const QString &uid, int listType);
     QString rootItemSectionProjectUID() const;
     Q_INVOKABLE int onStartupShowTaskInspectorStyle() const;
-    // The list header's history buttons; the search field and the scope bar are TaskViewScopeBar's.
+    // The list header's history buttons; the search field and the scope bar are ScopeBar's.
     void setPrevHistoryCount(int count);
     void setNextHistoryCount(int count);
 
@@ -364,7 +769,7 @@ public slots:
     void deselectAll(const QString &except = QString());
     void setFocus(bool focus = true);
     void edit();
-    void endEdit(bool success) override;
+    void endEdit(bool success);
     void saveCachedUpdate();
     void hideContextMenu();
     void changeSelectionByIndex(const QString &type, const QString &uid, int modifiers, const QString &review = {});
@@ -588,7 +993,7 @@ public slots:
 
     // Field pickers: the other pop-over openers (aiactionmapwidget_popovers.cpp), the dates and assignments
     // picked (aiactionmapwidget_pickervalues.cpp) and the scene pickers' context and project lists
-    // (aiactionmapwidget_pickermodels.cpp); their tumbler lists are TaskViewPickerLists'.
+    // (aiactionmapwidget_pickermodels.cpp); their tumbler lists are TumblerLists'.
     void displayDatePickerAt(const QString &field, int x, int y, QQuickItem *item, bool displayForInspector,
                              const QString &uid, const QString &review = {});
     void displayDurationPickerAt(int x, int y, QQuickItem *item, bool displayForInspector, const QString &uid,
@@ -625,7 +1030,7 @@ public slots:
     void resetProjectModelForSelector(const QString &selector, const QString &filter = QString());
     // End of field pickers.
 
-    // The ribbon (aiactionmapwidget_ribbon.cpp); its window commands are TaskViewWindowCommands'.
+    // The ribbon (aiactionmapwidget_ribbon.cpp); its window commands are CommandRelay's.
     void qmlShowWelcomeAssistantButtonPressed();
     void updateRibbonTaskStyleIcon();
     void showCalendarPreferences();
@@ -682,7 +1087,7 @@ public slots:
     // End of the library.
 
 signals:
-    // Its slots of the same name take other arguments, which a layer's signal would hide.
+    // Its slots of the same name take other arguments.
     void projectSelectionChanged(QString typeIdentifier, QString loadByUID);
 
 private slots:
@@ -792,10 +1197,10 @@ private:
     // which one stays; false when the name was not changed meanwhile.
     bool askAboutNameChangedMeanwhile(const QModelIndex &index, const QString &typed);
     void setProjectDate(const QString &field, const QString &sqldts);
-    void closeOpenPickers() override;
+    void closeOpenPickers();
     // The scope bar's list, read again with the chosen entry (aiactionmapwidget_state.cpp).
-    ActionModel *shownList() const override;
-    void reloadForScope() override;
+    ActionModel *shownList() const;
+    void reloadForScope();
     // Completion (aiactionmapwidget_completion.cpp): the commands are _commands'.
     QString fieldText(const QModelIndex &index, const char *fieldName) const;
     void connectTaskCommands();

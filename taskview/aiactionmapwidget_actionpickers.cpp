@@ -24,7 +24,7 @@ QStringList AIActionMapWidget::projectsActionPickerList() const
 {
     QStringList entries = {tr("Add Project"), tr("Add Subproject"), tr("Add Project from Template..."),
                            tr("Add Context")};
-    if (isRealEntry(selectedLibraryUID(), _library.projects()))
+    if (isRealEntry(selectedLibraryUID(), libraryModels().projects()))
         entries << tr("Save as Template...") << tr("Delete Project");
     return entries;
 }
@@ -32,7 +32,7 @@ QStringList AIActionMapWidget::projectsActionPickerList() const
 QStringList AIActionMapWidget::contextsActionPickerList() const
 {
     QStringList entries = {tr("Add Project"), tr("Add Project from Template..."), tr("Add Subcontext")};
-    if (isRealEntry(selectedLibraryUID(), _library.contexts()))
+    if (isRealEntry(selectedLibraryUID(), libraryModels().contexts()))
         entries << tr("Delete Context");
     return entries;
 }

@@ -56,7 +56,7 @@ void AIActionMapWidget::_showContextMenu()
 {
     if (!_menus.menu())
         return;
-    const QWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr;
+    const QWindow *window = sceneRoot() ? sceneRoot()->window() : nullptr;
     const QPoint position = _menus.position();
     _menus.runAt(window ? window->mapToGlobal(position) : position);
 }
@@ -69,7 +69,7 @@ void AIActionMapWidget::showContextMenu(const QPoint &pnt, bool actionWheelClick
         const int record = recordAtPos(pnt, -1);
         if (record >= 0 && record != recordOf(currentIndex()))
             selectIndex(rows().records().at(record).index);
-        const QWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr;
+        const QWindow *window = sceneRoot() ? sceneRoot()->window() : nullptr;
         globalPos = window ? window->mapToGlobal(pnt) : pnt;
     }
     hideContextMenu();

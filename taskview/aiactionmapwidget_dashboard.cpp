@@ -96,9 +96,9 @@ void AIActionMapWidget::reloadDashboard()
     _mapHeight = _dashboard->buildPanels();
     _documentIsLoading = false;
     setMapSizeByMax(_mapWidth, _mapHeight, false, false);
-    if (_sceneRoot) {
-        _sceneRoot->update();
-        _sceneRoot->polish();
+    if (sceneRoot()) {
+        sceneRoot()->update();
+        sceneRoot()->polish();
     }
 }
 

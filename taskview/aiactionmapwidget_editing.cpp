@@ -82,7 +82,7 @@ void AIActionMapWidget::_startEditCurrentProject()
 
 void AIActionMapWidget::endMenuGridEdit(bool success)
 {
-    callScene(_sceneRoot, "endMenuGridEdit", {success});
+    callScene(sceneRoot(), "endMenuGridEdit", {success});
 }
 
 void AIActionMapWidget::endEdit(bool success)

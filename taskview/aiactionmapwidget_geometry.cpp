@@ -63,7 +63,7 @@ void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, b
 void AIActionMapWidget::sizeListMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY,
                                     bool forceXAdjust, bool forceYAdjust)
 {
-    if (maxY < 0 || !_sceneRoot)
+    if (maxY < 0 || !sceneRoot())
         return;
     const double psf = pixelScaleFactor();
     const double viewportWidth = scrollView->property("viewportWidth").toDouble();
@@ -77,7 +77,7 @@ void AIActionMapWidget::sizeListMap(QQuickItem *container, QQuickItem *scrollVie
     if (maxY > viewportHeight) {
         container->setHeight(maxY);
     } else {
-        const double h = viewportHeight - _sceneRoot->property("actionBarHeight").toDouble();
+        const double h = viewportHeight - sceneRoot()->property("actionBarHeight").toDouble();
         if (h != viewportHeight)
             container->setHeight(h);
     }
@@ -134,10 +134,10 @@ void AIActionMapWidget::mapSizeChanged(int maxXOverride, int maxYOverride)
 void AIActionMapWidget::centerOn(int x, int y)
 {
     QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
-    if (!scrollView || !_sceneRoot)
+    if (!scrollView || !sceneRoot())
         return;
-    const int width = int(_sceneRoot->width());
-    const int height = int(_sceneRoot->height());
+    const int width = int(sceneRoot()->width());
+    const int height = int(sceneRoot()->height());
     callScene(scrollView, "mapSetX", {centeredOffset(x, width, callSceneInt(scrollView, "mapWidth"))});
     callScene(scrollView, "mapSetY", {centeredOffset(y, height, callSceneInt(scrollView, "mapHeight"))});
     showRowsInView();
@@ -229,7 +229,7 @@ int AIActionMapWidget::recordAbovePos(const QPoint &pos, int ignore) const
         const QRect place = records.at(record).place;
         if (record == ignore || !withinX(place, pos.x()))
             continue;
-        if (place.y() + place.height() + _nodeInset < pos.y())
+        if (place.y() + place.height() + _metrics.nodeInset() < pos.y())
             return record;
     }
     return -1;
@@ -242,7 +242,7 @@ int AIActionMapWidget::recordBelowPos(const QPoint &pos, int ignore) const
         const QRect place = records.at(record).place;
         if (record == ignore || !withinX(place, pos.x()))
             continue;
-        if (place.y() - _nodeInset - place.height() < pos.y() && pos.y() <= place.y() + place.height())
+        if (place.y() - _metrics.nodeInset() - place.height() < pos.y() && pos.y() <= place.y() + place.height())
             return record;
     }
     return -1;
@@ -402,13 +402,13 @@ void AIActionMapWidget::zoomSliderValueChanged(int)
 
 int AIActionMapWidget::rootObjectWidth() const
 {
-    return _sceneRoot ? int(_sceneRoot->width()) : 0;
+    return sceneRoot() ? int(sceneRoot()->width()) : 0;
 }
 
 void AIActionMapWidget::repaint()
 {
-    if (_sceneRoot && _sceneRoot->window())
-        _sceneRoot->window()->update();
+    if (sceneRoot() && sceneRoot()->window())
+        sceneRoot()->window()->update();
 }
 
 void AIActionMapWidget::update(const QModelIndex &index)

@@ -39,7 +39,7 @@ int AIActionMapWidget::pickerButtonRadius() const
 
 void AIActionMapWidget::loadInspectorValues()
 {
-    if (!_sceneRoot || !_model)
+    if (!sceneRoot() || !_model)
         return;
     QModelIndex index;
     if (_model->selectedProjectUID() == ReservedUID::ProjectDashboard) {
@@ -53,7 +53,7 @@ void AIActionMapWidget::loadInspectorValues()
     // bring the last task's fields up under it.
     if (!index.isValid())
         return;
-    callScene(_sceneRoot, "loadInspector");
+    callScene(sceneRoot(), "loadInspector");
     QQuickItem *inspector = sceneItem(QStringLiteral("mapExtInspector"));
     if (!inspector)
         return;

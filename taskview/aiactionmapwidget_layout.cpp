@@ -71,8 +71,8 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
     initScopeBar();
     initTopBar();
     updateInboxCounter();
-    if (_sceneRoot)
-        _sceneRoot->setProperty("isValidDropTarget", !_projectIsReadOnly && !currentListIsBuiltIn());
+    if (sceneRoot())
+        sceneRoot()->setProperty("isValidDropTarget", !_projectIsReadOnly && !currentListIsBuiltIn());
     if (_model)
         setLeftSideBarForList(_model->selectedProjectUID());
 
@@ -88,7 +88,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
         int rootX = int(psf * 12);
         if (style.listsRows) {
             setupFlickableForList();
-            rootX = int(psf * (_runsOnTinyScreen ? 4 : 12)) - _treeItemSpacingX;
+            rootX = int(psf * (_runsOnTinyScreen ? 4 : 12)) - _metrics.sceneTreeItemSpacingX();
         } else {
             setupFlickableForMap();
         }
@@ -113,8 +113,8 @@ void AIActionMapWidget::reloadTaskmap(bool restore)
         rows().clear();
         // An empty mind map still has room for one node.
         if (style.placeRows == &RowLayouts::placeMindMap) {
-            _mapWidth = _nodeWidth;
-            _mapHeight = _nodeHeight;
+            _mapWidth = _metrics.nodeWidth();
+            _mapHeight = _metrics.nodeHeight();
         }
     }
     _documentIsLoading = false;
@@ -198,12 +198,12 @@ void AIActionMapWidget::retireDashboardPanels()
 void AIActionMapWidget::resetSceneForList()
 {
     unlockScrollInList();
-    if (_sceneRoot) {
+    if (sceneRoot()) {
         const bool dashboard = _currentProjectUID == ReservedUID::ProjectDashboard;
         const bool builtIn = ReservedUID::isReserved(_currentProjectUID);
-        callScene(_sceneRoot, "setProjectSettingsOverlayEnabled", {!builtIn && _currentListKind == 0});
-        callScene(_sceneRoot, "setContextSettingsOverlayEnabled", {!builtIn && _currentListKind == 1});
-        callScene(_sceneRoot, "setDashboardSettingsOverlayEnabled", {dashboard});
+        callScene(sceneRoot(), "setProjectSettingsOverlayEnabled", {!builtIn && _currentListKind == 0});
+        callScene(sceneRoot(), "setContextSettingsOverlayEnabled", {!builtIn && _currentListKind == 1});
+        callScene(sceneRoot(), "setDashboardSettingsOverlayEnabled", {dashboard});
     }
     loadProjectDashboardMenuFromSettings();
     callScene(sceneItem(QStringLiteral("mapSideBarRight")), "initSideBar",

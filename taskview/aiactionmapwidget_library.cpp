@@ -71,18 +71,18 @@ void AIActionMapWidget::currentListNeedsRecount()
 
 void AIActionMapWidget::emptyTrash()
 {
-    if (!_library.projects())
+    if (!libraryModels().projects())
         return;
-    _library.projects()->purgeDeletedItems();
+    libraryModels().projects()->purgeDeletedItems();
     emit itemCountInListChanged(QString(), ReservedUID::Deleted);
     reloadIfShowingTrashOrCompleted();
 }
 
 void AIActionMapWidget::moveAllCompletedToTrash()
 {
-    if (!_library.projects())
+    if (!libraryModels().projects())
         return;
-    _library.projects()->moveAllCompletedToTrash();
+    libraryModels().projects()->moveAllCompletedToTrash();
     emit itemCountInListChanged(QString(), ReservedUID::Deleted);
     emit itemCountInListChanged(QString(), ReservedUID::Completed);
     reloadIfShowingTrashOrCompleted();

@@ -62,17 +62,17 @@ QString freeTemplatePath(const QDir &folder, const QString &baseName)
 void AIActionMapWidget::addProject(int category, bool createAsSubproject)
 {
     qCDebug(lcTaskView) << "addProject" << category << createAsSubproject;
-    if (!_library.projects())
+    if (!libraryModels().projects())
         return;
     QModelIndex parent;
     if (selectedLibraryTabIndex() == LibraryTab::Projects) {
         if (createAsSubproject)
-            parent = _library.projects()->indexForUID(selectedLibraryUID());
+            parent = libraryModels().projects()->indexForUID(selectedLibraryUID());
     } else {
         selectLibraryTab(LibraryTab::Projects);
     }
     const QString uid =
-        LibraryEntryEdits::addProject(*_library.projects(), _model, parent, LibraryEntryEdits::newEntryTitle(),
+        LibraryEntryEdits::addProject(*libraryModels().projects(), _model, parent, LibraryEntryEdits::newEntryTitle(),
                                       category);
     if (uid.isEmpty())
         return;
@@ -83,19 +83,19 @@ void AIActionMapWidget::addProject(int category, bool createAsSubproject)
 
 void AIActionMapWidget::addProjectSibling()
 {
-    if (!_library.projects())
+    if (!libraryModels().projects())
         return;
-    const QModelIndex sibling = _library.projects()->indexForUID(selectedLibraryUID());
-    if (_library.projects()->appendRowAsSibling(sibling, tr("untitled"), ProjectKind, 0))
+    const QModelIndex sibling = libraryModels().projects()->indexForUID(selectedLibraryUID());
+    if (libraryModels().projects()->appendRowAsSibling(sibling, tr("untitled"), ProjectKind, 0))
         reloadProject(QString());
 }
 
 QString AIActionMapWidget::addSubprojectForProject(const QString &uid, const QString &title)
 {
-    if (!_library.projects())
+    if (!libraryModels().projects())
         return QString();
-    const QModelIndex parent = _library.projects()->indexForUID(uid.isEmpty() ? selectedLibraryUID() : uid);
-    const QString newUID = LibraryEntryEdits::addProject(*_library.projects(), _model, parent, title, 0);
+    const QModelIndex parent = libraryModels().projects()->indexForUID(uid.isEmpty() ? selectedLibraryUID() : uid);
+    const QString newUID = LibraryEntryEdits::addProject(*libraryModels().projects(), _model, parent, title, 0);
     if (!newUID.isEmpty())
         reloadProject(QString());
     return newUID;
@@ -104,16 +104,17 @@ QString AIActionMapWidget::addSubprojectForProject(const QString &uid, const QSt
 void AIActionMapWidget::addContext(bool createAsSubcontext)
 {
     qCDebug(lcTaskView) << "addContext" << createAsSubcontext;
-    if (!_library.contexts())
+    if (!libraryModels().contexts())
         return;
     QModelIndex parent;
     if (selectedLibraryTabIndex() == LibraryTab::Contexts) {
         if (createAsSubcontext)
-            parent = _library.contexts()->indexForUID(selectedLibraryUID());
+            parent = libraryModels().contexts()->indexForUID(selectedLibraryUID());
     } else {
         selectLibraryTab(LibraryTab::Contexts);
     }
-    const QString uid = _library.contexts()->appendRowAsChildReturningUID(parent, tr("untitled"), ContextKind, 0);
+    const QString uid =
+        libraryModels().contexts()->appendRowAsChildReturningUID(parent, tr("untitled"), ContextKind, 0);
     if (uid.isEmpty())
         return;
     reloadContext(QString());
@@ -134,10 +135,10 @@ void AIActionMapWidget::addProjectFromTemplate()
 
 void AIActionMapWidget::_addProjectFromTemplateOnMobile()
 {
-    if (!_mainSceneRoot)
+    if (!_scene.mainSceneRoot())
         return;
-    callScene(_mainSceneRoot, "loadTemplatePicker");
-    auto *picker = _mainSceneRoot->findChild<QQuickItem *>(QStringLiteral("applicationTemplatePicker_"));
+    callScene(_scene.mainSceneRoot(), "loadTemplatePicker");
+    auto *picker = _scene.mainSceneRoot()->findChild<QQuickItem *>(QStringLiteral("applicationTemplatePicker_"));
     if (!picker)
         return;
     // The picker keeps the catalogue while it shows it.
@@ -198,22 +199,22 @@ QString AIActionMapWidget::templateImportParentUID()
 
 void AIActionMapWidget::updateProjectTitle(const QString &uid, const QString &title)
 {
-    renameLibraryEntry(_library.projects(), uid, title);
+    renameLibraryEntry(libraryModels().projects(), uid, title);
 }
 
 void AIActionMapWidget::updateContextTitle(const QString &uid, const QString &title)
 {
-    renameLibraryEntry(_library.contexts(), uid, title);
+    renameLibraryEntry(libraryModels().contexts(), uid, title);
 }
 
 bool AIActionMapWidget::libraryEntryIsFixed(const QString &uid)
 {
-    return LibraryEntryEdits::isFixed(_library.projects(), uid);
+    return LibraryEntryEdits::isFixed(libraryModels().projects(), uid);
 }
 
 void AIActionMapWidget::renameLibraryEntry(ProjectListModel *library, const QString &uid, const QString &title)
 {
-    if (!library || !LibraryEntryEdits::rename(*library, _library.projects(), uid, title))
+    if (!library || !LibraryEntryEdits::rename(*library, libraryModels().projects(), uid, title))
         return;
     hideContextMenu();
     if (_model)
@@ -227,26 +228,28 @@ void AIActionMapWidget::selectedLibraryStartEdit()
 
 void AIActionMapWidget::deleteProject(const QString &uid)
 {
-    if (_library.projects() && LibraryEntryEdits::deleteProject(*_library.projects(), uid))
+    if (libraryModels().projects() && LibraryEntryEdits::deleteProject(*libraryModels().projects(), uid))
         projectSelectionChanged(ReservedUID::Inbox, false);
 }
 
 void AIActionMapWidget::_deleteProject(const QString &uid)
 {
-    if (!_library.projects() || libraryEntryIsFixed(uid) || !_library.projects()->trashProjectTree(uid))
+    if (!libraryModels().projects() || libraryEntryIsFixed(uid) || !libraryModels().projects()->trashProjectTree(uid))
         return;
     projectSelectionChanged(ReservedUID::Inbox, false);
 }
 
 void AIActionMapWidget::deleteContext(const QString &uid)
 {
-    if (_library.contexts() && _model && LibraryEntryEdits::deleteContext(*_library.contexts(), *_model, uid))
+    ProjectListModel *contexts = libraryModels().contexts();
+    if (contexts && _model && LibraryEntryEdits::deleteContext(*contexts, *_model, uid))
         projectSelectionChanged(ReservedUID::Inbox, false);
 }
 
 void AIActionMapWidget::_deleteContext(const QString &uid)
 {
-    if (!_library.contexts() || ReservedUID::isReserved(uid) || !_library.contexts()->trashContextTree(uid))
+    ProjectListModel *contexts = libraryModels().contexts();
+    if (!contexts || ReservedUID::isReserved(uid) || !contexts->trashContextTree(uid))
         return;
     projectSelectionChanged(ReservedUID::Inbox, false);
 }
@@ -264,9 +267,9 @@ void AIActionMapWidget::deleteSelectedItemFromLibrary()
 void AIActionMapWidget::moveAllOverdueToToday()
 {
     qCDebug(lcTaskView) << "moveAllOverdueToToday";
-    if (!_library.projects())
+    if (!libraryModels().projects())
         return;
-    _library.projects()->moveAllOverdueToToday();
+    libraryModels().projects()->moveAllOverdueToToday();
     const QString list = _model ? _model->selectedProjectUID() : QString();
     if (list == ReservedUID::ReviewNextSteps || list == ReservedUID::ReviewToday) {
         emit itemListNeedsReload();

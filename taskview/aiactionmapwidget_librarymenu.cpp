@@ -41,9 +41,9 @@ QMenu *AIActionMapWidget::createLibraryContextMenuForUID(const QString &uid)
     ProjectListModel *library = nullptr;
     if (const QObject *grid = libraryScene()) {
         switch (grid->property("selectedTab").toInt()) {
-        case LibraryTab::Focus: library = _library.focusLists(); break;
-        case LibraryTab::Projects: library = _library.projects(); break;
-        case LibraryTab::Contexts: library = _library.contexts(); break;
+        case LibraryTab::Focus: library = libraryModels().focusLists(); break;
+        case LibraryTab::Projects: library = libraryModels().projects(); break;
+        case LibraryTab::Contexts: library = libraryModels().contexts(); break;
         default: break;
         }
     }

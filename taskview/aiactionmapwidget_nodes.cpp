@@ -118,7 +118,7 @@ int reviewDateState(const QString &review, const QDate &day, const QTime &time, 
 
 QQuickItem *AIActionMapWidget::createRowScene(quint64 kind)
 {
-    QQmlComponent *component = _components.component(_engine, nodeComponentPath());
+    QQmlComponent *component = _components.component(_scene.engine(), nodeComponentPath());
     QQmlContext *context = _rowScenes.context();
     if (!component || !context)
         return nullptr;
@@ -257,7 +257,7 @@ int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &ui
 
 QQuickItem *AIActionMapWidget::makePill(QQuickItem *container)
 {
-    QQmlComponent *component = _components.component(_engine, _components.pillScene());
+    QQmlComponent *component = _components.component(_scene.engine(), _components.pillScene());
     if (!component)
         return nullptr;
     logComponentErrors("ERRORS LOADING CONTEXT PILL", component);
@@ -288,7 +288,7 @@ QQuickItem *AIActionMapWidget::pillContainer(QQuickItem *node, const QString &na
 
 QQuickItem *AIActionMapWidget::createMapConnection(int x1, int y1, int x2, int y2, int lineStyle)
 {
-    QQmlComponent *component = _components.component(_engine, _components.lineScene());
+    QQmlComponent *component = _components.component(_scene.engine(), _components.lineScene());
     if (!component)
         return nullptr;
     logComponentErrors("ERRORS LOADING CONNECTION", component);

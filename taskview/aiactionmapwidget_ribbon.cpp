@@ -1,6 +1,6 @@
 // The ribbon's icons, the welcome assistant and the backstage; its
-// visibility and size are TaskViewDocks', the window commands relayed to the
-// main controller are TaskViewWindowCommands'.
+// visibility and size are DockFrame's, the window commands relayed to the
+// main controller are CommandRelay's.
 #include "aiactionmapwidget.h"
 
 #include "taskviewlogging.h"

@@ -92,14 +92,14 @@ RowMetrics AIActionMapWidget::rowMetrics() const
 {
     RowMetrics metrics;
     metrics.pixelScale = pixelScaleFactor();
-    metrics.nodeWidth = _nodeWidth;
-    metrics.nodeHeight = _nodeHeight;
-    metrics.treeIndent = _treeItemSpacingX;
-    metrics.rowInset = _nodeInset;
-    metrics.itemSpacingX = _itemSpacingX;
-    metrics.itemSpacingY = _itemSpacingY;
-    metrics.wbsIndentX = _wbsIndentX;
-    metrics.wbsSpacingY = _wbsSpacingY;
+    metrics.nodeWidth = _metrics.nodeWidth();
+    metrics.nodeHeight = _metrics.nodeHeight();
+    metrics.treeIndent = _metrics.sceneTreeItemSpacingX();
+    metrics.rowInset = _metrics.nodeInset();
+    metrics.itemSpacingX = _metrics.sceneItemSpacingX();
+    metrics.itemSpacingY = _metrics.sceneItemSpacingY();
+    metrics.wbsIndentX = _metrics.wbsIndentX();
+    metrics.wbsSpacingY = _metrics.wbsSpacingY();
     return metrics;
 }
 
@@ -121,12 +121,10 @@ bool AIActionMapWidget::buildRows(int rootX, int rootY)
     if (rows().records().isEmpty())
         return false;
     // The list's own node gives the size the layout places the others by.
-    if (QQuickItem *root = rows().bind(0)) {
-        _nodeWidth = int(root->width());
-        _nodeHeight = int(root->height());
-    }
+    if (QQuickItem *root = rows().bind(0))
+        _metrics.takeNodeSize(int(root->width()), int(root->height()));
     if (newSetup)
-        rows().resetHeights(_nodeHeight);
+        rows().resetHeights(_metrics.nodeHeight());
     const ViewStyleRow &style = viewStyle();
     rows().setLayout(style.placeRows, style.listsRows ? RowsOnShow::Arrangement::List : RowsOnShow::Arrangement::Map,
                      rowMetrics());

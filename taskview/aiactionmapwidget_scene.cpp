@@ -27,7 +27,7 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
     _panelRows.clear();
     _components.clear();
 
-    bindScene(engine, mainSceneRoot);
+    _scene.bindScene(engine, mainSceneRoot);
     _runsOnTinyScreen = mainSceneRoot && mainSceneRoot->property("runsOnTinyScreen").toBool();
     if (!engine)
         return;
@@ -39,17 +39,17 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
     const bool projectDock = PreferenceStore::value(QStringLiteral("MainWindow/projectDock"), true).toBool();
     const bool calendarDock = PreferenceStore::value(QStringLiteral("MainWindow/calendarDock"), true).toBool();
 
-    if (_library.makeModels(QSqlDatabase::database(QStringLiteral("MASTER")), _privateCloudSyncController))
+    if (libraryModels().makeModels(QSqlDatabase::database(QStringLiteral("MASTER")), _privateCloudSyncController))
         _cloudStatus->makeHandlers(_privateCloudSyncController, _model);
 
     const QList<QPair<QString, QVariant>> properties = {
         {QStringLiteral("qtEnableInlineSidebars"), true},
         {QStringLiteral("qtProjectDockVisible"), projectDock},
         {QStringLiteral("qtCalendarDockVisible"), calendarDock},
-        {QStringLiteral("focusSelectionModel"), QVariant::fromValue<QObject *>(_library.focusLists())},
-        {QStringLiteral("projectSelectionModel"), QVariant::fromValue<QObject *>(_library.projects())},
-        {QStringLiteral("contextSelectionModel"), QVariant::fromValue<QObject *>(_library.contexts())},
-        {QStringLiteral("calendarSelectionModel"), QVariant::fromValue<QObject *>(_library.calendar())},
+        {QStringLiteral("focusSelectionModel"), QVariant::fromValue<QObject *>(libraryModels().focusLists())},
+        {QStringLiteral("projectSelectionModel"), QVariant::fromValue<QObject *>(libraryModels().projects())},
+        {QStringLiteral("contextSelectionModel"), QVariant::fromValue<QObject *>(libraryModels().contexts())},
+        {QStringLiteral("calendarSelectionModel"), QVariant::fromValue<QObject *>(libraryModels().calendar())},
         {QStringLiteral("qtPlatformID"), QStringLiteral("WIN")},
         {QStringLiteral("XAGlobalsHandler"), QVariant::fromValue(globalsHandlerObject())},
         {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this)},
@@ -62,11 +62,11 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
         context->setContextProperty(property.first, property.second);
     _filterBar->publishBarLists();
 
-    showBackground();
+    _looks.showBackground();
 
     if (QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView")))
         connectNamed(scrollView, SIGNAL(scrollViewMoved()), this, SLOT(scrollBarMoved()));
-    _components.preloadScenes(_engine);
+    _components.preloadScenes(_scene.engine());
 
     const int inspectorAtStart = onStartupShowTaskInspectorStyle();
     if (inspectorAtStart == 0 || inspectorAtStart == 1)
@@ -76,7 +76,7 @@ void AIActionMapWidget::initSceneView(QQmlEngine *engine, QObject *mainSceneRoot
 
 void AIActionMapWidget::setScaleFactor(double scale, bool reload)
 {
-    scaleMetrics(scale, _runsOnTinyScreen, _nodeStyle);
+    _metrics.scaleMetrics(scale, _runsOnTinyScreen, _nodeStyle);
     if (reload) {
         hideContextMenu();
         reloadFromModel(_model, true);

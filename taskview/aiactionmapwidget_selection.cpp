@@ -519,7 +519,8 @@ void AIActionMapWidget::walkSelection(bool down, bool extend)
 int AIActionMapWidget::tasksPerView() const
 {
     const QRectF view = visibleMapRect();
-    const int pitch = _nodeHeight + (viewStyle().listsRows ? _nodeInset : _itemSpacingY);
+    const int gap = viewStyle().listsRows ? _metrics.nodeInset() : _metrics.sceneItemSpacingY();
+    const int pitch = _metrics.nodeHeight() + gap;
     return view.isEmpty() || pitch <= 0 ? 1 : qMax(1, int(view.height() / pitch));
 }
 
@@ -607,7 +608,7 @@ void AIActionMapWidget::keysEscapePressed()
     closeAllPickers();
     // The shortcut page and the settings panels over the list close as pickers do.
     hideHelpOverlay();
-    callScene(_sceneRoot, "hideSettingsOverlays");
+    callScene(sceneRoot(), "hideSettingsOverlays");
     QQuickItem *grid = sceneItem(QStringLiteral("menu_content_"));
     if (grid && grid->property("isInSourceDragOperation").toBool()) {
         callScene(grid, "cancelSourceDrag");

@@ -88,7 +88,7 @@ void setDateProperties(QQuickItem *inspector, const char *prefix, const QString 
 
 void AIActionMapWidget::reloadValuesForCurrentSettingsInspector()
 {
-    switch (callSceneInt(_sceneRoot, "currentSettingsOverlay")) {
+    switch (callSceneInt(sceneRoot(), "currentSettingsOverlay")) {
     case ProjectOverlay:
         reloadValuesForProjectSettingsInspector();
         break;

@@ -29,8 +29,9 @@ constexpr int StaleRebuildDelayMs = 50;
 } // namespace
 
 AIActionMapWidget::AIActionMapWidget(QObject *parent)
-    : TaskViewOverlays(parent)
+    : QObject(parent)
 {
+    forwardPartSignals();
     setObjectName(QStringLiteral("ActionMapWidget"));
     _containerSceneFile = QStringLiteral("qrc:/QMLUI/Map/MapExtContainer.qml");
     setMapStyle(XA_MapStyleWBS);
@@ -55,6 +56,84 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     connectTaskCommands();
 }
 
+void AIActionMapWidget::forwardPartSignals()
+{
+    // The signals without arguments, by part.
+    const struct
+    {
+        void (DockFrame::*from)();
+        void (AIActionMapWidget::*to)();
+    } dockSignals[] = {
+        {&DockFrame::projectDockResized, &AIActionMapWidget::projectDockResized},
+        {&DockFrame::sidePanelsShownChanged, &AIActionMapWidget::sidePanelsShownChanged},
+    };
+    for (const auto &forward : dockSignals)
+        connect(&_docks, forward.from, this, forward.to);
+
+    const struct
+    {
+        void (CommandRelay::*from)();
+        void (AIActionMapWidget::*to)();
+    } commandSignals[] = {
+        {&CommandRelay::addAndEditButtonPressed, &AIActionMapWidget::addAndEditButtonPressed},
+        {&CommandRelay::addPlainButtonPressed, &AIActionMapWidget::addPlainButtonPressed},
+        {&CommandRelay::addTopLevelButtonPressed, &AIActionMapWidget::addTopLevelButtonPressed},
+        {&CommandRelay::quickAddButtonPressed, &AIActionMapWidget::quickAddButtonPressed},
+        {&CommandRelay::deleteButtonPressed, &AIActionMapWidget::deleteButtonPressed},
+        {&CommandRelay::showCompletedToggleButtonPressed, &AIActionMapWidget::showCompletedToggleButtonPressed},
+        {&CommandRelay::printButtonPressed, &AIActionMapWidget::printButtonPressed},
+        {&CommandRelay::exitButtonPressed, &AIActionMapWidget::exitButtonPressed},
+        {&CommandRelay::shareButtonPressed, &AIActionMapWidget::shareButtonPressed},
+        {&CommandRelay::exportAsReportButtonPressed, &AIActionMapWidget::exportAsReportButtonPressed},
+        {&CommandRelay::sendCurrentTaskByMailButtonPressed, &AIActionMapWidget::sendCurrentTaskByMailButtonPressed},
+        {&CommandRelay::sendListByMailButtonPressed, &AIActionMapWidget::sendListByMailButtonPressed},
+        {&CommandRelay::showOnlineManualButtonPressed, &AIActionMapWidget::showOnlineManualButtonPressed},
+        {&CommandRelay::showOnlineSupportButtonPressed, &AIActionMapWidget::showOnlineSupportButtonPressed},
+        {&CommandRelay::checkForUpdatesButtonPressed, &AIActionMapWidget::checkForUpdatesButtonPressed},
+        {&CommandRelay::appWindowClosing, &AIActionMapWidget::appWindowClosing},
+    };
+    for (const auto &forward : commandSignals)
+        connect(&_relay, forward.from, this, forward.to);
+
+    const struct
+    {
+        void (BarListPickers::*from)();
+        void (AIActionMapWidget::*to)();
+    } pickerSignals[] = {
+        {&BarListPickers::showActionsCompact, &AIActionMapWidget::showActionsCompact},
+        {&BarListPickers::showActionsExpanded, &AIActionMapWidget::showActionsExpanded},
+        {&BarListPickers::automateMoveAllOverdueToToday, &AIActionMapWidget::automateMoveAllOverdueToToday},
+        {&BarListPickers::automateMoveAllCompletedToTrash, &AIActionMapWidget::automateMoveAllCompletedToTrash},
+        {&BarListPickers::automateEmptyTrash, &AIActionMapWidget::automateEmptyTrash},
+        {&BarListPickers::importFromOutlookButtonPressed, &AIActionMapWidget::importFromOutlookButtonPressed},
+        {&BarListPickers::importFromGoogleTasksButtonPressed, &AIActionMapWidget::importFromGoogleTasksButtonPressed},
+        {&BarListPickers::importMindMapButtonPressed, &AIActionMapWidget::importMindMapButtonPressed},
+        {&BarListPickers::importMindManagerMapButtonPressed, &AIActionMapWidget::importMindManagerMapButtonPressed},
+    };
+    for (const auto &forward : pickerSignals)
+        connect(&_listPickers, forward.from, this, forward.to);
+
+    connect(&_overlays, &ContainerOverlays::deactivateFirstRun, this, &AIActionMapWidget::deactivateFirstRun);
+    connect(&_librarySideBar, qOverload<>(&LibrarySideBar::authorizeButtonPressed), this,
+            qOverload<>(&AIActionMapWidget::authorizeButtonPressed));
+
+    // The signals with arguments.
+    connect(&_relay, &CommandRelay::goToProjectRequested, this, &AIActionMapWidget::goToProjectRequested);
+    connect(&_relay, &CommandRelay::goToContextRequested, this, &AIActionMapWidget::goToContextRequested);
+    connect(&_relay, &CommandRelay::goToReviewNextStepsForDateRequested, this,
+            &AIActionMapWidget::goToReviewNextStepsForDateRequested);
+    connect(&_listPickers, &BarListPickers::taskSortOrderChanged, this, &AIActionMapWidget::taskSortOrderChanged);
+    connect(&_listPickers, &BarListPickers::aidFilterChanged, this, &AIActionMapWidget::aidFilterChanged);
+    connect(&_listPickers, &BarListPickers::convertItemToProjectRequested, this,
+            &AIActionMapWidget::convertItemToProjectRequested);
+    connect(&_librarySideBar, &LibrarySideBar::authenticationLevelChanged, this,
+            &AIActionMapWidget::authenticationLevelChanged);
+    connect(&_librarySideBar, &LibrarySideBar::projectSortOrderChanged, this,
+            &AIActionMapWidget::projectSortOrderChanged);
+    connect(&_librarySideBar, &LibrarySideBar::contextSortOrderChanged, this,
+            &AIActionMapWidget::contextSortOrderChanged);
+}
+
 AIActionMapWidget::~AIActionMapWidget()
 {
     // The row scenes outlive this controller in their scene: they stop calling it.
@@ -75,12 +154,12 @@ QItemSelectionModel *AIActionMapWidget::selectionModel() const
 
 ProjectListModel *AIActionMapWidget::projectModel() const
 {
-    return _library.projects();
+    return libraryModels().projects();
 }
 
 ProjectListModel *AIActionMapWidget::contextModel() const
 {
-    return _library.contexts();
+    return libraryModels().contexts();
 }
 
 void AIActionMapWidget::setModel(ActionModel *model, bool restore)
@@ -133,8 +212,8 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
 
 void AIActionMapWidget::holdInputForSwitch()
 {
-    if (_sceneRoot)
-        _inputDuringSwitch.hold(_sceneRoot->window());
+    if (sceneRoot())
+        _inputDuringSwitch.hold(sceneRoot()->window());
 }
 
 void AIActionMapWidget::releaseInputAfterSwitch()
@@ -145,7 +224,7 @@ void AIActionMapWidget::releaseInputAfterSwitch()
 
 void AIActionMapWidget::collectScriptGarbageAtRest()
 {
-    _garbageAtRest.afterWork(_engine, [this] { return rowsPending() || (_model && _model->isLoading()); });
+    _garbageAtRest.afterWork(_scene.engine(), [this] { return rowsPending() || (_model && _model->isLoading()); });
 }
 
 void AIActionMapWidget::prepareModelChange()
@@ -165,7 +244,7 @@ void AIActionMapWidget::dbConnectionDidChange()
 void AIActionMapWidget::_dbConnectionDidChange()
 {
     const QSqlDatabase db = QSqlDatabase::database(QStringLiteral("MASTER"));
-    for (ProjectListModel *library : _library.all()) {
+    for (ProjectListModel *library : libraryModels().all()) {
         if (library)
             library->reloadItems(db);
     }
@@ -173,7 +252,7 @@ void AIActionMapWidget::_dbConnectionDidChange()
 
 void AIActionMapWidget::changeDB(QSqlDatabase db)
 {
-    for (ProjectListModel *library : _library.all()) {
+    for (ProjectListModel *library : libraryModels().all()) {
         if (library)
             library->setDatabase(db, false);
     }
@@ -181,8 +260,8 @@ void AIActionMapWidget::changeDB(QSqlDatabase db)
 
 void AIActionMapWidget::setProjectModelInvalidated()
 {
-    if (_library.projects())
-        _library.projects()->reloadProjects();
+    if (libraryModels().projects())
+        libraryModels().projects()->reloadProjects();
 }
 
 void AIActionMapWidget::setContextModelInvalidated()
@@ -260,7 +339,7 @@ void AIActionMapWidget::setMapStyle(XA_MapStyles style)
 void AIActionMapWidget::setSceneComponentFolder(const QString &folder)
 {
     _components.setFolder(folder);
-    _components.preloadScenes(_engine);
+    _components.preloadScenes(_scene.engine());
 }
 
 AIActionMapWidget::XA_MapStyles AIActionMapWidget::mapStyle() const
@@ -304,7 +383,7 @@ void AIActionMapWidget::setNodeStyle(int style)
 {
     _nodeStyle = style;
     // Without the pixel scale factor, unlike the other metrics.
-    _nodeInset = style == 1 ? 0 : int(4 * _scaleFactor);
+    _metrics.setNodeStyle(style);
 }
 
 void AIActionMapWidget::setColorMarkerStyle(int style)
@@ -330,6 +409,6 @@ void AIActionMapWidget::setPrivateCloudSyncController(XAPrivateCloudSyncControll
 
 QPoint AIActionMapWidget::mapToGlobal(const QPoint &p) const
 {
-    const QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr;
+    const QQuickWindow *window = sceneRoot() ? sceneRoot()->window() : nullptr;
     return window ? window->mapToGlobal(p) : p;
 }

@@ -1,5 +1,5 @@
 // Top bar and action bar: the header of the current list and the bar's
-// buttons; the bars' and panels' looks are TaskViewPanelStyles'.
+// buttons; the bars' and panels' looks are PanelLooks'.
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
@@ -69,7 +69,7 @@ void AIActionMapWidget::initTopBar()
     topBar->setProperty("joinedProjectAsTeamMember", access == QLatin1String("0"));
     topBar->setProperty("joinedProjectAsManager", access == QLatin1String("1"));
 
-    showBarLooks();
+    _looks.showBarLooks();
     topBar->setProperty("projectUID", uid);
     topBar->setProperty("projectTitle", title);
 
@@ -89,7 +89,7 @@ void AIActionMapWidget::initTopBar()
 
 void AIActionMapWidget::uiStyleSelectionChanged(int style)
 {
-    _uiStyle = style;
+    _looks.keepUiStyle(style);
     repaint();
     emit uistyleChanged(style);
 }

@@ -118,7 +118,7 @@ void FieldPickers::closeAllPickers(void *except)
             hidePicker(window);
     }
     // The scene root is the container itself; its last step hides the backstage.
-    AIActionMapWidget::callScene(m_view._sceneRoot, "hideAllPicker");
+    AIActionMapWidget::callScene(m_view.sceneRoot(), "hideAllPicker");
 }
 
 bool FieldPickers::isAnyPickerVisible(void *except) const

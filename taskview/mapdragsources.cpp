@@ -253,10 +253,11 @@ void MapDrops::dragScrollTrigger(QQuickItem *node, int x, int y, QQuickItem *adj
 
 void MapDrops::dragScrollTreeTrigger()
 {
-    if (!m_view._sceneRoot || !m_view._sceneRoot->window())
+    const QQuickItem *sceneRoot = m_view.sceneRoot();
+    if (!sceneRoot || !sceneRoot->window())
         return;
-    const QPoint pointer = m_view._sceneRoot->window()->mapFromGlobal(QCursor::pos());
-    const QRect root(int(m_view._sceneRoot->x()), int(m_view._sceneRoot->y()), int(m_view._sceneRoot->width()), int(m_view._sceneRoot->height()));
+    const QPoint pointer = sceneRoot->window()->mapFromGlobal(QCursor::pos());
+    const QRect root(int(sceneRoot->x()), int(sceneRoot->y()), int(sceneRoot->width()), int(sceneRoot->height()));
     if (!root.contains(pointer))
         return;
     QQuickItem *scrollView = m_view.sceneItem(QStringLiteral("mapScrollView"));
@@ -314,7 +315,8 @@ void MapDrops::updateDragNode(int x, int y, QQuickItem *dragNode)
     dragNode->setProperty("_mobileDragInsetLevelDefault", preferred);
     const double moved = dragNode->property("_mobileDragInsetStartX").toDouble()
         - dragNode->property("_mobileDragInsetCurrentX").toDouble();
-    const int levels = m_view._treeItemSpacingX > 0 ? int(moved / (2.0 * m_view._treeItemSpacingX)) : 0;
+    const int spacing = m_view.sceneMetrics().sceneTreeItemSpacingX();
+    const int levels = spacing > 0 ? int(moved / (2.0 * spacing)) : 0;
     dragNode->setProperty("_mobileDragInsetLevelCurrent", qMin(qMax(preferred - levels, minimum), maximum));
 }
 

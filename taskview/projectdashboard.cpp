@@ -341,7 +341,8 @@ void ProjectDashboard::takeStep()
 
 bool ProjectDashboard::chartSceneLoading() const
 {
-    QQmlComponent *component = m_view._components.component(m_view._engine, m_view._components.dashboardChartScene());
+    QQmlComponent *component =
+        m_view._components.component(m_view.sceneAccess().engine(), m_view._components.dashboardChartScene());
     return component && component->isLoading();
 }
 
@@ -350,20 +351,21 @@ bool ProjectDashboard::makeNextChart()
     const auto next = std::find_if(m_charts.begin(), m_charts.end(), [](const auto &chart) { return !chart->made; });
     if (next == m_charts.end() || chartSceneLoading())
         return false;
-    QQmlComponent *component = m_view._components.component(m_view._engine, m_view._components.dashboardChartScene());
+    QQmlComponent *component =
+        m_view._components.component(m_view.sceneAccess().engine(), m_view._components.dashboardChartScene());
     Chart &panel = **next;
     // A chart that cannot be made is not tried again.
     panel.made = true;
     auto *content = panel.frame ? panel.frame->findChild<QQuickItem *>(PanelContent) : nullptr;
-    QQuickItem *sceneRoot = m_view._sceneRoot;
+    QQuickItem *sceneRoot = m_view.sceneRoot();
     if (content && component && !component->isError()) {
         const double psf = pixelScaleFactor();
         QQmlContext *context = childContext(
-            m_view._engine, {{QStringLiteral("XAGlobalsHandler"), QVariant::fromValue(m_view.globalsHandlerObject())},
-                             {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(&m_view)},
-                             {QStringLiteral("QtWindow"),
-                              QVariant::fromValue<QObject *>(sceneRoot ? sceneRoot->window() : nullptr)},
-                             {QStringLiteral("qtPixelScaleFactor"), psf}});
+            m_view.sceneAccess().engine(),
+            {{QStringLiteral("XAGlobalsHandler"), QVariant::fromValue(m_view.globalsHandlerObject())},
+             {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(&m_view)},
+             {QStringLiteral("QtWindow"), QVariant::fromValue<QObject *>(sceneRoot ? sceneRoot->window() : nullptr)},
+             {QStringLiteral("qtPixelScaleFactor"), psf}});
         // Made while its counts may still be read, it is given its labels
         // from the start: each value written after runs its bindings again.
         QVariantMap labels{{QStringLiteral("pixelScaleFactor"), psf}};
@@ -412,7 +414,8 @@ void ProjectDashboard::addPanel(const QString &paneluid, int top)
         chart = unframedChart(paneluid);
         panel = unframedPanel(paneluid);
     }
-    QQmlComponent *component = m_view._components.component(m_view._engine, m_view._components.dashboardFrameScene());
+    QQmlComponent *component =
+        m_view._components.component(m_view.sceneAccess().engine(), m_view._components.dashboardFrameScene());
     if (!component)
         return;
     if (component->isError()) {
@@ -421,7 +424,8 @@ void ProjectDashboard::addPanel(const QString &paneluid, int top)
     }
     const double psf = pixelScaleFactor();
     QQmlContext *context =
-        childContext(m_view._engine, {{QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(&m_view)}});
+        childContext(m_view.sceneAccess().engine(),
+                     {{QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(&m_view)}});
     auto *frame = createdItem(component, context);
     if (!frame) {
         qCDebug(lcTaskView).noquote() << "ERROR CREATING DASHBOARD FRAME: " + paneluid + " "
@@ -476,7 +480,7 @@ ProjectDashboard::Panel *ProjectDashboard::unframedPanel(const QString &paneluid
 
 void ProjectDashboard::askForChartCounts(const QString &paneluid)
 {
-    if (!m_view._library.projects())
+    if (!m_view.libraryModels().projects())
         return;
     auto panel = std::make_unique<Chart>();
     panel->uid = paneluid;
@@ -510,7 +514,7 @@ void ProjectDashboard::askForChartCounts(const QString &paneluid)
     m_charts.push_back(std::move(panel));
     // The chart's scene is compiled off this thread while the lists are read.
     const QString chartScene = m_view._components.dashboardChartScene();
-    m_view._components.compileInBackground(m_view._engine, chartScene);
+    m_view._components.compileInBackground(m_view.sceneAccess().engine(), chartScene);
     m_stepTimer.start(0);
     ++m_readsPending;
     const int generation = m_generation;
@@ -602,7 +606,7 @@ void ProjectDashboard::askForPanelList(const QString &paneluid)
                                    ActionModel::LoadTime::Later);
     panel->rows = std::make_unique<RowsOnShow>(panelRowOwner(*panel));
     panel->rows->setLayout(&RowLayouts::placePanelRows, RowsOnShow::Arrangement::List, panelRowMetrics());
-    panel->rows->resetHeights(m_view._nodeHeight);
+    panel->rows->resetHeights(m_view.sceneMetrics().nodeHeight());
     Panel *shown = panel.get();
     ActionModel *model = shown->model;
     m_panels.push_back(std::move(panel));

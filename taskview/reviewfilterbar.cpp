@@ -51,8 +51,8 @@ void ReviewFilterBar::publishBarList(const char *contextName, CalendarBarList *l
         return;
     CalendarBarList *previous = published;
     published = list;
-    if (m_view._engine)
-        m_view._engine->rootContext()->setContextProperty(QString::fromLatin1(contextName),
+    if (m_view.sceneAccess().engine())
+        m_view.sceneAccess().engine()->rootContext()->setContextProperty(QString::fromLatin1(contextName),
                                                    QVariant::fromValue<QObject *>(list));
     if (previous && previous != m_dateBars && previous != m_durationBars)
         previous->deleteLater();

@@ -126,11 +126,11 @@ RowsOnShow::Owner RowScenes::owner()
 
 QQmlContext *RowScenes::context()
 {
-    if (!m_view._engine)
+    if (!m_view.sceneAccess().engine())
         return nullptr;
-    if (!m_context || m_context->engine() != m_view._engine) {
+    if (!m_context || m_context->engine() != m_view.sceneAccess().engine()) {
         // It lives as long as the engine, so the rows never outlive it.
-        m_context = new QQmlContext(m_view._engine->rootContext(), m_view._engine);
+        m_context = new QQmlContext(m_view.sceneAccess().engine()->rootContext(), m_view.sceneAccess().engine());
         updateContext();
     }
     return m_context;
@@ -145,7 +145,7 @@ void RowScenes::updateContext()
         {QStringLiteral("XAGlobalsHandler"), QVariant::fromValue(m_view.globalsHandlerObject())},
         {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(&m_view)},
         {QStringLiteral("QtWindow"),
-         QVariant::fromValue<QObject *>(m_view._sceneRoot ? m_view._sceneRoot->window() : nullptr)},
+         QVariant::fromValue<QObject *>(m_view.sceneRoot() ? m_view.sceneRoot()->window() : nullptr)},
         {QStringLiteral("qtLayoutExpanded"), m_view._notePreviewLines > 0},
         {QStringLiteral("qtLayoutDisplayNotePreviewLines"), m_view._notePreviewLines},
         {QStringLiteral("qtPlatformID"), QStringLiteral("WIN")},

@@ -4,6 +4,7 @@
 #include "pixelscale.h"
 #include "wiringlogging.h"
 
+#include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -14,21 +15,31 @@ constexpr int WideDeviceMinimum = 700;
 
 void TaskViewSceneAccess::bindScene(QQmlEngine *engine, QObject *mainSceneRoot)
 {
-    _engine = engine;
-    _mainSceneRoot = mainSceneRoot;
-    _sceneRoot = mainSceneRoot ? mainSceneRoot->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem")) : nullptr;
-    _mainSceneLookup.setRoot(mainSceneRoot);
-    _sceneLookup.setRoot(_sceneRoot);
+    m_engine = engine;
+    m_mainSceneRoot = mainSceneRoot;
+    m_sceneRoot = mainSceneRoot ? mainSceneRoot->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem")) : nullptr;
+    m_mainSceneLookup.setRoot(mainSceneRoot);
+    m_sceneLookup.setRoot(m_sceneRoot);
+}
+
+QQmlEngine *TaskViewSceneAccess::engine() const
+{
+    return m_engine;
+}
+
+QObject *TaskViewSceneAccess::mainSceneRoot() const
+{
+    return m_mainSceneRoot;
 }
 
 QQuickItem *TaskViewSceneAccess::sceneItem(const QString &objectName) const
 {
-    return qobject_cast<QQuickItem *>(_sceneLookup.find(objectName));
+    return qobject_cast<QQuickItem *>(m_sceneLookup.find(objectName));
 }
 
 QObject *TaskViewSceneAccess::sceneObject(const QString &objectName) const
 {
-    return _sceneLookup.find(objectName);
+    return m_sceneLookup.find(objectName);
 }
 
 QVariant TaskViewSceneAccess::callScene(QObject *target, const char *function, const QVariantList &arguments)
@@ -45,9 +56,9 @@ int TaskViewSceneAccess::callSceneInt(QObject *target, const char *function, con
 
 QObject *TaskViewSceneAccess::globalsHandlerObject() const
 {
-    if (!_engine)
+    if (!m_engine)
         return nullptr;
-    return _engine->rootContext()->contextProperty(QStringLiteral("XAGlobalsHandler")).value<QObject *>();
+    return m_engine->rootContext()->contextProperty(QStringLiteral("XAGlobalsHandler")).value<QObject *>();
 }
 
 int TaskViewSceneAccess::globalFontRenderType() const
@@ -62,12 +73,12 @@ int TaskViewSceneAccess::globalFontRenderType() const
 
 QObject *TaskViewSceneAccess::libraryScene() const
 {
-    return _mainSceneLookup.find(QStringLiteral("menu_content_"));
+    return m_mainSceneLookup.find(QStringLiteral("menu_content_"));
 }
 
 QQuickItem *TaskViewSceneAccess::sceneRoot() const
 {
-    return _sceneRoot;
+    return m_sceneRoot;
 }
 
 int TaskViewSceneAccess::leftMapInset() const
@@ -96,8 +107,8 @@ int TaskViewSceneAccess::topBarBottom() const
 
 bool TaskViewSceneAccess::isWideDevice() const
 {
-    if (!_sceneRoot)
+    if (!m_sceneRoot)
         return false;
     const double minimum = WideDeviceMinimum * pixelScaleFactor();
-    return _sceneRoot->width() > minimum && _sceneRoot->height() > minimum;
+    return m_sceneRoot->width() > minimum && m_sceneRoot->height() > minimum;
 }

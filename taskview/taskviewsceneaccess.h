@@ -2,39 +2,28 @@
 
 #include "namedobjectlookup.h"
 
-#include <QObject>
 #include <QPointer>
 #include <QVariantList>
 
+class QObject;
 class QQmlEngine;
 class QQuickItem;
 
 // The scene the task view controller works on: the main window's scene,
 // the task view's part of it, their engine, the objects below them found by
 // name, and the places of the bars the controller's pop-overs and tool tips
-// are put by. The bottom layer of the task view controller: the scenes call
-// these on it by name.
-class TaskViewSceneAccess : public QObject
+// are put by. The parts of the task view are handed it to reach their
+// scenes without reaching the controller.
+class TaskViewSceneAccess
 {
-    Q_OBJECT
-
 public:
-    using QObject::QObject;
-
-    Q_INVOKABLE QQuickItem *sceneRoot() const;
-    // Where the map starts in the scene: right of the library, below the ribbon.
-    Q_INVOKABLE int leftMapInset() const;
-    Q_INVOKABLE int topMapInset() const;
-    int actionBarTop() const;
-    int topBarBottom() const;
-
-public slots:
-    bool isWideDevice() const;
-
-protected:
     // The task view's part of the main window's scene; null for none.
     void bindScene(QQmlEngine *engine, QObject *mainSceneRoot);
-    // Below _sceneRoot, or null.
+    QQmlEngine *engine() const;
+    QObject *mainSceneRoot() const;
+    QQuickItem *sceneRoot() const;
+
+    // Below sceneRoot(), or null.
     QQuickItem *sceneItem(const QString &objectName) const;
     QObject *sceneObject(const QString &objectName) const;
     // The library's grid, in the main window's scene.
@@ -46,11 +35,17 @@ protected:
     // The font render type the globals handler chooses for the scenes; 0 without one.
     int globalFontRenderType() const;
 
-    QPointer<QObject> _mainSceneRoot;
-    QPointer<QQuickItem> _sceneRoot;
-    QPointer<QQmlEngine> _engine;
+    // Where the map starts in the scene: right of the library, below the ribbon.
+    int leftMapInset() const;
+    int topMapInset() const;
+    int actionBarTop() const;
+    int topBarBottom() const;
+    bool isWideDevice() const;
 
 private:
-    NamedObjectLookup _sceneLookup;
-    NamedObjectLookup _mainSceneLookup;
+    QPointer<QObject> m_mainSceneRoot;
+    QPointer<QQuickItem> m_sceneRoot;
+    QPointer<QQmlEngine> m_engine;
+    NamedObjectLookup m_sceneLookup;
+    NamedObjectLookup m_mainSceneLookup;
 };

@@ -5,31 +5,42 @@
 
 void TaskViewSceneMetrics::scaleMetrics(double scale, bool tinyScreen, int nodeStyle)
 {
-    _scaleFactor = scale;
+    m_scaleFactor = scale;
     const int b = int(pixelScaleFactor() * scale);
-    _nodeWidth = 300 * b;
-    _nodeHeight = 40 * b;
-    _itemSpacingX = 40 * b;
-    _itemSpacingY = 20 * b;
-    _treeItemSpacingX = (tinyScreen ? 16 : 18) * b;
-    _nodeInset = nodeStyle == 1 ? 0 : 4 * b;
-    _wbsIndentX = 32 * b;
-    _wbsSpacingY = 20 * b;
+    m_nodeWidth = 300 * b;
+    m_nodeHeight = 40 * b;
+    m_itemSpacingX = 40 * b;
+    m_itemSpacingY = 20 * b;
+    m_treeItemSpacingX = (tinyScreen ? 16 : 18) * b;
+    m_nodeInset = nodeStyle == 1 ? 0 : 4 * b;
+    m_wbsIndentX = 32 * b;
+    m_wbsSpacingY = 20 * b;
+}
+
+void TaskViewSceneMetrics::takeNodeSize(int width, int height)
+{
+    m_nodeWidth = width;
+    m_nodeHeight = height;
+}
+
+void TaskViewSceneMetrics::setNodeStyle(int nodeStyle)
+{
+    m_nodeInset = nodeStyle == 1 ? 0 : int(4 * m_scaleFactor);
 }
 
 int TaskViewSceneMetrics::itemSpacingX() const
 {
-    return int(_itemSpacingX / pixelScaleFactor());
+    return int(m_itemSpacingX / pixelScaleFactor());
 }
 
 int TaskViewSceneMetrics::itemSpacingY() const
 {
-    return int(_itemSpacingY / pixelScaleFactor());
+    return int(m_itemSpacingY / pixelScaleFactor());
 }
 
 int TaskViewSceneMetrics::treeItemSpacingX() const
 {
-    return int(_treeItemSpacingX / pixelScaleFactor());
+    return int(m_treeItemSpacingX / pixelScaleFactor());
 }
 
 QString TaskViewSceneMetrics::platform() const
@@ -47,7 +58,7 @@ QFont TaskViewSceneMetrics::lightFont(int pixelSize)
     return SceneFonts::light(pixelSize);
 }
 
-QColor TaskViewSceneMetrics::addAlphaToColor(const QColor &color, int alpha) const
+QColor TaskViewSceneMetrics::addAlphaToColor(const QColor &color, int alpha)
 {
     QColor result = color;
     result.setAlpha(alpha);

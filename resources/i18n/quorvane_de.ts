@@ -685,7 +685,7 @@
     </message>
 </context>
 <context>
-    <name>TaskViewLibrary</name>
+    <name>LibrarySideBar</name>
     <message>
         <source>Name</source>
         <translation>Name</translation>
@@ -724,11 +724,7 @@
     </message>
 </context>
 <context>
-    <name>TaskViewOverlays</name>
-    <message>
-        <source>shortcutswin.html</source>
-        <translation>shortcutswin_de.html</translation>
-    </message>
+    <name>BarListPickers</name>
     <message>
         <source>TASKS</source>
         <translation>AUFGABEN</translation>
@@ -835,7 +831,14 @@
     </message>
 </context>
 <context>
-    <name>TaskViewPanelStyles</name>
+    <name>ContainerOverlays</name>
+    <message>
+        <source>shortcutswin.html</source>
+        <translation>shortcutswin_de.html</translation>
+    </message>
+</context>
+<context>
+    <name>PanelLooks</name>
     <message>
         <source>Duration: </source>
         <translation>Dauer: </translation>
@@ -846,7 +849,7 @@
     </message>
 </context>
 <context>
-    <name>TaskViewScopeBar</name>
+    <name>ScopeBar</name>
     <message>
         <source>All</source>
         <translation>Alle</translation>
@@ -857,7 +860,7 @@
     </message>
 </context>
 <context>
-    <name>TaskViewRatingOffer</name>
+    <name>RatingOffer</name>
     <message>
         <source>Rate </source>
         <translation>Bewerten: </translation>
@@ -876,7 +879,7 @@
     </message>
 </context>
 <context>
-    <name>TaskViewPickerLists</name>
+    <name>TumblerLists</name>
     <message>
         <source>Today</source>
         <translation>Heute</translation>

@@ -135,8 +135,8 @@ private slots:
         QTest::addColumn<QString>("halfDay");
         QTest::addColumn<int>("markedRow");
         const bool twelve = clockHasAMPM();
-        const QString am = QCoreApplication::translate("TaskViewPickerLists", "AM");
-        const QString pm = QCoreApplication::translate("TaskViewPickerLists", "PM");
+        const QString am = QCoreApplication::translate("TumblerLists", "AM");
+        const QString pm = QCoreApplication::translate("TumblerLists", "PM");
         QTest::newRow("0") << 0 << (twelve ? "12" : "00") << am << (twelve ? 11 : 0);
         QTest::newRow("12") << 12 << "12" << pm << (twelve ? 11 : 12);
         QTest::newRow("13") << 13 << (twelve ? "01" : "13") << pm << (twelve ? 0 : 13);

@@ -1,5 +1,5 @@
-#include "aiactionmapwidget.h"
 #include "clock.h"
+#include "tumblerlists.h"
 #include "testenvironment.h"
 
 #include <QLocale>
@@ -24,9 +24,9 @@ private slots:
     {
         ManualClock clock(QDateTime(QDate(2026, 3, 10), QTime(23, 59)));
         Clock::install(&clock);
-        const QStringList days = m_controller.dayPickerModel();
+        const QStringList days = m_lists.dayPickerModel();
         QCOMPARE(days.size(), 1400);
-        QCOMPARE(m_controller.dayPickerMaxDelta(), 700);
+        QCOMPARE(m_lists.dayPickerMaxDelta(), 700);
         QCOMPARE(days.at(700), QStringLiteral("Today"));
         QCOMPARE(days.at(0), QStringLiteral("Tue 9. Apr"));
         QCOMPARE(days.at(699), QStringLiteral("Mon 9. Mar"));
@@ -52,7 +52,7 @@ private slots:
         QFETCH(int, year);
         QFETCH(int, month);
         QFETCH(int, count);
-        const QStringList days = m_controller.dayPickerModel_Days(year, month);
+        const QStringList days = m_lists.dayPickerModel_Days(year, month);
         QCOMPARE(days.size(), count);
         QCOMPARE(days.first(), QStringLiteral("01"));
         QCOMPARE(days.last(), QString::number(count));
@@ -74,7 +74,7 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(QStringList, years);
-        QCOMPARE(m_controller.dayPickerModel_Years(from, to), years);
+        QCOMPARE(m_lists.dayPickerModel_Years(from, to), years);
     }
 
     void names_data()
@@ -97,12 +97,12 @@ private slots:
         QFETCH(bool, weekday);
         QFETCH(int, code);
         QFETCH(QString, name);
-        QCOMPARE(weekday ? m_controller.weekdayHRForCode(code) : m_controller.monthHRForCode(code), name);
+        QCOMPARE(weekday ? m_lists.weekdayHRForCode(code) : m_lists.monthHRForCode(code), name);
     }
 
     void months()
     {
-        const QStringList months = m_controller.dayPickerModel_Months();
+        const QStringList months = m_lists.dayPickerModel_Months();
         QCOMPARE(months.size(), 12);
         QCOMPARE(months.first(), QStringLiteral("January"));
         QCOMPARE(months.at(4), QStringLiteral("May"));
@@ -112,20 +112,20 @@ private slots:
     void minutesInSteps()
     {
         const QStringList minutes{"00", "05", "10", "15", "20", "25", "30", "35", "40", "45", "50", "55"};
-        QCOMPARE(m_controller.dayPickerModel_Minutes(), minutes);
-        QCOMPARE(m_controller.durationPickerModel_Minutes(), minutes);
-        QCOMPARE(m_controller.dayPickerModel_AMPM(), (QStringList{"AM", "PM"}));
+        QCOMPARE(m_lists.dayPickerModel_Minutes(), minutes);
+        QCOMPARE(m_lists.durationPickerModel_Minutes(), minutes);
+        QCOMPARE(m_lists.dayPickerModel_AMPM(), (QStringList{"AM", "PM"}));
     }
 
     void durationLists()
     {
-        const QStringList days = m_controller.durationPickerModel_Days();
+        const QStringList days = m_lists.durationPickerModel_Days();
         QCOMPARE(days.size(), 421);
         QCOMPARE(days.first(), QStringLiteral("00"));
         QCOMPARE(days.at(9), QStringLiteral("09"));
         QCOMPARE(days.at(100), QStringLiteral("100"));
         QCOMPARE(days.last(), QStringLiteral("420"));
-        const QStringList hours = m_controller.durationPickerModel_Hours();
+        const QStringList hours = m_lists.durationPickerModel_Hours();
         QCOMPARE(hours.size(), 24);
         QCOMPARE(hours.first(), QStringLiteral("00"));
         QCOMPARE(hours.last(), QStringLiteral("23"));
@@ -154,15 +154,15 @@ private slots:
         QLocale::setDefault(QLocale(locale));
         QVERIFY2(QLocale().timeFormat(QLocale::LongFormat).contains(QLatin1String("AP")) == ampm,
                  qPrintable(QLocale().timeFormat(QLocale::LongFormat)));
-        QCOMPARE(m_controller.dayPickerModel_HasAMPM(), ampm);
-        const QStringList hours = m_controller.dayPickerModel_Hours();
+        QCOMPARE(m_lists.dayPickerModel_HasAMPM(), ampm);
+        const QStringList hours = m_lists.dayPickerModel_Hours();
         QCOMPARE(hours.size(), count);
         QCOMPARE(hours.first(), first);
         QCOMPARE(hours.last(), last);
     }
 
 private:
-    AIActionMapWidget m_controller;
+    TumblerLists m_lists;
 };
 
 QUORVANE_TEST_MAIN(TestPickerLists)

@@ -9,7 +9,6 @@
 #include <QQmlContext>
 #include <QSignalSpy>
 #include <QTimer>
-#include <QToolTip>
 
 using Controller = AIActionMapWidget;
 
@@ -39,7 +38,8 @@ private slots:
     {
         m_scene.reset();
         for (const char *key : {"displayRibbonUIShowOnStartup", "RibbonBarVisible", "RibbonBarShowExpanded",
-                                "prefPrivateCloudToken", "MainWindow/calendarDock", "MainWindow/projectDock"})
+                                "prefPrivateCloudToken", "MainWindow/calendarDock", "MainWindow/projectDock",
+                                "firstRunDialog2Disabled"})
             PreferenceStore::remove(QString::fromLatin1(key));
         SceneWarnings::verifyNone();
     }
@@ -224,6 +224,22 @@ private slots:
         QTest::newRow("updates") << QByteArray("qmlCheckForUpdatesButtonPressed")
                                  << QByteArray(SIGNAL(checkForUpdatesButtonPressed()));
         QTest::newRow("window closing") << QByteArray("closingWindow") << QByteArray(SIGNAL(appWindowClosing()));
+        // The commands relayed once the click has ended, and the other parts' signals.
+        QTest::newRow("add") << QByteArray("qmlAddButtonPressed") << QByteArray(SIGNAL(addAndEditButtonPressed()));
+        QTest::newRow("add top level") << QByteArray("qmlAddTopLevelButtonPressed")
+                                       << QByteArray(SIGNAL(addTopLevelButtonPressed()));
+        QTest::newRow("quick add") << QByteArray("qmlQuickAddButtonPressed")
+                                   << QByteArray(SIGNAL(quickAddButtonPressed()));
+        QTest::newRow("delete") << QByteArray("qmlDeleteButtonPressed") << QByteArray(SIGNAL(deleteButtonPressed()));
+        QTest::newRow("show completed") << QByteArray("qmlShowCompletedToggleButtonPressed")
+                                        << QByteArray(SIGNAL(showCompletedToggleButtonPressed()));
+        QTest::newRow("dock gave way") << QByteArray("sidePanelRoomChanged")
+                                       << QByteArray(SIGNAL(sidePanelsShownChanged()));
+        QTest::newRow("first run off") << QByteArray("disableFirstRun") << QByteArray(SIGNAL(deactivateFirstRun()));
+        QTest::newRow("password asked") << QByteArray("qmlAuthorizeButtonPressed")
+                                        << QByteArray(SIGNAL(authorizeButtonPressed()));
+        QTest::newRow("locked again") << QByteArray("deauthorizeButtonPressed")
+                                      << QByteArray(SIGNAL(authenticationLevelChanged(int)));
     }
 
     void commandsReachTheirSignals()
@@ -233,7 +249,7 @@ private slots:
         Controller &controller = m_scene->controller;
         QSignalSpy emitted(&controller, signal.constData());
         QVERIFY(QMetaObject::invokeMethod(&controller, command.constData()));
-        QCOMPARE(emitted.count(), 1);
+        QTRY_COMPARE(emitted.count(), 1);
     }
 
     void ribbonAtStartFollowsTheSetting_data()
@@ -431,30 +447,6 @@ private slots:
         QCoreApplication::setApplicationVersion(QStringLiteral("5"));
         QCOMPARE(controller.getShortVersionString(), name + QStringLiteral(" 5"));
         QCoreApplication::setApplicationVersion(QString());
-    }
-
-    // Tool tips: the inspector's tips set the process's tool tip font, the
-    // header's keep it.
-    void toolTipsShowTheText()
-    {
-        Controller &controller = m_scene->controller;
-        controller.showProjectInspectorToolTip(4, 5, QStringLiteral("Project tip"));
-        QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), QStringLiteral("Project tip"));
-        const int fontSize = controller.regularFont(12).pixelSize();
-        QCOMPARE(QToolTip::font().pixelSize(), fontSize);
-
-        QToolTip::setFont(QFont());
-        controller.showHeaderToolTip(4, 5, QStringLiteral("Header tip"));
-        QCOMPARE(QToolTip::text(), QStringLiteral("Header tip"));
-        QVERIFY(QToolTip::font().pixelSize() != fontSize);
-        controller.showBarToolTip(1, 2, QStringLiteral("Bar tip"));
-        QCOMPARE(QToolTip::text(), QStringLiteral("Bar tip"));
-        controller.hideToolTip();
-        QTRY_VERIFY(!QToolTip::isVisible());
-        // The offscreen platform cannot raise the tip's window; nothing else may complain.
-        for (const QString &warning : SceneWarnings::take())
-            QVERIFY2(warning.contains(QLatin1String("does not support raise()")), qPrintable(warning));
     }
 
     // Cloud status.

@@ -1,5 +1,6 @@
 #include "aiactionmapwidget.h"
 #include "pixelscale.h"
+#include "taskviewscenemetrics.h"
 #include "testenvironment.h"
 #include "xagraphicslineitem.h"
 
@@ -59,6 +60,47 @@ private slots:
         line.setSize(QSizeF(10, 10));
         std::unique_ptr<QSGNode> node(line.updatePaintNode(nullptr, nullptr));
         QCOMPARE(static_cast<QSGGeometryNode *>(node->firstChild())->geometry()->lineWidth(), float(factor));
+    }
+
+    // The metrics alone, for a scale, a screen and a node style: the scenes
+    // get the spacings in logical pixels whatever the screen's density.
+    void metricsForAScale_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("tinyScreen");
+        QTest::addColumn<int>("nodeStyle");
+        QTest::addColumn<int>("itemSpacingX");
+        QTest::addColumn<int>("treeSpacingX");
+        QTest::addColumn<int>("insetPerScale");
+        QTest::newRow("tiny screen") << 1.0 << true << 0 << 40 << 16 << 4;
+        QTest::newRow("wide screen") << 1.0 << false << 0 << 40 << 18 << 4;
+        QTest::newRow("flat nodes") << 1.0 << false << 1 << 40 << 18 << 0;
+        QTest::newRow("double scale") << 2.0 << false << 0 << 80 << 36 << 4;
+    }
+
+    void metricsForAScale()
+    {
+        QFETCH(double, scale);
+        QFETCH(bool, tinyScreen);
+        QFETCH(int, nodeStyle);
+        QFETCH(int, itemSpacingX);
+        QFETCH(int, treeSpacingX);
+        QFETCH(int, insetPerScale);
+        TaskViewSceneMetrics metrics;
+        metrics.scaleMetrics(scale, tinyScreen, nodeStyle);
+        QCOMPARE(metrics.scaleFactor(), scale);
+        QCOMPARE(metrics.itemSpacingX(), itemSpacingX);
+        QCOMPARE(metrics.treeItemSpacingX(), treeSpacingX);
+        QCOMPARE(metrics.sceneTreeItemSpacingX(), int(treeSpacingX * pixelScaleFactor()));
+        QCOMPARE(metrics.nodeInset(), int(insetPerScale * scale * pixelScaleFactor()));
+
+        // A node built in the scene gives the size the layout goes by; a
+        // later node style keeps it.
+        metrics.takeNodeSize(123, 45);
+        metrics.setNodeStyle(nodeStyle);
+        QCOMPARE(metrics.nodeWidth(), 123);
+        QCOMPARE(metrics.nodeHeight(), 45);
+        QCOMPARE(metrics.nodeInset(), int(insetPerScale * scale));
     }
 
     void fontsHaveAMinimumPixelSize_data()

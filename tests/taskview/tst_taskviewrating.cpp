@@ -1,16 +1,15 @@
 #include "fakedialogs.h"
 #include "logcapture.h"
 #include "preferencestore.h"
+#include "partscene.h"
 #include "productidentity.h"
-#include "taskviewscene.h"
+#include "ratingoffer.h"
 #include "testenvironment.h"
 
 #include <QSysInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrlQuery>
-
-using Controller = AIActionMapWidget;
 
 namespace {
 const char *const RatingKeys[] = {"rateMeDisabled", "lastRatedVersion", "currentVersionOpenCounter",
@@ -66,8 +65,8 @@ private:
     int m_status;
 };
 
-// The rating offer: when the library shows it, the form, the request to the
-// rating service and the stored state.
+// The rating offer alone over the stand-in scene: when the library shows
+// it, the form, the request to the rating service and the stored state.
 class TestTaskViewRating : public QObject
 {
     Q_OBJECT
@@ -79,10 +78,15 @@ private slots:
         QCoreApplication::setApplicationVersion(QStringLiteral("4.0.6.0"));
     }
 
-    void init() { m_scene = std::make_unique<TaskViewScene>(); }
+    void init()
+    {
+        m_scene = std::make_unique<PartScene>();
+        m_offer = std::make_unique<RatingOffer>(m_scene->access);
+    }
 
     void cleanup()
     {
+        m_offer.reset();
         m_scene.reset();
         for (const char *key : RatingKeys)
             PreferenceStore::remove(QString::fromLatin1(key));
@@ -114,23 +118,23 @@ private slots:
         if (disabled.isValid())
             PreferenceStore::setValue(QStringLiteral("rateMeDisabled"), disabled);
         PreferenceStore::setValue(QStringLiteral("lastRatedVersion"), ratedVersion);
-        QCOMPARE(m_scene->controller.featureCheckForRateMe(), offered);
+        QCOMPARE(m_offer->featureCheckForRateMe(), offered);
     }
 
     void clearingBringsTheOfferBackLater()
     {
-        Controller &controller = m_scene->controller;
+        RatingOffer &offer = *m_offer;
         PreferenceStore::setValue(QStringLiteral("currentVersionOpenCounter"), 5);
-        controller.disableRateMeForCurrentVersion();
-        QVERIFY(!controller.featureCheckForRateMe());
+        offer.disableRateMeForCurrentVersion();
+        QVERIFY(!offer.featureCheckForRateMe());
         QTRY_VERIFY(calls().contains(QStringLiteral("reloadRating")));
 
-        controller.clearRatingData();
+        offer.clearRatingData();
         for (const char *key : {"rateMeDisabled", "lastRatedVersion", "currentVersionOpenCounter"})
             QVERIFY2(!PreferenceStore::contains(QString::fromLatin1(key)), key);
-        QVERIFY(!controller.featureCheckForRateMe());
+        QVERIFY(!offer.featureCheckForRateMe());
         PreferenceStore::setValue(QStringLiteral("currentVersionOpenCounter"), 3);
-        QVERIFY(controller.featureCheckForRateMe());
+        QVERIFY(offer.featureCheckForRateMe());
     }
 
     void sentRatingReachesTheServiceAndHidesTheOffer_data()
@@ -155,7 +159,7 @@ private slots:
         dialogs.ratingAnswer.replyTo = ReplyTo;
 
         LogCapture log;
-        m_scene->controller.rateCurrentVersion(5);
+        m_offer->rateCurrentVersion(5);
         QTRY_COMPARE(service.requests.size(), 1);
         QCOMPARE(dialogs.offeredRatings, QList<int>{5});
         QCOMPARE(dialogs.askedTitles, QStringList{QStringLiteral("Rate ") + ProductIdentity::shortVersionString()});
@@ -181,7 +185,7 @@ private slots:
         QCOMPARE(service.hosts, QList<QByteArray>{service.host().toLatin1()});
 
         QTRY_VERIFY(calls().contains(QStringLiteral("reloadRating")));
-        QVERIFY(!m_scene->controller.featureCheckForRateMe());
+        QVERIFY(!m_offer->featureCheckForRateMe());
         QCOMPARE(PreferenceStore::stringValue(QStringLiteral("lastRatedVersion")),
                  ProductIdentity::shortVersionString());
         // The answer arrives and is read; the review and address stay out of the log.
@@ -198,13 +202,13 @@ private slots:
         PreferenceStore::setValue(QStringLiteral("currentVersionOpenCounter"), 3);
         FakeDialogPresenter dialogs;
         dialogs.answers << DialogPresenter::Cancel;
-        m_scene->controller.rateCurrentVersion(3);
+        m_offer->rateCurrentVersion(3);
         QTRY_COMPARE(dialogs.offeredRatings, QList<int>{3});
         QTest::qWait(200);
         QVERIFY(service.requests.isEmpty());
         QVERIFY(!PreferenceStore::contains(QStringLiteral("rateMeDisabled")));
         QVERIFY(!PreferenceStore::contains(QStringLiteral("lastRatedVersion")));
-        QVERIFY(m_scene->controller.featureCheckForRateMe());
+        QVERIFY(m_offer->featureCheckForRateMe());
     }
 
 private:
@@ -214,9 +218,10 @@ private:
         PreferenceStore::setValue(QStringLiteral("ratingServiceUseSSL"), false);
     }
 
-    QStringList calls() const { return m_scene->container()->property("calls").toStringList(); }
+    QStringList calls() const { return m_scene->calls(); }
 
-    std::unique_ptr<TaskViewScene> m_scene;
+    std::unique_ptr<PartScene> m_scene;
+    std::unique_ptr<RatingOffer> m_offer;
 };
 
 QUORVANE_TEST_MAIN(TestTaskViewRating)

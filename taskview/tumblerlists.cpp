@@ -1,7 +1,7 @@
 // The lists the inspector's in-place review-date and duration pickers fill
 // their columns from. Computed on every call; the indexes the pickers send
 // back are read by the review-date slots with the same day numbering.
-#include "taskviewpickerlists.h"
+#include "tumblerlists.h"
 
 #include "clock.h"
 
@@ -38,12 +38,12 @@ QStringList numbers(int first, int last, int width, int step = 1)
 }
 } // namespace
 
-int TaskViewPickerLists::dayPickerMaxDelta() const
+int TumblerLists::dayPickerMaxDelta() const
 {
     return DayPickerMaxDelta;
 }
 
-QStringList TaskViewPickerLists::dayPickerModel() const
+QStringList TumblerLists::dayPickerModel() const
 {
     const QDate today = Clock::current()->now().date();
     const QLocale locale;
@@ -56,7 +56,7 @@ QStringList TaskViewPickerLists::dayPickerModel() const
     return days;
 }
 
-QString TaskViewPickerLists::weekdayHRForCode(int code) const
+QString TumblerLists::weekdayHRForCode(int code) const
 {
     switch (code) {
     case 0: return tr("Sunday");
@@ -70,7 +70,7 @@ QString TaskViewPickerLists::weekdayHRForCode(int code) const
     }
 }
 
-QString TaskViewPickerLists::monthHRForCode(int code) const
+QString TumblerLists::monthHRForCode(int code) const
 {
     switch (code) {
     case 0: return tr("January");
@@ -89,13 +89,13 @@ QString TaskViewPickerLists::monthHRForCode(int code) const
     }
 }
 
-QStringList TaskViewPickerLists::dayPickerModel_Days(int year, int month) const
+QStringList TumblerLists::dayPickerModel_Days(int year, int month) const
 {
     const QDate first(year, month, 1);
     return numbers(1, first.isValid() ? first.daysInMonth() : DaysInLongestMonth, TwoDigits);
 }
 
-QStringList TaskViewPickerLists::dayPickerModel_Months() const
+QStringList TumblerLists::dayPickerModel_Months() const
 {
     QStringList months;
     for (int code = 0; code < MonthsInYear; ++code)
@@ -103,42 +103,42 @@ QStringList TaskViewPickerLists::dayPickerModel_Months() const
     return months;
 }
 
-QStringList TaskViewPickerLists::dayPickerModel_Years(int yearmin, int yearmax) const
+QStringList TumblerLists::dayPickerModel_Years(int yearmin, int yearmax) const
 {
     return numbers(yearmin, yearmax, YearWidth);
 }
 
-bool TaskViewPickerLists::dayPickerModel_HasAMPM() const
+bool TumblerLists::dayPickerModel_HasAMPM() const
 {
     return QLocale().timeFormat(QLocale::LongFormat).contains(QLatin1String("AP"));
 }
 
-QStringList TaskViewPickerLists::dayPickerModel_Hours() const
+QStringList TumblerLists::dayPickerModel_Hours() const
 {
     return dayPickerModel_HasAMPM() ? numbers(1, HoursOnClockFace, TwoDigits) : numbers(0, HoursInDay - 1, TwoDigits);
 }
 
-QStringList TaskViewPickerLists::dayPickerModel_Minutes() const
+QStringList TumblerLists::dayPickerModel_Minutes() const
 {
     return numbers(0, MinutesInHour - MinuteStep, TwoDigits, MinuteStep);
 }
 
-QStringList TaskViewPickerLists::dayPickerModel_AMPM() const
+QStringList TumblerLists::dayPickerModel_AMPM() const
 {
     return {tr("AM"), tr("PM")};
 }
 
-QStringList TaskViewPickerLists::durationPickerModel_Days() const
+QStringList TumblerLists::durationPickerModel_Days() const
 {
     return numbers(0, LongestDuration, TwoDigits);
 }
 
-QStringList TaskViewPickerLists::durationPickerModel_Hours() const
+QStringList TumblerLists::durationPickerModel_Hours() const
 {
     return numbers(0, HoursInDay - 1, TwoDigits);
 }
 
-QStringList TaskViewPickerLists::durationPickerModel_Minutes() const
+QStringList TumblerLists::durationPickerModel_Minutes() const
 {
     return dayPickerModel_Minutes();
 }

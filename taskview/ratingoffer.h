@@ -1,22 +1,21 @@
 #pragma once
 
-#include "taskviewpickerlists.h"
+#include <QObject>
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class TaskViewSceneAccess;
 
 // The offer to rate this version: when the library shows it, the rating
 // form, the request to the rating service and the stored state of the
-// offer. A layer of the task view controller: the scenes call these on it
-// by name.
-class TaskViewRatingOffer : public TaskViewPickerLists
+// offer.
+class RatingOffer : public QObject
 {
     Q_OBJECT
 
 public:
-    using TaskViewPickerLists::TaskViewPickerLists;
+    explicit RatingOffer(const TaskViewSceneAccess &scene, QObject *parent = nullptr);
 
-public slots:
     bool featureCheckForRateMe() const;
     // The form opens once the click has returned.
     void rateCurrentVersion(int rating);
@@ -30,6 +29,7 @@ private:
     // The answer is only traced; a failed request is not tried again.
     void traceRatingAnswer(QNetworkReply *reply);
 
+    const TaskViewSceneAccess &m_scene;
     // The rating parked for the form, and the one manager of rating requests.
     int m_pendingRating = 0;
     QNetworkAccessManager *m_ratingNetworkManager = nullptr;

@@ -1,8 +1,9 @@
-#include "taskviewscopebar.h"
+#include "scopebar.h"
 
 #include "actionmodel.h"
 #include "reserveduids.h"
 #include "taskviewlogging.h"
+#include "taskviewsceneaccess.h"
 
 #include <QQuickItem>
 #include <QTimer>
@@ -13,11 +14,20 @@ constexpr int ContextScope = 1;
 constexpr int ScopeReloadDelayMs = 50;
 } // namespace
 
-QStringList TaskViewScopeBar::currentViewProjectNameList()
+ScopeBar::ScopeBar(const TaskViewSceneAccess &scene, std::function<ActionModel *()> shownList,
+                   std::function<void()> reloadForScope, QObject *parent)
+    : QObject(parent)
+    , m_scene(scene)
+    , m_shownList(std::move(shownList))
+    , m_reloadForScope(std::move(reloadForScope))
+{
+}
+
+QStringList ScopeBar::currentViewProjectNameList()
 {
     m_projectNames = QStringList{tr("All")};
     m_projectUIDs = QStringList{ReservedUID::DisplayAll};
-    if (ActionModel *model = shownList()) {
+    if (ActionModel *model = m_shownList()) {
         const QStringList uids = model->getProjectUIDListForModel();
         const QHash<QString, QString> names = model->getProjectNamesForProjectUIDs(uids);
         for (const QString &uid : uids) {
@@ -28,11 +38,11 @@ QStringList TaskViewScopeBar::currentViewProjectNameList()
     return m_projectNames;
 }
 
-QStringList TaskViewScopeBar::currentViewContextNameList()
+QStringList ScopeBar::currentViewContextNameList()
 {
     m_contextNames = QStringList{tr("All"), tr("None")};
     m_contextUIDs = QStringList{ReservedUID::DisplayAll, ReservedUID::DisplayNoContext};
-    if (ActionModel *model = shownList()) {
+    if (ActionModel *model = m_shownList()) {
         const QStringList uids = model->getContextUIDListForModel(true);
         const QHash<QString, QString> names = model->getContextNamesForContextUIDs(uids);
         for (const QString &uid : uids) {
@@ -43,7 +53,7 @@ QStringList TaskViewScopeBar::currentViewContextNameList()
     return m_contextNames;
 }
 
-QStringList TaskViewScopeBar::scopePickerList() const
+QStringList ScopeBar::scopePickerList() const
 {
     if (m_selector == ProjectScope)
         return m_projectNames;
@@ -52,17 +62,17 @@ QStringList TaskViewScopeBar::scopePickerList() const
     return QStringList();
 }
 
-void TaskViewScopeBar::filterProjectByNameList(int index)
+void ScopeBar::filterProjectByNameList(int index)
 {
     chooseScopeEntry(ProjectScope, index, m_projectUIDs);
 }
 
-void TaskViewScopeBar::filterContextByNameList(int index)
+void ScopeBar::filterContextByNameList(int index)
 {
     chooseScopeEntry(ContextScope, index, m_contextUIDs);
 }
 
-void TaskViewScopeBar::chooseScopeEntry(int selector, int index, const QStringList &uids)
+void ScopeBar::chooseScopeEntry(int selector, int index, const QStringList &uids)
 {
     qCDebug(lcTaskView) << "chooseScopeEntry" << selector << index;
     if (index < 0 || index >= uids.size())
@@ -70,10 +80,10 @@ void TaskViewScopeBar::chooseScopeEntry(int selector, int index, const QStringLi
     m_selector = selector;
     m_index = index;
     // The reload runs once the scene's click handler has returned.
-    QTimer::singleShot(ScopeReloadDelayMs, this, [this] { reloadForScope(); });
+    QTimer::singleShot(ScopeReloadDelayMs, this, [this] { m_reloadForScope(); });
 }
 
-void TaskViewScopeBar::scopeSelectionChanged(int index)
+void ScopeBar::scopeSelectionChanged(int index)
 {
     if (m_selector == ProjectScope)
         filterProjectByNameList(index);
@@ -81,52 +91,53 @@ void TaskViewScopeBar::scopeSelectionChanged(int index)
         filterContextByNameList(index);
 }
 
-void TaskViewScopeBar::scopePickerSelectionChanged(int index)
+void ScopeBar::scopePickerSelectionChanged(int index)
 {
     scopeSelectionChanged(index);
 }
 
-void TaskViewScopeBar::setCurrentFilterSelector(int index)
+void ScopeBar::setCurrentFilterSelector(int index)
 {
     m_selector = index;
 }
 
-void TaskViewScopeBar::setCurrentScopeFilter(int selector, int index)
+void ScopeBar::setCurrentScopeFilter(int selector, int index)
 {
-    callScene(sceneObject(QStringLiteral("scopeFieldFrame")), "setCurrentScopeFilter", {selector, index});
+    TaskViewSceneAccess::callScene(m_scene.sceneObject(QStringLiteral("scopeFieldFrame")), "setCurrentScopeFilter",
+                                   {selector, index});
 }
 
-void TaskViewScopeBar::setSearchText(const QString &text)
+void ScopeBar::setSearchText(const QString &text)
 {
-    QQuickItem *field = sceneItem(QStringLiteral("searchFieldInput"));
+    QQuickItem *field = m_scene.sceneItem(QStringLiteral("searchFieldInput"));
     if (!field)
         return;
     field->setProperty("text", text);
     if (!text.isEmpty())
-        callScene(field, "activate");
+        TaskViewSceneAccess::callScene(field, "activate");
 }
 
-void TaskViewScopeBar::startSearch()
+void ScopeBar::startSearch()
 {
     // The list's read takes the text from the field once the scene's handler has returned.
-    QTimer::singleShot(ScopeReloadDelayMs, this, [this] { reloadForScope(); });
+    QTimer::singleShot(ScopeReloadDelayMs, this, [this] { m_reloadForScope(); });
 }
 
-void TaskViewScopeBar::resetSearch()
+void ScopeBar::resetSearch()
 {
     // The emptied field is read the same way as a search.
     startSearch();
 }
 
-QString TaskViewScopeBar::searchFieldText() const
+QString ScopeBar::searchFieldText() const
 {
-    const QQuickItem *field = sceneItem(QStringLiteral("searchFieldInput"));
+    const QQuickItem *field = m_scene.sceneItem(QStringLiteral("searchFieldInput"));
     return field ? field->property("text").toString() : QString();
 }
 
-void TaskViewScopeBar::initScopeBar()
+void ScopeBar::initScopeBar()
 {
-    ActionModel *model = shownList();
+    ActionModel *model = m_shownList();
     const QString projectFilter = model ? model->scopebarProjectUID() : QString();
     const QString contextFilter = model ? model->scopebarContextUID() : QString();
     reloadScopeBarAfterChanges(true, true);
@@ -139,28 +150,28 @@ void TaskViewScopeBar::initScopeBar()
     setSearchText(model ? model->searchstring() : QString());
 }
 
-int TaskViewScopeBar::currentFilterSelector() const
+int ScopeBar::currentFilterSelector() const
 {
     return m_selector;
 }
 
-int TaskViewScopeBar::currentFilterIndex() const
+int ScopeBar::currentFilterIndex() const
 {
     return m_index;
 }
 
-QString TaskViewScopeBar::projectFilterUID(int index) const
+QString ScopeBar::projectFilterUID(int index) const
 {
     return m_projectUIDs.value(index);
 }
 
-QString TaskViewScopeBar::contextFilterUID(int index) const
+QString ScopeBar::contextFilterUID(int index) const
 {
     return m_contextUIDs.value(index);
 }
 
-void TaskViewScopeBar::reloadScopeBarAfterChanges(bool, bool)
+void ScopeBar::reloadScopeBarAfterChanges(bool, bool)
 {
     // The scene asks again for the names of whichever scope is selected.
-    callScene(sceneObject(QStringLiteral("scopeFieldFrame")), "reloadSelectionOptions");
+    TaskViewSceneAccess::callScene(m_scene.sceneObject(QStringLiteral("scopeFieldFrame")), "reloadSelectionOptions");
 }

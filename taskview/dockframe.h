@@ -1,18 +1,19 @@
 #pragma once
 
-#include "taskviewpanelstyles.h"
+#include <QObject>
+
+class TaskViewSceneAccess;
 
 // The frame of the container: whether the library and calendar docks are
 // asked for and on screen, their widths (stored unscaled in the settings),
 // the ribbon's perspective button, which shows both docks or neither, and
-// whether the ribbon shows and is expanded. A layer of the task view
-// controller: the scenes call these on it by name.
-class TaskViewDocks : public TaskViewPanelStyles
+// whether the ribbon shows and is expanded.
+class DockFrame : public QObject
 {
     Q_OBJECT
 
 public:
-    using TaskViewPanelStyles::TaskViewPanelStyles;
+    explicit DockFrame(const TaskViewSceneAccess &scene, QObject *parent = nullptr);
 
     bool calendarDockIsVisible() const;
     bool projectDockIsVisible() const;
@@ -22,10 +23,9 @@ public:
     bool projectDockIsShown() const;
     int getProjectDockWidthFromSettings() const;
     int getCalendarDockWidthFromSettings() const;
-    Q_INVOKABLE int qmlPerspectiveButtonState() const;
-    Q_INVOKABLE bool qmlRibbonUIVisible() const;
+    int qmlPerspectiveButtonState() const;
+    bool qmlRibbonUIVisible() const;
 
-public slots:
     void setCalendarDockVisible(bool visible);
     void setProjectDockVisible(bool visible);
     void toggleProjectDockVisible(bool forceVisible = false);
@@ -52,6 +52,7 @@ signals:
     void sidePanelsShownChanged();
 
 private:
+    const TaskViewSceneAccess &m_scene;
     // Asked for, while there is no scene to ask.
     bool m_calendarDockVisible = true;
     bool m_projectDockVisible = true;

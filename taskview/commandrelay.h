@@ -1,22 +1,23 @@
 #pragma once
 
-#include "taskviewscopebar.h"
-
+#include <QObject>
 #include <QString>
+#include <functional>
 
 // The commands of the task view's scenes that the main controller and the
 // dock carry out (the ribbon's, the action bar's, the main window scene's
 // and the rows' pills, which lead to a list), relayed as signals, with the
-// product texts the scenes show. A layer of the task view controller: the
-// scenes call these on it by name.
-class TaskViewWindowCommands : public TaskViewScopeBar
+// product texts the scenes show. The controller passes the signals on
+// under the same names.
+class CommandRelay : public QObject
 {
     Q_OBJECT
 
 public:
-    using TaskViewScopeBar::TaskViewScopeBar;
+    // The open pop-over pickers close before the action bar's buttons,
+    // printing and quitting are relayed.
+    explicit CommandRelay(std::function<void()> closeOpenPickers, QObject *parent = nullptr);
 
-public slots:
     // The action bar's buttons, once the click has ended.
     void qmlAddButtonPressed(bool autoEdit = true);
     void qmlAddTopLevelButtonPressed();
@@ -40,12 +41,12 @@ public slots:
     void goToProject(const QString &uid);
     void goToReviewNextStepsForDate(const QString &sqldate);
 
-    QString getShortVersionString() const;
-    QString getFullVersionString() const;
-    QString getFullAppName() const;
-    QString getAppSignatureColorCode() const;
+    static QString getShortVersionString();
+    static QString getFullVersionString();
+    static QString getFullAppName();
+    static QString getAppSignatureColorCode();
     // Whether the ribbon offers its developer commands; this build never does.
-    bool featureCheckDebugMode() const;
+    static bool featureCheckDebugMode();
 
 signals:
     void addAndEditButtonPressed();
@@ -68,15 +69,11 @@ signals:
     void goToContextRequested(QString contextuid);
     void goToReviewNextStepsForDateRequested(QString sqldate);
 
-protected:
-    // Closes the open pop-over pickers: the action bar's buttons, printing
-    // and quitting do so first, as do the overlays when they hide.
-    virtual void closeOpenPickers() = 0;
-
 private:
     enum class Relay { AtOnce, ClosingPickers, AfterTheClick };
-    void relay(void (TaskViewWindowCommands::*signal)(), Relay how);
+    void relay(void (CommandRelay::*signal)(), Relay how);
 
+    std::function<void()> m_closeOpenPickers;
     // Where a pill click leads, once the click has returned.
     QString m_goToContextUID;
     QString m_goToProjectUID;

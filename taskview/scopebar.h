@@ -1,31 +1,33 @@
 #pragma once
 
-#include "taskviewdocks.h"
-
+#include <QObject>
 #include <QStringList>
+#include <functional>
 
 class ActionModel;
+class TaskViewSceneAccess;
 
 // The scope bar: the projects and contexts of the shown tasks as names to
 // narrow the list to, the choice among them (which the list's next read
 // takes), the search field and its searches, and the bar's state restored
-// after each rebuild of the view. A layer of the task view controller: the
-// scenes call these on it by name.
-class TaskViewScopeBar : public TaskViewDocks
+// after each rebuild of the view.
+class ScopeBar : public QObject
 {
     Q_OBJECT
 
 public:
-    using TaskViewDocks::TaskViewDocks;
+    // The list the bar narrows (null for none), and its read again with the
+    // chosen entry and the searched text.
+    ScopeBar(const TaskViewSceneAccess &scene, std::function<ActionModel *()> shownList,
+             std::function<void()> reloadForScope, QObject *parent = nullptr);
 
     // Projects (0) or contexts (1), and the chosen entry (0 for all).
-    Q_INVOKABLE int currentFilterSelector() const;
-    Q_INVOKABLE int currentFilterIndex() const;
-    Q_INVOKABLE QString projectFilterUID(int index) const;
-    Q_INVOKABLE QString contextFilterUID(int index) const;
-    Q_INVOKABLE QString searchFieldText() const;
+    int currentFilterSelector() const;
+    int currentFilterIndex() const;
+    QString projectFilterUID(int index) const;
+    QString contextFilterUID(int index) const;
+    QString searchFieldText() const;
 
-public slots:
     void initScopeBar();
     void reloadScopeBarAfterChanges(bool projectsChanged = true, bool contextsChanged = true);
     QStringList currentViewProjectNameList();
@@ -42,15 +44,12 @@ public slots:
     void startSearch();
     void resetSearch();
 
-protected:
-    // The list the bar narrows; null for none.
-    virtual ActionModel *shownList() const = 0;
-    // The list is read again with the chosen entry and the searched text.
-    virtual void reloadForScope() = 0;
-
 private:
     void chooseScopeEntry(int selector, int index, const QStringList &uids);
 
+    const TaskViewSceneAccess &m_scene;
+    std::function<ActionModel *()> m_shownList;
+    std::function<void()> m_reloadForScope;
     int m_selector = 0;
     int m_index = 0;
     QStringList m_projectNames;

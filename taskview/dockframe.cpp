@@ -1,8 +1,9 @@
-#include "taskviewdocks.h"
+#include "dockframe.h"
 
 #include "pixelscale.h"
 #include "preferencestore.h"
 #include "taskviewlogging.h"
+#include "taskviewsceneaccess.h"
 
 #include <QQuickItem>
 
@@ -29,111 +30,117 @@ void setDockWidth(QQuickItem *dock, int unscaledWidth)
 }
 } // namespace
 
-bool TaskViewDocks::projectDockIsVisible() const
+DockFrame::DockFrame(const TaskViewSceneAccess &scene, QObject *parent)
+    : QObject(parent)
+    , m_scene(scene)
 {
-    return _sceneRoot ? _sceneRoot->property("projectDockVisible").toBool() : m_projectDockVisible;
 }
 
-bool TaskViewDocks::calendarDockIsVisible() const
+bool DockFrame::projectDockIsVisible() const
 {
-    return _sceneRoot ? _sceneRoot->property("calendarDockVisible").toBool() : m_calendarDockVisible;
+    return m_scene.sceneRoot() ? m_scene.sceneRoot()->property("projectDockVisible").toBool() : m_projectDockVisible;
 }
 
-bool TaskViewDocks::projectDockIsShown() const
+bool DockFrame::calendarDockIsVisible() const
 {
-    return _sceneRoot ? _sceneRoot->property("projectDockShown_").toBool() : m_projectDockVisible;
+    return m_scene.sceneRoot() ? m_scene.sceneRoot()->property("calendarDockVisible").toBool() : m_calendarDockVisible;
 }
 
-bool TaskViewDocks::calendarDockIsShown() const
+bool DockFrame::projectDockIsShown() const
 {
-    return _sceneRoot ? _sceneRoot->property("calendarDockShown_").toBool() : m_calendarDockVisible;
+    return m_scene.sceneRoot() ? m_scene.sceneRoot()->property("projectDockShown_").toBool() : m_projectDockVisible;
 }
 
-void TaskViewDocks::sidePanelRoomChanged()
+bool DockFrame::calendarDockIsShown() const
+{
+    return m_scene.sceneRoot() ? m_scene.sceneRoot()->property("calendarDockShown_").toBool() : m_calendarDockVisible;
+}
+
+void DockFrame::sidePanelRoomChanged()
 {
     updateQMLPerspectiveButtonState();
     emit sidePanelsShownChanged();
 }
 
-void TaskViewDocks::setProjectDockVisible(bool visible)
+void DockFrame::setProjectDockVisible(bool visible)
 {
     qCDebug(lcTaskView) << "setProjectDockVisible" << visible;
     m_projectDockVisible = visible;
-    if (_sceneRoot)
-        _sceneRoot->setProperty("projectDockVisible", visible);
+    if (m_scene.sceneRoot())
+        m_scene.sceneRoot()->setProperty("projectDockVisible", visible);
     PreferenceStore::setValue(ProjectDockKey, visible);
     updateQMLPerspectiveButtonState();
 }
 
-void TaskViewDocks::toggleProjectDockVisible(bool forceVisible)
+void DockFrame::toggleProjectDockVisible(bool forceVisible)
 {
     qCDebug(lcTaskView) << "toggleProjectDockVisible" << forceVisible;
     m_projectDockVisible = forceVisible || !projectDockIsVisible();
-    if (_sceneRoot)
-        _sceneRoot->setProperty("projectDockVisible", m_projectDockVisible);
+    if (m_scene.sceneRoot())
+        m_scene.sceneRoot()->setProperty("projectDockVisible", m_projectDockVisible);
 }
 
-void TaskViewDocks::setCalendarDockVisible(bool visible)
+void DockFrame::setCalendarDockVisible(bool visible)
 {
     qCDebug(lcTaskView) << "setCalendarDockVisible" << visible;
     m_calendarDockVisible = visible;
-    if (_sceneRoot)
-        _sceneRoot->setProperty("calendarDockVisible", visible);
+    if (m_scene.sceneRoot())
+        m_scene.sceneRoot()->setProperty("calendarDockVisible", visible);
     PreferenceStore::setValue(CalendarDockKey, visible);
     updateQMLPerspectiveButtonState();
 }
 
-int TaskViewDocks::getProjectDockWidthFromSettings() const
+int DockFrame::getProjectDockWidthFromSettings() const
 {
     return PreferenceStore::intValue(ProjectDockWidthKey, ProjectDockDefaultWidth);
 }
 
-void TaskViewDocks::loadProjectDockWidth(int width)
+void DockFrame::loadProjectDockWidth(int width)
 {
     qCDebug(lcTaskView) << "loadProjectDockWidth" << width;
-    setDockWidth(sceneItem(QStringLiteral("projectDock_")), width);
+    setDockWidth(m_scene.sceneItem(QStringLiteral("projectDock_")), width);
 }
 
-void TaskViewDocks::saveProjectDockWidth(int width)
+void DockFrame::saveProjectDockWidth(int width)
 {
     qCDebug(lcTaskView) << "saveProjectDockWidth" << width;
     PreferenceStore::setValue(ProjectDockWidthKey, width);
     emit projectDockResized();
 }
 
-void TaskViewDocks::updateLayoutForProjectDockWidth(int width)
+void DockFrame::updateLayoutForProjectDockWidth(int width)
 {
     qCDebug(lcTaskView) << "updateLayoutForProjectDockWidth" << width;
     emit projectDockResized();
 }
 
-int TaskViewDocks::getCalendarDockWidthFromSettings() const
+int DockFrame::getCalendarDockWidthFromSettings() const
 {
     return PreferenceStore::intValue(CalendarDockWidthKey, CalendarDockDefaultWidth);
 }
 
-void TaskViewDocks::loadCalendarDockWidth(int width)
+void DockFrame::loadCalendarDockWidth(int width)
 {
     qCDebug(lcTaskView) << "loadCalendarDockWidth" << width;
-    setDockWidth(sceneItem(QStringLiteral("calendarDock_")), width);
+    setDockWidth(m_scene.sceneItem(QStringLiteral("calendarDock_")), width);
 }
 
-void TaskViewDocks::saveCalendarDockWidth(int width)
+void DockFrame::saveCalendarDockWidth(int width)
 {
     qCDebug(lcTaskView) << "saveCalendarDockWidth" << width;
     PreferenceStore::setValue(CalendarDockWidthKey, width);
 }
 
-void TaskViewDocks::toggleCalendarDockVisible(bool forceVisible)
+void DockFrame::toggleCalendarDockVisible(bool forceVisible)
 {
     m_calendarDockVisible = forceVisible || !calendarDockIsVisible();
-    if (_sceneRoot)
-        _sceneRoot->setProperty("calendarDockVisible", m_calendarDockVisible);
+    if (m_scene.sceneRoot())
+        m_scene.sceneRoot()->setProperty("calendarDockVisible", m_calendarDockVisible);
 }
 
 // The perspective: both sidebars shown (0) or not (1).
 
-void TaskViewDocks::qmlPerspectiveButtonPressed(int perspective)
+void DockFrame::qmlPerspectiveButtonPressed(int perspective)
 {
     if (perspective != SidebarsShown && perspective != SidebarsHidden)
         return;
@@ -142,15 +149,15 @@ void TaskViewDocks::qmlPerspectiveButtonPressed(int perspective)
     setProjectDockVisible(shown);
 }
 
-int TaskViewDocks::qmlPerspectiveButtonState() const
+int DockFrame::qmlPerspectiveButtonState() const
 {
-    const QObject *ribbon = sceneObject(QStringLiteral("mapExtRibbonBar"));
+    const QObject *ribbon = m_scene.sceneObject(QStringLiteral("mapExtRibbonBar"));
     return ribbon ? ribbon->property("currentPerspective").toInt() : SidebarsShown;
 }
 
-void TaskViewDocks::updateQMLPerspectiveButtonState(int perspective)
+void DockFrame::updateQMLPerspectiveButtonState(int perspective)
 {
-    QObject *ribbon = sceneObject(QStringLiteral("mapExtRibbonBar"));
+    QObject *ribbon = m_scene.sceneObject(QStringLiteral("mapExtRibbonBar"));
     if (!ribbon)
         return;
     if (perspective == DerivedPerspective)
@@ -164,10 +171,11 @@ void TaskViewDocks::updateQMLPerspectiveButtonState(int perspective)
 // The ribbon's state lives in the container's properties; the settings keep
 // it across starts.
 
-void TaskViewDocks::initRibbonUIFromSettings()
+void DockFrame::initRibbonUIFromSettings()
 {
+    QObject *mainSceneRoot = m_scene.mainSceneRoot();
     QQuickItem *container =
-        _mainSceneRoot ? _mainSceneRoot->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem")) : nullptr;
+        mainSceneRoot ? mainSceneRoot->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem")) : nullptr;
     if (!container)
         return;
     switch (PreferenceStore::intValue(RibbonOnStartupKey, ShowRibbon)) {
@@ -182,30 +190,30 @@ void TaskViewDocks::initRibbonUIFromSettings()
     container->setProperty("ribbonBarShowExpanded", PreferenceStore::value(RibbonExpandedKey, true).toBool());
 }
 
-void TaskViewDocks::setQMLRibbonUIVisible(bool visible)
+void DockFrame::setQMLRibbonUIVisible(bool visible)
 {
-    if (!_sceneRoot)
+    if (!m_scene.sceneRoot())
         return;
-    _sceneRoot->setProperty("ribbonBarVisible", visible);
+    m_scene.sceneRoot()->setProperty("ribbonBarVisible", visible);
     qCDebug(lcTaskView) << "RIBBON BAR ENABLED " << visible;
     PreferenceStore::setValue(RibbonVisibleKey, visible);
 }
 
-void TaskViewDocks::setQMLRibbonUIShowExpanded(bool expanded)
+void DockFrame::setQMLRibbonUIShowExpanded(bool expanded)
 {
-    if (!_sceneRoot)
+    if (!m_scene.sceneRoot())
         return;
-    _sceneRoot->setProperty("ribbonBarShowExpanded", expanded);
+    m_scene.sceneRoot()->setProperty("ribbonBarShowExpanded", expanded);
     qCDebug(lcTaskView) << "RIBBON BAR EXPANDED " << expanded;
     PreferenceStore::setValue(RibbonExpandedKey, expanded);
 }
 
-bool TaskViewDocks::qmlRibbonUIVisible() const
+bool DockFrame::qmlRibbonUIVisible() const
 {
-    return _sceneRoot && _sceneRoot->property("ribbonBarVisible").toBool();
+    return m_scene.sceneRoot() && m_scene.sceneRoot()->property("ribbonBarVisible").toBool();
 }
 
-bool TaskViewDocks::qmlRibbonUIExpanded() const
+bool DockFrame::qmlRibbonUIExpanded() const
 {
-    return _sceneRoot && _sceneRoot->property("ribbonBarShowExpanded").toBool();
+    return m_scene.sceneRoot() && m_scene.sceneRoot()->property("ribbonBarShowExpanded").toBool();
 }

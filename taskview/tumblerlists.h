@@ -1,20 +1,15 @@
 #pragma once
 
-#include "taskviewtooltips.h"
-
+#include <QCoreApplication>
 #include <QStringList>
 
 // The lists the inspector's in-place review-date and duration pickers fill
-// their tumbler columns from, in the user's language. A layer of the task
-// view controller: the scenes call these on it by name.
-class TaskViewPickerLists : public TaskViewToolTips
+// their tumbler columns from, in the user's language.
+class TumblerLists
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(TumblerLists)
 
 public:
-    using TaskViewToolTips::TaskViewToolTips;
-
-public slots:
     int dayPickerMaxDelta() const;
     QStringList dayPickerModel() const;
     QString weekdayHRForCode(int code) const;

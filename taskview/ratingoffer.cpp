@@ -1,9 +1,10 @@
-#include "taskviewratingoffer.h"
+#include "ratingoffer.h"
 
 #include "dialogpresenter.h"
 #include "preferencestore.h"
 #include "productidentity.h"
 #include "taskviewlogging.h"
+#include "taskviewsceneaccess.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -38,7 +39,13 @@ QString queryItem(const char *key, const QString &value)
 }
 } // namespace
 
-bool TaskViewRatingOffer::featureCheckForRateMe() const
+RatingOffer::RatingOffer(const TaskViewSceneAccess &scene, QObject *parent)
+    : QObject(parent)
+    , m_scene(scene)
+{
+}
+
+bool RatingOffer::featureCheckForRateMe() const
 {
     if (PreferenceStore::value(RateMeDisabledKey, false).toBool()
         && PreferenceStore::stringValue(LastRatedVersionKey) == ProductIdentity::shortVersionString())
@@ -46,13 +53,13 @@ bool TaskViewRatingOffer::featureCheckForRateMe() const
     return PreferenceStore::intValue(OpenCounterKey, 0) > OpeningsBeforeOffer;
 }
 
-void TaskViewRatingOffer::rateCurrentVersion(int rating)
+void RatingOffer::rateCurrentVersion(int rating)
 {
     m_pendingRating = rating;
-    QTimer::singleShot(RatingDelayMs, this, &TaskViewRatingOffer::askAndSendRating);
+    QTimer::singleShot(RatingDelayMs, this, &RatingOffer::askAndSendRating);
 }
 
-void TaskViewRatingOffer::askAndSendRating()
+void RatingOffer::askAndSendRating()
 {
     const QString version = ProductIdentity::shortVersionString();
     const DialogPresenter::RatingAnswer answer = DialogPresenter::current()->execRatingInput(
@@ -67,7 +74,7 @@ void TaskViewRatingOffer::askAndSendRating()
     if (!m_ratingNetworkManager) {
         m_ratingNetworkManager = new QNetworkAccessManager(this);
         connect(m_ratingNetworkManager, &QNetworkAccessManager::finished, this,
-                &TaskViewRatingOffer::traceRatingAnswer);
+                &RatingOffer::traceRatingAnswer);
     }
     const bool useSSL = PreferenceStore::value(RatingUseSSLKey, true).toBool();
     QUrl url(QLatin1String(useSSL ? "https://" : "http://")
@@ -93,27 +100,27 @@ void TaskViewRatingOffer::askAndSendRating()
     disableRateMeForCurrentVersion();
 }
 
-void TaskViewRatingOffer::disableRateMeForCurrentVersion()
+void RatingOffer::disableRateMeForCurrentVersion()
 {
     PreferenceStore::setValue(RateMeDisabledKey, true);
     PreferenceStore::setValue(LastRatedVersionKey, ProductIdentity::shortVersionString());
-    QTimer::singleShot(RatingDelayMs, this, &TaskViewRatingOffer::reloadRatingInLibrary);
+    QTimer::singleShot(RatingDelayMs, this, &RatingOffer::reloadRatingInLibrary);
 }
 
-void TaskViewRatingOffer::clearRatingData()
+void RatingOffer::clearRatingData()
 {
     for (const QString &key : {RateMeDisabledKey, LastRatedVersionKey, OpenCounterKey, LastOpenedVersionKey})
         PreferenceStore::remove(key);
-    QTimer::singleShot(RatingDelayMs, this, &TaskViewRatingOffer::reloadRatingInLibrary);
+    QTimer::singleShot(RatingDelayMs, this, &RatingOffer::reloadRatingInLibrary);
 }
 
-void TaskViewRatingOffer::reloadRatingInLibrary()
+void RatingOffer::reloadRatingInLibrary()
 {
-    callScene(sceneObject(QStringLiteral("menu_content_")), "reloadRating");
+    TaskViewSceneAccess::callScene(m_scene.sceneObject(QStringLiteral("menu_content_")), "reloadRating");
 }
 
 // The answer is only traced; a failed request is not tried again.
-void TaskViewRatingOffer::traceRatingAnswer(QNetworkReply *reply)
+void RatingOffer::traceRatingAnswer(QNetworkReply *reply)
 {
     reply->deleteLater();
     const QByteArray body = reply->readAll();
@@ -125,7 +132,7 @@ void TaskViewRatingOffer::traceRatingAnswer(QNetworkReply *reply)
                         << answer.value(QStringLiteral("error"));
 }
 
-bool TaskViewRatingOffer::processRatingOnAppStore(int)
+bool RatingOffer::processRatingOnAppStore(int)
 {
     // Ratings stay local reviews: there is no store to send the user to.
     return false;

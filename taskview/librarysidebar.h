@@ -1,24 +1,33 @@
 #pragma once
 
 #include "librarymodels.h"
-#include "taskviewrequests.h"
 
+#include <QObject>
 #include <QString>
+#include <functional>
+
+class DockFrame;
+class PanelLooks;
+class TaskViewSceneAccess;
 
 // The library side bar: its models (LibraryModels) with their reloads and
 // counts, the tab shown and the entry selected there, the protection level
 // the library is unlocked to, its look, its sections opened and closed, its
-// sort orders and its hiding after a pick. A layer of the task view
-// controller: the scenes call these on it by name.
-class TaskViewLibrary : public TaskViewRequests
+// sort orders and its hiding after a pick.
+class LibrarySideBar : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TaskViewLibrary(QObject *parent = nullptr);
+    // The models are children of `modelOwner`, as the scenes' models are; the
+    // dock frame hides the library after a pick, the panel looks follow its
+    // style, and the open pop-over pickers close before the password is asked.
+    LibrarySideBar(const TaskViewSceneAccess &scene, DockFrame &docks, const PanelLooks &looks,
+                   std::function<void()> closeOpenPickers, QObject &modelOwner, QObject *parent = nullptr);
 
     // The library's models, with the reads and counts a start holds back.
-    LibraryModels &libraryModels() { return _library; }
+    LibraryModels &libraryModels() { return m_models; }
+    const LibraryModels &libraryModels() const { return m_models; }
     // "C" while the contexts' tab shows, else "P".
     QString selectedLibraryTabType() const;
     QString selectedLibraryUID() const;
@@ -26,7 +35,6 @@ public:
     void presetProjectSortOrder(int order);
     void presetContextSortOrder(int order);
 
-public slots:
     // Tabs and models.
     int selectedLibraryTabIndex() const;
     void selectLibraryTab(int tab);
@@ -78,15 +86,19 @@ public slots:
     void sortContextsPickerSelectionChanged(int index);
 
 signals:
-    // The dock asks for the password (the slot of the same name takes it).
+    // The dock asks for the password (the call of the same name takes it).
     void authorizeButtonPressed();
-
-protected:
-    // The library's models, their orders and counts.
-    LibraryModels _library{*this};
+    void authenticationLevelChanged(int level);
+    void projectSortOrderChanged(int sortorder);
+    void contextSortOrderChanged(int sortorder);
 
 private:
     void showInboxCount(const QString &count);
 
+    const TaskViewSceneAccess &m_scene;
+    DockFrame &m_docks;
+    const PanelLooks &m_looks;
+    std::function<void()> m_closeOpenPickers;
+    LibraryModels m_models;
     int m_authenticationLevel = 0;
 };
