@@ -474,7 +474,7 @@ private slots:
         const QStringList unreadable = ReadableColours::unreadableTexts(picture, node);
         QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
         const double clipRatio = ReadableColours::symbolRatio(picture, clip);
-        QVERIFY2(clipRatio >= ReadableColours::LeastForSymbols, qPrintable(QString::number(clipRatio)));
+        QVERIFY2(clipRatio >= ColourContrast::LeastForSymbols, qPrintable(QString::number(clipRatio)));
     }
 
     // "+" opens a new task's title; typed and Return stores it, and it is
