@@ -20,6 +20,14 @@ QRectF inWindow(const QQuickItem *item)
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
+// The text an item draws, on the screen.
+QRect textOnScreen(const QQuickItem *item)
+{
+    const QRectF scene = item->mapRectToScene(
+        QRectF(0, 0, item->property("contentWidth").toReal(), item->property("contentHeight").toReal()));
+    return QRect(item->window()->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
+}
+
 // The item of that name that is on show: a scene may hold hidden twins.
 QQuickItem *shownNamed(QQuickWindow *window, const char *name)
 {
@@ -112,6 +120,34 @@ private slots:
         SEEN(label && clock && label->property("text").toString().contains(minute)
              && label->implicitWidth() <= label->width() && inWindow(label).right() <= inWindow(clock).left());
         m_journey->picture(QStringLiteral("small-screen-inspector"));
+    }
+
+    // My Day, shown at start, leaves the list's task titles uncovered where
+    // no side of the main window has room for it, and stays on the screen.
+    void myDayLeavesTheListReadable()
+    {
+        Journey::markReturningUser();
+        STEP(m_journey->start());
+        const QString title = QStringLiteral("Read me beside My Day");
+        THEN(addTaskWithButton(title));
+        SEEN(m_journey->rows().tasksNamed(title).size() == 1);
+        QQuickWindow *myDay = m_journey->windowShowing(QStringLiteral("OVERDUE"));
+        SEEN(myDay && myDay->isExposed());
+        QQuickItem *shownTitle = m_journey->screen().text(title);
+        SEEN(shownTitle);
+        const QRect available = myDay->screen()->availableGeometry();
+        QVERIFY2(available.contains(myDay->geometry()), qPrintable(report()));
+        QVERIFY(myDay->width() >= myDay->minimumWidth());
+        QVERIFY2(!myDay->frameGeometry().intersects(textOnScreen(shownTitle)),
+                 qPrintable(QStringLiteral("My Day %1,%2 %3x%4 over the title at %5,%6\n%7")
+                                .arg(myDay->frameGeometry().x())
+                                .arg(myDay->frameGeometry().y())
+                                .arg(myDay->frameGeometry().width())
+                                .arg(myDay->frameGeometry().height())
+                                .arg(textOnScreen(shownTitle).x())
+                                .arg(textOnScreen(shownTitle).y())
+                                .arg(report())));
+        m_journey->screenPicture(QStringLiteral("small-screen-myday"));
     }
 
 private:
