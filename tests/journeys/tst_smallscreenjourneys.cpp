@@ -122,6 +122,36 @@ private slots:
         m_journey->picture(QStringLiteral("small-screen-inspector"));
     }
 
+    // The inspector's fold handle lies over none of the task's details: the
+    // creation date at the end of the column shows whole where it shows.
+    void theFoldHandleLeavesTheCreationDateFree()
+    {
+        Journey::markReturningUser();
+        const QString title = QStringLiteral("When was I made");
+        STEP(m_journey->start());
+        THEN(addAndSelect(title));
+        QQuickItem *created = inspectorPart("extInspectorHistoryLabel");
+        QQuickItem *handle = inspectorPart("extInspectorFooterFlap");
+        QQuickItem *scroller = inspectorPart("extInspectorScrollView");
+        SEEN(created && handle && scroller && handle->isVisible()
+             && created->property("text").toString().startsWith(QStringLiteral("Created: ")));
+        // Of the text, the part the scrolled column lets through.
+        const QRectF text = created->mapRectToScene(QRectF(0, 0, created->property("contentWidth").toReal(),
+                                                           created->property("contentHeight").toReal()));
+        const QRectF shownText = text.intersected(inWindow(scroller));
+        QVERIFY2(!shownText.intersects(inWindow(handle)),
+                 qPrintable(QStringLiteral("handle %1,%2 %3x%4 over the text at %5,%6 %7x%8")
+                                .arg(inWindow(handle).x())
+                                .arg(inWindow(handle).y())
+                                .arg(inWindow(handle).width())
+                                .arg(inWindow(handle).height())
+                                .arg(shownText.x())
+                                .arg(shownText.y())
+                                .arg(shownText.width())
+                                .arg(shownText.height())));
+        m_journey->picture(QStringLiteral("small-screen-fold-handle"));
+    }
+
     // My Day, shown at start, leaves the list's task titles uncovered where
     // no side of the main window has room for it, and stays on the screen.
     void myDayLeavesTheListReadable()
