@@ -1,5 +1,6 @@
+#include "backgroundstyles.h"
+#include "barsscene.h"
 #include "colourcontrast.h"
-#include "containerscene.h"
 #include "sceneitems.h"
 #include "testenvironment.h"
 
@@ -40,9 +41,11 @@ constexpr double Symbol = ColourContrast::LeastForSymbols;
 // The library's full-height bar of the lined look, under its tabs and lists.
 const Shade LibraryFiller = {"menu_left_filler_full_", "color", Shade::WhereShown};
 const Shade LibraryDock = {"projectDock_", "color"};
+// The task view's plain ground (this build has no wallpaper pictures).
+const Shade TaskGround = {"contentAreaBackgroundColor", "color"};
 
 // Every text and symbol of the container whose colours follow the library
-// style, with the ground it lies on.
+// style or the task view's background style, with the ground it lies on.
 const std::vector<ContrastPair> &pairs()
 {
     static const std::vector<ContrastPair> table = {
@@ -85,35 +88,61 @@ const std::vector<ContrastPair> &pairs()
         {"rating star", {"star0", "color"}, nullptr, {{"rateMePanel_", "color"}, LibraryFiller, LibraryDock}, Symbol},
         {"calendar message", {"integration_disabled_label_", "color"}, nullptr,
          {{"integration_disabled_frame_", "color"}}, Text},
+        {"task list title", {"mapExtTopBarProjectTitle", "color"}, nullptr,
+         {{"mapExtTopBar", "backgroundColor"}, TaskGround}, Text},
+        {"task list subtitle", {"mapExtTopBarProjectSubtitle", "color"}, nullptr,
+         {{"mapExtTopBar", "backgroundColor"}, TaskGround}, Text},
+        {"action bar count", {"mapExtActionBar", "backlogCounterColor"}, nullptr,
+         {{"mapExtActionBar", "backgroundColor"}, TaskGround}, Text},
+        {"inspector bar label", {"mapLayoutItem", "navBarLabelColor"}, nullptr,
+         {{"mapLayoutItem", "navBarColor"}, TaskGround}, Text},
     };
     return table;
 }
 
-const char *const StyleNames[] = {"Light", "Dark", "Classic", "Modern"};
+const char *const LibraryStyleNames[] = {"Light", "Dark", "Classic", "Modern"};
+// The task view's background style a new user starts with.
+constexpr int FirstTaskStyle = 25;
 } // namespace
 
-// The container in each library style: every text and symbol of the table
-// stands out from its ground by at least WCAG 2's ratio for it.
+// The container with the real task view controller, in each library style
+// and each background style of the task view: every text and symbol of the
+// table stands out from its ground by at least WCAG 2's ratio for it.
 class TestStyleContrast : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ContainerScene::prepareProcess(); }
+    void initTestCase()
+    {
+        ContainerScene::prepareProcess();
+        QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+        m_container = std::make_unique<TaskViewContainer>();
+        QVERIFY(m_container->ready());
+        m_container->showInbox();
+    }
+
+    void cleanupTestCase() { m_container.reset(); }
 
     void everyPairIsReadable_data()
     {
-        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("libraryStyle");
+        QTest::addColumn<int>("taskStyle");
         for (int style = 0; style < 4; ++style)
-            QTest::newRow(StyleNames[style]) << style;
+            QTest::newRow(qPrintable(QStringLiteral("library %1").arg(LibraryStyleNames[style])))
+                << style << FirstTaskStyle;
+        for (int style = 0; style < BackgroundStyleCount; ++style)
+            QTest::newRow(qPrintable(QStringLiteral("task view %1").arg(style))) << 0 << style;
     }
 
     void everyPairIsReadable()
     {
-        QFETCH(int, style);
-        ContainerScene scene;
-        QVERIFY(scene.root);
-        scene.root->setProperty("uiStyle", style);
+        QFETCH(int, libraryStyle);
+        QFETCH(int, taskStyle);
+        m_container->controller()->setLibraryUIStyle(libraryStyle);
+        m_container->dock->setUIStyle(taskStyle, false);
+        const ContainerScene &scene = *m_container->scene;
+        const QString style = QString::fromLatin1(QTest::currentDataTag());
         QStringList unreadable;
         for (const ContrastPair &pair : pairs()) {
             QColor colour;
@@ -121,8 +150,8 @@ private slots:
             const QString failure = measure(scene, pair, &colour, &ground);
             QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(pair.what, failure)));
             const double ratio = ColourContrast::ratio(colour, ground);
-            const QString line = QStringLiteral("%1 %2: %3 on %4, %5 : 1")
-                                     .arg(StyleNames[style], pair.what, colour.name(), ground.name())
+            const QString line = QStringLiteral("%1, %2: %3 on %4, %5 : 1")
+                                     .arg(style, pair.what, colour.name(), ground.name())
                                      .arg(ratio, 0, 'f', 2);
             std::printf("%s\n", qPrintable(line));
             if (ratio < pair.least)
@@ -136,6 +165,10 @@ private:
     {
         QQuickItem *item = scene.window->contentItem();
         for (const QString &name : QString::fromLatin1(path).split(QLatin1Char('/'))) {
+            if (name == QLatin1String("mapLayoutItem")) {
+                item = scene.root;
+                continue;
+            }
             item = name == QLatin1String("..") ? item->parentItem() : descendantNamed(item, name);
             if (!item)
                 return nullptr;
@@ -178,6 +211,8 @@ private:
             item->setProperty(pair.state, false);
         return failure;
     }
+
+    std::unique_ptr<TaskViewContainer> m_container;
 };
 
 QUORVANE_TEST_MAIN(TestStyleContrast)
