@@ -1,3 +1,6 @@
+#include "../taskmodel/taskfixture.h"
+#include "../taskmodel/viewcase.h"
+#include "actionmodel.h"
 #include "backgroundstyles.h"
 #include "barsscene.h"
 #include "colourcontrast.h"
@@ -43,6 +46,10 @@ const Shade LibraryFiller = {"menu_left_filler_full_", "color", Shade::WhereShow
 const Shade LibraryDock = {"projectDock_", "color"};
 // The task view's plain ground (this build has no wallpaper pictures).
 const Shade TaskGround = {"contentAreaBackgroundColor", "color"};
+// The inspector's panel over the task view.
+const Shade InspectorPanel = {"mapLayoutItem", "inspectorExpandedBackgroundColor"};
+// The task the inspector shows.
+const char *const InspectedTask = "T-LOOK";
 
 // Every text and symbol of the container whose colours follow the library
 // style or the task view's background style, with the ground it lies on.
@@ -96,6 +103,13 @@ const std::vector<ContrastPair> &pairs()
          {{"mapExtActionBar", "backgroundColor"}, TaskGround}, Text},
         {"inspector bar label", {"mapLayoutItem", "navBarLabelColor"}, nullptr,
          {{"mapLayoutItem", "navBarColor"}, TaskGround}, Text},
+        {"inspector label", {"mapExtInspector", "activatedTextColor"}, nullptr, {InspectorPanel, TaskGround}, Text},
+        {"inspector label of an empty field", {"mapExtInspector", "deactivatedTextColor"}, nullptr,
+         {InspectorPanel, TaskGround}, Text},
+        {"inspector subtitle", {"mapExtInspector", "deactivatedTextSubtitleColor"}, nullptr,
+         {InspectorPanel, TaskGround}, Text},
+        {"inspector task title", {"mapExtInspector", "titleInputLabelColor"}, nullptr,
+         {{"mapExtInspector", "titleInputBackgroundColor"}, InspectorPanel, TaskGround}, Text},
     };
     return table;
 }
@@ -117,12 +131,21 @@ private slots:
     {
         ContainerScene::prepareProcess();
         QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+        QVERIFY(TaskFixture::insertTask(TestDatabase::master(),
+                                        TaskFixture::task(InspectedTask, "GLOBAL INBOX", "", "Look at me")));
         m_container = std::make_unique<TaskViewContainer>();
         QVERIFY(m_container->ready());
-        m_container->showInbox();
+        ViewCase inbox;
+        inbox.uid = QStringLiteral("GLOBAL INBOX");
+        QVERIFY(showTaskInInspector(*m_container->controller(), *m_container->scene, m_shownList, inbox,
+                                    QString::fromLatin1(InspectedTask)));
     }
 
-    void cleanupTestCase() { m_container.reset(); }
+    void cleanupTestCase()
+    {
+        m_container.reset();
+        m_shownList.reset();
+    }
 
     void everyPairIsReadable_data()
     {
@@ -213,6 +236,7 @@ private:
     }
 
     std::unique_ptr<TaskViewContainer> m_container;
+    std::unique_ptr<ActionModel> m_shownList;
 };
 
 QUORVANE_TEST_MAIN(TestStyleContrast)
