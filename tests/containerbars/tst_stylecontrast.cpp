@@ -188,10 +188,6 @@ private:
     {
         QQuickItem *item = scene.window->contentItem();
         for (const QString &name : QString::fromLatin1(path).split(QLatin1Char('/'))) {
-            if (name == QLatin1String("mapLayoutItem")) {
-                item = scene.root;
-                continue;
-            }
             item = name == QLatin1String("..") ? item->parentItem() : descendantNamed(item, name);
             if (!item)
                 return nullptr;
