@@ -110,6 +110,15 @@ const std::vector<ContrastPair> &pairs()
          {InspectorPanel, TaskGround}, Text},
         {"inspector task title", {"mapExtInspector", "titleInputLabelColor"}, nullptr,
          {{"mapExtInspector", "titleInputBackgroundColor"}, InspectorPanel, TaskGround}, Text},
+        {"project settings label", {"mapExtPSInspectorDetails", "activatedTextColor"}, nullptr,
+         {{"mapExtPSInspectorDetails", "color"}, TaskGround}, Text},
+        {"project settings label of an empty field", {"mapExtPSInspectorDetails", "deactivatedTextColor"}, nullptr,
+         {{"mapExtPSInspectorDetails", "color"}, TaskGround}, Text},
+        {"context settings label of an empty field", {"mapExtCSInspectorDetails", "deactivatedTextColor"}, nullptr,
+         {{"mapExtCSInspectorDetails", "color"}, TaskGround}, Text},
+        {"dashboard settings label of an empty field",
+         {"mapExtDashboardInspectorDetails", "deactivatedTextColor"}, nullptr,
+         {{"mapExtDashboardInspectorDetails", "color"}, TaskGround}, Text},
     };
     return table;
 }
@@ -139,6 +148,9 @@ private slots:
         inbox.uid = QStringLiteral("GLOBAL INBOX");
         QVERIFY(showTaskInInspector(*m_container->controller(), *m_container->scene, m_shownList, inbox,
                                     QString::fromLatin1(InspectedTask)));
+        // The settings inspectors, made as showing them makes them.
+        for (const char *overlay : {"mapExtPSInspector", "mapExtCSInspector", "mapExtDashboardInspector"})
+            m_container->scene->call(m_container->item(overlay), "loadInspector");
     }
 
     void cleanupTestCase()
