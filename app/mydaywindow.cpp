@@ -49,17 +49,18 @@ MyDayWindow::MyDayWindow(XAGlobalsHandler *globals, XAMyDayHandler *handler, con
     m_view->setResizeMode(QQuickView::SizeRootObjectToView);
     m_view->setMinimumHeight(int(MinimumHeight * scale));
     m_view->setMinimumWidth(int(MinimumWidth * scale));
-    QObject::connect(m_view.get(), &QWindow::widthChanged, handler, &XAMyDayHandler::windowPrefsWidthChanged);
-    QObject::connect(m_view.get(), &QWindow::heightChanged, handler, &XAMyDayHandler::windowPrefsHeightChanged);
 
     const QSize size(handler->windowPrefsWidth(), handler->windowPrefsHeight());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    const QPoint corner = placement(screen ? screen->availableGeometry() : QRect(), size, scale, mainWindow);
-    qCDebug(lcApp) << "LOADING MY DAY AT " << corner.x() << corner.y() << size.width() << size.height();
+    const QRect place = placement(screen ? screen->availableGeometry() : QRect(), size, scale, mainWindow);
+    qCDebug(lcApp) << "LOADING MY DAY AT " << place.x() << place.y() << place.width() << place.height();
     if (screen)
         m_view->setScreen(screen);
-    m_view->setGeometry(QRect(corner, size));
+    m_view->setGeometry(place);
+    // Narrowed for a small screen, it keeps the size the user gave it.
+    QObject::connect(m_view.get(), &QWindow::widthChanged, handler, &XAMyDayHandler::windowPrefsWidthChanged);
+    QObject::connect(m_view.get(), &QWindow::heightChanged, handler, &XAMyDayHandler::windowPrefsHeightChanged);
     handler->setRootObject(rootItem());
 }
 
@@ -70,21 +71,31 @@ QQuickItem *MyDayWindow::rootItem() const
     return m_view->rootObject();
 }
 
-QPoint MyDayWindow::placement(const QRect &available, const QSize &size, qreal scale, const QRect &mainWindow)
+QRect MyDayWindow::placement(const QRect &available, const QSize &size, qreal scale, const QRect &mainWindow)
 {
-    const int margin = int(ScreenMargin * scale);
-    const QPoint overMainWindow(available.x() + available.width() - size.width() - margin, available.y() + margin);
-    if (!mainWindow.isValid())
-        return overMainWindow;
+    const int availableRight = available.x() + available.width();
+    if (!mainWindow.isValid()) {
+        const int margin = int(ScreenMargin * scale);
+        return QRect(QPoint(availableRight - size.width() - margin, available.y() + margin), size);
+    }
     const int gap = int(WindowGap * scale);
     const int top = qMax(available.top(), qMin(mainWindow.top(), available.top() + available.height() - size.height()));
     const int right = mainWindow.x() + mainWindow.width() + gap;
-    if (right + size.width() <= available.x() + available.width())
-        return QPoint(right, top);
-    const int left = mainWindow.x() - gap - size.width();
-    if (left >= available.x())
-        return QPoint(left, top);
-    return overMainWindow;
+    const int roomRight = availableRight - right;
+    const int roomLeft = mainWindow.x() - gap - available.x();
+    if (roomRight >= size.width())
+        return QRect(QPoint(right, top), size);
+    if (roomLeft >= size.width())
+        return QRect(QPoint(mainWindow.x() - gap - size.width(), top), size);
+    const int least = qMin(size.width(), int(MinimumWidth * scale));
+    if (qMax(roomRight, roomLeft) >= least) {
+        if (roomRight >= roomLeft)
+            return QRect(right, top, roomRight, size.height());
+        return QRect(available.x(), top, roomLeft, size.height());
+    }
+    // The size the user gave it, at the side the inspector takes.
+    const int edge = qMin(mainWindow.x() + mainWindow.width(), availableRight);
+    return QRect(QPoint(qMax(available.x(), edge - size.width()), top), size);
 }
 
 void MyDayWindow::showInFrontOf(QQuickWindow *mainWindow)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -47,11 +46,13 @@ public:
     // would cover it.
     void showInFrontOf(QQuickWindow *mainWindow);
 
-    // The top left corner of a window of that size on a screen's free area:
-    // right of the main window, else left of it, level with its top, where
-    // the free area has room; else over the main window, 100 pixels (× scale)
-    // from the free area's right and top.
-    static QPoint placement(const QRect &available, const QSize &size, qreal scale, const QRect &mainWindow);
+    // Where a window of that size goes on a screen's free area: right of the
+    // main window, else left of it, level with its top, where the free area
+    // has room; else narrowed to the wider side's room, down to its least
+    // width; else over the main window's right edge (the inspector's side),
+    // so the list in the middle stays readable. Without a main window, 100
+    // pixels (× scale) from the free area's right and top.
+    static QRect placement(const QRect &available, const QSize &size, qreal scale, const QRect &mainWindow);
 
 private:
     std::unique_ptr<QQuickView> m_view;

@@ -4,6 +4,7 @@
 #include "actionmodel.h"
 #include "editionlogging.h"
 #include "notewriter.h"
+#include "richtextformat.h"
 
 #include <QQuickItem>
 
@@ -55,7 +56,7 @@ void EditionController::displayCommentPickerAt(double x, double y, const QString
         return;
     // A sheet still open hands its note back first, to its own task.
     const QString note = NoteWriter::storedNote(m_taskList.model(), NoteWriter::Task, uid);
-    openDialog(QStringLiteral("COMMENT"), note, uid);
+    openDialog(QStringLiteral("COMMENT"), RichTextFormat::withoutWritersFont(note), uid);
     m_sheetNoteAsOpened = note;
     // A note the user may not change is shown, and nothing typed is lost.
     auto *layer = m_window->findChild<QQuickItem *>(QStringLiteral("dialogOverlay_"));

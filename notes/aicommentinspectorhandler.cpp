@@ -89,7 +89,8 @@ void AICommentInspectorHandler::loadComment(const QString &comment, const QStrin
                      << comment.size();
     if (!_editorSceneObject)
         return;
-    if (!QMetaObject::invokeMethod(_editorSceneObject, "setComment", Q_ARG(QVariant, QVariant(comment))))
+    const QString opened = RichTextFormat::withoutWritersFont(comment);
+    if (!QMetaObject::invokeMethod(_editorSceneObject, "setComment", Q_ARG(QVariant, QVariant(opened))))
         qCWarning(lcNotes) << "The note editor has no setComment";
     _editorSceneObject->setProperty("itemUID", itemUID);
     _editorSceneObject->setProperty("itemType", itemType);

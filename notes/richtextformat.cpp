@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
@@ -130,6 +131,21 @@ bool isInList(const QTextCursor &cursor, QTextListFormat::Style style)
 {
     const QTextList *list = cursor.currentList();
     return list && list->format().style() == style;
+}
+
+QString withoutWritersFont(const QString &html)
+{
+    static const QRegularExpression bodyStyle(QStringLiteral("<body\\b[^>]*\\bstyle\\s*=\\s*\"([^\"]*)\""),
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression fontDeclaration(QStringLiteral("\\s*font-(family|size|weight|style)\\s*:[^;]*;?"),
+                                                    QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch body = bodyStyle.match(html);
+    if (!body.hasMatch())
+        return html;
+    QString style = body.captured(1);
+    style.remove(fontDeclaration);
+    QString cleaned = html;
+    return cleaned.replace(body.capturedStart(1), body.capturedLength(1), style);
 }
 
 } // namespace RichTextFormat

@@ -36,6 +36,13 @@ bool isBold(const QTextCharFormat &format);
 // The size in points; text sized in pixels reads as its size at 96 dpi.
 int pointSize(const QTextCharFormat &format);
 
+// A stored note names, in its body's style, the default font of the editor
+// that wrote it. Opened in an editor with another default, that font would
+// turn into formats of all its text and be written into every run. Without
+// it the text takes the opening editor's own font; the formats the user gave
+// (in the text's own runs) stay.
+QString withoutWritersFont(const QString &html);
+
 // The date and time now, in the user's short form, replacing the selection.
 void insertDate(QTextCursor &cursor);
 // The link goes in as an anchor whose text is the address, looking like a

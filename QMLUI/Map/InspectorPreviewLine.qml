@@ -14,7 +14,7 @@ Text {
     visible: false
     textFormat: Text.PlainText
     elide: Text.ElideRight
-    color: inspector ? inspector.deactivatedTextColor : "#9a9a9a"
+    color: inspector ? inspector.deactivatedTextColor : "#6b6b6b"
     font: inspector ? inspector.labelDetailsFont : Qt.font({"pixelSize": 13})
     renderType: inspector ? inspector._globalFontRenderType : Text.NativeRendering
 }

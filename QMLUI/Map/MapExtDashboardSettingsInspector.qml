@@ -33,7 +33,7 @@ Rectangle {
     property real pixelScaleFactor: 1
     property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
     property int _globalFontRenderType: Text.NativeRendering
-    property color deactivatedTextColor: "#9a9a9a"
+    property color deactivatedTextColor: "#6b6b6b"
     property color activatedTextColor: "black"
     property color divisionLineColor: "#c8c7cc"
     property bool runsOnDesktop: !Platform.isTouch(platformName_)

@@ -74,7 +74,9 @@ TaskInspectorFrame {
 
         objectName: "extInspectorScrollView"
         anchors.top: extInspectorHeader.bottom
-        anchors.bottom: extInspectorFooter.top
+        // The fold handle stands above the footer; the column ends above it
+        // so the handle covers none of its lines.
+        anchors.bottom: extInspectorFooterFlap.visible ? extInspectorFooterFlap.top : extInspectorFooter.top
         anchors.left: parent.left
         anchors.right: parent.right
         focus: true
@@ -242,13 +244,6 @@ TaskInspectorFrame {
                         pixelScaleFactor: mapExtInspector.pixelScaleFactor
                         onSwipedRight: mapExtInspector._requestSlideOut()
                     }
-                }
-
-                Rectangle {
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    height: extInspectorFooterFlap.height + 8 * mapExtInspector.pixelScaleFactor
-                    color: "transparent"
                 }
 
                 Rectangle {

@@ -45,10 +45,12 @@ Item {
     property color ribbonBackgroundColor: "#252525"
     property color actionBackgroundColor: touchPlatform ? "#12ffffff" : "white"
     property color actionLabelColor: touchPlatform ? "white" : "black"
-    property color actionLabelDeactivatedColor: touchPlatform ? "#80ffffff" : divisionLineColor
+    // The search field's ground is white on the desktop in every style.
+    property color actionLabelDeactivatedColor: touchPlatform ? "#80ffffff" : "#757575"
     property color divisionLineColor: !touchPlatform && uiStyle === 0 ? "#32909090" : "#20ffffff"
-    property color labelColor: !touchPlatform && uiStyle === 0 ? "black" : "white"
-    property color sectionLabelColor: touchPlatform ? "#80ffffff" : "#838283"
+    // Only the Dark style has a dark bar; Classic and Modern have a light grey one.
+    property color labelColor: touchPlatform || uiStyle === 1 ? "white" : "black"
+    property color sectionLabelColor: touchPlatform ? "#80ffffff" : uiStyle === 1 ? "#9a999a" : "#666566"
     property color ribbonHoverOverlayColor: !touchPlatform && uiStyle === 0 ? "#dddddddd" : "#dd393a39"
 
     signal leftSideBarButtonClicked()

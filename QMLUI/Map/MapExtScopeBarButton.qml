@@ -21,7 +21,7 @@ Rectangle {
     property bool touchPlatform: Platform.isTouch(platformName)
     property bool markerIsWhite: touchPlatform || uiStyle === 1
     property color selectedBackgroundColor: touchPlatform ? (markerIsWhite ? "#20ffffff" : "#20000000")
-                                            : uiStyle === 1 ? "#545454" : "#838283"
+                                            : uiStyle === 1 ? "#545454" : "#6d6c6d"
     property color activatedBackgroundColor: touchPlatform ? (markerIsWhite ? "#12ffffff" : "#12000000")
                                              : uiStyle === 1 ? "#707070" : "#e5e5e5"
     property color mouseOverBackgroundColor: "#0064dc"
@@ -30,7 +30,8 @@ Rectangle {
                                     : selected ? selectedBackgroundColor
                                     : showsHover_ ? mouseOverBackgroundColor : "transparent"
     property color activatedTextColor: touchPlatform ? (markerIsWhite ? "white" : "black")
-                                       : selected || pressed || showsHover_ || uiStyle === 1 ? "white" : "#404040"
+                                       : pressed ? (uiStyle === 1 ? "white" : "#404040")
+                                       : selected || showsHover_ || uiStyle === 1 ? "white" : "#404040"
     property int runsOnPlatform: Platform.isWindows(platformName) ? 1 : Platform.isAndroid(platformName) ? 2
                                  : Platform.isIos(platformName) ? 3 : 0
     property int titleFontSize: (runsOnPlatform === 1 ? (desktopStyle ? 9 : 10)

@@ -18,13 +18,18 @@ Rectangle {
     property bool adjustCentered: false
     property int fontRenderType: Text.NativeRendering
     property bool blueSelectorStyle: true
-    property color selectedBackgroundColor: blueSelectorStyle ? "#0064dc" : uiStyle === 1 ? "#545454" : "#838283"
+    property color selectedBackgroundColor: blueSelectorStyle ? "#0064dc" : uiStyle === 1 ? "#545454" : "#6d6c6d"
     property color activatedBackgroundColor: blueSelectorStyle ? "#1f83fb" : uiStyle === 1 ? "#707070" : "#e5e5e5"
     property color mouseOverBackgroundColor: blueSelectorStyle ? "#3fa3ff" : "#f0f0f0"
     property bool hovered_: mouseOver && showMouseOverIndicator
     property color backgroundColor: pressed ? activatedBackgroundColor : selected ? selectedBackgroundColor
                                   : hovered_ ? mouseOverBackgroundColor : "transparent"
-    property color activatedTextColor: selected || pressed || hovered_ || uiStyle === 1 ? "white" : "#404040"
+    // White on the blue and the dark grounds, dark grey on the light grey ones.
+    property color activatedTextColor: blueSelectorStyle ? (selected || pressed || hovered_ || uiStyle === 1 ? "white"
+                                                                                                           : "#404040")
+                                       : pressed ? (uiStyle === 1 ? "white" : "#404040")
+                                       : selected ? "white"
+                                       : hovered_ || uiStyle !== 1 ? "#404040" : "white"
     readonly property QtObject fontSource_: QtHandler ? QtHandler : XAGlobalsHandler
     property font titleFont: fontSource_.lightFont(titleFontSize)
     property int titleFontSize: (Platform.isMac(platformName_) || Platform.isWindows(platformName_) ? 13

@@ -358,11 +358,11 @@ private slots:
         QTest::newRow("selected") << false << true << true << true << true << 0 << "#0064dc" << "white";
         QTest::newRow("hovered") << false << false << true << true << true << 0 << "#3fa3ff" << "white";
         QTest::newRow("hover not shown") << false << false << true << false << true << 0 << "transparent" << "#404040";
-        QTest::newRow("grey selected") << false << true << false << true << false << 0 << "#838283" << "white";
+        QTest::newRow("grey selected") << false << true << false << true << false << 0 << "#6d6c6d" << "white";
         QTest::newRow("dark selected") << false << true << false << true << false << 1 << "#545454" << "white";
-        QTest::newRow("grey pressed") << true << false << false << true << false << 0 << "#e5e5e5" << "white";
+        QTest::newRow("grey pressed") << true << false << false << true << false << 0 << "#e5e5e5" << "#404040";
         QTest::newRow("dark pressed") << true << false << false << true << false << 1 << "#707070" << "white";
-        QTest::newRow("grey hovered") << false << false << true << true << false << 0 << "#f0f0f0" << "white";
+        QTest::newRow("grey hovered") << false << false << true << true << false << 0 << "#f0f0f0" << "#404040";
     }
 
     void rowColours()

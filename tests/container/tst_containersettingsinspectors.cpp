@@ -616,7 +616,7 @@ private slots:
         QQuickItem *inspector = showSettings(BareProject, 0, "showProjectSettingsOverlay", "mapExtPSInspectorDetails");
         QVERIFY(inspector);
         for (const char *label : {"extInspectorNoteLabel", "extInspectorTimelineLabel", "extInspectorRACILabel"})
-            QCOMPARE(labelColour(label), QColor("#9a9a9a"));
+            QCOMPARE(labelColour(label), QColor("#6b6b6b"));
         QVERIFY(!part("extInspectorNoteClearPicker")->isVisible());
         QVERIFY(noteButtonsInPlace());
         QCOMPARE(part("extInspectorTimeline")->property("timelineEntries").toInt(), 0);

@@ -205,11 +205,11 @@ private slots:
         QTest::addColumn<QStringList>("colours");
         QTest::newRow("windows light") << "windows" << 0 << QStringList{"#f6f6fa", "#30ffffff", "#fefeff"};
         QTest::newRow("windows dark") << "windows" << 1 << QStringList{"#252525", "#303d4b", "#252525"};
-        QTest::newRow("windows classic") << "windows" << 2 << QStringList{"#ededed", "#e6e8f2", "transparent"};
-        QTest::newRow("windows modern") << "windows" << 3 << QStringList{"#ededed", "#f6f6fa", "transparent"};
+        QTest::newRow("windows classic") << "windows" << 2 << QStringList{"#ededed", "#e6e8f2", "#e6e8f2"};
+        QTest::newRow("windows modern") << "windows" << 3 << QStringList{"#ededed", "#f6f6fa", "#f3f3f3"};
         QTest::newRow("windows unset") << "windows" << -1 << QStringList{"#ededed", "#30000000", "transparent"};
         QTest::newRow("osx light") << "osx" << 0 << QStringList{"#f6f6fa", "transparent", "#fefeff"};
-        QTest::newRow("osx classic") << "osx" << 2 << QStringList{"#d2cfd2", "#e6e8f2", "transparent"};
+        QTest::newRow("osx classic") << "osx" << 2 << QStringList{"#d2cfd2", "#e6e8f2", "#e6e8f2"};
         QTest::newRow("linux light") << "linux" << 0 << QStringList{"#f6f6fa", "#f0f0f0", "#ffffff"};
         QTest::newRow("linux dark") << "linux" << 1 << QStringList{"#252525", "#161616", "#303d4b"};
         QTest::newRow("linux modern") << "linux" << 3 << QStringList{"#ededed", "#f6f6fa", "#f3f3f3"};

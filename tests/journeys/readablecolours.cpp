@@ -4,15 +4,11 @@
 
 #include <QHash>
 #include <QQuickItem>
-#include <QtMath>
 
 namespace ReadableColours {
-namespace {
-double channel(double value)
-{
-    return value <= 0.03928 ? value / 12.92 : qPow((value + 0.055) / 1.055, 2.4);
-}
+using namespace ColourContrast;
 
+namespace {
 // The item's own opacity times every ancestor's: what the window blends with.
 double shownOpacity(const QQuickItem *item)
 {
@@ -20,13 +16,6 @@ double shownOpacity(const QQuickItem *item)
     for (; item; item = item->parentItem())
         opacity *= item->opacity();
     return opacity;
-}
-
-QColor over(const QColor &top, double alpha, const QColor &ground)
-{
-    const auto mix = [alpha](double a, double b) { return a * alpha + b * (1 - alpha); };
-    return QColor::fromRgbF(mix(top.redF(), ground.redF()), mix(top.greenF(), ground.greenF()),
-                            mix(top.blueF(), ground.blueF()));
 }
 
 QRect placeOf(const QImage &picture, const QQuickItem *item)
@@ -52,18 +41,6 @@ bool isLarge(const QQuickItem *text)
     return pixels >= 24 || (font.bold() && pixels >= 18.66);
 }
 } // namespace
-
-double relativeLuminance(const QColor &colour)
-{
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-double ratio(const QColor &first, const QColor &second)
-{
-    const double a = relativeLuminance(first) + 0.05;
-    const double b = relativeLuminance(second) + 0.05;
-    return qMax(a, b) / qMin(a, b);
-}
 
 QColor groundOf(const QImage &picture, const QQuickItem *item)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "colourcontrast.h"
+
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -7,17 +9,9 @@
 
 class QQuickItem;
 
-// How well what the window draws stands out from what lies behind it, as
-// WCAG 2 measures it: the ratio of the lighter colour's relative luminance
-// to the darker's (each plus 0.05), from 1 : 1 to 21 : 1.
+// How well what the window draws stands out from what lies behind it, by
+// the ratio of ColourContrast, measured on a picture of the window.
 namespace ReadableColours {
-constexpr double LeastForText = 4.5;
-constexpr double LeastForLargeText = 3.0;
-constexpr double LeastForSymbols = 3.0;
-
-double relativeLuminance(const QColor &colour);
-double ratio(const QColor &first, const QColor &second);
-
 // The colour that most pixels of the item's place in the picture have: the
 // ground its text or symbol stands on.
 QColor groundOf(const QImage &picture, const QQuickItem *item);

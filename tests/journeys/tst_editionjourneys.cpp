@@ -474,7 +474,7 @@ private slots:
         const QStringList unreadable = ReadableColours::unreadableTexts(picture, node);
         QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
         const double clipRatio = ReadableColours::symbolRatio(picture, clip);
-        QVERIFY2(clipRatio >= ReadableColours::LeastForSymbols, qPrintable(QString::number(clipRatio)));
+        QVERIFY2(clipRatio >= ColourContrast::LeastForSymbols, qPrintable(QString::number(clipRatio)));
     }
 
     // "+" opens a new task's title; typed and Return stores it, and it is
@@ -516,6 +516,52 @@ private slots:
         QCOMPARE(m_journey->rows().tasksNamed(name).constFirst().projectUID, QStringLiteral("GLOBAL INBOX"));
         SEEN(editionNode(name) && editionNode(name)->isVisible());
         m_journey->picture(QStringLiteral("edition-handed-over-link"));
+        QVERIFY(m_journey->allWell());
+    }
+
+    // A note another editor wrote (its body names that editor's font),
+    // opened in the edition: a line typed, a word bolded, all copied and
+    // pasted again. The stored note holds the formats the user gave (bold)
+    // and no editor's font in its text.
+    void editionNoteFromAnotherEditorKeepsOnlyTheUsersFormats()
+    {
+        m_journey->setMainScene(EditionScene);
+        STEP(m_journey->start());
+        QVERIFY(storeInboxTasks(2));
+        QVERIFY(TaskFixture::exec(QSqlDatabase::database(QString::fromLatin1(DBHandler::MasterConnectionName)),
+                                  QStringLiteral("update aiitems set comment=?, delegatedto='1' where uid='EDITION-1'"),
+                                  {QStringLiteral("<html><head></head><body style=\" font-family:'Open Sans'; font-size:13pt;"
+                                                  " font-weight:400; font-style:normal;\"><p>Seen</p></body></html>")}));
+        STEP(m_journey->restart());
+        SEEN(editionNode(inboxTitle(1)));
+        QQuickItem *editor = nullptr;
+        STEP(openNote(inboxTitle(1), editor));
+        QQuickItem *text = nodePart(editor, "textArea");
+        SEEN(text->hasActiveFocus());
+        STEP(m_journey->press(QStringLiteral("ctrl+End")));
+        STEP(m_journey->press(QStringLiteral("Return")));
+        STEP(m_journey->type(QStringLiteral("Call Bob today")));
+        STEP(m_journey->press(QStringLiteral("Home")));
+        for (int i = 0; i < 5; ++i)
+            STEP(m_journey->press(QStringLiteral("Right")));
+        for (int i = 0; i < 3; ++i)
+            STEP(m_journey->press(QStringLiteral("shift+Right")));
+        STEP(m_journey->click(nodePart(editor, "boldButton")));
+        SEEN(nodePart(editor, "boldButton")->property("checked").toBool());
+        STEP(m_journey->press(QStringLiteral("ctrl+a")));
+        STEP(m_journey->press(QStringLiteral("ctrl+c")));
+        STEP(m_journey->press(QStringLiteral("ctrl+End")));
+        STEP(m_journey->press(QStringLiteral("Return")));
+        STEP(m_journey->press(QStringLiteral("ctrl+v")));
+        SEEN(text->property("length").toInt() > 28);
+        STEP(m_journey->click(part("fullscreenOverlayContentClose_")));
+        SEEN(!part("dialogOverlay_")->isVisible());
+        const QString note = m_journey->rows().task(QStringLiteral("EDITION-1")).note;
+        QCOMPARE(NoteRuns::formats(note, QStringLiteral("Bob")), QStringLiteral("b"));
+        const QString body = note.mid(note.indexOf(QStringLiteral("<body")));
+        const QString inText = body.mid(body.indexOf(QLatin1Char('>')));
+        QVERIFY2(!inText.contains(QStringLiteral("font-family")) && !inText.contains(QStringLiteral("font-size")),
+                 qPrintable(note));
         QVERIFY(m_journey->allWell());
     }
 

@@ -1,4 +1,5 @@
 #include "../taskmodel/taskfixture.h"
+#include "colourcontrast.h"
 #include "dbhandler.h"
 #include "journeytest.h"
 #include "libraryscreen.h"
@@ -10,20 +11,11 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 // The rows' least width in view.
 constexpr int ListFloor = 240;
-
-double luminance(QRgb pixel)
-{
-    const auto channel = [](int value) {
-        const double v = value / 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) + 0.0722 * channel(qBlue(pixel));
-}
 
 // The contrast of a text on the screen: its strongest pixel against the
 // colour most of its box shows, the background.
@@ -37,12 +29,9 @@ double shownContrast(const QImage &picture, const QRect &box)
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         if (it.value() > counts.value(background))
             background = it.key();
-    const double under = luminance(background);
     double best = 1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        const double l = luminance(it.key());
-        best = std::max(best, (std::max(l, under) + 0.05) / (std::min(l, under) + 0.05));
-    }
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, ColourContrast::ratio(QColor(it.key()), QColor(background)));
     return best;
 }
 

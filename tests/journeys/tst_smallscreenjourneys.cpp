@@ -20,6 +20,14 @@ QRectF inWindow(const QQuickItem *item)
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
+// The text an item draws, on the screen.
+QRect textOnScreen(const QQuickItem *item)
+{
+    const QRectF scene = item->mapRectToScene(
+        QRectF(0, 0, item->property("contentWidth").toReal(), item->property("contentHeight").toReal()));
+    return QRect(item->window()->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
+}
+
 // The item of that name that is on show: a scene may hold hidden twins.
 QQuickItem *shownNamed(QQuickWindow *window, const char *name)
 {
@@ -112,6 +120,64 @@ private slots:
         SEEN(label && clock && label->property("text").toString().contains(minute)
              && label->implicitWidth() <= label->width() && inWindow(label).right() <= inWindow(clock).left());
         m_journey->picture(QStringLiteral("small-screen-inspector"));
+    }
+
+    // The inspector's fold handle lies over none of the task's details: the
+    // creation date at the end of the column shows whole where it shows.
+    void theFoldHandleLeavesTheCreationDateFree()
+    {
+        Journey::markReturningUser();
+        const QString title = QStringLiteral("When was I made");
+        STEP(m_journey->start());
+        THEN(addAndSelect(title));
+        QQuickItem *created = inspectorPart("extInspectorHistoryLabel");
+        QQuickItem *handle = inspectorPart("extInspectorFooterFlap");
+        QQuickItem *scroller = inspectorPart("extInspectorScrollView");
+        SEEN(created && handle && scroller && handle->isVisible()
+             && created->property("text").toString().startsWith(QStringLiteral("Created: ")));
+        // Of the text, the part the scrolled column lets through.
+        const QRectF text = created->mapRectToScene(QRectF(0, 0, created->property("contentWidth").toReal(),
+                                                           created->property("contentHeight").toReal()));
+        const QRectF shownText = text.intersected(inWindow(scroller));
+        QVERIFY2(!shownText.intersects(inWindow(handle)),
+                 qPrintable(QStringLiteral("handle %1,%2 %3x%4 over the text at %5,%6 %7x%8")
+                                .arg(inWindow(handle).x())
+                                .arg(inWindow(handle).y())
+                                .arg(inWindow(handle).width())
+                                .arg(inWindow(handle).height())
+                                .arg(shownText.x())
+                                .arg(shownText.y())
+                                .arg(shownText.width())
+                                .arg(shownText.height())));
+        m_journey->picture(QStringLiteral("small-screen-fold-handle"));
+    }
+
+    // My Day, shown at start, leaves the list's task titles uncovered where
+    // no side of the main window has room for it, and stays on the screen.
+    void myDayLeavesTheListReadable()
+    {
+        Journey::markReturningUser();
+        STEP(m_journey->start());
+        const QString title = QStringLiteral("Read me beside My Day");
+        THEN(addTaskWithButton(title));
+        SEEN(m_journey->rows().tasksNamed(title).size() == 1);
+        QQuickWindow *myDay = m_journey->windowShowing(QStringLiteral("OVERDUE"));
+        SEEN(myDay && myDay->isExposed());
+        QQuickItem *shownTitle = m_journey->screen().text(title);
+        SEEN(shownTitle);
+        const QRect available = myDay->screen()->availableGeometry();
+        QVERIFY2(available.contains(myDay->geometry()), qPrintable(report()));
+        QVERIFY(myDay->width() >= myDay->minimumWidth());
+        QVERIFY2(!myDay->frameGeometry().intersects(textOnScreen(shownTitle)),
+                 qPrintable(QStringLiteral("My Day %1,%2 %3x%4 over the title at %5,%6\n%7")
+                                .arg(myDay->frameGeometry().x())
+                                .arg(myDay->frameGeometry().y())
+                                .arg(myDay->frameGeometry().width())
+                                .arg(myDay->frameGeometry().height())
+                                .arg(textOnScreen(shownTitle).x())
+                                .arg(textOnScreen(shownTitle).y())
+                                .arg(report())));
+        m_journey->screenPicture(QStringLiteral("small-screen-myday"));
     }
 
 private:

@@ -1,27 +1,11 @@
+#include "colourcontrast.h"
 #include "mapnodehost.h"
 #include "testenvironment.h"
 
-#include <algorithm>
 #include <cmath>
 
 // What a map node shows for the values it is given: its height, body,
 // styles, title band, content and footer, in the real scene.
-namespace {
-// The contrast of two colours as the accessibility guidelines count it.
-double contrastRatio(const QColor &first, const QColor &second)
-{
-    const auto luminance = [](const QColor &colour) {
-        const auto channel = [](double value) {
-            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-    };
-    const double a = luminance(first);
-    const double b = luminance(second);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-} // namespace
-
 class TestMapNodeLook : public QObject
 {
     Q_OBJECT
@@ -152,7 +136,7 @@ private slots:
         node->setProperty("itemBackgroundColor", code);
         const QColor body = MapNodeHost::part(node, "background")->property("color").value<QColor>();
         const QColor text = MapNodeHost::part(node, "itemTitleInput")->property("textColor").value<QColor>();
-        const double ratio = contrastRatio(body, text);
+        const double ratio = ColourContrast::ratio(body, text);
         QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3").arg(text.name(), body.name()).arg(ratio)));
     }
 

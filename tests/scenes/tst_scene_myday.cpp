@@ -828,27 +828,35 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("scale");
         QTest::addColumn<QRect>("mainWindow");
-        QTest::addColumn<QPoint>("corner");
+        QTest::addColumn<QRect>("place");
         const QSize myDay(320, 460);
-        QTest::newRow("no main window") << QRect(0, 0, 1600, 1000) << myDay << 1 << QRect() << QPoint(1180, 100);
+        QTest::newRow("no main window") << QRect(0, 0, 1600, 1000) << myDay << 1 << QRect()
+                                        << QRect(1180, 100, 320, 460);
         QTest::newRow("first run on 1600 x 1000: no room beside")
-            << QRect(0, 0, 1600, 1000) << myDay << 1 << QRect(120, 100, 1360, 800) << QPoint(1180, 100);
+            << QRect(0, 0, 1600, 1000) << myDay << 1 << QRect(120, 100, 1360, 800) << QRect(1160, 100, 320, 460);
         QTest::newRow("room on the right") << QRect(0, 0, 1600, 1000) << myDay << 1 << QRect(100, 80, 1100, 650)
-                                           << QPoint(1212, 80);
+                                           << QRect(1212, 80, 320, 460);
         QTest::newRow("just room on the right") << QRect(0, 0, 1600, 1000) << myDay << 1
-                                                << QRect(0, 80, 1268, 650) << QPoint(1280, 80);
+                                                << QRect(0, 80, 1268, 650) << QRect(1280, 80, 320, 460);
         QTest::newRow("room on the left only") << QRect(0, 0, 1600, 1000) << myDay << 1
-                                               << QRect(400, 80, 1100, 650) << QPoint(68, 80);
+                                               << QRect(400, 80, 1100, 650) << QRect(68, 80, 320, 460);
         QTest::newRow("main window low on the screen") << QRect(0, 0, 1600, 1000) << myDay << 1
-                                                       << QRect(100, 700, 1100, 650) << QPoint(1212, 540);
+                                                       << QRect(100, 700, 1100, 650) << QRect(1212, 540, 320, 460);
         QTest::newRow("panel on top") << QRect(0, 30, 1920, 1050) << QSize(500, 460) << 1
-                                      << QRect(260, 0, 1100, 650) << QPoint(1372, 30);
-        QTest::newRow("maximised") << QRect(0, 30, 1920, 1050) << QSize(500, 460) << 1 << QRect(0, 30, 1920, 1050)
-                                   << QPoint(1320, 130);
+                                      << QRect(260, 0, 1100, 650) << QRect(1372, 30, 500, 460);
+        QTest::newRow("narrowed to the room on the right")
+            << QRect(0, 0, 1366, 768) << QSize(500, 460) << 1 << QRect(0, 0, 900, 700) << QRect(912, 0, 454, 460);
+        QTest::newRow("narrowed to the wider room on the left")
+            << QRect(0, 0, 1366, 768) << QSize(500, 460) << 1 << QRect(400, 0, 900, 700) << QRect(0, 0, 388, 460);
+        QTest::newRow("maximised: over the inspector's side")
+            << QRect(0, 30, 1920, 1050) << QSize(500, 460) << 1 << QRect(0, 30, 1920, 1050)
+            << QRect(1420, 30, 500, 460);
+        QTest::newRow("800 x 600") << QRect(0, 0, 800, 600) << myDay << 1 << QRect(0, 0, 800, 600)
+                                   << QRect(480, 0, 320, 460);
         QTest::newRow("second screen at scale 2") << QRect(1600, 0, 2560, 1440) << QSize(640, 920) << 2
-                                                  << QRect(1700, 100, 1600, 1000) << QPoint(3324, 100);
+                                                  << QRect(1700, 100, 1600, 1000) << QRect(3324, 100, 640, 920);
         QTest::newRow("second screen, no room") << QRect(1600, 0, 2560, 1440) << QSize(640, 920) << 2
-                                                << QRect(1700, 100, 2200, 1300) << QPoint(3320, 200);
+                                                << QRect(1700, 100, 2200, 1300) << QRect(3260, 100, 640, 920);
     }
     void placement()
     {
@@ -856,9 +864,9 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(int, scale);
         QFETCH(QRect, mainWindow);
-        QFETCH(QPoint, corner);
-        QCOMPARE(MyDayWindow::placement(available, size, scale, mainWindow), corner);
-        QVERIFY(available.contains(QRect(corner, size)));
+        QFETCH(QRect, place);
+        QCOMPARE(MyDayWindow::placement(available, size, scale, mainWindow), place);
+        QVERIFY(available.contains(place));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "../mapnode/mapnodehost.h"
 #include "backgroundstyles.h"
+#include "colourcontrast.h"
 #include "editiontasknodes.h"
 #include "taskrowhost.h"
 #include "testenvironment.h"
@@ -8,9 +9,6 @@
 #include <QQuickItem>
 #include <QUrl>
 #include <QtTest>
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -91,18 +89,11 @@ QList<QQuickItem *> shownTexts(QQuickItem *scene)
     return texts;
 }
 
-double luminance(const Rgba &c)
-{
-    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-}
-
 // The contrast of two opaque colours as the accessibility guidelines count it.
 double contrast(const Rgba &first, const Rgba &second)
 {
-    const double a = luminance(first);
-    const double b = luminance(second);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    return ColourContrast::ratio(QColor::fromRgbF(first.r, first.g, first.b),
+                                 QColor::fromRgbF(second.r, second.g, second.b));
 }
 
 QString name(const Rgba &c)

@@ -1,12 +1,10 @@
+#include "colourcontrast.h"
 #include "taskrowhost.h"
 #include "testenvironment.h"
 
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QtTest>
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 QColor colorOf(QObject *item, const char *property = "color")
@@ -32,19 +30,6 @@ QColor overWhite(const QColor &colour)
     return QColor::fromRgbF(colour.redF() * a + (1 - a), colour.greenF() * a + (1 - a), colour.blueF() * a + (1 - a));
 }
 
-// The contrast of two colours as the accessibility guidelines count it.
-double contrastRatio(const QColor &first, const QColor &second)
-{
-    const auto luminance = [](const QColor &colour) {
-        const auto channel = [](double value) {
-            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-    };
-    const double a = luminance(first);
-    const double b = luminance(second);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
 
 // An item's rectangle in the row, and what of it shows: the lines that clip it cut it.
 QRectF inRow(const QQuickItem *item, const QQuickItem *row)
@@ -311,7 +296,7 @@ private slots:
             QCOMPARE(shown.alpha(), 255);
         const QColor body = overWhite(shown);
         const QColor text = colorOf(TaskRowHost::part(row, "itemTitleInput"), "textColor");
-        const double ratio = contrastRatio(body, text);
+        const double ratio = ColourContrast::ratio(body, text);
         QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3").arg(text.name(), body.name()).arg(ratio)));
     }
 

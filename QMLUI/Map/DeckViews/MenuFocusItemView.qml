@@ -104,12 +104,13 @@ Rectangle {
         width: 32 * menuFocusItemView.pixelScaleFactor
         height: 16 * menuFocusItemView.pixelScaleFactor
         radius: 3 * menuFocusItemView.pixelScaleFactor
-        color: menuFocusItemView.uiStyle === 0 ? "#434343" : menuFocusItemView.uiStyle === 1 ? "#181818" : "#9ba8c8"
+        color: menuFocusItemView.uiStyle === 0 ? "#434343" : menuFocusItemView.uiStyle === 1 ? "#181818" : "#5e6b8c"
         visible: menuFocusItemView.itemCount > 0
 
         Text {
             id: menu_item_counter_label_
 
+            objectName: "menu_item_counter_label_"
             anchors.fill: parent
             text: menuFocusItemView.itemCount
             color: "white"

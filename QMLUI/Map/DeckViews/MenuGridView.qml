@@ -169,6 +169,7 @@ MenuGridFrame {
     Rectangle {
         id: menu_left_filler_full_
 
+        objectName: "menu_left_filler_full_"
         anchors.fill: parent
         visible: menu_frame_.tabStyle === 2
         color: menu_frame_.tabButtonBarBackgroundColor

@@ -54,7 +54,9 @@ Item {
         topBarBackgroundColor: mapExtTopBar.backgroundColor
         topBarLabelColor: mapExtTopBar.labelColor
         markerIsWhite: Platform.isTouch(mapLayoutItem.platformName_) ? !mapExtTopBar.darkColorMode : uiStyle === 1
+        // Classic and Modern have no selected-tab colour: their own ground shows.
         backgroundColor: Platform.isWindowedDesktop(mapLayoutItem.platformName_)
+                         && menu_content_.uiStyle !== 2 && menu_content_.uiStyle !== 3
                          ? tabButtonBarSelectedBackgroundColor
                          : Platform.isTouch(mapLayoutItem.platformName_) ? topBarBackgroundColor
                          : menu_content_.uiStyle === 0 ? "#ffffff"

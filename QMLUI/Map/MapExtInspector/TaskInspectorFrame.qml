@@ -99,7 +99,7 @@ InspectorPanel {
 
     // Colours.
     property color activatedTextColor: inspectorDarkUIStyle ? "white" : "black"
-    property color deactivatedTextColor: inspectorDarkUIStyle ? "#d0ffffff" : "#9a9a9a"
+    property color deactivatedTextColor: inspectorDarkUIStyle ? "#d0ffffff" : "#6b6b6b"
     property color deactivatedTextSubtitleColor: inspectorDarkUIStyle ? "#92ffffff" : "#444444"
     property color markerActiveColor: "#4d9ade"
     property color divisionLineColor: inspectorDarkUIStyle ? "black" : "#c8c7cc"

@@ -78,11 +78,12 @@ Item {
                                                                    "#30000000"])
     property color divisionLineColor: uiStyle === 0 ? tabButtonBarBackgroundColor
                                       : uiStyle === 1 ? "#393a39" : "#909090"
-    property color starColor: uiStyle === 1 ? "#9e9f9e" : "#c3c3c7"
+    property color starColor: uiStyle === 1 ? "#9e9f9e" : "#808084"
     property color sectionHeaderBackgroundColor: uiStyle === 2 || uiStyle === 3 ? "#ceccd5"
                                                  : uiStyle === 0 || uiStyle === 1 || desktopStyle ? "transparent"
                                                  : "#27323a"
-    property real tabBarDeselectedIconTransparency: Look.byStyle(uiStyle, [0.48, 0.38, 1, 1, 1])
+    // Faded no further than a tab's name stays readable on its bar.
+    property real tabBarDeselectedIconTransparency: Look.byStyle(uiStyle, [0.56, 0.56, 1, 1, 1])
     property int fontStyle: Text.Normal
 
     // Fixed.
