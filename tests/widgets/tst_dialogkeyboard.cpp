@@ -7,6 +7,7 @@
 #include "xachangepassworddialog.h"
 #include "xaexportmanager.h"
 #include "xaimportfromtemplatemanager.h"
+#include "xamessagebox.h"
 #include "xaprintmanager.h"
 
 #include <QAbstractButton>
@@ -66,6 +67,13 @@ OpenedDialog openDialog(const QString &name)
         opened.outcome = [spy] {
             return spy->isEmpty() ? QStringLiteral("no project") : QFileInfo(spy->first().first().toString()).suffix();
         };
+    } else if (name == QLatin1String("message")) {
+        auto *dialog = new XAMessageBox;
+        dialog->setText(QStringLiteral("Delete the backup?"));
+        dialog->setInfoButtonText(QStringLiteral("Info"));
+        dialog->setCancelButtonText(QStringLiteral("Keep"));
+        dialog->setConfirmButtonText(QStringLiteral("Delete"));
+        opened.dialog.reset(dialog);
     } else if (name == QLatin1String("print")) {
         opened.dialog = std::make_unique<XAPrintManager>();
     } else if (name.startsWith(QLatin1String("options "))) {
@@ -162,6 +170,7 @@ private slots:
                                 << QStringList{"Reveal", "Select...", "User Defined Template...", "Cancel", "Create Report"};
         QTest::newRow("project template") << "project template" << false << "Create Project"
                                           << QStringList{"User Defined Template...", "Cancel", "Create Project"};
+        QTest::newRow("message") << "message" << false << "Info" << QStringList{"Keep", "Delete", "Info"};
         QTest::newRow("print") << "print" << false << "listTypeBox"
                                << QStringList{"Save as PDF...", "Cancel", "Print", "listTypeBox"};
         QTest::newRow("options, generic")
@@ -252,6 +261,10 @@ private slots:
                                         << "no report";
         QTest::newRow("project template, Escape") << "project template" << QStringList() << int(Qt::Key_Escape)
                                                   << int(QDialog::Rejected) << "no project";
+        QTest::newRow("message, Return") << "message" << QStringList() << int(Qt::Key_Return) << int(QDialog::Accepted)
+                                         << QString();
+        QTest::newRow("message, Escape") << "message" << QStringList() << int(Qt::Key_Escape) << int(QDialog::Rejected)
+                                         << QString();
         QTest::newRow("options, Escape") << "options 0" << QStringList() << int(Qt::Key_Escape)
                                          << int(QDialog::Rejected) << "icons told";
     }
