@@ -2,6 +2,7 @@
 #include "preferencesdialog.h"
 #include "preferencestore.h"
 #include "securitypage.h"
+#include "startupvalues.h"
 #include "testenvironment.h"
 #include "xaauthenticatedialog.h"
 #include "xachangepassworddialog.h"
@@ -148,6 +149,7 @@ private slots:
         settings.clear();
         settings.sync();
         PreferenceStore::setValue(QStringLiteral("appLanguage"), EnglishLanguage);
+        setApplicationDirectory(QStringLiteral(PROGRAM_DIR));
     }
 
     void tabFollowsTheShownOrder_data()
@@ -259,6 +261,8 @@ private slots:
                                         << "report";
         QTest::newRow("report, Escape") << "report" << QStringList() << int(Qt::Key_Escape) << int(QDialog::Rejected)
                                         << "no report";
+        QTest::newRow("project template, Return") << "project template" << QStringList() << int(Qt::Key_Return)
+                                                  << int(QDialog::Accepted) << "qvt";
         QTest::newRow("project template, Escape") << "project template" << QStringList() << int(Qt::Key_Escape)
                                                   << int(QDialog::Rejected) << "no project";
         QTest::newRow("message, Return") << "message" << QStringList() << int(Qt::Key_Return) << int(QDialog::Accepted)
@@ -282,7 +286,7 @@ private slots:
         QSignalSpy finished(opened.dialog.get(), &QDialog::finished);
         opened.dialog->show();
         QVERIFY(QTest::qWaitForWindowActive(opened.dialog.get()));
-        if (dialog == QLatin1String("report"))
+        if (dialog == QLatin1String("report") || dialog == QLatin1String("project template"))
             QVERIFY(opened.dialog->findChild<QListWidget *>()->count() > 0);
         typeInto(typed);
         press(Qt::Key(key));
