@@ -202,11 +202,17 @@ void PreferencesDialog::close()
 }
 
 // Escape closes as the Close button does, telling the window of the icon
-// settings, where a dialog's own Escape would only hide it.
+// settings, where a dialog's own Escape would only hide it. The pages apply
+// each change as it is made: a Return that no control took presses nothing,
+// where a dialog would press the first page button it made its default.
 void PreferencesDialog::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Cancel)) {
         close();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QListWidget>
 #include <QSettings>
 #include <QSignalSpy>
@@ -295,6 +296,34 @@ private slots:
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.first().first().toInt(), result);
         QCOMPARE(opened.outcome(), outcome);
+    }
+
+    // Return in an option page's control changes nothing but that control:
+    // no button of the page, shown or hidden, is pressed for it.
+    void optionsReturnPressesNoPageButton_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("storage, backup frequency") << 4 << "prefBackupFrequencySelection";
+        QTest::newRow("network, proxy address") << 5 << "networkManualProxyConnectionAddress";
+    }
+
+    void optionsReturnPressesNoPageButton()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, control);
+        PreferenceStore::setValue(QStringLiteral("networkUseSystemProxy"), ManualProxy);
+        FakeFileChooser files;
+        OpenedDialog opened = openDialog(QStringLiteral("options %1").arg(page));
+        opened.dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(opened.dialog.get()));
+        for (int tab = 0; tab < 10 && described(focused()) != control; ++tab)
+            press(Qt::Key_Tab);
+        QCOMPARE(described(focused()), control);
+        press(Qt::Key_Return);
+        QCOMPARE(files.captions, QStringList());
+        QVERIFY(opened.dialog->isVisible());
+        QCOMPARE(described(focused()), control);
     }
 
     // The Security page's password dialog typed through: Return stores the
