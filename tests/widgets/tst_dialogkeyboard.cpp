@@ -1,3 +1,4 @@
+#include "cloudpage.h"
 #include "levelpasswords.h"
 #include "preferencesdialog.h"
 #include "preferencestore.h"
@@ -324,6 +325,26 @@ private slots:
         QCOMPARE(files.captions, QStringList());
         QVERIFY(opened.dialog->isVisible());
         QCOMPARE(described(focused()), control);
+    }
+
+    // Return in the Cloud page's credentials logs in as its Log In button
+    // does: a password too short is refused with the page's word.
+    void cloudCredentialsLogInWithReturn()
+    {
+        OpenedDialog opened = openDialog(QStringLiteral("options 6"));
+        auto *page = opened.dialog->findChild<CloudPage *>();
+        opened.dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(opened.dialog.get()));
+        const QString greeting = page->statusText();
+        press(Qt::Key_Tab);
+        QCOMPARE(described(focused()), QStringLiteral("Email:"));
+        typeInto({QStringLiteral("walker@example.org"), TabPress, TabPress, QStringLiteral("short")});
+        QCOMPARE(described(focused()), QStringLiteral("Password:"));
+        press(Qt::Key_Return);
+        QCOMPARE(page->statusText(),
+                 QStringLiteral("Enter valid email address and a password with at least 6 characters."));
+        QVERIFY(page->statusText() != greeting);
+        QVERIFY(opened.dialog->isVisible());
     }
 
     // The Security page's password dialog typed through: Return stores the
