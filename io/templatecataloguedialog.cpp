@@ -116,6 +116,10 @@ TemplateCatalogueDialog::DialogButtons TemplateCatalogueDialog::finishDialog(con
     setWindowIcon(QIcon(QStringLiteral(":/IC/icons/XACheckBlue16px.png")));
     // The list's grid follows its width, which the layout sets.
     dialogLayout->activate();
+    // The list takes no focus: the dialog opens on its default button, so
+    // that Return creates from the chosen template, not with the first
+    // button of the tab chain.
+    buttons.create->setFocus();
     return buttons;
 }
 

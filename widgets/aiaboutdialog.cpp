@@ -3,6 +3,7 @@
 #include "pixelscale.h"
 #include "widgetslogging.h"
 
+#include <QKeyEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSurfaceFormat>
@@ -55,4 +56,15 @@ void AIAboutDialog::createPropertiesView()
     setSource(SceneUrl);
     if (!errors().isEmpty())
         qCDebug(lcWidgets) << "AIAboutDialog:" << errors().constFirst().toString();
+}
+
+// The panel takes no typing: Escape closes the window, as it closes the
+// program's other dialogs.
+void AIAboutDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QQuickView::keyPressEvent(event);
 }

@@ -18,6 +18,9 @@ public:
     void initPropertiesForQML();
     void createPropertiesView();
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     QPointer<QObject> _globalsHandler;
     QPointer<QObject> _handler;

@@ -105,6 +105,9 @@ CloudPage::CloudPage(QWidget *parent)
     page->addStretch();
 
     connect(_logIn, &QPushButton::clicked, this, &CloudPage::privateLogInPressed);
+    // Return in the credentials logs in, as the form's own button does.
+    for (QLineEdit *credential : {_email, _password})
+        connect(credential, &QLineEdit::returnPressed, this, &CloudPage::privateLogInPressed);
     connect(_signUp, &QPushButton::clicked, this, &CloudPage::privateSignUpPressed);
     connect(_forgot, &QPushButton::clicked, this, &CloudPage::privateForgotPressed);
     connect(info, &QPushButton::clicked, this, &CloudPage::privateInfoPressed);

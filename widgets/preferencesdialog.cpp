@@ -2,6 +2,7 @@
 
 #include "cloudpage.h"
 #include "displaypage.h"
+#include "focusorder.h"
 #include "genericpage.h"
 #include "networkpage.h"
 #include "reviewpage.h"
@@ -14,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
@@ -133,8 +135,10 @@ void PreferencesDialog::addPages()
     _securityPage = new SecurityPage;
     const QList<QWidget *> pages = {_genericPage, _displayPage, _stylePage,  _reviewPage,        _storagePage,
                                     _networkPage, _cloudPage,   _wifiPage,   new UpdatePage, _securityPage};
-    for (QWidget *page : pages)
+    for (QWidget *page : pages) {
+        FocusOrder::followLayout(page);
         _pages->addWidget(page);
+    }
 }
 
 void PreferencesDialog::connectPages()
@@ -195,6 +199,23 @@ void PreferencesDialog::close()
 {
     QDialog::close();
     emit iconSettingsChanged();
+}
+
+// Escape closes as the Close button does, telling the window of the icon
+// settings, where a dialog's own Escape would only hide it. The pages apply
+// each change as it is made: a Return that no control took presses nothing,
+// where a dialog would press the first page button it made its default.
+void PreferencesDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void PreferencesDialog::closeEvent(QCloseEvent *event)

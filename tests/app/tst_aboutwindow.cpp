@@ -52,6 +52,21 @@ private slots:
         QVERIFY(about->isVisible());
     }
 
+    // Escape closes the window, as in the program's other dialog windows;
+    // the next About shows it again.
+    void escapeClosesTheWindow()
+    {
+        MainWindowQMLIntegrated controller;
+        controller.about();
+        AIAboutDialog *about = aboutWindows().constFirst();
+        about->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QTest::keyClick(about, Qt::Key_Escape);
+        QTRY_VERIFY(!about->isVisible());
+        controller.about();
+        QVERIFY(about->isVisible());
+    }
+
     void formConfiguresThePanel()
     {
         MainWindowQMLIntegrated controller;

@@ -104,6 +104,12 @@ private:
         return shown;
     }
 
+    void typeKeys(const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(&m_scene->view, c.toLatin1());
+    }
+
     void typeInto(QQuickItem *row, const QString &text)
     {
         QQuickItem *field = descendantNamed(row, QStringLiteral("itemTitleInput"));
@@ -112,8 +118,7 @@ private:
         QTRY_VERIFY2(row->property("field").value<QObject *>()->property("isEditing").toBool(),
                      qPrintable(row->property("label").toString() + QStringLiteral(" at ")
                                 + QString::number(field->mapToScene(QPointF(0, 0)).y())));
-        for (const QChar c : text)
-            QTest::keyClick(&m_scene->view, c.toLatin1());
+        typeKeys(text);
         QTest::keyClick(&m_scene->view, Qt::Key_Return);
         QCOMPARE(row->property("text").toString(), text);
     }
@@ -212,6 +217,57 @@ private slots:
                                                      : QStringLiteral("Change Password"));
         for (const QString &secret : {typed.current, typed.first})
             QVERIFY(secret.size() < 5 || !log.text().contains(secret));
+    }
+
+    // The password fields with the keyboard: Tab and Shift+Tab move between
+    // the shown fields keeping what was typed, Escape takes back an edit, and
+    // nothing is stored before Save.
+    void keyboardWalksThePasswordFields_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("typed");
+        QTest::newRow("set") << QString() << QStringList{"", "north", "north"};
+        QTest::newRow("change") << "first" << QStringList{"first", "north", "north"};
+    }
+
+    void keyboardWalksThePasswordFields()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QStringList, typed);
+        if (!stored.isEmpty())
+            QVERIFY(LevelPasswords::setPassword(Universal, stored));
+        openPage();
+        startFlow();
+        QList<QQuickItem *> rows = passwordRows();
+        if (stored.isEmpty()) {
+            rows.removeFirst();
+            typed.removeFirst();
+        }
+        const auto editing = [](QQuickItem *row) {
+            return row->property("field").value<QObject *>()->property("isEditing").toBool();
+        };
+        click(descendantNamed(rows.first(), QStringLiteral("itemTitleInput")));
+        QTRY_VERIFY(editing(rows.first()));
+        for (int at = 0; at < rows.size(); ++at) {
+            QTRY_VERIFY2(editing(rows.at(at)), qPrintable(rows.at(at)->property("label").toString()));
+            typeKeys(typed.at(at));
+            if (at + 1 < rows.size())
+                QTest::keyClick(&m_scene->view, Qt::Key_Tab);
+        }
+        for (int at = rows.size() - 2; at >= 0; --at) {
+            QTest::keyClick(&m_scene->view, Qt::Key_Backtab, Qt::ShiftModifier);
+            QTRY_VERIFY2(editing(rows.at(at)), qPrintable(rows.at(at)->property("label").toString()));
+        }
+        QCOMPARE(typedTexts().mid(stored.isEmpty() ? 1 : 0), typed);
+        typeKeys(QStringLiteral("xyz"));
+        QTest::keyClick(&m_scene->view, Qt::Key_Escape);
+        QTRY_VERIFY(!editing(rows.first()));
+        QCOMPARE(typedTexts().mid(stored.isEmpty() ? 1 : 0), typed);
+        QCOMPARE(LevelPasswords::matches(Universal, QStringLiteral("north")), false);
+
+        click(save());
+        QCOMPARE(status(), QStringLiteral("Password updated."));
+        QVERIFY(LevelPasswords::matches(Universal, QStringLiteral("north")));
     }
 
     // A refused attempt keeps the flow open: typed again, it succeeds

@@ -1,4 +1,5 @@
 #include "containerscene.h"
+#include "sceneitems.h"
 #include "testenvironment.h"
 
 #include <QtTest>
@@ -111,6 +112,51 @@ private slots:
         for (const char *other : {"regularKeyPressed(\"\")", "mapSizeChanged()", "closeAllPickers()"})
             made.removeAll(QString::fromLatin1(other));
         QCOMPARE(made, calls);
+    }
+
+    // The container's pop-overs with fields: Tab and Shift+Tab move between
+    // their fields, Escape closes them as Escape over the document does.
+    void popOverKeys_data()
+    {
+        QTest::addColumn<QString>("popOver");
+        // The fields Tab walks through, from the first; one field stays put.
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("authorisation") << "authorizePicker" << QStringList{"inputPasswordTextField"};
+        QTest::newRow("cloud login") << "cloudLoginPicker"
+                                     << QStringList{"inputEmailTextField", "inputPasswordTextField"};
+    }
+
+    void popOverKeys()
+    {
+        QFETCH(QString, popOver);
+        QFETCH(QStringList, fields);
+        QQuickItem *shown = m_scene->root->findChild<QQuickItem *>(popOver);
+        QVERIFY(shown);
+        shown->setVisible(true);
+        const auto input = [shown](const QString &field) {
+            QQuickItem *frame = descendantNamed(shown, field);
+            return frame ? descendantNamed(frame, QStringLiteral("inputField")) : nullptr;
+        };
+        for (const QString &field : fields)
+            QVERIFY2(input(field) && input(field)->isVisible(), qPrintable(field));
+        input(fields.first())->forceActiveFocus();
+        QTRY_VERIFY(input(fields.first())->hasActiveFocus());
+        for (const char key : QByteArray("walker"))
+            QTest::keyClick(m_scene->window, key);
+        for (int at = 1; at <= fields.size(); ++at) {
+            QTest::keyClick(m_scene->window, Qt::Key_Tab);
+            QVERIFY2(input(fields.value(at % fields.size()))->hasActiveFocus(), qPrintable(fields.value(at % fields.size())));
+        }
+        QTest::keyClick(m_scene->window, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(input(fields.constLast())->hasActiveFocus());
+        QCOMPARE(descendantNamed(shown, fields.first())->property("text").toString(), QStringLiteral("walker"));
+        m_scene->log.take();
+
+        QTest::keyClick(m_scene->window, Qt::Key_Escape);
+        QStringList made = m_scene->log.take();
+        made.removeAll(QStringLiteral("closeAllPickers()"));
+        QCOMPARE(made, QStringList{"keysEscapePressed()"});
+        shown->setVisible(false);
     }
 
     void keysReachTheDocumentFromTheScrollView()

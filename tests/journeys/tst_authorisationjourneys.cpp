@@ -51,6 +51,23 @@ private slots:
         THEN(authoriseAndDeauthorise());
     }
 
+    // Escape in the pop-over's password field closes it without authorising:
+    // the typed password is gone and the protected task stays hidden.
+    void escapeClosesTheAuthorisationWithoutAuthorising()
+    {
+        THEN(startWithAProtectedTask());
+        THEN(runRibbonCommand(QStringLiteral("VIEW"), QStringLiteral("Authorize")));
+        SEEN(picker()->isVisible());
+        STEP(m_journey->click(passwordField()));
+        STEP(m_journey->type(LevelThreePassword));
+        STEP(m_journey->press(QStringLiteral("Escape")));
+        SEEN(!picker()->isVisible());
+        QCOMPARE(passwordField()->property("text").toString(), QString());
+        QCOMPARE(m_journey->controller()->mapWidget()->libraryAuthenticationLevel(), 0);
+        QVERIFY(!m_journey->screen().task(ProtectedTask).isShown());
+        QVERIFY(m_journey->allWell());
+    }
+
     void ribbonSortListReordersTheTasks()
     {
         STEP(m_journey->start());

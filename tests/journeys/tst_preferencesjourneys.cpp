@@ -122,17 +122,9 @@ private slots:
 
         THEN(openPreferences());
         THEN(choosePage(QStringLiteral("Security")));
-        // The buttons read from the universal one down to L5: L3 is the fifth.
-        QList<QPushButton *> setButtons;
-        for (QPushButton *button : m_dialog->findChildren<QPushButton *>()) {
-            if (button->isVisible() && button->text() == QLatin1String("Set..."))
-                setButtons << button;
-        }
-        std::sort(setButtons.begin(), setButtons.end(), [this](QPushButton *a, QPushButton *b) {
-            return a->mapTo(m_dialog, QPoint()).y() < b->mapTo(m_dialog, QPoint()).y();
-        });
-        QCOMPARE(setButtons.size(), 7);
-        QPushButton *levelThree = setButtons.at(4);
+        QPushButton *levelThree = passwordButtonOfLevel(3);
+        QVERIFY(levelThree);
+        QCOMPARE(levelThree->text(), QStringLiteral("Set..."));
 
         // Answered from inside the dialog's own loop, which the click starts.
         bool typed = false;
@@ -169,6 +161,57 @@ private slots:
         SEEN(m_journey->screen().task(secret).isShown());
     }
 
+    // The Options window and its password dialog with the keyboard alone:
+    // Tab and Shift+Tab walk the Network page's controls in the order they
+    // are shown, what is typed is stored, Escape closes the window; in the
+    // password dialog Escape stores nothing and Return stores the password.
+    void optionsAndTheirPasswordDialogWithTheKeyboard()
+    {
+        const QString password = QStringLiteral("keys only");
+        Journey::markReturningUser();
+        PreferenceStore::setValue(QStringLiteral("networkUseSystemProxy"), 2);
+        STEP(m_journey->start());
+        THEN(openPreferences());
+        THEN(choosePage(QStringLiteral("Network")));
+        SEEN(QApplication::focusWidget() == m_dialog->pageList());
+        for (const char *control : {"networkUseSystemProxy", "networkManualProxyConnectionType",
+                                    "networkManualProxyConnectionAddress"}) {
+            STEP(m_journey->press(QStringLiteral("Tab")));
+            QVERIFY2(QTest::qWaitFor([&] { return focusedName() == QLatin1String(control); }, StepTimeoutMs),
+                     qPrintable(QStringLiteral("%1 has the focus, not %2").arg(focusedName(), QLatin1String(control))));
+        }
+        STEP(m_journey->type(QStringLiteral("127.0.0.1")));
+        STEP(m_journey->press(QStringLiteral("Tab")));
+        SEEN(focusedName() == QLatin1String("networkManualProxyConnectionPort"));
+        STEP(m_journey->type(QStringLiteral("3128")));
+        STEP(m_journey->press(QStringLiteral("shift+Tab")));
+        SEEN(focusedName() == QLatin1String("networkManualProxyConnectionAddress"));
+        SEEN(PreferenceStore::stringValue(QStringLiteral("networkManualProxyConnectionAddress"))
+             == QLatin1String("127.0.0.1"));
+        SEEN(PreferenceStore::stringValue(QStringLiteral("networkManualProxyConnectionPort")) == QLatin1String("3128"));
+        qInfo().noquote() << "picture:" << m_journey->screenPicture(QStringLiteral("preferences-network-keys"));
+        STEP(m_journey->press(QStringLiteral("Escape")));
+        SEEN(!m_dialog->isVisible());
+        QCOMPARE(PreferenceStore::stringValue(QStringLiteral("networkManualProxyConnectionPort")),
+                 QStringLiteral("3128"));
+
+        THEN(openPreferences());
+        THEN(choosePage(QStringLiteral("Security")));
+        QPushButton *levelThree = passwordButtonOfLevel(3);
+        QVERIFY(levelThree);
+        // Escape after both fields are typed: nothing is stored.
+        THEN(typeIntoPasswordDialog(levelThree, {password, QStringLiteral("Tab"), password,
+                                                 QStringLiteral("shift+Tab"), QStringLiteral("Escape")}));
+        SEEN(!QApplication::activeModalWidget());
+        QVERIFY(!LevelPasswords::hasPassword(3));
+        QCOMPARE(levelThree->text(), QStringLiteral("Set..."));
+        THEN(typeIntoPasswordDialog(levelThree, {password, QStringLiteral("Tab"), password, QStringLiteral("Return")}));
+        SEEN(!QApplication::activeModalWidget());
+        SEEN(levelThree->text() == QLatin1String("Change..."));
+        QVERIFY(LevelPasswords::matches(3, password));
+        QVERIFY(m_dialog->isVisible());
+    }
+
 private:
     // The menu's shortcut over the task view: Ctrl+,.
     void openPreferences(const QString &shortcut = QStringLiteral("ctrl+comma"))
@@ -197,6 +240,61 @@ private:
     }
 
     QWidget *currentPage() const { return m_dialog->findChild<QStackedWidget *>()->currentWidget(); }
+
+    // A control's name, else its class.
+    static QString focusedName()
+    {
+        const QWidget *focused = QApplication::focusWidget();
+        if (!focused)
+            return QStringLiteral("nothing");
+        return focused->objectName().isEmpty() ? QString::fromLatin1(focused->metaObject()->className())
+                                               : focused->objectName();
+    }
+
+    // The Security page's buttons read from the universal password's down to L5's.
+    QPushButton *passwordButtonOfLevel(int level) const
+    {
+        QList<QPushButton *> buttons;
+        for (QPushButton *button : currentPage()->findChildren<QPushButton *>()) {
+            if (button->isVisible())
+                buttons << button;
+        }
+        std::sort(buttons.begin(), buttons.end(), [this](QPushButton *a, QPushButton *b) {
+            return a->mapTo(m_dialog, QPoint()).y() < b->mapTo(m_dialog, QPoint()).y();
+        });
+        return buttons.size() == 7 ? buttons.value(level + 1) : nullptr;
+    }
+
+    // Clicks the button and, once its dialog has the focus, types each entry:
+    // "Tab", "shift+Tab", "Return" and "Escape" as keys, the rest as text.
+    // Shift+Tab must come back to the new password's field.
+    void typeIntoPasswordDialog(QPushButton *button, const QStringList &entries)
+    {
+        const QStringList keys = {QStringLiteral("Tab"), QStringLiteral("shift+Tab"), QStringLiteral("Return"),
+                                  QStringLiteral("Escape")};
+        bool typed = false;
+        QString wrongFocus;
+        QTimer answer;
+        answer.setInterval(AnswerPollMs);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isActiveWindow() || !dialog->focusWidget())
+                return;
+            answer.stop();
+            QWidget *newPassword = dialog->focusWidget();
+            typed = true;
+            for (const QString &entry : entries) {
+                typed = typed && (keys.contains(entry) ? m_journey->press(entry) : m_journey->type(entry));
+                if (typed && entry == QLatin1String("shift+Tab")
+                    && !QTest::qWaitFor([&] { return dialog->focusWidget() == newPassword; }, StepTimeoutMs))
+                    wrongFocus = QStringLiteral("Shift+Tab did not come back to the new password");
+            }
+        });
+        answer.start();
+        ON_WINDOW(m_journey->input().click(centreOf(button)));
+        SEEN(typed);
+        QVERIFY2(wrongFocus.isEmpty(), qPrintable(wrongFocus));
+    }
 
     bool currentPageShows(const QString &text) const
     {

@@ -104,6 +104,81 @@ private slots:
         QCOMPARE(helper.inputGetLastValue(), QStringLiteral("Plan v2"));
     }
 
+    // Tab and Shift+Tab through a dialog's fields, typing into each, then
+    // Return confirms with what was typed or Escape cancels.
+    void keyboardWalksTheFields_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        // "field=text": the field that has the focus now, and what is typed
+        // into it; "tab" and "backtab" move on.
+        QTest::addColumn<QStringList>("walk");
+        QTest::addColumn<int>("endKey");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QStringList>("values");
+        const QStringList rating = {"dialogReviewInput=good", "tab", "dialogReplyInput=me@example.org", "backtab",
+                                    "dialogReviewInput= tool", "tab", "dialogReplyInput="};
+        QTest::newRow("rating, Return") << QString::fromLatin1(RatingDialog) << rating << int(Qt::Key_Return)
+                                        << "confirm" << QStringList{"good tool", "me@example.org"};
+        QTest::newRow("rating, Escape") << QString::fromLatin1(RatingDialog) << rating << int(Qt::Key_Escape)
+                                        << "cancel" << QStringList{"good tool", "me@example.org"};
+        const QStringList input = {"dialogInput=Plan", "tab", "dialogInput= v2", "backtab", "dialogInput="};
+        QTest::newRow("input, Return") << QString::fromLatin1(InputDialog) << input << int(Qt::Key_Return)
+                                       << "confirm" << QStringList{"Plan v2"};
+        QTest::newRow("input, Escape") << QString::fromLatin1(InputDialog) << input << int(Qt::Key_Escape)
+                                       << "cancel" << QStringList{"Plan v2"};
+    }
+
+    void keyboardWalksTheFields()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QStringList, walk);
+        QFETCH(int, endKey);
+        QFETCH(QString, call);
+        QFETCH(QStringList, values);
+        const QByteArray name = dialog.toLatin1();
+        CountingDialogHandler recorder;
+        m_scene->root->setProperty(handlerProperty(name), QVariant::fromValue<QObject *>(&recorder));
+        QObject *shown = m_scene->dialog(name);
+        if (name == RatingDialog) {
+            openRating(4);
+        } else {
+            QMetaObject::invokeMethod(m_scene->root, "prepInputDialog", Q_ARG(QVariant, QStringLiteral("Name")),
+                                      Q_ARG(QVariant, QStringLiteral("Name")), Q_ARG(QVariant, QString()),
+                                      Q_ARG(QVariant, QString()), Q_ARG(QVariant, QString()));
+            showDirectly(name, {QString(), QStringLiteral("Cancel"), QStringLiteral("OK")});
+        }
+        QQuickItem *content = m_scene->dialogContent(name);
+        QTRY_VERIFY(shown->property("visible").toBool() && content->window() && content->window()->isExposed());
+        QQuickWindow *window = content->window();
+
+        for (const QString &step : walk) {
+            if (step == QLatin1String("tab") || step == QLatin1String("backtab")) {
+                const bool back = step == QLatin1String("backtab");
+                QTest::keyClick(window, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+                continue;
+            }
+            QQuickItem *field = findItem(content, step.section(QLatin1Char('='), 0, 0));
+            QVERIFY2(field, qPrintable(step));
+            QTRY_VERIFY2(field->hasActiveFocus(), qPrintable(step));
+            typeText(window, step.section(QLatin1Char('='), 1).toLatin1().constData());
+        }
+        QTest::keyClick(window, Qt::Key(endKey));
+        QTRY_COMPARE(recorder.calls, QStringList{call});
+        QVERIFY(!shown->property("visible").toBool());
+        if (name == RatingDialog) {
+            QCOMPARE(shown->property("reviewValue").toString(), values.at(0));
+            QCOMPARE(shown->property("replyValue").toString(), values.at(1));
+        } else {
+            QCOMPARE(shown->property("inputValue").toString(), values.at(0));
+        }
+        // The dialogs keep what was typed for their next showing; the next test starts empty.
+        if (name == RatingDialog) {
+            for (const char *value : {"reviewValue", "replyValue"})
+                shown->setProperty(value, QString());
+        }
+        m_scene->root->setProperty(handlerProperty(name), 0);
+    }
+
     void overlappingRequestsAreBothAnswered()
     {
         int innerResult = -1;

@@ -36,6 +36,12 @@ Item {
         cloudActivityPicker.visible = false
     }
 
+    // Escape in a pop-over's field closes it, as Escape over the task view does.
+    Keys.onEscapePressed: {
+        if (QtHandler)
+            QtHandler.keysEscapePressed()
+    }
+
     Loader {
         id: uiStylePickerLoader_
 
@@ -108,6 +114,11 @@ Item {
             authenticationLevel = QtHandler.libraryAuthenticationLevel()
         }
         onSupportButtonPressed: mapLayoutItem.openSupportPage_()
+        // A password typed but not sent does not wait for the next opening.
+        onVisibleChanged: {
+            if (!visible)
+                resetInput()
+        }
     }
 
     PickerCloudLogin {

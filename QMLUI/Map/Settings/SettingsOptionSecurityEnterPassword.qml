@@ -13,10 +13,13 @@ SettingsOptionTextInputRow {
 
     onTextChanged: {
         if (field.shownText !== text) {
+            field.defaultText = text
             field.text = text
             field.showText()
         }
     }
+    // Escape takes back only the edit under way: the password kept before it stays.
+    onTitleKept: field.defaultText = title
 
     Connections {
         target: field
