@@ -92,14 +92,10 @@ struct ViewStyleRow;
 class AIActionMapWidget : public TaskViewOverlays
 {
     Q_OBJECT
-    // The style table names the layout and sizing functions below.
-    friend class ViewStyles;
     // The parts this controller owns work on its scene and rows.
-    friend class CloudStatus;
     friend class FieldPickers;
     friend class MapDrops;
     friend class ProjectDashboard;
-    friend class ReviewFilterBar;
     friend class RowScenes;
 
 public:
@@ -167,6 +163,13 @@ public:
     int mapWidth() const { return _mapWidth; }
     int mapHeight() const { return _mapHeight; }
     bool documentIsLoading() const { return _documentIsLoading; }
+    // Sizing by style (aiactionmapwidget_geometry.cpp); the style table names them.
+    void sizeTreeMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceXAdjust,
+                     bool forceYAdjust);
+    void sizeListMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceXAdjust,
+                     bool forceYAdjust);
+    void sizeDashboardMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceXAdjust,
+                          bool forceYAdjust);
 
     // Map geometry and scrolling (aiactionmapwidget_geometry.cpp).
     QQuickItem *nodeAtPos(const QPoint &pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode) const;
@@ -731,13 +734,6 @@ private:
     void resetSceneForList();
     // Dashboard panels and their rows leave the scene.
     void retireDashboardPanels();
-    // Sizing by style (aiactionmapwidget_geometry.cpp).
-    void sizeTreeMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceXAdjust,
-                     bool forceYAdjust);
-    void sizeListMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceXAdjust,
-                     bool forceYAdjust);
-    void sizeDashboardMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceXAdjust,
-                          bool forceYAdjust);
     // The first record that hit tests see: the hidden root of a list is never hit.
     int firstHitRecord() const;
     // The record at, above or below a point of the map (container
@@ -751,10 +747,11 @@ private:
     static QString collapsedKey(const QString &uid, const QString &projectUID);
 
     // Selection (aiactionmapwidget_selection.cpp).
-    // The row a call names by its index (when a model this view holds still has it) or by its uid (found now
-    // in the list on show or a panel's; of a repeating task's rows, the review date's); else none, logged.
-    QModelIndex rowFromScene(const QModelIndex &index, const char *call) const;
-    QModelIndex rowFromScene(const QString &uid, const QString &review, const char *call) const;
+    // The row a call names by its index (when a model this view holds still has it) or, without one, by
+    // its uid (found now in the list on show or a panel's; of a repeating task's rows, the review date's);
+    // else none, logged.
+    QModelIndex rowFromScene(const QModelIndex &index, const QString &uid, const QString &review,
+                             const char *call) const;
     // The model is the list on show or a dashboard panel's: compared, never read.
     bool holdsModel(const QAbstractItemModel *model) const;
     QString uidForIndex(const QModelIndex &index) const;
@@ -811,7 +808,7 @@ private:
     ScriptGarbageAtRest _garbageAtRest;
 
     // The review lists' filter bar, and the bars its side bar opens with.
-    std::unique_ptr<ReviewFilterBar> _filterBar = std::make_unique<ReviewFilterBar>(*this);
+    std::unique_ptr<ReviewFilterBar> _filterBar = std::make_unique<ReviewFilterBar>(*this, [this] { return model(); });
     int _reviewPreSelection = 6;
     int _reviewByDurationPreSelection = 2;
 
@@ -964,6 +961,10 @@ private:
     // the model removed or moved, are followed by the records in place. A
     // change the records cannot follow makes them stale.
     void rowsArrived(const QModelIndex &parent, int first, int last);
+    void rowsLeft(const QModelIndex &parent, int first, int last);
+    void rowsMovedInModel(const QModelIndex &from, int first, int last, const QModelIndex &to, int row);
+    // A layout change that moved no row keeps the records.
+    void rowsLaidOutAgain();
     // Whether the records may follow a change of the model's rows now.
     bool rowsFollowable() const;
     // Runs a change of the records that follows the model (false: it could

@@ -62,48 +62,48 @@ bool AIActionMapWidget::isAnyPickerVisible(void *except) const
 
 void AIActionMapWidget::displayPriorityPickerAt(int x, int y, QQuickItem *item, const QString &uid, const QString &review)
 {
-    _pickers->displayPriorityPickerAt(x, y, item, rowFromScene(uid, review, "displayPriorityPickerAt"));
+    _pickers->displayPriorityPickerAt(x, y, item, rowFromScene({}, uid, review, "displayPriorityPickerAt"));
 }
 
 void AIActionMapWidget::displayAIDPickerAt(int x, int y, QQuickItem *item, const QString &uid, const QString &review)
 {
-    _pickers->displayAIDPickerAt(x, y, item, rowFromScene(uid, review, "displayAIDPickerAt"));
+    _pickers->displayAIDPickerAt(x, y, item, rowFromScene({}, uid, review, "displayAIDPickerAt"));
 }
 
 void AIActionMapWidget::displayDatePickerAt(const QString &field, int x, int y, QQuickItem *item, bool displayForInspector, const QString &uid, const QString &review)
 {
-    _pickers->displayDatePickerAt(field, x, y, item, displayForInspector, rowFromScene(uid, review, "displayDatePickerAt"));
+    _pickers->displayDatePickerAt(field, x, y, item, displayForInspector, rowFromScene({}, uid, review, "displayDatePickerAt"));
 }
 
 void AIActionMapWidget::displayDurationPickerAt(int x, int y, QQuickItem *item, bool displayForInspector, const QString &uid, const QString &review)
 {
-    _pickers->displayDurationPickerAt(x, y, item, displayForInspector, rowFromScene(uid, review, "displayDurationPickerAt"));
+    _pickers->displayDurationPickerAt(x, y, item, displayForInspector, rowFromScene({}, uid, review, "displayDurationPickerAt"));
 }
 
 void AIActionMapWidget::displayProgressPickerAt(int x, int y, QQuickItem *item, bool displayForInspector, const QString &uid, const QString &review)
 {
-    _pickers->displayProgressPickerAt(x, y, item, displayForInspector, rowFromScene(uid, review, "displayProgressPickerAt"));
+    _pickers->displayProgressPickerAt(x, y, item, displayForInspector, rowFromScene({}, uid, review, "displayProgressPickerAt"));
 }
 
 void AIActionMapWidget::displayRepeatPickerAt(int x, int y, QQuickItem *item, bool displayForInspector, const QString &uid, const QString &review)
 {
-    _pickers->displayRepeatPickerAt(x, y, item, displayForInspector, rowFromScene(uid, review, "displayRepeatPickerAt"));
+    _pickers->displayRepeatPickerAt(x, y, item, displayForInspector, rowFromScene({}, uid, review, "displayRepeatPickerAt"));
 }
 
 void AIActionMapWidget::displayContextPickerAt(int x, int y, QQuickItem *item, const QString &raciType, bool displayForInspector, const QString &uid, const QString &review)
 {
-    _pickers->displayContextPickerAt(x, y, item, raciType, displayForInspector, rowFromScene(uid, review, "displayContextPickerAt"));
+    _pickers->displayContextPickerAt(x, y, item, raciType, displayForInspector, rowFromScene({}, uid, review, "displayContextPickerAt"));
 }
 
 void AIActionMapWidget::displayProtectionLevelPickerAt(int x, int y, const QString &itemUID, bool displayForInspector, const QString &review)
 {
     _pickers->displayProtectionLevelPickerAt(x, y, itemUID, displayForInspector,
-                                             rowFromScene(itemUID, review, "displayProtectionLevelPickerAt"));
+                                             rowFromScene({}, itemUID, review, "displayProtectionLevelPickerAt"));
 }
 
 void AIActionMapWidget::displayProjectPickerAt(int x, int y, const QString &itemUID, const QString &itemProjectUID, const QString &review)
 {
-    _pickers->displayProjectPickerAt(x, y, itemUID, itemProjectUID, rowFromScene(itemUID, review, "displayProjectPickerAt"));
+    _pickers->displayProjectPickerAt(x, y, itemUID, itemProjectUID, rowFromScene({}, itemUID, review, "displayProjectPickerAt"));
 }
 
 void AIActionMapWidget::displayProjectContextPickerAt(int x, int y, QQuickItem *item, const QString &raciType, bool displayForInspector, const QString &projectUID)

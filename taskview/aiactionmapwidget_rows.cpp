@@ -201,6 +201,22 @@ void AIActionMapWidget::sizeMapToRecords()
     takeRecordedMapSize();
 }
 
+void AIActionMapWidget::rowsLeft(const QModelIndex &parent, int first, int last)
+{
+    followRows([&] { return rows().removeRows(*_model, parent, first, last, recordWalk()); });
+}
+
+void AIActionMapWidget::rowsMovedInModel(const QModelIndex &from, int first, int last, const QModelIndex &to, int row)
+{
+    followRows([&] { return rows().moveRows(*_model, from, first, last, to, row, recordWalk()); });
+}
+
+void AIActionMapWidget::rowsLaidOutAgain()
+{
+    if (!rowsFollowable() || !rows().records().followModel(*_model, recordWalk()))
+        markRowsStale();
+}
+
 void AIActionMapWidget::publishAwaitedMapSize()
 {
     // Records made stale meanwhile set the size when they are built again.

@@ -70,6 +70,11 @@ QQuickItem *TaskViewSceneAccess::sceneRoot() const
     return _sceneRoot;
 }
 
+QQmlEngine *TaskViewSceneAccess::engine() const
+{
+    return _engine;
+}
+
 int TaskViewSceneAccess::leftMapInset() const
 {
     const QQuickItem *background = sceneItem(QStringLiteral("mapBackground"));

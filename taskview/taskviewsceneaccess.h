@@ -28,12 +28,8 @@ public:
     int actionBarTop() const;
     int topBarBottom() const;
 
-public slots:
-    bool isWideDevice() const;
-
-protected:
-    // The task view's part of the main window's scene; null for none.
-    void bindScene(QQmlEngine *engine, QObject *mainSceneRoot);
+    // The engine the scenes run in; null before the scene is bound.
+    QQmlEngine *engine() const;
     // Below _sceneRoot, or null.
     QQuickItem *sceneItem(const QString &objectName) const;
     QObject *sceneObject(const QString &objectName) const;
@@ -45,6 +41,13 @@ protected:
     QObject *globalsHandlerObject() const;
     // The font render type the globals handler chooses for the scenes; 0 without one.
     int globalFontRenderType() const;
+
+public slots:
+    bool isWideDevice() const;
+
+protected:
+    // The task view's part of the main window's scene; null for none.
+    void bindScene(QQmlEngine *engine, QObject *mainSceneRoot);
 
     QPointer<QObject> _mainSceneRoot;
     QPointer<QQuickItem> _sceneRoot;
