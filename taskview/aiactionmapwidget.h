@@ -94,7 +94,6 @@ class AIActionMapWidget : public TaskViewOverlays
     Q_OBJECT
     // The parts this controller owns work on its scene and rows.
     friend class FieldPickers;
-    friend class MapDrops;
     friend class ProjectDashboard;
     friend class RowScenes;
 
@@ -741,8 +740,6 @@ private:
     int recordAtPos(const QPoint &pos, int ignore) const;
     int recordAbovePos(const QPoint &pos, int ignore) const;
     int recordBelowPos(const QPoint &pos, int ignore) const;
-    // Where on a row of that place a drop at y lands (an ActionModel::DroppedOnNodeSegment value).
-    int dropSegmentForPlace(const QRect &place, int y) const;
     bool currentListIsBuiltIn() const;
     static QString collapsedKey(const QString &uid, const QString &projectUID);
 
@@ -796,9 +793,9 @@ private:
     // Completion (aiactionmapwidget_completion.cpp): the commands are _commands'.
     QString fieldText(const QModelIndex &index, const char *fieldName) const;
     void connectTaskCommands();
-    // Drops (aiactionmapwidget_drops.cpp; MapDrops serves them).
-    // A project that may receive tasks: a real, writable project within the access level.
-    bool projectAcceptsDrops(const QString &projectUID) const;
+    // Drops (aiactionmapwidget_drops.cpp): MapDrops serves them, over the view of the rows made for it there.
+    class DropsView;
+    std::unique_ptr<MapDrops> makeDrops();
 
     // The one context menu waiting or shown, where it opens, and who builds it.
     ContextMenus _menus;
@@ -880,7 +877,7 @@ private:
     std::unique_ptr<CloudStatus> _cloudStatus = std::make_unique<CloudStatus>(*this);
 
     // Drags and drops, with the drop waiting for the dock.
-    std::unique_ptr<MapDrops> _drops = std::make_unique<MapDrops>(*this);
+    std::unique_ptr<MapDrops> _drops = makeDrops();
 
     // The pop-over pickers, each made on first use and then kept.
 public:

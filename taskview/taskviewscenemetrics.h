@@ -38,6 +38,8 @@ public:
     int nodeInset() const { return _nodeInset; }
     int wbsIndentX() const { return _wbsIndentX; }
     int wbsSpacingY() const { return _wbsSpacingY; }
+    // A level's indent of the list's rows.
+    int treeItemIndent() const { return _treeItemSpacingX; }
 
 protected:
     // Every metric for a scale over the screen's pixel scale; a tiny screen
