@@ -94,7 +94,6 @@ class AIActionMapWidget : public TaskViewOverlays
     Q_OBJECT
     // The parts this controller owns work on its scene and rows.
     friend class FieldPickers;
-    friend class ProjectDashboard;
     friend class RowScenes;
 
 public:
@@ -1015,6 +1014,9 @@ private:
     // The note the deferred clearing empties, and whether it is a context's.
     QString _pendingClearCommentUID;
     bool _pendingClearCommentIsContext = false;
-    // The dashboard's tiles and panels.
-    std::unique_ptr<ProjectDashboard> _dashboard = std::make_unique<ProjectDashboard>(*this);
+    // The dashboard's tiles and panels, over the view of this controller made for it
+    // (aiactionmapwidget_dashboard.cpp).
+    class DashboardRows;
+    std::unique_ptr<ProjectDashboard> makeDashboard();
+    std::unique_ptr<ProjectDashboard> _dashboard = makeDashboard();
 };
