@@ -93,7 +93,6 @@ class AIActionMapWidget : public TaskViewOverlays
 {
     Q_OBJECT
     // The parts this controller owns work on its scene and rows.
-    friend class FieldPickers;
     friend class RowScenes;
 
 public:
@@ -903,8 +902,11 @@ private:
     void writeReviewDate(const QDate &date, const QTime &time);
     void writeFieldOfCurrentTask(const QString &field, const QVariant &value);
 
-    // The pop-over pickers' windows and their openers.
-    std::unique_ptr<FieldPickers> _pickers = std::make_unique<FieldPickers>(*this);
+    // The pop-over pickers' windows and their openers, over the view of this controller made
+    // for them (aiactionmapwidget_popovers.cpp).
+    class PickerRows;
+    std::unique_ptr<FieldPickers> makePickers();
+    std::unique_ptr<FieldPickers> _pickers = makePickers();
 
     // The rows on show (aiactionmapwidget_rows.cpp): a record for every row
     // of the shown list, a scene for those in view and its margin.

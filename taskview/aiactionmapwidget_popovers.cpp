@@ -5,6 +5,64 @@
 
 #include "fieldpickers.h"
 
+// The rows, the shown list's state and the commands of this view that the pickers use.
+class AIActionMapWidget::PickerRows final : public FieldPickersView
+{
+public:
+    explicit PickerRows(AIActionMapWidget &view)
+        : m_view(view)
+    {
+    }
+
+    bool showsDashboard() const override { return m_view.showsDashboard(); }
+    bool listIsReadOnly() const override { return m_view._projectIsReadOnly; }
+    bool shownProjectIsReadOnly() const override { return m_view.shownProjectIsReadOnly(); }
+    int selectionCount() const override { return m_view.selectionCount(); }
+    QString uidForIndex(const QModelIndex &index) const override { return m_view.uidForIndex(index); }
+    QString fieldText(const QModelIndex &index, const char *fieldName) const override
+    {
+        return m_view.fieldText(index, fieldName);
+    }
+    QRect visualRect(QObject *node) const override { return m_view.visualRect(node); }
+    QPoint mapToGlobal(const QPoint &point) const override { return m_view.mapToGlobal(point); }
+    QQuickItem *nodeForUID(const QString &uid) const override { return m_view.nodeForUID(uid); }
+
+    bool makeEditable(const QModelIndex &index) override { return m_view.makeEditable(index); }
+    void endEdit(bool success) override { m_view.endEdit(success); }
+    void saveCachedUpdate() override { m_view.saveCachedUpdate(); }
+    void changeSelectionByIndex(const QString &type, const QString &uid, int modifiers,
+                                const QString &review) override
+    {
+        m_view.changeSelectionByIndex(type, uid, modifiers, review);
+    }
+    void dataChangedByIndex(const QString &uid, const QString &itemType, const QString &field,
+                            const QString &newValue) override
+    {
+        m_view.dataChangedByIndex(uid, itemType, field, newValue);
+    }
+
+private:
+    AIActionMapWidget &m_view;
+};
+
+std::unique_ptr<FieldPickers> AIActionMapWidget::makePickers()
+{
+    auto pickers = std::make_unique<FieldPickers>(std::make_unique<PickerRows>(*this), *this, [this] { return model(); });
+    FieldPickers *made = pickers.get();
+    connect(made, &FieldPickers::aidPicked, this, &AIActionMapWidget::selectedItemAIDChanged);
+    connect(made, &FieldPickers::priorityPicked, this, &AIActionMapWidget::selectedItemPriorityChanged);
+    connect(made, &FieldPickers::protectionLevelPicked, this, &AIActionMapWidget::selectedItemProtectionLevelChanged);
+    connect(made, &FieldPickers::repeatPicked, this, &AIActionMapWidget::repeatStringChanged);
+    connect(made, &FieldPickers::durationPicked, this, &AIActionMapWidget::selectedItemDurationChanged);
+    connect(made, &FieldPickers::progressPicked, this, &AIActionMapWidget::selectedItemProgressChanged);
+    connect(made, &FieldPickers::datePicked, this, &AIActionMapWidget::dateChanged);
+    connect(made, &FieldPickers::contextCountChanged, this, &AIActionMapWidget::setItemCountForContextUIDChanged);
+    connect(made, &FieldPickers::contextListNeedsReload, this, &AIActionMapWidget::setContextModelInvalidated);
+    connect(made, &FieldPickers::projectListNeedsReload, this, &AIActionMapWidget::setProjectModelInvalidated);
+    connect(made, &FieldPickers::moveToProjectRequested, this, &AIActionMapWidget::moveAIItemToAIProject);
+    return pickers;
+}
+
 AIAIDInspector *AIActionMapWidget::aidPickerWindow()
 {
     return _pickers->aidPickerWindow();
