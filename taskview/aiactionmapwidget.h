@@ -88,12 +88,13 @@ struct ViewStyleRow;
 // menus (ContextMenus), the notes waiting for a commit point (PendingNotes),
 // the private cloud's state (CloudStatus), the review lists' filter bar
 // (ReviewFilterBar), the scene files (SceneComponents) and what the rows ask
-// of their scenes (RowScenes).
+// of their scenes (RowScenes). Each part is handed at its making the scene,
+// the shown list and, where it needs more of this controller, a narrow view
+// of it, made here (DropsView, DashboardRows, PickerRows, RowScenesRows), so that none reaches
+// into the rest.
 class AIActionMapWidget : public TaskViewOverlays
 {
     Q_OBJECT
-    // The parts this controller owns work on its scene and rows.
-    friend class RowScenes;
 
 public:
     enum XA_MapStyles { XA_MapStyleMindMap = 0, XA_MapStyleWBS = 1, XA_MapStyleList = 2, XA_MapStyleDashboard = 3 };
@@ -986,8 +987,11 @@ private:
     // The values of the row a new or rebound node shows.
     void fillNode(QQuickItem *node, const QString &nodeType, const QModelIndex &index, const QString &projectUID);
 
-    // What the rows ask of their scenes; it outlives the rows.
-    RowScenes _rowScenes{*this};
+    // What the rows ask of their scenes, over the view of this controller made for it; it
+    // outlives the rows.
+    class RowScenesRows;
+    std::unique_ptr<RowScenesView> makeRowScenesView();
+    RowScenes _rowScenes{makeRowScenesView(), *this, *this, [this] { return model(); }};
     std::unique_ptr<RowsOnShow> _rows;
     // The model's rows moved since the records were built.
     bool _rowsStale = false;
