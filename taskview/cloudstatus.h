@@ -62,7 +62,7 @@ signals:
     void resetAllTablesRequested();
     void reloadPrivateSyncConnectionRequested(int mergeType);
     void showPrivateSyncSettingsRequested();
-    // The login handler's pages cover the pickers.
+    // The login handler asks for the open pickers to close.
     void hidePickersRequested();
 
 private:
