@@ -102,19 +102,13 @@ struct ViewStyleRow;
 // menus (ContextMenus), the notes waiting for a commit point (PendingNotes),
 // the private cloud's state (CloudStatus), the review lists' filter bar
 // (ReviewFilterBar), the scene files (SceneComponents) and what the rows ask
-// of their scenes (RowScenes).
+// of their scenes (RowScenes). Each part is handed at its making the scene,
+// the shown list and, where it needs more of this controller, a narrow view
+// of it, made here (DropsView, DashboardRows, PickerRows, RowScenesRows), so
+// that none reaches into the rest.
 class AIActionMapWidget : public QObject
 {
     Q_OBJECT
-    // The style table names the layout and sizing functions below.
-    friend class ViewStyles;
-    // The parts this controller owns work on its scene and rows.
-    friend class CloudStatus;
-    friend class FieldPickers;
-    friend class MapDrops;
-    friend class ProjectDashboard;
-    friend class ReviewFilterBar;
-    friend class RowScenes;
 
     // The scene and its metrics come first: the parts below are handed them,
     // and they outlive every other member.
@@ -131,7 +125,7 @@ class AIActionMapWidget : public QObject
     BarListPickers _listPickers{[this] { return notePreviewLines(); }};
     ContainerOverlays _overlays{_scene, {[this](bool success) { endEdit(success); }, [this] { closeOpenPickers(); }}};
 
-    // The scene as the controller's own code and the parts it befriends reach it.
+    // The scene as the controller's own code and its views for the parts reach it.
     QQuickItem *sceneItem(const QString &objectName) const { return _scene.sceneItem(objectName); }
     QObject *sceneObject(const QString &objectName) const { return _scene.sceneObject(objectName); }
     QObject *libraryScene() const { return _scene.libraryScene(); }
@@ -572,6 +566,13 @@ public:
     int mapWidth() const { return _mapWidth; }
     int mapHeight() const { return _mapHeight; }
     bool documentIsLoading() const { return _documentIsLoading; }
+    // Sizing by style (aiactionmapwidget_geometry.cpp); the style table names them.
+    void sizeTreeMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceXAdjust,
+                     bool forceYAdjust);
+    void sizeListMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceXAdjust,
+                     bool forceYAdjust);
+    void sizeDashboardMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceXAdjust,
+                          bool forceYAdjust);
 
     // Map geometry and scrolling (aiactionmapwidget_geometry.cpp).
     QQuickItem *nodeAtPos(const QPoint &pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode) const;
@@ -1136,13 +1137,6 @@ private:
     void resetSceneForList();
     // Dashboard panels and their rows leave the scene.
     void retireDashboardPanels();
-    // Sizing by style (aiactionmapwidget_geometry.cpp).
-    void sizeTreeMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceXAdjust,
-                     bool forceYAdjust);
-    void sizeListMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceXAdjust,
-                     bool forceYAdjust);
-    void sizeDashboardMap(QQuickItem *container, QQuickItem *scrollView, int maxX, int maxY, bool forceXAdjust,
-                          bool forceYAdjust);
     // The first record that hit tests see: the hidden root of a list is never hit.
     int firstHitRecord() const;
     // The record at, above or below a point of the map (container
@@ -1150,16 +1144,15 @@ private:
     int recordAtPos(const QPoint &pos, int ignore) const;
     int recordAbovePos(const QPoint &pos, int ignore) const;
     int recordBelowPos(const QPoint &pos, int ignore) const;
-    // Where on a row of that place a drop at y lands (an ActionModel::DroppedOnNodeSegment value).
-    int dropSegmentForPlace(const QRect &place, int y) const;
     bool currentListIsBuiltIn() const;
     static QString collapsedKey(const QString &uid, const QString &projectUID);
 
     // Selection (aiactionmapwidget_selection.cpp).
-    // The row a call names by its index (when a model this view holds still has it) or by its uid (found now
-    // in the list on show or a panel's; of a repeating task's rows, the review date's); else none, logged.
-    QModelIndex rowFromScene(const QModelIndex &index, const char *call) const;
-    QModelIndex rowFromScene(const QString &uid, const QString &review, const char *call) const;
+    // The row a call names by its index (when a model this view holds still has it) or, without one, by
+    // its uid (found now in the list on show or a panel's; of a repeating task's rows, the review date's);
+    // else none, logged.
+    QModelIndex rowFromScene(const QModelIndex &index, const QString &uid, const QString &review,
+                             const char *call) const;
     // The model is the list on show or a dashboard panel's: compared, never read.
     bool holdsModel(const QAbstractItemModel *model) const;
     QString uidForIndex(const QModelIndex &index) const;
@@ -1204,9 +1197,9 @@ private:
     // Completion (aiactionmapwidget_completion.cpp): the commands are _commands'.
     QString fieldText(const QModelIndex &index, const char *fieldName) const;
     void connectTaskCommands();
-    // Drops (aiactionmapwidget_drops.cpp; MapDrops serves them).
-    // A project that may receive tasks: a real, writable project within the access level.
-    bool projectAcceptsDrops(const QString &projectUID) const;
+    // Drops (aiactionmapwidget_drops.cpp): MapDrops serves them, over the view of the rows made for it there.
+    class DropsView;
+    std::unique_ptr<MapDrops> makeDrops();
 
     // The one context menu waiting or shown, where it opens, and who builds it.
     ContextMenus _menus;
@@ -1216,7 +1209,7 @@ private:
     ScriptGarbageAtRest _garbageAtRest;
 
     // The review lists' filter bar, and the bars its side bar opens with.
-    std::unique_ptr<ReviewFilterBar> _filterBar = std::make_unique<ReviewFilterBar>(*this);
+    std::unique_ptr<ReviewFilterBar> _filterBar = std::make_unique<ReviewFilterBar>(_scene, [this] { return model(); });
     int _reviewPreSelection = 6;
     int _reviewByDurationPreSelection = 2;
 
@@ -1285,10 +1278,10 @@ private:
     // The task whose note the deferred request opens.
     QString _commentInspectorUID;
 
-    std::unique_ptr<CloudStatus> _cloudStatus = std::make_unique<CloudStatus>(*this);
+    std::unique_ptr<CloudStatus> _cloudStatus = std::make_unique<CloudStatus>(_scene);
 
     // Drags and drops, with the drop waiting for the dock.
-    std::unique_ptr<MapDrops> _drops = std::make_unique<MapDrops>(*this);
+    std::unique_ptr<MapDrops> _drops = makeDrops();
 
     // The pop-over pickers, each made on first use and then kept.
 public:
@@ -1315,8 +1308,11 @@ private:
     void writeReviewDate(const QDate &date, const QTime &time);
     void writeFieldOfCurrentTask(const QString &field, const QVariant &value);
 
-    // The pop-over pickers' windows and their openers.
-    std::unique_ptr<FieldPickers> _pickers = std::make_unique<FieldPickers>(*this);
+    // The pop-over pickers' windows and their openers, over the view of this controller made
+    // for them (aiactionmapwidget_popovers.cpp).
+    class PickerRows;
+    std::unique_ptr<FieldPickers> makePickers();
+    std::unique_ptr<FieldPickers> _pickers = makePickers();
 
     // The rows on show (aiactionmapwidget_rows.cpp): a record for every row
     // of the shown list, a scene for those in view and its margin.
@@ -1369,6 +1365,10 @@ private:
     // the model removed or moved, are followed by the records in place. A
     // change the records cannot follow makes them stale.
     void rowsArrived(const QModelIndex &parent, int first, int last);
+    void rowsLeft(const QModelIndex &parent, int first, int last);
+    void rowsMovedInModel(const QModelIndex &from, int first, int last, const QModelIndex &to, int row);
+    // A layout change that moved no row keeps the records.
+    void rowsLaidOutAgain();
     // Whether the records may follow a change of the model's rows now.
     bool rowsFollowable() const;
     // Runs a change of the records that follows the model (false: it could
@@ -1392,8 +1392,11 @@ private:
     // The values of the row a new or rebound node shows.
     void fillNode(QQuickItem *node, const QString &nodeType, const QModelIndex &index, const QString &projectUID);
 
-    // What the rows ask of their scenes; it outlives the rows.
-    RowScenes _rowScenes{*this};
+    // What the rows ask of their scenes, over the view of this controller made for it; it
+    // outlives the rows.
+    class RowScenesRows;
+    std::unique_ptr<RowScenesView> makeRowScenesView();
+    RowScenes _rowScenes{makeRowScenesView(), _scene, *this, [this] { return model(); }};
     std::unique_ptr<RowsOnShow> _rows;
     // The model's rows moved since the records were built.
     bool _rowsStale = false;
@@ -1422,6 +1425,9 @@ private:
     // The note the deferred clearing empties, and whether it is a context's.
     QString _pendingClearCommentUID;
     bool _pendingClearCommentIsContext = false;
-    // The dashboard's tiles and panels.
-    std::unique_ptr<ProjectDashboard> _dashboard = std::make_unique<ProjectDashboard>(*this);
+    // The dashboard's tiles and panels, over the view of this controller made for it
+    // (aiactionmapwidget_dashboard.cpp).
+    class DashboardRows;
+    std::unique_ptr<ProjectDashboard> makeDashboard();
+    std::unique_ptr<ProjectDashboard> _dashboard = makeDashboard();
 };

@@ -15,7 +15,7 @@ QString AIActionMapWidget::fieldText(const QModelIndex &index, const char *field
 void AIActionMapWidget::connectTaskCommands()
 {
     _commands->setModel(_model);
-    _commands->setRowFinder([this](const QString &uid) { return rowFromScene(uid, QString(), "TaskCommands"); });
+    _commands->setRowFinder([this](const QString &uid) { return rowFromScene({}, uid, QString(), "TaskCommands"); });
     connect(_commands, &TaskCommands::undoableActionTriggered, this, &AIActionMapWidget::undoableActionTriggered);
     connect(_commands, &TaskCommands::rowNeedsReload, this, qOverload<const QString &>(&AIActionMapWidget::reloadNode));
     connect(_commands, &TaskCommands::occurrenceStored, this, [this](const QModelIndex &index) {
@@ -31,7 +31,7 @@ void AIActionMapWidget::connectTaskCommands()
 void AIActionMapWidget::toggleCompletedForIndex(const QString &sceneUID, const QString &review)
 {
     // Followed by the model across the questions the command may ask.
-    const QPersistentModelIndex itemindex = rowFromScene(sceneUID, review, "toggleCompletedForIndex");
+    const QPersistentModelIndex itemindex = rowFromScene({}, sceneUID, review, "toggleCompletedForIndex");
     if (!itemindex.isValid())
         return;
     const QString uid = _commands->toggleCompleted(itemindex);
@@ -46,13 +46,13 @@ void AIActionMapWidget::toggleCompletedForIndex(const QString &sceneUID, const Q
 
 bool AIActionMapWidget::completeItemAtIndex(const QString &sceneUID, bool autoCompleteSubs, const QString &review)
 {
-    const QPersistentModelIndex itemindex = rowFromScene(sceneUID, review, "completeItemAtIndex");
+    const QPersistentModelIndex itemindex = rowFromScene({}, sceneUID, review, "completeItemAtIndex");
     return itemindex.isValid() && _commands->completeItemAtIndex(itemindex, autoCompleteSubs);
 }
 
 void AIActionMapWidget::uncompleteItemAtIndex(const QString &sceneUID, const QString &review)
 {
-    const QPersistentModelIndex itemindex = rowFromScene(sceneUID, review, "uncompleteItemAtIndex");
+    const QPersistentModelIndex itemindex = rowFromScene({}, sceneUID, review, "uncompleteItemAtIndex");
     if (itemindex.isValid())
         _commands->uncompleteItemAtIndex(itemindex);
 }
@@ -71,7 +71,7 @@ void AIActionMapWidget::deleteItem(const QString &uid)
 
 void AIActionMapWidget::deleteItemAtIndex(const QModelIndex &sceneIndex)
 {
-    const QPersistentModelIndex itemindex = rowFromScene(sceneIndex, "deleteItemAtIndex");
+    const QPersistentModelIndex itemindex = rowFromScene(sceneIndex, {}, {}, "deleteItemAtIndex");
     if (itemindex.isValid())
         _commands->deleteItemAtIndex(itemindex);
 }

@@ -46,7 +46,7 @@ void AIActionMapWidget::showContextMenu(int x, int y, int nodeX, int nodeY, cons
     hideContextMenu();
     // Found after the note's write, which may read the list again; a task
     // that is gone leaves the menu of the list.
-    const QModelIndex row = rowFromScene(uid, review, "showContextMenu");
+    const QModelIndex row = rowFromScene({}, uid, review, "showContextMenu");
     const QModelIndex target = row.isValid() && row.model() == _model.data() ? row : _model->index(-1, 0);
     _menus.hold(createContextMenuForIndex(target), QPoint(nodeX + menuX, menuY + nodeY));
     QTimer::singleShot(ShowMenuDelayMs, this, &AIActionMapWidget::_showContextMenu);

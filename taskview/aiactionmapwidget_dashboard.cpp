@@ -9,6 +9,48 @@
 #include <QItemSelectionModel>
 #include <QQuickItem>
 
+// The row scenes, row setup and document width of this view that the dashboard uses.
+class AIActionMapWidget::DashboardRows final : public DashboardView
+{
+public:
+    explicit DashboardRows(AIActionMapWidget &view)
+        : m_view(view)
+    {
+    }
+
+    RowsOnShow::Owner rowOwner() override { return m_view._rowScenes.owner(); }
+    void bindRow(QQuickItem *scene, const RowRecord &record, bool fresh) override
+    {
+        m_view._rowScenes.bind(scene, record, fresh);
+    }
+    QQuickItem *takeRowScene(quint64 kind) override
+    {
+        QQuickItem *scene = m_view.rows().giveSpareRow(kind);
+        return scene ? scene : m_view.createRowScene(kind);
+    }
+    void keepSpareRowScene(QQuickItem *scene, quint64 kind) override { m_view.rows().takeSpareRow(scene, kind); }
+    void letSpareRowScenesGo(int count) override { m_view.rows().letSparesGo(count); }
+    int spareRowScenes() const override { return m_view.rows().spareScenes(); }
+    RowRecords::Walk recordWalk() const override { return m_view.recordWalk(); }
+    RowMetrics rowMetrics() const override { return m_view.rowMetrics(); }
+    int panelWidth() const override { return m_view._dashboardPanelWidth; }
+    bool libraryReady() const override { return m_view.libraryModels().projects(); }
+    bool documentIsLoading() const override { return m_view._documentIsLoading; }
+    void setDocumentIsLoading(bool loading) override { m_view._documentIsLoading = loading; }
+    void reloadDashboard() override { m_view.reloadDashboard(); }
+
+private:
+    AIActionMapWidget &m_view;
+};
+
+std::unique_ptr<ProjectDashboard> AIActionMapWidget::makeDashboard()
+{
+    auto dashboard = std::make_unique<ProjectDashboard>(std::make_unique<DashboardRows>(*this), _scene, _metrics, _components, *this);
+    connect(dashboard.get(), &ProjectDashboard::tilesChanged, this,
+            &AIActionMapWidget::projectDashboardSettingsChanged);
+    return dashboard;
+}
+
 // Tiles.
 
 bool AIActionMapWidget::dashboardContainsProject(const QString &uid) const

@@ -1,50 +1,97 @@
 // Drags and drops on the task view, which its part MapDrops (mapdrops.cpp,
-// mapoutsidedrops.cpp, mapdragsources.cpp) serves; here where on a row a
-// drop lands.
+// mapoutsidedrops.cpp, mapdragsources.cpp) serves; here what of this view
+// it works on.
 #include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
 #include "mapdrops.h"
-#include "taskmoves.h"
+#include "reviewfilterbar.h"
+#include "rows/rowsonshow.h"
+#include "taskcommands.h"
+#include "undoredoobject.h"
 #include "taskviewlogging.h"
+#include "viewstyles.h"
 
 #include <QQuickItem>
 
-bool AIActionMapWidget::projectAcceptsDrops(const QString &projectUID) const
+// The rows, the state and the commands of this view that the drops use.
+class AIActionMapWidget::DropsView final : public MapDropsView
 {
-    return TaskMoves::projectAcceptsTasks(_model, projectUID);
+public:
+    explicit DropsView(AIActionMapWidget &view)
+        : m_view(view)
+    {
+    }
+
+    RowRecords &freshRecords() override
+    {
+        m_view.refreshRowsIfStale();
+        return m_view.rows().records();
+    }
+    int recordAtPos(const QPoint &pos, int ignore) const override { return m_view.recordAtPos(pos, ignore); }
+    int recordAbovePos(const QPoint &pos, int ignore) const override { return m_view.recordAbovePos(pos, ignore); }
+    int recordBelowPos(const QPoint &pos, int ignore) const override { return m_view.recordBelowPos(pos, ignore); }
+    int recordOf(const QQuickItem *node) const override { return m_view.recordOf(node); }
+    int firstHitRecord() const override { return m_view.firstHitRecord(); }
+    QQuickItem *nodeAtPos(const QPoint &pos, QQuickItem *ignore) const override
+    {
+        return m_view.nodeAtPos(pos, false, ignore);
+    }
+    bool listsRows() const override { return m_view.viewStyle().listsRows; }
+    bool showsPanelRows() const override { return m_view.showsPanelRows(); }
+    QList<QQuickItem *> rowScenesOnShow() const override { return m_view.rowScenesOnShow(); }
+    bool listIsReadOnly() const override { return m_view._projectIsReadOnly; }
+    bool showsDateFilteredList() const override { return m_view._filterBar->showsDateFilteredList(); }
+    QStringList selectedItemUIDs() const override { return m_view.selectedItemUIDs(); }
+    QString currentUID() const override { return m_view.currentUID(); }
+
+    bool makeEditable(const QModelIndex &index) override { return m_view.makeEditable(index); }
+    void selectTaskInPlace(const QString &uid) override
+    {
+        m_view.refreshRowsIfStale();
+        const QModelIndex row = m_view.reselectTask(uid);
+        m_view.syncDisplayWithSelectionModel();
+        emit m_view.selectionChanged(row);
+    }
+    void selectTaskAfterRebuild(const QString &uid) override { m_view.selectTaskAfterRebuild(uid); }
+    void deselectAll() override { m_view.deselectAll(QString()); }
+    void selectionSetFieldToValue(const QString &field, const QVariant &value) override
+    {
+        m_view.selectionSetFieldToValue(field, value);
+    }
+    void reloadNode(const QString &uid) override { m_view.reloadNode(uid); }
+    void reloadTask(const QString &uid) override { m_view.reloadTask(uid); }
+    void update(const QModelIndex &index) override { m_view.update(index); }
+    void reload() override { m_view.reload(); }
+    void rebuildSoon() override { m_view._staleRebuildTimer.start(); }
+    void recordFieldUndo(const QString &uid, const QString &field, const QString &oldValue,
+                         const QString &newValue) override
+    {
+        m_view._commands->recordUndo(UndoRedoObject::KindField, uid, field, oldValue, newValue);
+    }
+    void addProjectToDashboard(const QString &uid) override { m_view.addProjectToDashboard(uid, 0); }
+
+private:
+    AIActionMapWidget &m_view;
+};
+
+std::unique_ptr<MapDrops> AIActionMapWidget::makeDrops()
+{
+    auto drops = std::make_unique<MapDrops>(std::make_unique<DropsView>(*this), _scene, _metrics, [this] { return model(); });
+    connect(drops.get(), &MapDrops::undoableActionTriggered, this, &AIActionMapWidget::undoableActionTriggered);
+    connect(drops.get(), &MapDrops::itemCountInListChanged, this,
+            qOverload<QString, QString>(&AIActionMapWidget::itemCountInListChanged));
+    connect(drops.get(), &MapDrops::itemCountForContextUIDChanged, this,
+            &AIActionMapWidget::itemCountForContextUIDChanged);
+    connect(drops.get(), &MapDrops::newItemDropped, this, &AIActionMapWidget::newItemDropped);
+    connect(drops.get(), &MapDrops::scrollDragViewUpdated, this, &AIActionMapWidget::scrollDragViewUpdated);
+    return drops;
 }
 
 int AIActionMapWidget::getDropSegmentForNode(QQuickItem *dropTargetNode, int x, int y) const
 {
     Q_UNUSED(x)
-    if (!dropTargetNode)
-        return ActionModel::DroppedOnNodeSegmentNone;
-    return dropSegmentForPlace(QRect(0, dropTargetNode->property("y").toInt(), 0,
-                                     dropTargetNode->property("height").toInt()),
-                               y);
-}
-
-int AIActionMapWidget::dropSegmentForPlace(const QRect &place, int y) const
-{
-    const int top = place.y();
-    const int height = place.height();
-    const int quarter = height / 4;
-    const int half = height / 2;
-    if (_model && _model->isManuallySorted()) {
-        if (top <= y && y < top + quarter)
-            return ActionModel::DroppedOnNodeSegmentAbove;
-        if (y > top + 3 * quarter)
-            return ActionModel::DroppedOnNodeSegmentBelow;
-        if (top + quarter <= y && y < top + 3 * quarter)
-            return ActionModel::DroppedOnNodeSegmentOnTop;
-        return ActionModel::DroppedOnNodeSegmentNone;
-    }
-    if (top <= y && y < top + half)
-        return ActionModel::DroppedOnNodeSegmentOnTop;
-    if (y > top + half)
-        return ActionModel::DroppedOnNodeSegmentBelow;
-    return ActionModel::DroppedOnNodeSegmentNone;
+    return _drops->dropSegmentForNode(dropTargetNode, y);
 }
 
 void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, const QString &itemUID, const QString &projectUID, int modelType)

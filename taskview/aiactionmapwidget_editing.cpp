@@ -25,7 +25,7 @@ bool AIActionMapWidget::taskAllowsChanges(const QString &uid) const
 bool AIActionMapWidget::makeEditable(const QModelIndex &sceneIndex)
 {
     // Scenes ask too: followed by the model while an occurrence is stored.
-    const QPersistentModelIndex index = rowFromScene(sceneIndex, "makeEditable");
+    const QPersistentModelIndex index = rowFromScene(sceneIndex, {}, {}, "makeEditable");
     return index.isValid() && _commands->makeEditable(index) && index.isValid();
 }
 
@@ -33,7 +33,7 @@ bool AIActionMapWidget::makeEditable(const QModelIndex &sceneIndex)
 // swallowed.
 bool AIActionMapWidget::userMayChange(const QModelIndex &sceneIndex)
 {
-    const QPersistentModelIndex index = rowFromScene(sceneIndex, "userMayChange");
+    const QPersistentModelIndex index = rowFromScene(sceneIndex, {}, {}, "userMayChange");
     return index.isValid() && _commands->userMayChange(index) && index.isValid();
 }
 

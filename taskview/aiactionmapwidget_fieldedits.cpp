@@ -41,7 +41,7 @@ void AIActionMapWidget::dataChangedByIndex(const QString &sceneUID, const QStrin
     if (_askingAboutName)
         return;
     // Kept across the note's write, which may read the list again.
-    const QPersistentModelIndex index = rowFromScene(sceneUID, review, "dataChangedByIndex");
+    const QPersistentModelIndex index = rowFromScene({}, sceneUID, review, "dataChangedByIndex");
     if (!index.isValid())
         return;
     saveCachedUpdate();
@@ -169,7 +169,7 @@ void AIActionMapWidget::setTaskField(const QString &uid, const QString &field, c
 
 void AIActionMapWidget::setFlaggedForItem(const QString &sceneUID, bool flagged, const QString &review)
 {
-    const QPersistentModelIndex updateIndex = rowFromScene(sceneUID, review, "setFlaggedForItem");
+    const QPersistentModelIndex updateIndex = rowFromScene({}, sceneUID, review, "setFlaggedForItem");
     if (!userMayChange(updateIndex) || !updateIndex.isValid())
         return;
     const QModelIndex cell = updateIndex.sibling(updateIndex.row(), ActionModel::columnForFieldName(QStringLiteral("flagged")));

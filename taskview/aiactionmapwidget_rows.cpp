@@ -21,6 +21,69 @@ constexpr int TypeColumn = 1;
 constexpr int NoteColumn = 14;
 } // namespace
 
+// The style, looks and row calls of this view that the rows' scenes use.
+class AIActionMapWidget::RowScenesRows final : public RowScenesView
+{
+public:
+    explicit RowScenesRows(AIActionMapWidget &view)
+        : m_view(view)
+    {
+    }
+
+    QString nodeComponentPath() const override { return m_view.nodeComponentPath(); }
+    int mapStyle() const override { return int(m_view.mapStyle()); }
+    int rowSetupStyle() const override
+    {
+        const XA_MapStyles style = m_view.mapStyle();
+        return int(style == XA_MapStyleDashboard ? XA_MapStyleList : style);
+    }
+    int nodeStyle() const override { return m_view._nodeStyle; }
+    int colorMarkerStyle() const override { return m_view._colorMarkerStyle; }
+    int notePreviewLines() const override { return m_view._notePreviewLines; }
+    bool drawsMap() const override { return m_view.viewStyle().drawsMap; }
+    bool listsRows() const override { return m_view.viewStyle().listsRows; }
+    bool listIsReadOnly() const override { return m_view._projectIsReadOnly; }
+    QString currentListUID() const override { return m_view._currentProjectUID; }
+    bool documentIsLoading() const override { return m_view._documentIsLoading; }
+    int mapWidth() const override { return m_view._mapWidth; }
+    QString rootTitle() const override { return m_view.rootTitle(); }
+    QRectF visibleMapRect() const override { return m_view.visibleMapRect(); }
+
+    QQuickItem *createRowScene(quint64 kind) override { return m_view.createRowScene(kind); }
+    QQuickItem *createMapLine() override { return m_view.createMapConnection(0, 0, 0, 0, 0); }
+    void fillNode(QQuickItem *node, const QString &nodeType, const QModelIndex &index,
+                  const QString &projectUID) override
+    {
+        m_view.fillNode(node, nodeType, index, projectUID);
+    }
+    void applyTreeFontSettingsToNode(QQuickItem *node, bool isSectionHeader, bool isTopLevel, bool hasChildren,
+                                     int level) override
+    {
+        m_view.applyTreeFontSettingsToNode(node, isSectionHeader, isTopLevel, hasChildren, level);
+    }
+    void adjustNodeToWidth(QQuickItem *node, int width) override { m_view.adjustNodeToWidth(node, width); }
+    void prepareRows(const QVector<const RowRecord *> &records) override
+    {
+        if (m_view._model)
+            m_view._rowFacts.prepare(*m_view._model, records);
+    }
+    void takeLaidOutSize(const QSize &size) override
+    {
+        m_view._mapHeight = size.height();
+        if (!m_view.viewStyle().listsRows)
+            m_view._mapWidth = size.width();
+        m_view.setMapSizeByMax(m_view._mapWidth, m_view._mapHeight, false, true);
+    }
+
+private:
+    AIActionMapWidget &m_view;
+};
+
+std::unique_ptr<RowScenesView> AIActionMapWidget::makeRowScenesView()
+{
+    return std::make_unique<RowScenesRows>(*this);
+}
+
 RowsOnShow &AIActionMapWidget::rows() const
 {
     return *_rows;
@@ -197,6 +260,22 @@ void AIActionMapWidget::sizeMapToRecords()
         return;
     }
     takeRecordedMapSize();
+}
+
+void AIActionMapWidget::rowsLeft(const QModelIndex &parent, int first, int last)
+{
+    followRows([&] { return rows().removeRows(*_model, parent, first, last, recordWalk()); });
+}
+
+void AIActionMapWidget::rowsMovedInModel(const QModelIndex &from, int first, int last, const QModelIndex &to, int row)
+{
+    followRows([&] { return rows().moveRows(*_model, from, first, last, to, row, recordWalk()); });
+}
+
+void AIActionMapWidget::rowsLaidOutAgain()
+{
+    if (!rowsFollowable() || !rows().records().followModel(*_model, recordWalk()))
+        markRowsStale();
 }
 
 void AIActionMapWidget::publishAwaitedMapSize()

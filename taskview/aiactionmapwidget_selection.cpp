@@ -97,21 +97,17 @@ bool AIActionMapWidget::holdsModel(const QAbstractItemModel *model) const
     return _dashboard->holdsModel(model);
 }
 
-QModelIndex AIActionMapWidget::rowFromScene(const QModelIndex &index, const char *call) const
+QModelIndex AIActionMapWidget::rowFromScene(const QModelIndex &index, const QString &uid, const QString &review,
+                                            const char *call) const
 {
-    if (!index.isValid())
-        return QModelIndex();
-    // A scene can outlive the list it showed (a kept list freed, a
-    // dashboard left): the model's address is compared before anything is read.
-    if (!holdsModel(index.model())) {
+    if (index.isValid()) {
+        // A scene can outlive the list it showed (a kept list freed, a
+        // dashboard left): the model's address is compared before anything is read.
+        if (holdsModel(index.model()))
+            return index;
         qCInfo(lcTaskView) << call << "refused: the row's list is no longer on show";
         return QModelIndex();
     }
-    return index;
-}
-
-QModelIndex AIActionMapWidget::rowFromScene(const QString &uid, const QString &review, const char *call) const
-{
     if (uid.isEmpty() || !_model)
         return QModelIndex();
     QModelIndex row;
@@ -236,7 +232,7 @@ void AIActionMapWidget::changeSelectionByIndex(const QString &type, const QStrin
                                                const QString &review)
 {
     qCDebug(lcTaskView) << "changeSelectionByIndex" << type;
-    const QModelIndex index = rowFromScene(sceneUID, review, "changeSelectionByIndex");
+    const QModelIndex index = rowFromScene({}, sceneUID, review, "changeSelectionByIndex");
     // A task no longer on show selects nothing, and clears nothing either.
     if (!sceneUID.isEmpty() && !index.isValid())
         return;

@@ -353,7 +353,7 @@ void AIActionMapWidget::removeContextForTypeFromProject(const QString &pillUID, 
                                                         const QString &itemUID)
 {
     // An empty role is the plain context link.
-    if (_projectIsReadOnly || pillUID.isEmpty() || !projectAcceptsDrops(itemUID))
+    if (_projectIsReadOnly || pillUID.isEmpty() || !_drops->projectAcceptsDrops(itemUID))
         return;
     if (_model->removeContextForTypeFromProjectUID(pillUID, itemUID, pillType))
         loadRACIForProjectSettings(true);

@@ -40,6 +40,17 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     _reviewByDurationPreSelection = PreferenceStore::intValue(QStringLiteral("reviewByDurationPreSelection"), 2);
 
     _filterBar->initPickerBarList();
+    connect(_filterBar.get(), &ReviewFilterBar::reloadByDateBarSelection, this,
+            &AIActionMapWidget::reloadByDateBarSelection);
+    connect(_filterBar.get(), &ReviewFilterBar::reloadByDurationBarSelection, this,
+            &AIActionMapWidget::reloadByDurationBarSelection);
+    connect(_cloudStatus.get(), &CloudStatus::resetAllTablesRequested, this,
+            &AIActionMapWidget::resetAllTablesRequested);
+    connect(_cloudStatus.get(), &CloudStatus::reloadPrivateSyncConnectionRequested, this,
+            &AIActionMapWidget::reloadPrivateSyncConnectionRequested);
+    connect(_cloudStatus.get(), &CloudStatus::showPrivateSyncSettingsRequested, this,
+            &AIActionMapWidget::showPrivateSyncSettingsRequested);
+    connect(_cloudStatus.get(), &CloudStatus::hidePickersRequested, this, [this] { closeAllPickers(nullptr); });
     setScaleFactor(1.0, false);
 
     _staleRebuildTimer.setSingleShot(true);
@@ -179,18 +190,9 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
             publishAwaitedMapSize();
             reloadScopeBarAfterChanges(true, true);
         });
-        connect(model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &parent, int first, int last) {
-            followRows([&] { return rows().removeRows(*_model, parent, first, last, recordWalk()); });
-        });
-        connect(model, &QAbstractItemModel::rowsMoved, this,
-                [this](const QModelIndex &from, int first, int last, const QModelIndex &to, int row) {
-                    followRows([&] { return rows().moveRows(*_model, from, first, last, to, row, recordWalk()); });
-                });
-        // A layout change that moved no row keeps the records.
-        connect(model, &QAbstractItemModel::layoutChanged, this, [this] {
-            if (!rowsFollowable() || !rows().records().followModel(*_model, recordWalk()))
-                markRowsStale();
-        });
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &AIActionMapWidget::rowsLeft);
+        connect(model, &QAbstractItemModel::rowsMoved, this, &AIActionMapWidget::rowsMovedInModel);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &AIActionMapWidget::rowsLaidOutAgain);
     }
     _model = model;
     _commands->setModel(model);

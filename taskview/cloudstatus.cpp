@@ -1,8 +1,8 @@
 #include "cloudstatus.h"
 
-#include "aiactionmapwidget.h"
 #include "aicloudinspectorhandlers.h"
 #include "preferencestore.h"
+#include "taskviewsceneaccess.h"
 
 #include <QQuickItem>
 #include <QTimer>
@@ -14,8 +14,8 @@ constexpr int AnimationFrames = 4;
 constexpr int AnimationStepMs = 100;
 } // namespace
 
-CloudStatus::CloudStatus(AIActionMapWidget &view)
-    : m_view(view)
+CloudStatus::CloudStatus(TaskViewSceneAccess &scene)
+    : m_scene(scene)
 {
 }
 
@@ -68,7 +68,7 @@ void CloudStatus::showLoginState()
 
 void CloudStatus::setActionBarProperty(const char *name, const QVariant &value)
 {
-    if (QQuickItem *actionBar = m_view.sceneItem(QStringLiteral("mapExtActionBar")))
+    if (QQuickItem *actionBar = m_scene.sceneItem(QStringLiteral("mapExtActionBar")))
         actionBar->setProperty(name, value);
 }
 
@@ -125,8 +125,8 @@ void CloudStatus::privateCloudSyncCompleted()
 
 void CloudStatus::callCloudPicker(const QString &picker, const char *function, const QVariantList &arguments)
 {
-    if (QQuickItem *item = m_view.sceneItem(picker))
-        AIActionMapWidget::callScene(item, function, arguments);
+    if (QQuickItem *item = m_scene.sceneItem(picker))
+        TaskViewSceneAccess::callScene(item, function, arguments);
 }
 
 void CloudStatus::cloudLoginPickerShowPage(const QString &page)
@@ -154,21 +154,21 @@ void CloudStatus::cloudActivityPickerShowPage(const QString &page)
     callCloudPicker(QStringLiteral("cloudActivityPicker"), "showPage", {page});
 }
 
-// Account requests of the login handler go on to the main controller, through the task view's signals.
+// Account requests of the login handler go on to the main controller, through the task view.
 
 void CloudStatus::defaultResetAllTablesRequested()
 {
-    emit m_view.resetAllTablesRequested();
+    emit resetAllTablesRequested();
 }
 
 void CloudStatus::defaultReloadPrivateSyncConnectionRequested(int mergeType)
 {
-    emit m_view.reloadPrivateSyncConnectionRequested(mergeType);
+    emit reloadPrivateSyncConnectionRequested(mergeType);
 }
 
 void CloudStatus::defaultShowPrivateSyncSettingsRequested()
 {
-    emit m_view.showPrivateSyncSettingsRequested();
+    emit showPrivateSyncSettingsRequested();
 }
 
 void CloudStatus::connectHandlers()
@@ -185,8 +185,8 @@ void CloudStatus::connectHandlers()
             &CloudStatus::defaultResetAllTablesRequested);
     connect(m_loginHandler, &AICloudLoginInspectorHandler::reloadPrivateSyncConnectionRequested, this,
             &CloudStatus::defaultReloadPrivateSyncConnectionRequested);
-    connect(m_loginHandler, &AICloudLoginInspectorHandler::hidePickersRequested, &m_view,
-            [this] { m_view.closeAllPickers(nullptr); });
+    connect(m_loginHandler, &AICloudLoginInspectorHandler::hidePickersRequested, this,
+            &CloudStatus::hidePickersRequested);
     connect(m_shareHandler, &AICloudShareInspectorHandler::pickerShowPage, this,
             &CloudStatus::cloudSharePickerShowPage);
     connect(m_activityHandler, &AICloudActivityInspectorHandler::pickerShowPage, this,

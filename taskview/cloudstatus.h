@@ -4,25 +4,26 @@
 #include <QString>
 #include <QVariantList>
 
-class AIActionMapWidget;
 class ActionModel;
 class AICloudActivityInspectorHandler;
 class AICloudLoginInspectorHandler;
 class AICloudShareInspectorHandler;
 class QTimer;
+class TaskViewSceneAccess;
 class XAPrivateCloudSyncController;
 
 // The private cloud as the task view shows it: the sync state in the action
 // bar (logged out, logged in, a small animation while a sync runs, the
 // backlog of both directions, an unreachable server), and the account,
 // sharing and invitation handlers of the scenes with their pickers' pages.
-// The task view owns it; the dock feeds it the sync controller's news.
+// The task view owns it and passes its requests on; the dock feeds it the
+// sync controller's news.
 class CloudStatus : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit CloudStatus(AIActionMapWidget &view);
+    explicit CloudStatus(TaskViewSceneAccess &scene);
     ~CloudStatus() override;
 
     // The scenes' handlers, made with the first scene set-up; null before.
@@ -56,13 +57,21 @@ public slots:
     void defaultReloadPrivateSyncConnectionRequested(int mergeType);
     void defaultShowPrivateSyncSettingsRequested();
 
+signals:
+    // The account requests of the login handler, for the main controller.
+    void resetAllTablesRequested();
+    void reloadPrivateSyncConnectionRequested(int mergeType);
+    void showPrivateSyncSettingsRequested();
+    // The login handler asks for the open pickers to close.
+    void hidePickersRequested();
+
 private:
     void showNextAnimationFrame();
     void setActionBarProperty(const char *name, const QVariant &value);
     void callCloudPicker(const QString &picker, const char *function, const QVariantList &arguments = {});
     void connectHandlers();
 
-    AIActionMapWidget &m_view;
+    TaskViewSceneAccess &m_scene;
     int m_animationFrame = 0;
     QTimer *m_animationTimer = nullptr;
     AICloudLoginInspectorHandler *m_loginHandler = nullptr;

@@ -7,8 +7,6 @@
 // one the user may no longer change.
 #include "fieldpickers.h"
 
-#include "aiactionmapwidget.h"
-
 #include "actionmodel.h"
 #include "aicalendarinspector.h"
 #include "aicontextinspector.h"
@@ -18,6 +16,7 @@
 #include "pixelscale.h"
 #include "reserveduids.h"
 #include "taskviewlogging.h"
+#include "taskviewsceneaccess.h"
 #include "xahelper.h"
 
 #include <QQuickItem>
@@ -50,8 +49,8 @@ bool isDateField(const QString &field)
 AICalendarInspector *FieldPickers::calendarPickerWindow()
 {
     if (!m_calendarWindow) {
-        m_calendarWindow = std::make_unique<AICalendarInspector>(m_view.globalsHandlerObject());
-        connect(m_calendarWindow.get(), &AICalendarInspector::dateChanged, &m_view, &AIActionMapWidget::dateChanged);
+        m_calendarWindow = std::make_unique<AICalendarInspector>(m_scene.globalsHandlerObject());
+        connect(m_calendarWindow.get(), &AICalendarInspector::dateChanged, this, &FieldPickers::datePicked);
     }
     return m_calendarWindow.get();
 }
@@ -59,11 +58,11 @@ AICalendarInspector *FieldPickers::calendarPickerWindow()
 AIContextInspector *FieldPickers::contextPickerWindow()
 {
     if (!m_contextWindow) {
-        m_contextWindow = std::make_unique<AIContextInspector>(m_view.globalsHandlerObject());
-        connect(m_contextWindow.get(), &AIContextInspector::itemCountForContextUIDChanged, &m_view,
-                &AIActionMapWidget::setItemCountForContextUIDChanged);
-        connect(m_contextWindow.get(), &AIContextInspector::contextListNeedsReload, &m_view,
-                &AIActionMapWidget::setContextModelInvalidated);
+        m_contextWindow = std::make_unique<AIContextInspector>(m_scene.globalsHandlerObject());
+        connect(m_contextWindow.get(), &AIContextInspector::itemCountForContextUIDChanged, this,
+                &FieldPickers::contextCountChanged);
+        connect(m_contextWindow.get(), &AIContextInspector::contextListNeedsReload, this,
+                &FieldPickers::contextListNeedsReload);
     }
     return m_contextWindow.get();
 }
@@ -71,15 +70,15 @@ AIContextInspector *FieldPickers::contextPickerWindow()
 AIProjectInspector *FieldPickers::projectPickerWindow()
 {
     if (!m_projectWindow) {
-        m_projectWindow = std::make_unique<AIProjectInspector>(m_view.globalsHandlerObject());
-        connect(m_projectWindow.get(), &AIProjectInspector::projectListNeedsReload, &m_view,
-                &AIActionMapWidget::setProjectModelInvalidated);
-        connect(m_projectWindow.get(), &AIProjectInspector::moveAIItemToAIProjectRequested, &m_view,
-                &AIActionMapWidget::moveAIItemToAIProject);
+        m_projectWindow = std::make_unique<AIProjectInspector>(m_scene.globalsHandlerObject());
+        connect(m_projectWindow.get(), &AIProjectInspector::projectListNeedsReload, this,
+                &FieldPickers::projectListNeedsReload);
+        connect(m_projectWindow.get(), &AIProjectInspector::moveAIItemToAIProjectRequested, this,
+                &FieldPickers::moveToProjectRequested);
         // The task is found again in the list shown now, or the pick is dropped.
         connect(m_projectWindow.get(), &AIProjectInspector::dataChangeRequested, this,
                 [this](const QString &uid, const QString &itemType, const QString &field, const QString &newValue) {
-                    m_view.dataChangedByIndex(uid, itemType, field, newValue);
+                    m_view->dataChangedByIndex(uid, itemType, field, newValue);
                 });
     }
     return m_projectWindow.get();
@@ -87,30 +86,30 @@ AIProjectInspector *FieldPickers::projectPickerWindow()
 
 std::optional<QPoint> FieldPickers::inspectorPickerAnchor(int x, int y) const
 {
-    QObject *inspectorScene = m_view.sceneObject(QStringLiteral("mapExtInspector"));
+    QObject *inspectorScene = m_scene.sceneObject(QStringLiteral("mapExtInspector"));
     if (!inspectorScene)
         return std::nullopt;
-    const QPoint offset(AIActionMapWidget::callSceneInt(inspectorScene, "mapItemX", {0}), AIActionMapWidget::callSceneInt(inspectorScene, "mapItemY", {0}));
-    const QPoint scenePoint = PickerPlacement::inspectorScenePoint(offset, m_view.leftMapInset(), m_view.topMapInset(), QPoint(x, y));
-    return PickerPlacement::inspectorAnchor(m_view.mapToGlobal(scenePoint), pixelScaleFactor());
+    const QPoint offset(TaskViewSceneAccess::callSceneInt(inspectorScene, "mapItemX", {0}), TaskViewSceneAccess::callSceneInt(inspectorScene, "mapItemY", {0}));
+    const QPoint scenePoint = PickerPlacement::inspectorScenePoint(offset, m_scene.leftMapInset(), m_scene.topMapInset(), QPoint(x, y));
+    return PickerPlacement::inspectorAnchor(m_view->mapToGlobal(scenePoint), pixelScaleFactor());
 }
 
 std::optional<QPoint> FieldPickers::taskPickerAnchor(int x, int y, QQuickItem *item, bool forInspector) const
 {
     if (forInspector)
         return inspectorPickerAnchor(x, y);
-    return m_view.mapToGlobal(PickerPlacement::nodeScenePoint(m_view.visualRect(item), m_view.leftMapInset(), m_view.topMapInset(), QPoint(x, y)));
+    return m_view->mapToGlobal(PickerPlacement::nodeScenePoint(m_view->visualRect(item), m_scene.leftMapInset(), m_scene.topMapInset(), QPoint(x, y)));
 }
 
 std::optional<QPoint> FieldPickers::projectPickerAnchor(int x, int y, QQuickItem *item, bool forInspector) const
 {
     if (!forInspector)
-        return m_view.mapToGlobal(PickerPlacement::projectNodeScenePoint(m_view.visualRect(item), m_view.leftMapInset(), QPoint(x, y)));
-    const QQuickItem *settings = m_view.sceneItem(QStringLiteral("mapExtPSInspector"));
+        return m_view->mapToGlobal(PickerPlacement::projectNodeScenePoint(m_view->visualRect(item), m_scene.leftMapInset(), QPoint(x, y)));
+    const QQuickItem *settings = m_scene.sceneItem(QStringLiteral("mapExtPSInspector"));
     if (!settings)
         return std::nullopt;
-    const QPoint scenePoint = PickerPlacement::projectInspectorScenePoint(int(settings->y()), m_view.leftMapInset(), QPoint(x, y));
-    return PickerPlacement::inspectorAnchor(m_view.mapToGlobal(scenePoint), pixelScaleFactor());
+    const QPoint scenePoint = PickerPlacement::projectInspectorScenePoint(int(settings->y()), m_scene.leftMapInset(), QPoint(x, y));
+    return PickerPlacement::inspectorAnchor(m_view->mapToGlobal(scenePoint), pixelScaleFactor());
 }
 
 void FieldPickers::placePicker(AIPickerPopOver *window, const QPoint &anchor, int gapWhenAbove)
@@ -123,7 +122,7 @@ void FieldPickers::placePicker(AIPickerPopOver *window, const QPoint &anchor, in
 void FieldPickers::displayDatePickerAt(const QString &field, int x, int y, QQuickItem *item,
                                             bool displayForInspector, const QModelIndex &index)
 {
-    if (m_view.showsDashboard())
+    if (m_view->showsDashboard())
         return;
     AICalendarInspector *window = calendarPickerWindow();
     closeAllPickers(window);
@@ -132,13 +131,13 @@ void FieldPickers::displayDatePickerAt(const QString &field, int x, int y, QQuic
         window->hide();
         return;
     }
-    if (!m_view.makeEditable(index))
+    if (!m_view->makeEditable(index))
         return;
     const std::optional<QPoint> anchor = taskPickerAnchor(x, y, item, displayForInspector);
     if (!anchor)
         return;
-    window->setSelectedDates(index, m_view.fieldText(index, "review_dt"), m_view.fieldText(index, "start_dt"),
-                             m_view.fieldText(index, "end_dt"), true);
+    window->setSelectedDates(index, m_view->fieldText(index, "review_dt"), m_view->fieldText(index, "start_dt"),
+                             m_view->fieldText(index, "end_dt"), true);
     window->selectTab(tab);
     placePicker(window, *anchor, PickerPlacement::upwardGap(displayForInspector, false, pixelScaleFactor()));
     window->show();
@@ -154,7 +153,7 @@ std::optional<QPoint> FieldPickers::openingTaskPicker(AIPickerPopOver *window, i
         hidePicker(window);
         return std::nullopt;
     }
-    if (!m_view.makeEditable(index))
+    if (!m_view->makeEditable(index))
         return std::nullopt;
     return taskPickerAnchor(x, y, item, forInspector);
 }
@@ -166,7 +165,7 @@ void FieldPickers::displayDurationPickerAt(int x, int y, QQuickItem *item, bool 
     const std::optional<QPoint> anchor = openingTaskPicker(window, x, y, item, displayForInspector, index);
     if (!anchor)
         return;
-    window->setSelectedDurationInMinutes(index, m_view.uidForIndex(index), m_view.fieldText(index, "duration").toInt(nullptr, 10));
+    window->setSelectedDurationInMinutes(index, m_view->uidForIndex(index), m_view->fieldText(index, "duration").toInt(nullptr, 10));
     placePicker(window, *anchor, PickerPlacement::upwardGap(displayForInspector, true, pixelScaleFactor()));
     window->show();
 }
@@ -178,7 +177,7 @@ void FieldPickers::displayProgressPickerAt(int x, int y, QQuickItem *item, bool 
     const std::optional<QPoint> anchor = openingTaskPicker(window, x, y, item, displayForInspector, index);
     if (!anchor)
         return;
-    window->setSelectedProgress(index, m_view.uidForIndex(index), m_view.fieldText(index, "progresspercent").toInt());
+    window->setSelectedProgress(index, m_view->uidForIndex(index), m_view->fieldText(index, "progresspercent").toInt());
     placePicker(window, *anchor, PickerPlacement::upwardGap(displayForInspector, true, pixelScaleFactor()));
     window->show();
 }
@@ -186,13 +185,13 @@ void FieldPickers::displayProgressPickerAt(int x, int y, QQuickItem *item, bool 
 void FieldPickers::displayRepeatPickerAt(int x, int y, QQuickItem *item, bool displayForInspector,
                                               const QModelIndex &index)
 {
-    if (m_view.showsDashboard())
+    if (m_view->showsDashboard())
         return;
     AIRepeatInspector *window = repeatPickerWindow();
     const std::optional<QPoint> anchor = openingTaskPicker(window, x, y, item, displayForInspector, index);
     if (!anchor)
         return;
-    window->setSelectedRepeatString(index, m_view.fieldText(index, "repeat"));
+    window->setSelectedRepeatString(index, m_view->fieldText(index, "repeat"));
     placePicker(window, *anchor, PickerPlacement::upwardGap(displayForInspector, false, pixelScaleFactor()));
     window->show();
 }
@@ -213,13 +212,13 @@ void FieldPickers::displayContextPickerAt(int x, int y, QQuickItem *item, const 
 {
     AIContextInspector *window = contextPickerWindow();
     closeAllPickers(window);
-    if (m_view.showsDashboard() || toggleContextPicker(window, raciType) || !m_view.makeEditable(index))
+    if (m_view->showsDashboard() || toggleContextPicker(window, raciType) || !m_view->makeEditable(index))
         return;
     const std::optional<QPoint> anchor = taskPickerAnchor(x, y, item, displayForInspector);
     if (!anchor)
         return;
-    window->setModel(m_view._model);
-    window->setSelectedTaskForContextType(index, m_view.uidForIndex(index), raciType);
+    window->setModel(m_shownList());
+    window->setSelectedTaskForContextType(index, m_view->uidForIndex(index), raciType);
     placePicker(window, *anchor, PickerPlacement::upwardGap(displayForInspector, false, pixelScaleFactor()));
     window->show();
     window->setFocus();
@@ -229,11 +228,11 @@ void FieldPickers::displayProtectionLevelPickerAt(int x, int y, const QString &i
                                                        const QModelIndex &index)
 {
     AIProtectionLevelInspector *window = protectionLevelPickerWindow();
-    const std::optional<QPoint> anchor = openingTaskPicker(window, x, y, m_view.nodeForUID(itemUID), displayForInspector, index);
+    const std::optional<QPoint> anchor = openingTaskPicker(window, x, y, m_view->nodeForUID(itemUID), displayForInspector, index);
     if (!anchor)
         return;
-    const QModelIndex task = m_view._model->indexForUID(itemUID, QString());
-    window->setSelectedProtectionLevel(task, m_view.fieldText(task, "protectionlevel").toInt());
+    const QModelIndex task = m_shownList()->indexForUID(itemUID, QString());
+    window->setSelectedProtectionLevel(task, m_view->fieldText(task, "protectionlevel").toInt());
     placePicker(window, *anchor, PickerPlacement::upwardGap(displayForInspector, true, pixelScaleFactor()));
     window->show();
 }
@@ -244,18 +243,18 @@ void FieldPickers::displayProjectPickerAt(int x, int y, const QString &itemUID, 
 {
     AIProjectInspector *window = projectPickerWindow();
     closeAllPickers(window);
-    if (m_view.showsDashboard())
+    if (m_view->showsDashboard())
         return;
     if (window->isVisible()) {
         window->hide();
         return;
     }
-    if (!m_view.makeEditable(index))
+    if (!m_view->makeEditable(index))
         return;
     const std::optional<QPoint> anchor = inspectorPickerAnchor(x, y);
     if (!anchor)
         return;
-    window->setModel(m_view._model);
+    window->setModel(m_shownList());
     window->setSelectedTask(itemUID, itemProjectUID);
     placePicker(window, *anchor, PickerPlacement::upwardGap(true, true, pixelScaleFactor()));
     window->show();
@@ -267,12 +266,12 @@ void FieldPickers::displayProjectContextPickerAt(int x, int y, QQuickItem *item,
 {
     AIContextInspector *window = contextPickerWindow();
     closeAllPickers(window);
-    if (m_view.showsDashboard() || toggleContextPicker(window, raciType) || m_view.shownProjectIsReadOnly())
+    if (m_view->showsDashboard() || toggleContextPicker(window, raciType) || m_view->shownProjectIsReadOnly())
         return;
     const std::optional<QPoint> anchor = projectPickerAnchor(x, y, item, displayForInspector);
     if (!anchor)
         return;
-    window->setModel(m_view._model);
+    window->setModel(m_shownList());
     window->setSelectedProjectForContextType(projectUID, raciType);
     placePicker(window, *anchor, PickerPlacement::upwardGap(displayForInspector, false, pixelScaleFactor()));
     window->show();
@@ -282,7 +281,7 @@ void FieldPickers::displayProjectContextPickerAt(int x, int y, QQuickItem *item,
 void FieldPickers::displayProjectDatePickerAt(const QString &field, int x, int y, QQuickItem *item,
                                                    bool displayForInspector, const QString &projectUID)
 {
-    if (m_view.showsDashboard())
+    if (m_view->showsDashboard())
         return;
     AICalendarInspector *window = calendarPickerWindow();
     closeAllPickers(window);
@@ -290,14 +289,14 @@ void FieldPickers::displayProjectDatePickerAt(const QString &field, int x, int y
         window->hide();
         return;
     }
-    if (m_view.shownProjectIsReadOnly())
+    if (m_view->shownProjectIsReadOnly())
         return;
     const std::optional<QPoint> anchor = projectPickerAnchor(x, y, item, displayForInspector);
     if (!anchor)
         return;
-    window->setSelectedProjectDates(projectUID, m_view._model->getProjectReviewDTSForProjectUID(projectUID),
-                                    m_view._model->getProjectStartDTSForProjectUID(projectUID),
-                                    m_view._model->getProjectEndDTSForProjectUID(projectUID), true);
+    window->setSelectedProjectDates(projectUID, m_shownList()->getProjectReviewDTSForProjectUID(projectUID),
+                                    m_shownList()->getProjectStartDTSForProjectUID(projectUID),
+                                    m_shownList()->getProjectEndDTSForProjectUID(projectUID), true);
     if (isDateField(field))
         window->selectTab(dateTabForField(field));
     placePicker(window, *anchor, PickerPlacement::upwardGap(displayForInspector, false, pixelScaleFactor()));

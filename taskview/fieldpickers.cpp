@@ -2,8 +2,6 @@
 // that asked and closed together.
 #include "fieldpickers.h"
 
-#include "aiactionmapwidget.h"
-
 #include "actionmodel.h"
 #include "aicalendarinspector.h"
 #include "aicontextinspector.h"
@@ -12,6 +10,7 @@
 #include "pixelscale.h"
 #include "reserveduids.h"
 #include "taskviewlogging.h"
+#include "taskviewsceneaccess.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -23,23 +22,24 @@ constexpr int RowPickerAnchorY = 14;
 // The priority button stands a little right of the point the row passes.
 constexpr int PriorityAnchorShift = 3;
 
-// Makes the window on first use, pointed and connected to the controller slot
-// that writes what it reports.
-template<class Window, class Signal, class Slot>
-Window *popOverWindow(std::unique_ptr<Window> &window, AIActionMapWidget *controller, QObject *globals,
-                      Signal reported, Slot write, int direction = AIPickerPopOver::PopDirectionDown)
+// Makes the window on first use, pointed, its report passed on as the pickers' signal.
+template<class Window, class Signal, class Picked>
+Window *popOverWindow(std::unique_ptr<Window> &window, FieldPickers *pickers, QObject *globals, Signal reported,
+                      Picked picked, int direction = AIPickerPopOver::PopDirectionDown)
 {
     if (!window) {
         window = std::make_unique<Window>(globals);
         window->setPickerDirection(direction);
-        QObject::connect(window.get(), reported, controller, write);
+        QObject::connect(window.get(), reported, pickers, picked);
     }
     return window.get();
 }
 } // namespace
 
-FieldPickers::FieldPickers(AIActionMapWidget &view)
-    : m_view(view)
+FieldPickers::FieldPickers(std::unique_ptr<FieldPickersView> view, TaskViewSceneAccess &scene, ShownModel shownList)
+    : m_view(std::move(view))
+    , m_scene(scene)
+    , m_shownList(std::move(shownList))
 {
 }
 
@@ -47,40 +47,40 @@ FieldPickers::~FieldPickers() = default;
 
 AIAIDInspector *FieldPickers::aidPickerWindow()
 {
-    return popOverWindow(m_aidWindow, &m_view, m_view.globalsHandlerObject(), &AIAIDInspector::aidSelectionChanged,
-                         &AIActionMapWidget::selectedItemAIDChanged, AIPickerPopOver::PopDirectionUp);
+    return popOverWindow(m_aidWindow, this, m_scene.globalsHandlerObject(), &AIAIDInspector::aidSelectionChanged,
+                         &FieldPickers::aidPicked, AIPickerPopOver::PopDirectionUp);
 }
 
 AIPriorityInspector *FieldPickers::priorityPickerWindow()
 {
-    return popOverWindow(m_priorityWindow, &m_view, m_view.globalsHandlerObject(),
+    return popOverWindow(m_priorityWindow, this, m_scene.globalsHandlerObject(),
                          &AIPriorityInspector::prioritySelectionChanged,
-                         &AIActionMapWidget::selectedItemPriorityChanged, AIPickerPopOver::PopDirectionUp);
+                         &FieldPickers::priorityPicked, AIPickerPopOver::PopDirectionUp);
 }
 
 AIProtectionLevelInspector *FieldPickers::protectionLevelPickerWindow()
 {
-    return popOverWindow(m_protectionLevelWindow, &m_view, m_view.globalsHandlerObject(),
+    return popOverWindow(m_protectionLevelWindow, this, m_scene.globalsHandlerObject(),
                          &AIProtectionLevelInspector::protectionLevelChanged,
-                         &AIActionMapWidget::selectedItemProtectionLevelChanged, AIPickerPopOver::PopDirectionUp);
+                         &FieldPickers::protectionLevelPicked, AIPickerPopOver::PopDirectionUp);
 }
 
 AIRepeatInspector *FieldPickers::repeatPickerWindow()
 {
-    return popOverWindow(m_repeatWindow, &m_view, m_view.globalsHandlerObject(), &AIRepeatInspector::repeatStringChanged,
-                         &AIActionMapWidget::repeatStringChanged);
+    return popOverWindow(m_repeatWindow, this, m_scene.globalsHandlerObject(), &AIRepeatInspector::repeatStringChanged,
+                         &FieldPickers::repeatPicked);
 }
 
 AIDurationInspector *FieldPickers::durationPickerWindow()
 {
-    return popOverWindow(m_durationWindow, &m_view, m_view.globalsHandlerObject(), &AIDurationInspector::durationChanged,
-                         &AIActionMapWidget::selectedItemDurationChanged);
+    return popOverWindow(m_durationWindow, this, m_scene.globalsHandlerObject(), &AIDurationInspector::durationChanged,
+                         &FieldPickers::durationPicked);
 }
 
 AIProgressInspector *FieldPickers::progressPickerWindow()
 {
-    return popOverWindow(m_progressWindow, &m_view, m_view.globalsHandlerObject(), &AIProgressInspector::progressChanged,
-                         &AIActionMapWidget::selectedItemProgressChanged);
+    return popOverWindow(m_progressWindow, this, m_scene.globalsHandlerObject(), &AIProgressInspector::progressChanged,
+                         &FieldPickers::progressPicked);
 }
 
 // The windows made so far, in the order they are closed and asked.
@@ -111,14 +111,14 @@ void FieldPickers::hidePicker(AIPickerPopOver *window)
 void FieldPickers::closeAllPickers(void *except)
 {
     if (except)
-        m_view.endEdit(true);
-    m_view.saveCachedUpdate();
+        m_view->endEdit(true);
+    m_view->saveCachedUpdate();
     for (AIPickerPopOver *window : pickerWindows()) {
         if (window != except && window->isVisible())
             hidePicker(window);
     }
     // The scene root is the container itself; its last step hides the backstage.
-    AIActionMapWidget::callScene(m_view.sceneRoot(), "hideAllPicker");
+    TaskViewSceneAccess::callScene(m_scene.sceneRoot(), "hideAllPicker");
 }
 
 bool FieldPickers::isAnyPickerVisible(void *except) const
@@ -132,8 +132,8 @@ bool FieldPickers::isAnyPickerVisible(void *except) const
 
 bool FieldPickers::rowPickerRefused(const QModelIndex &index)
 {
-    return !m_view._model || m_view._model->selectedProjectUID() == ReservedUID::ProjectDashboard || m_view._projectIsReadOnly
-           || !m_view.makeEditable(index);
+    return !m_shownList() || m_shownList()->selectedProjectUID() == ReservedUID::ProjectDashboard || m_view->listIsReadOnly()
+           || !m_view->makeEditable(index);
 }
 
 // The AID and priority pickers open centred below the clicked row's field,
@@ -142,18 +142,18 @@ bool FieldPickers::rowPickerRefused(const QModelIndex &index)
 void FieldPickers::openRowPicker(AIPickerPopOver *window, int x, QQuickItem *item, const QModelIndex &index,
                                       const std::function<void()> &preset)
 {
-    if (m_view.selectionCount() != 1)
-        m_view.changeSelectionByIndex(QString(), m_view.uidForIndex(index), 0, m_view.fieldText(index, "review_dt"));
+    if (m_view->selectionCount() != 1)
+        m_view->changeSelectionByIndex(QString(), m_view->uidForIndex(index), 0, m_view->fieldText(index, "review_dt"));
     closeAllPickers(window);
     if (window->isVisible()) {
         window->hide();
         return;
     }
     const double s = pixelScaleFactor();
-    const QRect row = m_view.visualRect(item);
-    const QPoint scenePoint(m_view.leftMapInset() + row.x() + x, m_view.topMapInset() + row.y() + int(RowPickerAnchorY * s));
+    const QRect row = m_view->visualRect(item);
+    const QPoint scenePoint(m_scene.leftMapInset() + row.x() + x, m_scene.topMapInset() + row.y() + int(RowPickerAnchorY * s));
     preset();
-    placePicker(window, m_view.mapToGlobal(scenePoint), int(RowPickerAnchorY * s));
+    placePicker(window, m_view->mapToGlobal(scenePoint), int(RowPickerAnchorY * s));
     window->show();
 }
 
@@ -164,7 +164,7 @@ void FieldPickers::displayAIDPickerAt(int x, int y, QQuickItem *item, const QMod
         return;
     AIAIDInspector *window = aidPickerWindow();
     openRowPicker(window, x, item, index, [this, window, index] {
-        window->setSelectedAID(m_view.fieldText(index, "task_type").toInt());
+        window->setSelectedAID(m_view->fieldText(index, "task_type").toInt());
     });
 }
 
@@ -175,6 +175,6 @@ void FieldPickers::displayPriorityPickerAt(int x, int y, QQuickItem *item, const
         return;
     AIPriorityInspector *window = priorityPickerWindow();
     openRowPicker(window, x + PriorityAnchorShift, item, index, [this, window, index] {
-        window->setSelectedPriority(m_view.fieldText(index, "priority").toInt());
+        window->setSelectedPriority(m_view->fieldText(index, "priority").toInt());
     });
 }

@@ -3,14 +3,14 @@
 // swipe actions of the rows.
 #include "mapdrops.h"
 
-#include "aiactionmapwidget.h"
-
 #include "actionmodel.h"
 #include "pixelscale.h"
 #include "reserveduids.h"
+#include "rows/rowrecords.h"
 #include "taskviewlogging.h"
+#include "taskviewsceneaccess.h"
+#include "taskviewscenemetrics.h"
 #include "dragformats.h"
-#include "viewstyles.h"
 #include "xaquickitemviewdrag.h"
 
 #include <QCursor>
@@ -54,9 +54,9 @@ void MapDrops::setDropMarker(QQuickItem *node, int segment)
     if (segment >= 0)
         node->setProperty("showDragOverMarkerInSegment", segment);
     // The record keeps the marker for a scene the row gets later.
-    const int record = m_view.recordOf(node);
+    const int record = m_view->recordOf(node);
     if (record >= 0)
-        m_view.rows().records()[record].dropMarker =
+        m_view->freshRecords()[record].dropMarker =
             segment < 0 ? RowRecord::NoDropMarker : RowRecord::DropMarker(segment + 1);
 }
 
@@ -64,14 +64,14 @@ void MapDrops::prepareMultiSelectionDrag()
 {
     clearMultiSelectionDrag();
     m_dragSupportedActions =
-        m_view._projectIsReadOnly ? int(Qt::CopyAction) : int(Qt::CopyAction | Qt::MoveAction);
-    m_dragPreferredAction = m_view._projectIsReadOnly ? int(Qt::CopyAction) : int(Qt::MoveAction);
+        m_view->listIsReadOnly() ? int(Qt::CopyAction) : int(Qt::CopyAction | Qt::MoveAction);
+    m_dragPreferredAction = m_view->listIsReadOnly() ? int(Qt::CopyAction) : int(Qt::MoveAction);
     auto add = [this](const QString &key, const QVariant &value) {
         m_dragKeys << key;
         m_dragData.insert(key, value);
     };
-    add(DragFormats::SourceTypeFormat, m_view._model ? m_view._model->loadflag() : 0);
-    const QStringList uids = m_view.selectedItemUIDs();
+    add(DragFormats::SourceTypeFormat, model() ? model()->loadflag() : 0);
+    const QStringList uids = m_view->selectedItemUIDs();
     add(QStringLiteral("xa-action"), QStringLiteral("MOVE TASKS"));
     add(QStringLiteral("xa-uidcount"), uids.size());
     for (int i = 0; i < uids.size(); ++i)
@@ -122,18 +122,18 @@ void MapDrops::initDropTargetMarker(int x, int y, QQuickItem *dragNode)
 
 void MapDrops::updateDropTargetMarker(int x, int y, QQuickItem *dragNode)
 {
-    if (m_view._projectIsReadOnly)
+    if (m_view->listIsReadOnly())
         return;
     QQuickItem *ignore = dragNode ? qobject_cast<QQuickItem *>(dragNode->property("myItemView").value<QObject *>())
                                   : nullptr;
-    QQuickItem *target = m_view.nodeAtPos(QPoint(x, y), false, ignore);
-    if (!m_view.viewStyle().listsRows)
+    QQuickItem *target = m_view->nodeAtPos(QPoint(x, y), ignore);
+    if (!m_view->listsRows())
         return;
     if (target) {
         // The section row of recently completed tasks takes no drop: the last marker stays.
         if (target->property("itemUID").toString() == ReservedUID::RecentlyCompleted)
             return;
-        const int segment = m_view.getDropSegmentForNode(target, x, y);
+        const int segment = dropSegmentForNode(target, y);
         const int shown = segment == ActionModel::DroppedOnNodeSegmentAbove   ? 1
                           : segment == ActionModel::DroppedOnNodeSegmentBelow ? 2
                                                                               : 0;
@@ -161,7 +161,7 @@ void MapDrops::initMapDragSource(QQuickItem *dragNode)
 
 void MapDrops::updateMapDropTargetMarker(int x, int y, QQuickItem *dragNode)
 {
-    if (m_view._projectIsReadOnly || m_mapDragHandOverPending)
+    if (m_view->listIsReadOnly() || m_mapDragHandOverPending)
         return;
     setDropMarker(m_targetNode, -1);
     if (dragNode && mapDragLeavesTaskArea(dragNode, QPointF(x, y))) {
@@ -169,14 +169,14 @@ void MapDrops::updateMapDropTargetMarker(int x, int y, QQuickItem *dragNode)
         handMapDragOver(dragNode);
         return;
     }
-    m_targetNode = m_view.nodeAtPos(QPoint(x, y), false, dragNode);
+    m_targetNode = m_view->nodeAtPos(QPoint(x, y), dragNode);
     setDropMarker(m_targetNode, 0);
 }
 
 // x, y are in the coordinates of the node's parent, the map's content.
 bool MapDrops::mapDragLeavesTaskArea(QQuickItem *dragNode, const QPointF &point) const
 {
-    QQuickItem *scrollView = m_view.sceneItem(QStringLiteral("mapScrollView"));
+    QQuickItem *scrollView = m_scene.sceneItem(QStringLiteral("mapScrollView"));
     QQuickItem *content = dragNode->parentItem();
     return scrollView && content && !scrollView->contains(content->mapToItem(scrollView, point));
 }
@@ -194,7 +194,7 @@ void MapDrops::handMapDragOver(QQuickItem *dragNode)
     QTimer::singleShot(0, this, [this, node, uid, project, title] {
         m_mapDragHandOverPending = false;
         if (node) {
-            AIActionMapWidget::callScene(node, "cancelDrag");
+            TaskViewSceneAccess::callScene(node, "cancelDrag");
             // The node's mouse area lets go of the pointer: its drag is over.
             if (QQuickWindow *window = node->window()) {
                 if (QQuickItem *grabber = window->mouseGrabberItem())
@@ -213,8 +213,8 @@ void MapDrops::dragTaskOutOfTheMap(const QString &uid, const QString &projectUID
     auto *data = new QMimeData;
     data->setData(DragFormats::TaskFormat, uid.toUtf8());
     data->setData(DragFormats::TaskSourceProjectFormat, projectUID.toUtf8());
-    data->setData(DragFormats::SourceTypeFormat, QByteArray::number(m_view._model ? m_view._model->loadflag() : 0));
-    auto *drag = new QDrag(&m_view);
+    data->setData(DragFormats::SourceTypeFormat, QByteArray::number(model() ? model()->loadflag() : 0));
+    auto *drag = new QDrag(this);
     drag->setMimeData(data);
     const int scale = qMax(1, int(pixelScaleFactor()));
     drag->setPixmap(XAQuickItemViewDrag::dragCard(title, 1, scale));
@@ -228,20 +228,20 @@ void MapDrops::dragScrollTrigger(QQuickItem *node, int x, int y, QQuickItem *adj
 {
     if (!node || !node->property("inDragOperation").toBool())
         return;
-    QQuickItem *scrollView = m_view.sceneItem(QStringLiteral("mapScrollView"));
+    QQuickItem *scrollView = m_scene.sceneItem(QStringLiteral("mapScrollView"));
     if (!scrollView)
         return;
-    const int scrollX = AIActionMapWidget::callSceneInt(scrollView, "mapX");
-    const int scrollY = AIActionMapWidget::callSceneInt(scrollView, "mapY");
+    const int scrollX = TaskViewSceneAccess::callSceneInt(scrollView, "mapX");
+    const int scrollY = TaskViewSceneAccess::callSceneInt(scrollView, "mapY");
     const double f = pixelScaleFactor();
     const int band = int(MapScrollBand * f);
     const double step = MapScrollStep * f;
     const int newY = scrolledPosition(y, int(node->height()), scrollY, int(scrollView->height()),
-                                      AIActionMapWidget::callSceneInt(scrollView, "mapHeight"), band, step);
+                                      TaskViewSceneAccess::callSceneInt(scrollView, "mapHeight"), band, step);
     const int newX = scrolledPosition(x, int(node->width()), scrollX, int(scrollView->width()),
-                                      AIActionMapWidget::callSceneInt(scrollView, "mapWidth"), band, step);
-    AIActionMapWidget::callScene(scrollView, "mapSetX", {newX});
-    AIActionMapWidget::callScene(scrollView, "mapSetY", {newY});
+                                      TaskViewSceneAccess::callSceneInt(scrollView, "mapWidth"), band, step);
+    TaskViewSceneAccess::callScene(scrollView, "mapSetX", {newX});
+    TaskViewSceneAccess::callScene(scrollView, "mapSetY", {newY});
     // The frame under the pointer moves with the content.
     if (adjustDragNode) {
         if (scrollX != newX)
@@ -253,14 +253,13 @@ void MapDrops::dragScrollTrigger(QQuickItem *node, int x, int y, QQuickItem *adj
 
 void MapDrops::dragScrollTreeTrigger()
 {
-    const QQuickItem *sceneRoot = m_view.sceneRoot();
-    if (!sceneRoot || !sceneRoot->window())
+    if (!m_scene.sceneRoot() || !m_scene.sceneRoot()->window())
         return;
-    const QPoint pointer = sceneRoot->window()->mapFromGlobal(QCursor::pos());
-    const QRect root(int(sceneRoot->x()), int(sceneRoot->y()), int(sceneRoot->width()), int(sceneRoot->height()));
+    const QPoint pointer = m_scene.sceneRoot()->window()->mapFromGlobal(QCursor::pos());
+    const QRect root(int(m_scene.sceneRoot()->x()), int(m_scene.sceneRoot()->y()), int(m_scene.sceneRoot()->width()), int(m_scene.sceneRoot()->height()));
     if (!root.contains(pointer))
         return;
-    QQuickItem *scrollView = m_view.sceneItem(QStringLiteral("mapScrollView"));
+    QQuickItem *scrollView = m_scene.sceneItem(QStringLiteral("mapScrollView"));
     if (!scrollView)
         return;
     const int visible = int(scrollView->height());
@@ -268,18 +267,18 @@ void MapDrops::dragScrollTreeTrigger()
     const int d = pointer.y() - scrollView->property("topInset").toInt();
     const int up = d > 0 && d < band ? band - d : 0;
     const int down = d > visible - band && d < visible ? d - (visible - band) : 0;
-    const int scrollY = AIActionMapWidget::callSceneInt(scrollView, "mapY");
+    const int scrollY = TaskViewSceneAccess::callSceneInt(scrollView, "mapY");
     int newY = scrollY;
     // A step that would pass an end of the list is not taken.
     if (up > 0 && scrollY - up > 0)
         newY = scrollY - up;
-    else if (up == 0 && down > 0 && visible + scrollY + down <= AIActionMapWidget::callSceneInt(scrollView, "mapHeight"))
+    else if (up == 0 && down > 0 && visible + scrollY + down <= TaskViewSceneAccess::callSceneInt(scrollView, "mapHeight"))
         newY = scrollY + down;
     if (newY == scrollY)
         return;
-    AIActionMapWidget::callScene(scrollView, "mapSetY", {newY});
-    AIActionMapWidget::callScene(scrollView, "mapRefresh");
-    emit m_view.scrollDragViewUpdated();
+    TaskViewSceneAccess::callScene(scrollView, "mapSetY", {newY});
+    TaskViewSceneAccess::callScene(scrollView, "mapRefresh");
+    emit scrollDragViewUpdated();
 }
 
 void MapDrops::updateDragNode(int x, int y, QQuickItem *dragNode)
@@ -287,10 +286,10 @@ void MapDrops::updateDragNode(int x, int y, QQuickItem *dragNode)
     if (!dragNode)
         return;
     const int ignore =
-        m_view.recordOf(qobject_cast<QQuickItem *>(dragNode->property("myItemView").value<QObject *>()));
+        m_view->recordOf(qobject_cast<QQuickItem *>(dragNode->property("myItemView").value<QObject *>()));
     const QPoint point(x, y);
-    const RowRecords &records = m_view.rows().records();
-    const int above = m_view.recordAbovePos(point, ignore);
+    const RowRecords &records = m_view->freshRecords();
+    const int above = m_view->recordAbovePos(point, ignore);
     int minimum = 1;
     int maximum = 1;
     int preferred = 1;
@@ -302,7 +301,7 @@ void MapDrops::updateDragNode(int x, int y, QQuickItem *dragNode)
         preferred = level + 1;
         const bool isChildOfAbove = dragNode->property("mySuperUID").toString() == row.uid;
         const int aboveChildren = row.index.isValid() ? row.index.model()->rowCount(row.index) : 0;
-        const int below = m_view.recordBelowPos(point, ignore);
+        const int below = m_view->recordBelowPos(point, ignore);
         if (row.hasChildren && (!isChildOfAbove || aboveChildren > 1)) {
             // Only a child of the row above is possible.
             minimum = level + 1;
@@ -315,20 +314,20 @@ void MapDrops::updateDragNode(int x, int y, QQuickItem *dragNode)
     dragNode->setProperty("_mobileDragInsetLevelDefault", preferred);
     const double moved = dragNode->property("_mobileDragInsetStartX").toDouble()
         - dragNode->property("_mobileDragInsetCurrentX").toDouble();
-    const int spacing = m_view.sceneMetrics().sceneTreeItemSpacingX();
-    const int levels = spacing > 0 ? int(moved / (2.0 * spacing)) : 0;
+    const int indent = m_metrics.sceneTreeItemSpacingX();
+    const int levels = indent > 0 ? int(moved / (2.0 * indent)) : 0;
     dragNode->setProperty("_mobileDragInsetLevelCurrent", qMin(qMax(preferred - levels, minimum), maximum));
 }
 
 void MapDrops::endSwipeForAllNodes(QQuickItem *except)
 {
     // Only a row on show can be swiped.
-    const bool panels = m_view.showsPanelRows();
-    for (QQuickItem *node : m_view.rowScenesOnShow()) {
+    const bool panels = m_view->showsPanelRows();
+    for (QQuickItem *node : m_view->rowScenesOnShow()) {
         // The list's own row takes no swipe; the dashboard's rows have no records.
-        if (node == except || (!panels && m_view.recordOf(node) < m_view.firstHitRecord()))
+        if (node == except || (!panels && m_view->recordOf(node) < m_view->firstHitRecord()))
             continue;
-        AIActionMapWidget::callScene(node, "endSwipeAction");
-        AIActionMapWidget::callScene(node, "hideAccessoryButtons");
+        TaskViewSceneAccess::callScene(node, "endSwipeAction");
+        TaskViewSceneAccess::callScene(node, "hideAccessoryButtons");
     }
 }

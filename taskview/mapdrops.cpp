@@ -3,15 +3,16 @@
 // undo record, and the pending hand-over of drops the dock finishes.
 #include "mapdrops.h"
 
-#include "aiactionmapwidget.h"
-
 #include "actionmodel.h"
 #include "aiactionmapwidget_values.h"
 #include "librarylists.h"
 #include "reserveduids.h"
+#include "rows/rowrecords.h"
 #include "taskcommands.h"
 #include "taskmoves.h"
 #include "taskviewlogging.h"
+#include "taskviewsceneaccess.h"
+#include "taskviewscenemetrics.h"
 #include "undoredoobject.h"
 #include "xahelper.h"
 
@@ -68,8 +69,12 @@ ActionModel::ManualOrderChange saveManualOrderForDrop(ActionModel &model, const 
 
 } // namespace
 
-MapDrops::MapDrops(AIActionMapWidget &view)
-    : m_view(view)
+MapDrops::MapDrops(std::unique_ptr<MapDropsView> view, TaskViewSceneAccess &scene,
+                   const TaskViewSceneMetrics &metrics, ShownModel shownList)
+    : m_view(std::move(view))
+    , m_scene(scene)
+    , m_metrics(metrics)
+    , m_shownList(std::move(shownList))
 {
     m_handOverTimer.setSingleShot(true);
     connect(&m_handOverTimer, &QTimer::timeout, this, &MapDrops::handOver);
@@ -77,16 +82,50 @@ MapDrops::MapDrops(AIActionMapWidget &view)
 
 MapDrops::~MapDrops() = default;
 
+bool MapDrops::projectAcceptsDrops(const QString &projectUID) const
+{
+    return TaskMoves::projectAcceptsTasks(model(), projectUID);
+}
+
+int MapDrops::dropSegmentForNode(const QQuickItem *node, int y) const
+{
+    if (!node)
+        return ActionModel::DroppedOnNodeSegmentNone;
+    return dropSegmentForPlace(QRect(0, node->property("y").toInt(), 0, node->property("height").toInt()), y);
+}
+
+int MapDrops::dropSegmentForPlace(const QRect &place, int y) const
+{
+    const int top = place.y();
+    const int height = place.height();
+    const int quarter = height / 4;
+    const int half = height / 2;
+    if (model() && model()->isManuallySorted()) {
+        if (top <= y && y < top + quarter)
+            return ActionModel::DroppedOnNodeSegmentAbove;
+        if (y > top + 3 * quarter)
+            return ActionModel::DroppedOnNodeSegmentBelow;
+        if (top + quarter <= y && y < top + 3 * quarter)
+            return ActionModel::DroppedOnNodeSegmentOnTop;
+        return ActionModel::DroppedOnNodeSegmentNone;
+    }
+    if (top <= y && y < top + half)
+        return ActionModel::DroppedOnNodeSegmentOnTop;
+    if (y > top + half)
+        return ActionModel::DroppedOnNodeSegmentBelow;
+    return ActionModel::DroppedOnNodeSegmentNone;
+}
+
 bool MapDrops::draggedTaskIsUsable(const QString &uid) const
 {
-    return TaskMoves::taskMayMove(m_view._model, uid);
+    return TaskMoves::taskMayMove(model(), uid);
 }
 
 bool MapDrops::isFlatList() const
 {
-    return m_view._model
-        && (m_view._model->selectedProjectUID().startsWith(ReservedUID::InternalPrefix)
-            || m_view._model->loadflag() == ActionModel::LoadByContextUID);
+    return model()
+        && (model()->selectedProjectUID().startsWith(ReservedUID::InternalPrefix)
+            || model()->loadflag() == ActionModel::LoadByContextUID);
 }
 
 void MapDrops::dropItemOnMap(int x, int y, QQuickItem *dragNode, const QString &itemUID,
@@ -94,19 +133,19 @@ void MapDrops::dropItemOnMap(int x, int y, QQuickItem *dragNode, const QString &
 {
     Q_UNUSED(dragNode)
     qCDebug(lcTaskView) << "dropItemOnMap" << x << y << itemUID << projectUID << modelType;
-    if (!m_view._model || !isTaskTab(modelType) || m_view._projectIsReadOnly || itemUID.isEmpty() || !draggedTaskIsUsable(itemUID))
+    if (!model() || !isTaskTab(modelType) || m_view->listIsReadOnly() || itemUID.isEmpty() || !draggedTaskIsUsable(itemUID))
         return;
 
     // The row under the drop, on show or not (a drop may come from a program that scrolled meanwhile).
-    m_view.refreshRowsIfStale();
-    const int target = m_view.recordAtPos(QPoint(x, y), -1);
+    RowRecords &records = m_view->freshRecords();
+    const int target = m_view->recordAtPos(QPoint(x, y), -1);
     const bool background = target < 0 || (x < 0 && y < 0);
     QString targetUID;
     QString targetProject = projectUID;
     int segment = ActionModel::DroppedOnNodeSegmentNone;
     if (!background) {
-        const RowRecord &row = m_view.rows().records().at(target);
-        segment = m_view.dropSegmentForPlace(row.place, y);
+        const RowRecord &row = records.at(target);
+        segment = dropSegmentForPlace(row.place, y);
         targetUID = row.uid;
         targetProject = row.projectUID;
         if (isFlatList() && segment == ActionModel::DroppedOnNodeSegmentBelow)
@@ -121,38 +160,38 @@ void MapDrops::dropItemOnMap(int x, int y, QQuickItem *dragNode, const QString &
     }
     if (targetProject.isEmpty())
         targetProject = ReservedUID::Inbox;
-    if (!m_view.projectAcceptsDrops(targetProject))
+    if (!projectAcceptsDrops(targetProject))
         return;
     // The task itself or a task of its own subtree can not take it.
-    if (!targetUID.isEmpty() && (targetUID == itemUID || m_view._model->isUIDSuperOfUID(itemUID, targetUID)))
+    if (!targetUID.isEmpty() && (targetUID == itemUID || model()->isUIDSuperOfUID(itemUID, targetUID)))
         return;
 
-    const QString oldProject = m_view._model->getProjectUIDForUID(itemUID);
-    const QString oldParent = m_view._model->getSuperUIDForUID(itemUID);
+    const QString oldProject = model()->getProjectUIDForUID(itemUID);
+    const QString oldParent = model()->getSuperUIDForUID(itemUID);
     QString newParent;
     if (segment == ActionModel::DroppedOnNodeSegmentBelow)
         newParent = targetUID;
     else if (!targetUID.isEmpty())
-        newParent = m_view._model->getSuperUIDForUID(targetUID);
+        newParent = model()->getSuperUIDForUID(targetUID);
 
-    const bool manual = m_view._model->isManuallySorted();
+    const bool manual = model()->isManuallySorted();
     // A flat list keeps parents, but a drop on a library row still moves the task there.
     const bool reparents = !isFlatList() || (background && oldProject != targetProject);
     if (reparents) {
-        if (!m_view._model->setSuperUIDForUID(newParent, itemUID, targetProject, true))
+        if (!model()->setSuperUIDForUID(newParent, itemUID, targetProject, true))
             return;
         if (oldProject != targetProject)
-            TaskMoves::moveSubtasksToProject(m_view._model, itemUID, targetProject);
+            TaskMoves::moveSubtasksToProject(model(), itemUID, targetProject);
     }
     const bool moved = reparents && (oldParent != newParent || oldProject != targetProject);
     UndoRedoObject *reorder = nullptr;
     const QString nextBefore = nextRowUID(itemUID);
     if (manual) {
-        const ActionModel::ManualOrderScope scope = m_view._model->manualOrderScopeForProject(targetProject);
-        const ActionModel::ManualOrderChange order = saveManualOrderForDrop(*m_view._model, scope, itemUID, targetUID, segment);
+        const ActionModel::ManualOrderScope scope = model()->manualOrderScopeForProject(targetProject);
+        const ActionModel::ManualOrderChange order = saveManualOrderForDrop(*model(), scope, itemUID, targetUID, segment);
         // One undo takes the whole drop back: the place in the order and the parent.
         auto *record = new UndoRedoObject(UndoRedoObject::KindManualOrder, itemUID, QStringLiteral("sorting"),
-                                          order.before, order.after, &m_view,
+                                          order.before, order.after, this,
                                           QStringList{scope.aitype, scope.aitypeUID, scope.aiFrom, scope.aiTill});
         if (moved) {
             record->setProperty("parents", QStringList{oldParent, newParent});
@@ -160,15 +199,15 @@ void MapDrops::dropItemOnMap(int x, int y, QQuickItem *dragNode, const QString &
         } else {
             reorder = record;
         }
-        emit m_view.undoableActionTriggered(record);
+        emit undoableActionTriggered(record);
     } else if (moved) {
-        emit m_view.undoableActionTriggered(new UndoRedoObject(UndoRedoObject::KindParent, itemUID, SuperUIDField, oldParent,
-                                                        newParent, &m_view, projectChange(oldProject, targetProject)));
+        emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::KindParent, itemUID, SuperUIDField, oldParent,
+                                                        newParent, this, projectChange(oldProject, targetProject)));
     }
 
-    emit m_view.itemCountInListChanged(QString(), targetProject);
+    emit itemCountInListChanged(QString(), targetProject);
     if (oldProject != targetProject)
-        emit m_view.itemCountInListChanged(QString(), oldProject);
+        emit itemCountInListChanged(QString(), oldProject);
     showDropInList(itemUID, targetUID, segment, moved, manual);
     // A task that only changed its place goes back (and again) before the
     // row it stood before, in the rows on show.
@@ -178,26 +217,23 @@ void MapDrops::dropItemOnMap(int x, int y, QQuickItem *dragNode, const QString &
 
 QString MapDrops::nextRowUID(const QString &uid) const
 {
-    const QModelIndex row = m_view._model->indexForUID(uid, QString());
+    const QModelIndex row = model()->indexForUID(uid, QString());
     const QModelIndex next = row.sibling(row.row() + 1, ActionModel::UIDColumn);
     return next.isValid() ? next.data().toString() : QString();
 }
 
 bool MapDrops::showTaskBefore(const QString &uid, const QString &nextUID)
 {
-    if (!m_view._model)
+    if (!model())
         return false;
-    const QModelIndex row = m_view._model->indexForUID(uid, QString());
-    const QModelIndex next = nextUID.isEmpty() ? QModelIndex() : m_view._model->indexForUID(nextUID, QString());
+    const QModelIndex row = model()->indexForUID(uid, QString());
+    const QModelIndex next = nextUID.isEmpty() ? QModelIndex() : model()->indexForUID(nextUID, QString());
     if (!row.isValid() || (!nextUID.isEmpty() && !next.isValid()))
         return false;
     // Without a next row the task is the last of its level.
-    if (!m_view._model->showRowAt(row, next.isValid() ? next.parent() : row.parent(), next.isValid() ? next.row() : -1))
+    if (!model()->showRowAt(row, next.isValid() ? next.parent() : row.parent(), next.isValid() ? next.row() : -1))
         return false;
-    m_view.refreshRowsIfStale();
-    const QModelIndex shown = m_view.reselectTask(uid);
-    m_view.syncDisplayWithSelectionModel();
-    emit m_view.selectionChanged(shown);
+    m_view->selectTaskInPlace(uid);
     return true;
 }
 
@@ -205,15 +241,15 @@ void MapDrops::showDropInList(const QString &itemUID, const QString &targetUID, 
                                        bool reordered)
 {
     m_targetNode = nullptr;
-    if (!m_view._model)
+    if (!model())
         return;
     // A flat list keeps the task's row where it is: a new project shows in it.
     const bool flat = isFlatList();
     if (moved && flat)
-        m_view.reloadNode(itemUID);
+        m_view->reloadNode(itemUID);
     if ((moved && !flat) || reordered) {
-        const QModelIndex row = m_view._model->indexForUID(itemUID, QString());
-        const QModelIndex target = targetUID.isEmpty() ? QModelIndex() : m_view._model->indexForUID(targetUID, QString());
+        const QModelIndex row = model()->indexForUID(itemUID, QString());
+        const QModelIndex target = targetUID.isEmpty() ? QModelIndex() : model()->indexForUID(targetUID, QString());
         // Where the stored drop put the task (saveManualOrderForDrop): below
         // the target or beside it, or at the list's end; in the user's order
         // at that place, otherwise after its new parent's rows.
@@ -227,59 +263,57 @@ void MapDrops::showDropInList(const QString &itemUID, const QString &targetUID, 
             position = target.row() + (above ? 0 : 1);
         else if (reordered && above)
             position = 0;
-        if (!row.isValid() || !m_view._model->showRowAt(row, parent, position)) {
+        if (!row.isValid() || !model()->showRowAt(row, parent, position)) {
             // A row the model cannot move in place: the list is read again.
-            m_view.selectTaskAfterRebuild(itemUID);
+            m_view->selectTaskAfterRebuild(itemUID);
             reloadAfterDrag();
             return;
         }
-        // The records follow the moved row now, so that the selection marks the rows where they are.
-        m_view.refreshRowsIfStale();
     }
     // The dragged row's scene asks for the list again once its drag is over:
     // this drop needs no read.
     m_shownInPlace = true;
-    // The dragged task stays the selected one, in its new place.
-    const QModelIndex row = m_view.reselectTask(itemUID);
-    m_view.syncDisplayWithSelectionModel();
-    emit m_view.selectionChanged(row);
+    // The dragged task stays the selected one, in its new place; the records
+    // follow the moved row first, so that the selection marks the rows where they are.
+    m_view->selectTaskInPlace(itemUID);
 }
 
 void MapDrops::dropNodeAt(QQuickItem *node, int x, int y)
 {
-    if (m_view._projectIsReadOnly || !node || !m_view._model)
+    if (m_view->listIsReadOnly() || !node || !model())
         return;
     const QString sourceUID = node->property("itemUID").toString();
-    const int target = m_view.recordAtPos(QPoint(int(node->x()) + x, int(node->y()) + y), -1);
+    const RowRecords &records = m_view->freshRecords();
+    const int target = m_view->recordAtPos(QPoint(int(node->x()) + x, int(node->y()) + y), -1);
     if (target < 0)
         return;
-    QString targetUID = m_view.rows().records().at(target).uid;
+    QString targetUID = records.at(target).uid;
     if (targetUID.isEmpty() || targetUID == sourceUID || !draggedTaskIsUsable(sourceUID))
         return;
-    const QString oldProject = m_view._model->getProjectUIDForUID(sourceUID);
-    QString targetProject = m_view.rows().records().at(target).projectUID;
+    const QString oldProject = model()->getProjectUIDForUID(sourceUID);
+    QString targetProject = records.at(target).projectUID;
     if (targetProject.isEmpty())
         targetProject = oldProject;
     if (targetUID.startsWith(ReservedUID::InternalPrefix))
         targetUID.clear();
-    if (!m_view.projectAcceptsDrops(targetProject)
-        || (!targetUID.isEmpty() && m_view._model->isUIDSuperOfUID(sourceUID, targetUID)))
+    if (!projectAcceptsDrops(targetProject)
+        || (!targetUID.isEmpty() && model()->isUIDSuperOfUID(sourceUID, targetUID)))
         return;
-    const QString oldParent = m_view._model->getSuperUIDForUID(sourceUID);
-    if (!m_view._model->setSuperUIDForUID(targetUID, sourceUID, targetProject, false))
+    const QString oldParent = model()->getSuperUIDForUID(sourceUID);
+    if (!model()->setSuperUIDForUID(targetUID, sourceUID, targetProject, false))
         return;
     if (oldProject != targetProject)
-        TaskMoves::moveSubtasksToProject(m_view._model, sourceUID, targetProject);
+        TaskMoves::moveSubtasksToProject(model(), sourceUID, targetProject);
     // A branch moved in the map is taken back like one moved in the list.
     if (oldParent != targetUID || oldProject != targetProject)
-        emit m_view.undoableActionTriggered(new UndoRedoObject(UndoRedoObject::KindParent, sourceUID, SuperUIDField,
-                                                        oldParent, targetUID, &m_view,
+        emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::KindParent, sourceUID, SuperUIDField,
+                                                        oldParent, targetUID, this,
                                                         projectChange(oldProject, targetProject)));
     if (oldProject != targetProject) {
-        emit m_view.itemCountInListChanged(QString(), oldProject);
-        emit m_view.itemCountInListChanged(QString(), targetProject);
+        emit itemCountInListChanged(QString(), oldProject);
+        emit itemCountInListChanged(QString(), targetProject);
     }
-    QTimer::singleShot(MapDropReloadDelayMs, this, [this] { m_view.reload(); });
+    QTimer::singleShot(MapDropReloadDelayMs, this, [this] { m_view->reload(); });
 }
 
 void MapDrops::dropMultiSelectionUIDsOnMap(int x, int y, const QString &count, const QStringList &uids,
@@ -289,7 +323,7 @@ void MapDrops::dropMultiSelectionUIDsOnMap(int x, int y, const QString &count, c
     // The count comes with the drag: only the uids actually present are read.
     bool isNumber = false;
     const int declared = count.toInt(&isNumber);
-    if (!m_view._model || !isNumber || declared <= 0)
+    if (!model() || !isNumber || declared <= 0)
         return;
     QStringList usable;
     for (const QString &uid : uids.mid(0, declared)) {
@@ -302,9 +336,9 @@ void MapDrops::dropMultiSelectionUIDsOnMap(int x, int y, const QString &count, c
         dropMultiSelectionOnLibraryRow(usable, projectUID, modelType);
         return;
     }
-    if (m_view._projectIsReadOnly)
+    if (m_view->listIsReadOnly())
         return;
-    m_view.deselectAll(QString());
+    m_view->deselectAll();
     auto *data = new QMimeData;
     data->setData(QStringLiteral("xa-action"), QByteArrayLiteral("MOVE TASKS"));
     data->setData(QStringLiteral("xa-uidcount"), QByteArray::number(usable.size()));
@@ -320,15 +354,15 @@ void MapDrops::dropItemOnSidebar(const QDateTime &start, const QDateTime &end, i
     // The task's own project decides (draggedTaskIsUsable), not the source
     // the drag names.
     Q_UNUSED(projectUID)
-    if (m_view._projectIsReadOnly || itemUID.isEmpty() || !m_view._model)
+    if (m_view->listIsReadOnly() || itemUID.isEmpty() || !model())
         return;
     QString uid = itemUID;
-    const QModelIndex index = m_view._model->indexForUID(itemUID, QString());
+    const QModelIndex index = model()->indexForUID(itemUID, QString());
     if (index.isValid()) {
         // A computed repeat occurrence is stored as a task of its own first.
-        if (!m_view.makeEditable(index))
+        if (!m_view->makeEditable(index))
             return;
-        uid = m_view.fieldText(index, "uid");
+        uid = TaskCommands::fieldText(index, "uid");
     }
     if (!draggedTaskIsUsable(uid))
         return;
@@ -336,21 +370,21 @@ void MapDrops::dropItemOnSidebar(const QDateTime &start, const QDateTime &end, i
     const QDateTime day = end.isValid() ? end : start;
     // A date bar without dates (Someday) takes the review date away; the
     // task's duration is no business of a date list.
-    if (day.isValid() || m_view._filterBar->showsDateFilteredList()) {
+    if (day.isValid() || m_view->showsDateFilteredList()) {
         const QString review = day.isValid() ? XAHelper::sqlStringFromDateTime(QDateTime(day.date(), QTime(9, 0)))
                                              : QString();
-        const QString old = m_view._model->getReviewDateForUID(uid);
-        if (m_view._model->setReviewDateForUID(review, uid))
-            m_view._commands->recordUndo(UndoRedoObject::KindField, uid, QStringLiteral("review_dt"), old, review);
+        const QString old = model()->getReviewDateForUID(uid);
+        if (model()->setReviewDateForUID(review, uid))
+            m_view->recordFieldUndo(uid, QStringLiteral("review_dt"), old, review);
         return;
     }
     const int minutes = durationEnd >= 0 ? durationEnd : duration;
     if (minutes < 0)
         return;
-    const QString old = m_view._model->getDurationForUID(uid);
+    const QString old = model()->getDurationForUID(uid);
     const QString minutesText = QString::number(minutes);
-    if (m_view._model->setDurationForUID(minutesText, uid))
-        m_view._commands->recordUndo(UndoRedoObject::KindField, uid, QStringLiteral("duration"), old, minutesText);
+    if (model()->setDurationForUID(minutesText, uid))
+        m_view->recordFieldUndo(uid, QStringLiteral("duration"), old, minutesText);
 }
 
 void MapDrops::moveAIItemToAIProject(const QString &rowuid, const QString &projectuid,
@@ -365,58 +399,58 @@ void MapDrops::moveNextTaskToProject()
     if (m_pendingProjectMoves.isEmpty())
         return;
     const PendingProjectMove move = m_pendingProjectMoves.takeFirst();
-    if (!m_view._model)
+    if (!model())
         return;
     const QString task = move.taskUID;
     const QString project = move.projectUID;
     // The stored project is the one undo restores, whatever the caller named;
     // unless a project picker has written the new one already, just before.
-    QString oldProject = m_view._model->getProjectUIDForUID(task);
+    QString oldProject = model()->getProjectUIDForUID(task);
     if (oldProject == project && !move.oldProjectUID.isEmpty())
         oldProject = move.oldProjectUID;
-    const QString oldParent = m_view._model->getSuperUIDForUID(task);
-    if (!TaskMoves::moveTaskToProject(m_view._model, task, project))
+    const QString oldParent = model()->getSuperUIDForUID(task);
+    if (!TaskMoves::moveTaskToProject(model(), task, project))
         return;
-    emit m_view.undoableActionTriggered(new UndoRedoObject(UndoRedoObject::KindParent, task, SuperUIDField, oldParent,
-                                                    m_view._model->getSuperUIDForUID(task), &m_view,
+    emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::KindParent, task, SuperUIDField, oldParent,
+                                                    model()->getSuperUIDForUID(task), this,
                                                     projectChange(oldProject, project)));
 
-    const QStringList loadedProjects = m_view._model->getProjectUIDListForModel();
+    const QStringList loadedProjects = model()->getProjectUIDListForModel();
     const bool needsFullReload = loadedProjects.contains(oldProject) || loadedProjects.contains(project);
     if (!needsFullReload)
-        m_view.reloadTask(task);
-    if (task == m_view.currentUID())
-        m_view.selectionSetFieldToValue(ProjectField, project);
+        m_view->reloadTask(task);
+    if (task == m_view->currentUID())
+        m_view->selectionSetFieldToValue(ProjectField, project);
     if (project != oldProject) {
         const int projectColumn = ActionModel::columnForFieldName(ProjectField);
-        for (const QString &subtask : m_view._model->getSubtasksUIDListForTaskUID(task, QString())) {
-            const QModelIndex index = m_view._model->indexForUID(subtask, QString());
+        for (const QString &subtask : model()->getSubtasksUIDListForTaskUID(task, QString())) {
+            const QModelIndex index = model()->indexForUID(subtask, QString());
             if (index.isValid()) {
-                m_view._model->setData(index.sibling(index.row(), projectColumn), project, Qt::EditRole);
-                m_view.update(index);
+                model()->setData(index.sibling(index.row(), projectColumn), project, Qt::EditRole);
+                m_view->update(index);
             } else {
-                m_view._model->setProjectUIDForUID(subtask, project, false, true);
+                model()->setProjectUIDForUID(subtask, project, false, true);
             }
             if (!needsFullReload)
-                m_view.reloadTask(subtask);
+                m_view->reloadTask(subtask);
         }
     }
-    emit m_view.itemCountInListChanged(QString(), oldProject);
-    emit m_view.itemCountInListChanged(QString(), project);
+    emit itemCountInListChanged(QString(), oldProject);
+    emit itemCountInListChanged(QString(), project);
     if (needsFullReload) {
-        m_view._model->reloadItems();
-        m_view.reload();
+        model()->reloadItems();
+        m_view->reload();
     }
 }
 
 void MapDrops::reloadAfterDrag()
 {
     m_targetNode = nullptr;
-    if (!m_view._model || std::exchange(m_shownInPlace, false))
+    if (!model() || std::exchange(m_shownInPlace, false))
         return;
-    m_view._model->reloadItems();
+    model()->reloadItems();
     // The reset left the nodes stale: one prompt rebuild.
-    m_view._staleRebuildTimer.start();
+    m_view->rebuildSoon();
 }
 
 void MapDrops::setPendingDrop(QMimeData *data, int x, int y, Qt::DropActions actions)
@@ -431,7 +465,7 @@ void MapDrops::setPendingDrop(QMimeData *data, int x, int y, Qt::DropActions act
 
 bool MapDrops::rowTakesNewTasks(const QString &projectUID) const
 {
-    return m_view._model && m_view._model->acceptsNewTaskIn(projectUID) && m_view.projectAcceptsDrops(projectUID);
+    return model() && model()->acceptsNewTaskIn(projectUID) && projectAcceptsDrops(projectUID);
 }
 
 bool MapDrops::setLibraryRowOverride(const QString &projectUID, int modelType)
@@ -467,7 +501,7 @@ void MapDrops::handOver()
     if (!m_event)
         return;
     const QString duration = m_overrideDuration != 0 ? QString::number(m_overrideDuration) : QString();
-    emit m_view.newItemDropped(m_event.get(), m_onTopView, m_overrideProject, m_overrideReview,
+    emit newItemDropped(m_event.get(), m_onTopView, m_overrideProject, m_overrideReview,
                         duration);
     m_overrideProject.clear();
     m_overrideReview = QDateTime();
@@ -482,37 +516,37 @@ void MapDrops::handOver()
 void MapDrops::dropMultiSelectionOnLibraryRow(const QStringList &uids, const QString &projectUID,
                                                        int modelType)
 {
-    if ((modelType != 0 && modelType != 1) || !m_view.projectAcceptsDrops(projectUID))
+    if ((modelType != 0 && modelType != 1) || !projectAcceptsDrops(projectUID))
         return;
     // A selected task may hang below another selected one: the parents are read before any move.
     QStringList oldParents;
     for (const QString &uid : uids)
-        oldParents << m_view._model->getSuperUIDForUID(uid);
+        oldParents << model()->getSuperUIDForUID(uid);
     QStringList movedParents;
     QStringList moved;
     QStringList newParents;
     QStringList oldProjects;
     for (int i = 0; i < uids.size(); ++i) {
         const QString &uid = uids.at(i);
-        const QString oldProject = m_view._model->getProjectUIDForUID(uid);
-        if (!m_view._model->setSuperUIDForUID(QString(), uid, projectUID, true))
+        const QString oldProject = model()->getProjectUIDForUID(uid);
+        if (!model()->setSuperUIDForUID(QString(), uid, projectUID, true))
             continue;
         movedParents << oldParents.at(i);
         moved << uid;
-        newParents << m_view._model->getSuperUIDForUID(uid);
+        newParents << model()->getSuperUIDForUID(uid);
         oldProjects << oldProject;
         if (oldProject != projectUID)
-            TaskMoves::moveSubtasksToProject(m_view._model, uid, projectUID);
-        emit m_view.itemCountInListChanged(QString(), oldProject);
+            TaskMoves::moveSubtasksToProject(model(), uid, projectUID);
+        emit itemCountInListChanged(QString(), oldProject);
     }
     if (moved.isEmpty())
         return;
     auto *record = new UndoRedoObject(UndoRedoObject::KindParents, projectUID, QStringLiteral("super_uid"),
-                                      movedParents, moved, &m_view, newParents);
+                                      movedParents, moved, this, newParents);
     // Undo puts each task back into its own project.
     record->setProperty("oldProjects", oldProjects);
-    emit m_view.undoableActionTriggered(record);
-    emit m_view.itemCountInListChanged(QString(), projectUID);
+    emit undoableActionTriggered(record);
+    emit itemCountInListChanged(QString(), projectUID);
     reloadAfterDrag();
 }
 
@@ -520,20 +554,20 @@ QString MapDrops::createTaskOnLibraryRow(const QString &name, const QString &url
                                                   int modelType)
 {
     const bool contextRow = modelType == LibraryTab::Contexts;
-    if (!m_view._model || (!contextRow && modelType != 0 && modelType != 1))
+    if (!model() || (!contextRow && modelType != 0 && modelType != 1))
         return QString();
     const QString project = contextRow ? ReservedUID::Inbox : rowUID;
     if (!rowTakesNewTasks(project))
         return QString();
-    if (contextRow && m_view._model->getContextValueForContextUID(rowUID, QStringLiteral("uid")) != rowUID)
+    if (contextRow && model()->getContextValueForContextUID(rowUID, QStringLiteral("uid")) != rowUID)
         return QString();
-    const QString uid = m_view._model->appendRowAsSibling(-1, QModelIndex(), -1, name, url, QString(), project, true);
+    const QString uid = model()->appendRowAsSibling(-1, QModelIndex(), -1, name, url, QString(), project, true);
     if (uid.isEmpty())
         return QString();
     if (contextRow)
-        m_view._model->assignContextToUID(rowUID, uid, QString());
-    emit m_view.itemCountInListChanged(uid, project);
+        model()->assignContextToUID(rowUID, uid, QString());
+    emit itemCountInListChanged(uid, project);
     if (contextRow)
-        emit m_view.itemCountForContextUIDChanged(rowUID);
+        emit itemCountForContextUIDChanged(rowUID);
     return uid;
 }

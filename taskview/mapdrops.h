@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QRect>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -10,27 +11,95 @@
 #include <QVariantMap>
 #include <memory>
 
-class AIActionMapWidget;
+#include "shownmodel.h"
+
+class ActionModel;
 class QDropEvent;
 class QMimeData;
+class QModelIndex;
+class QPoint;
 class QPointF;
 class QQuickItem;
+class RowRecords;
+class TaskViewSceneAccess;
+class TaskViewSceneMetrics;
+class UndoRedoObject;
 class XAWinHelper;
+
+// What the drops ask of the task view whose rows they land on: where its rows
+// are, what it shows, and the commands that show a drop's outcome.
+class MapDropsView
+{
+public:
+    virtual ~MapDropsView() = default;
+
+    // The shown list's records, brought up to date with the model's moves first.
+    virtual RowRecords &freshRecords() = 0;
+    // The record at, above or below a point of the map (container
+    // coordinates), other than `ignore`; -1 when none.
+    virtual int recordAtPos(const QPoint &pos, int ignore) const = 0;
+    virtual int recordAbovePos(const QPoint &pos, int ignore) const = 0;
+    virtual int recordBelowPos(const QPoint &pos, int ignore) const = 0;
+    // The record of a row scene, -1 for none.
+    virtual int recordOf(const QQuickItem *node) const = 0;
+    // The first record that hit tests see: the hidden root of a list is never hit.
+    virtual int firstHitRecord() const = 0;
+    // The row scene on show at a point of the map, other than `ignore`; null when none.
+    virtual QQuickItem *nodeAtPos(const QPoint &pos, QQuickItem *ignore) const = 0;
+    // The style lists full-width rows, whose drop targets lie between them.
+    virtual bool listsRows() const = 0;
+    // The dashboard's panels show rows that have no records.
+    virtual bool showsPanelRows() const = 0;
+    virtual QList<QQuickItem *> rowScenesOnShow() const = 0;
+    // The list on show takes no changes (a read-only share, say).
+    virtual bool listIsReadOnly() const = 0;
+    // The list on show is one of those the review filter's date bars filter.
+    virtual bool showsDateFilteredList() const = 0;
+    virtual QStringList selectedItemUIDs() const = 0;
+    virtual QString currentUID() const = 0;
+
+    // A computed repeat occurrence is stored as a task of its own; false when the row may not change.
+    virtual bool makeEditable(const QModelIndex &index) = 0;
+    // The task is the one selected, in the rows where they are now.
+    virtual void selectTaskInPlace(const QString &uid) = 0;
+    // The next rebuild of the list selects this task alone.
+    virtual void selectTaskAfterRebuild(const QString &uid) = 0;
+    virtual void deselectAll() = 0;
+    // The selected task's inspector and row show the field's new value.
+    virtual void selectionSetFieldToValue(const QString &field, const QVariant &value) = 0;
+    virtual void reloadNode(const QString &uid) = 0;
+    virtual void reloadTask(const QString &uid) = 0;
+    virtual void update(const QModelIndex &index) = 0;
+    // The list is built again now, or once shortly for any number of asks.
+    virtual void reload() = 0;
+    virtual void rebuildSoon() = 0;
+    // An undo record of a task's field, as the task commands keep them.
+    virtual void recordFieldUndo(const QString &uid, const QString &field, const QString &oldValue,
+                                 const QString &newValue) = 0;
+    virtual void addProjectToDashboard(const QString &uid) = 0;
+};
 
 // Drags and drops of the task view: drops of tasks on the list, the map, the
 // filter bar and the library rows (their new parent, place and project, and
 // the undo record), drops of outside data rebuilt as a pending drop the dock
 // finishes, the data of a multi-selection drag, the drop marker and the
 // scrolling near the edges. Every dragged uid and every target project is
-// checked here: drag data can come from any program. The task view owns it
-// and keeps the calls the scenes make.
+// checked here: drag data can come from any program. The task view owns it,
+// keeps the calls the scenes make and passes on what it reports.
 class MapDrops : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit MapDrops(AIActionMapWidget &view);
+    MapDrops(std::unique_ptr<MapDropsView> view, TaskViewSceneAccess &scene, const TaskViewSceneMetrics &metrics,
+             ShownModel shownList);
     ~MapDrops() override;
+
+    // Where on a row of that place a drop at y lands (an ActionModel::DroppedOnNodeSegment value).
+    int dropSegmentForPlace(const QRect &place, int y) const;
+    int dropSegmentForNode(const QQuickItem *node, int y) const;
+    // A project that may receive tasks: a real, writable project within the access level.
+    bool projectAcceptsDrops(const QString &projectUID) const;
 
     // Drops of tasks (mapdrops.cpp).
     void dropItemOnMap(int x, int y, QQuickItem *dragNode, const QString &itemUID, const QString &projectUID,
@@ -87,7 +156,17 @@ public:
     void dragScrollTreeTrigger();
     void updateDragNode(int x, int y, QQuickItem *dragNode);
 
+signals:
+    void undoableActionTriggered(UndoRedoObject *undoObject);
+    void itemCountInListChanged(const QString &changedActionItemUID, const QString &sourceProjectUID);
+    void itemCountForContextUIDChanged(const QString &contextUID);
+    // A drop of outside data, for the dock to finish.
+    void newItemDropped(QDropEvent *event, bool dropOnTopView, const QString &overrideProject,
+                        const QDateTime &overrideReview, const QString &overrideDuration);
+    void scrollDragViewUpdated();
+
 private:
+    ActionModel *model() const { return m_shownList(); }
     // A dragged uid names a task that exists, is not deleted, and whose
     // project and protection level let this user change it.
     bool draggedTaskIsUsable(const QString &uid) const;
@@ -116,7 +195,10 @@ private:
     void handMapDragOver(QQuickItem *dragNode);
     void dragTaskOutOfTheMap(const QString &uid, const QString &projectUID, const QString &title);
 
-    AIActionMapWidget &m_view;
+    std::unique_ptr<MapDropsView> m_view;
+    TaskViewSceneAccess &m_scene;
+    const TaskViewSceneMetrics &m_metrics;
+    ShownModel m_shownList;
 
     // The pending hand-over to the dock (event and its data owned here).
     std::shared_ptr<QDropEvent> m_event;

@@ -4,14 +4,13 @@
 // and calendar entries become tasks here.
 #include "mapdrops.h"
 
-#include "aiactionmapwidget.h"
-
 #include "actionmodel.h"
 #include "aiactionmapwidget_values.h"
 #include "dragformats.h"
 #include "outlookstore.h"
 #include "reserveduids.h"
 #include "taskviewlogging.h"
+#include "taskviewsceneaccess.h"
 #include "xawinhelper.h"
 
 #include <QMimeData>
@@ -61,7 +60,7 @@ QMimeData *promisedFileData(const QString &urlcount, const QString &contenttype,
 XAWinHelper *MapDrops::outlookHelper()
 {
     if (!m_outlookHelper)
-        m_outlookHelper = new XAWinHelper(&m_view);
+        m_outlookHelper = new XAWinHelper(this);
     return m_outlookHelper;
 }
 
@@ -69,7 +68,7 @@ void MapDrops::dropURLOnMap(int x, int y, const QString &uri, const QString &url
                                      const QString &projectUID, int modelType, const QString &comment)
 {
     qCDebug(lcTaskView) << "dropURLOnMap" << x << y << projectUID << modelType;
-    if (m_view._projectIsReadOnly || !setLibraryRowOverride(projectUID, modelType))
+    if (m_view->listIsReadOnly() || !setLibraryRowOverride(projectUID, modelType))
         return;
     setPendingDrop(urlData(uri, urlname, comment), x, y, Qt::LinkAction);
 }
@@ -78,7 +77,7 @@ void MapDrops::dropPromisedFileOnMap(int x, int y, const QString &urlcount, cons
                                               const QString &encodedurls, const QString &projectUID, int modelType)
 {
     qCDebug(lcTaskView) << "dropPromisedFileOnMap" << x << y << urlcount << projectUID << modelType;
-    if (m_view._projectIsReadOnly || !setLibraryRowOverride(projectUID, modelType))
+    if (m_view->listIsReadOnly() || !setLibraryRowOverride(projectUID, modelType))
         return;
     setPendingDrop(promisedFileData(urlcount, contenttype, encodedurls), x, y, Qt::LinkAction);
 }
@@ -86,7 +85,7 @@ void MapDrops::dropPromisedFileOnMap(int x, int y, const QString &urlcount, cons
 void MapDrops::dropURLOnSidebar(const QDateTime &start, const QDateTime &end, int duration, int durationEnd,
                                          const QString &url, const QString &urlname, const QString &comment)
 {
-    if (m_view._projectIsReadOnly)
+    if (m_view->listIsReadOnly())
         return;
     setSidebarOverride(start, end, duration, durationEnd);
     setPendingDrop(urlData(url, urlname, comment), 0, 0, Qt::LinkAction);
@@ -96,7 +95,7 @@ void MapDrops::dropPromisedFileOnSidebar(const QDateTime &start, const QDateTime
                                                   int durationEnd, const QString &urlcount, const QString &contenttype,
                                                   const QString &encodedurls)
 {
-    if (m_view._projectIsReadOnly)
+    if (m_view->listIsReadOnly())
         return;
     setSidebarOverride(start, end, duration, durationEnd);
     setPendingDrop(promisedFileData(urlcount, contenttype, encodedurls), 0, 0, Qt::LinkAction);
@@ -114,7 +113,7 @@ void MapDrops::dropOutlookMailOnMap(int x, int y, const QString &projectUID, int
         reloadAfterDrag();
         return;
     }
-    if (m_view._projectIsReadOnly)
+    if (m_view->listIsReadOnly())
         return;
     auto *data = new QMimeData;
     for (const QString &name : OutlookStore::mailDragFormats()) {
@@ -134,7 +133,7 @@ void MapDrops::dropXACALOnMap(int x, int y, const QString &uri, const QString &u
         reloadAfterDrag();
         return;
     }
-    if (m_view._projectIsReadOnly)
+    if (m_view->listIsReadOnly())
         return;
     auto *data = new QMimeData;
     data->setText(urlname);
@@ -147,8 +146,8 @@ void MapDrops::dropXACALOnMap(int x, int y, const QString &uri, const QString &u
 void MapDrops::dropContextOnMap(int x, int y, const QString &uri)
 {
     // The uid comes with the drag: only a stored context is handed on.
-    if (m_view._projectIsReadOnly || !m_view._model || uri.isEmpty()
-        || m_view._model->getContextValueForContextUID(uri, QStringLiteral("uid")) != uri)
+    if (m_view->listIsReadOnly() || !model() || uri.isEmpty()
+        || model()->getContextValueForContextUID(uri, QStringLiteral("uid")) != uri)
         return;
     auto *data = new QMimeData;
     data->setData(ContextFormat, uri.toUtf8());
@@ -160,8 +159,8 @@ void MapDrops::dropProjectOnMap(int x, int y, const QString &uri)
 {
     qCDebug(lcTaskView) << "dropProjectOnMap" << x << y << uri;
     // Only the dashboard takes projects; the uid comes with the drag.
-    if (!m_view._model || m_view._model->selectedProjectUID() != ReservedUID::ProjectDashboard || uri.isEmpty()
-        || !m_view._model->projectExists(uri))
+    if (!model() || model()->selectedProjectUID() != ReservedUID::ProjectDashboard || uri.isEmpty()
+        || !model()->projectExists(uri))
         return;
-    m_view.addProjectToDashboard(uri, 0);
+    m_view->addProjectToDashboard(uri);
 }

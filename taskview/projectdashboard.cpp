@@ -1,6 +1,5 @@
 #include "projectdashboard.h"
 
-#include "aiactionmapwidget.h"
 
 #include "actionmodel.h"
 #include "backgroundreader.h"
@@ -10,16 +9,19 @@
 #include "pixelscale.h"
 #include "projectlistmodel.h"
 #include "reserveduids.h"
+#include "scenecomponents.h"
 #include "sceneproperties.h"
 #include "taskviewlogging.h"
+#include "taskviewsceneaccess.h"
+#include "taskviewscenemetrics.h"
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QScopedValueRollback>
 #include <QTimer>
 #include <algorithm>
 #include <climits>
@@ -107,8 +109,14 @@ void adopt(QQuickItem *child, QQuickItem *parent)
 }
 } // namespace
 
-ProjectDashboard::ProjectDashboard(AIActionMapWidget &view)
-    : m_view(view)
+ProjectDashboard::ProjectDashboard(std::unique_ptr<DashboardView> view, TaskViewSceneAccess &scene,
+                                   const TaskViewSceneMetrics &metrics, SceneComponents &components,
+                                   QObject &sceneHandler)
+    : m_view(std::move(view))
+    , m_scene(scene)
+    , m_metrics(metrics)
+    , m_components(components)
+    , m_sceneHandler(sceneHandler)
 {
     m_stepTimer.setSingleShot(true);
     connect(&m_stepTimer, &QTimer::timeout, this, &ProjectDashboard::takeStep);
@@ -138,16 +146,16 @@ void ProjectDashboard::storeTiles()
     DashboardTiles::store(m_tiles);
 }
 
-void ProjectDashboard::tilesChanged()
+void ProjectDashboard::changeTiles()
 {
     storeTiles();
     reloadSoon();
-    emit m_view.projectDashboardSettingsChanged();
+    emit tilesChanged();
 }
 
 void ProjectDashboard::reloadSoon()
 {
-    QTimer::singleShot(ReloadDelayMs, &m_view, &AIActionMapWidget::reloadDashboard);
+    QTimer::singleShot(ReloadDelayMs, this, [this] { m_view->reloadDashboard(); });
 }
 
 void ProjectDashboard::addTile(const QString &uid, int index)
@@ -159,7 +167,7 @@ void ProjectDashboard::addTile(const QString &uid, int index)
         m_tiles.append(uid);
     else
         m_tiles.insert(index, uid);
-    tilesChanged();
+    changeTiles();
 }
 
 void ProjectDashboard::removeTile(const QString &uid)
@@ -168,7 +176,7 @@ void ProjectDashboard::removeTile(const QString &uid)
     if (!m_tiles.contains(uid))
         return;
     m_tiles.removeAll(uid);
-    tilesChanged();
+    changeTiles();
 }
 
 // A tile not shown stays away.
@@ -183,7 +191,7 @@ void ProjectDashboard::moveTileUp(const QString &uid)
         m_tiles.append(uid);
     else
         m_tiles.insert(position - 1, uid);
-    tilesChanged();
+    changeTiles();
 }
 
 void ProjectDashboard::moveTileDown(const QString &uid)
@@ -197,7 +205,7 @@ void ProjectDashboard::moveTileDown(const QString &uid)
         m_tiles.insert(0, uid);
     else
         m_tiles.insert(position + 1, uid);
-    tilesChanged();
+    changeTiles();
 }
 
 void ProjectDashboard::loadTileSwitches(QQuickItem *inspector)
@@ -234,12 +242,12 @@ void ProjectDashboard::retirePanels()
 {
     // The panels' row scenes go back to the view's spares, for the next
     // build's panels; the rest of each panel goes with it, its list too.
-    QQuickItem *container = m_view.sceneItem(QStringLiteral("mapContainer"));
+    QQuickItem *container = m_scene.sceneItem(QStringLiteral("mapContainer"));
     for (const auto &panel : m_panels) {
         if (container && panel->frame && panel->frame->parentItem() == container)
             panel->rows->handRowScenesOver([this, container](QQuickItem *scene, quint64 kind) {
                 adopt(scene, container);
-                m_view.rows().takeSpareRow(scene, kind);
+                m_view->keepSpareRowScene(scene, kind);
             });
     }
     m_panels.clear();
@@ -325,12 +333,12 @@ void ProjectDashboard::takeStep()
     });
     const bool shownRows = showDuePanelRows();
     if (!shownRows && !makeNextChart() && listsRead)
-        m_view.rows().letSparesGo(ListScenesLetGoPerStep);
+        m_view->letSpareRowScenesGo(ListScenesLetGoPerStep);
     // The panel whose first slice this step bound is slicing from now on:
     // its last slice may come due in the same turn as the next step.
     m_panelRowsSlicing = shownRows && std::any_of(m_panels.cbegin(), m_panels.cend(),
                                                   [](const auto &panel) { return panel->rows->pending(); });
-    const bool listScenesLeft = listsRead && m_view.rows().spareScenes() > 0;
+    const bool listScenesLeft = listsRead && m_view->spareRowScenes() > 0;
     if (std::any_of(m_panels.cbegin(), m_panels.cend(), due))
         m_stepTimer.start(0);
     else if (std::any_of(m_charts.cbegin(), m_charts.cend(), unmade))
@@ -341,8 +349,7 @@ void ProjectDashboard::takeStep()
 
 bool ProjectDashboard::chartSceneLoading() const
 {
-    QQmlComponent *component =
-        m_view._components.component(m_view.sceneAccess().engine(), m_view._components.dashboardChartScene());
+    QQmlComponent *component = m_components.component(m_scene.engine(), m_components.dashboardChartScene());
     return component && component->isLoading();
 }
 
@@ -351,21 +358,20 @@ bool ProjectDashboard::makeNextChart()
     const auto next = std::find_if(m_charts.begin(), m_charts.end(), [](const auto &chart) { return !chart->made; });
     if (next == m_charts.end() || chartSceneLoading())
         return false;
-    QQmlComponent *component =
-        m_view._components.component(m_view.sceneAccess().engine(), m_view._components.dashboardChartScene());
+    QQmlComponent *component = m_components.component(m_scene.engine(), m_components.dashboardChartScene());
     Chart &panel = **next;
     // A chart that cannot be made is not tried again.
     panel.made = true;
     auto *content = panel.frame ? panel.frame->findChild<QQuickItem *>(PanelContent) : nullptr;
-    QQuickItem *sceneRoot = m_view.sceneRoot();
+    QQuickItem *sceneRoot = m_scene.sceneRoot();
     if (content && component && !component->isError()) {
         const double psf = pixelScaleFactor();
         QQmlContext *context = childContext(
-            m_view.sceneAccess().engine(),
-            {{QStringLiteral("XAGlobalsHandler"), QVariant::fromValue(m_view.globalsHandlerObject())},
-             {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(&m_view)},
-             {QStringLiteral("QtWindow"), QVariant::fromValue<QObject *>(sceneRoot ? sceneRoot->window() : nullptr)},
-             {QStringLiteral("qtPixelScaleFactor"), psf}});
+            m_scene.engine(), {{QStringLiteral("XAGlobalsHandler"), QVariant::fromValue(m_scene.globalsHandlerObject())},
+                               {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(&m_sceneHandler)},
+                             {QStringLiteral("QtWindow"),
+                              QVariant::fromValue<QObject *>(sceneRoot ? sceneRoot->window() : nullptr)},
+                             {QStringLiteral("qtPixelScaleFactor"), psf}});
         // Made while its counts may still be read, it is given its labels
         // from the start: each value written after runs its bindings again.
         QVariantMap labels{{QStringLiteral("pixelScaleFactor"), psf}};
@@ -375,11 +381,13 @@ bool ProjectDashboard::makeNextChart()
         if (!chart) {
             qCDebug(lcTaskView).noquote() << "ERROR CREATING DASHBOARD CHART: " + component->errorString();
         } else {
-            const QScopedValueRollback<bool> loading(m_view._documentIsLoading, true);
+            const bool wasLoading = m_view->documentIsLoading();
+            m_view->setDocumentIsLoading(true);
             adopt(chart, content);
-            AIActionMapWidget::callScene(chart, "reanchor");
+            TaskViewSceneAccess::callScene(chart, "reanchor");
             panel.chart = chart;
             showChartCounts(panel);
+            m_view->setDocumentIsLoading(wasLoading);
         }
     }
     if (sceneRoot) {
@@ -402,7 +410,7 @@ void ProjectDashboard::showChartCounts(const Chart &panel)
         chart->setProperty(qPrintable(QStringLiteral("wDueTasks%1").arg(i)), counts.due.at(i));
         chart->setProperty(qPrintable(QStringLiteral("wCompletedTasks%1").arg(i)), counts.done.at(i));
     }
-    AIActionMapWidget::callScene(chart, "reloadBarChart");
+    TaskViewSceneAccess::callScene(chart, "reloadBarChart");
 }
 
 void ProjectDashboard::addPanel(const QString &paneluid, int top)
@@ -414,8 +422,7 @@ void ProjectDashboard::addPanel(const QString &paneluid, int top)
         chart = unframedChart(paneluid);
         panel = unframedPanel(paneluid);
     }
-    QQmlComponent *component =
-        m_view._components.component(m_view.sceneAccess().engine(), m_view._components.dashboardFrameScene());
+    QQmlComponent *component = m_components.component(m_scene.engine(), m_components.dashboardFrameScene());
     if (!component)
         return;
     if (component->isError()) {
@@ -424,8 +431,7 @@ void ProjectDashboard::addPanel(const QString &paneluid, int top)
     }
     const double psf = pixelScaleFactor();
     QQmlContext *context =
-        childContext(m_view.sceneAccess().engine(),
-                     {{QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(&m_view)}});
+        childContext(m_scene.engine(), {{QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(&m_sceneHandler)}});
     auto *frame = createdItem(component, context);
     if (!frame) {
         qCDebug(lcTaskView).noquote() << "ERROR CREATING DASHBOARD FRAME: " + paneluid + " "
@@ -433,13 +439,13 @@ void ProjectDashboard::addPanel(const QString &paneluid, int top)
         return;
     }
     m_frames.append(frame);
-    if (QQuickItem *container = m_view.sceneItem(QStringLiteral("mapContainer")))
+    if (QQuickItem *container = m_scene.sceneItem(QStringLiteral("mapContainer")))
         adopt(frame, container);
     frame->setProperty("pixelScaleFactor", psf);
     frame->setX(PanelInset * psf);
     frame->setY(PanelInset * psf + top);
     // One width for the panels and their rows: the document's, less the insets.
-    frame->setWidth(m_view._dashboardPanelWidth - 2 * PanelInset * psf);
+    frame->setWidth(m_view->panelWidth() - 2 * PanelInset * psf);
     frame->setHeight(PanelHeight * psf);
     frame->setProperty("uid", paneluid);
 
@@ -480,7 +486,7 @@ ProjectDashboard::Panel *ProjectDashboard::unframedPanel(const QString &paneluid
 
 void ProjectDashboard::askForChartCounts(const QString &paneluid)
 {
-    if (!m_view.libraryModels().projects())
+    if (!m_view->libraryReady())
         return;
     auto panel = std::make_unique<Chart>();
     panel->uid = paneluid;
@@ -492,7 +498,9 @@ void ProjectDashboard::askForChartCounts(const QString &paneluid)
     // times count to the second.
     QVector<QPair<QDateTime, QDateTime>> periods;
     if (weekly || daily) {
-        panel->title = weekly ? AIActionMapWidget::tr("Weekly Statistics") : AIActionMapWidget::tr("Daily Statistics");
+        // Translated in the task view's context, where the charts' titles have always been.
+        panel->title = weekly ? QCoreApplication::translate("AIActionMapWidget", "Weekly Statistics")
+                              : QCoreApplication::translate("AIActionMapWidget", "Daily Statistics");
         const QDate firstDay = weekly ? today.addDays(-today.dayOfWeek()) : today;
         const int step = weekly ? DaysPerWeek : 1;
         for (int i = 0; i < StatisticsPeriods; ++i) {
@@ -513,8 +521,7 @@ void ProjectDashboard::askForChartCounts(const QString &paneluid)
     Chart *shown = panel.get();
     m_charts.push_back(std::move(panel));
     // The chart's scene is compiled off this thread while the lists are read.
-    const QString chartScene = m_view._components.dashboardChartScene();
-    m_view._components.compileInBackground(m_view.sceneAccess().engine(), chartScene);
+    m_components.compileInBackground(m_scene.engine(), m_components.dashboardChartScene());
     m_stepTimer.start(0);
     ++m_readsPending;
     const int generation = m_generation;
@@ -606,7 +613,7 @@ void ProjectDashboard::askForPanelList(const QString &paneluid)
                                    ActionModel::LoadTime::Later);
     panel->rows = std::make_unique<RowsOnShow>(panelRowOwner(*panel));
     panel->rows->setLayout(&RowLayouts::placePanelRows, RowsOnShow::Arrangement::List, panelRowMetrics());
-    panel->rows->resetHeights(m_view.sceneMetrics().nodeHeight());
+    panel->rows->resetHeights(m_metrics.nodeHeight());
     Panel *shown = panel.get();
     ActionModel *model = shown->model;
     m_panels.push_back(std::move(panel));
@@ -661,7 +668,7 @@ void ProjectDashboard::showPanelRows(Panel &panel)
 {
     if (!panel.model || !panel.content)
         return;
-    RowRecords::Walk walk = m_view.recordWalk();
+    RowRecords::Walk walk = m_view->recordWalk();
     walk.topLevelOnly = true;
     // The panel's own row has no scene of its own to show.
     RowRecord root;
@@ -677,17 +684,17 @@ void ProjectDashboard::showPanelRows(Panel &panel)
 
 RowMetrics ProjectDashboard::panelRowMetrics() const
 {
-    RowMetrics metrics = m_view.rowMetrics();
-    metrics.nodeWidth = int(m_view._dashboardPanelWidth - pixelScaleFactor() * PanelRowInset);
+    RowMetrics metrics = m_view->rowMetrics();
+    metrics.nodeWidth = int(m_view->panelWidth() - pixelScaleFactor() * PanelRowInset);
     return metrics;
 }
 
 RowsOnShow::Owner ProjectDashboard::panelRowOwner(Panel &panel)
 {
-    RowsOnShow::Owner owner = m_view._rowScenes.owner();
+    RowsOnShow::Owner owner = m_view->rowOwner();
     // The rows live as long as their panel, whose content comes with its frame.
     const Panel *shown = &panel;
-    AIActionMapWidget *view = &m_view;
+    DashboardView *view = m_view.get();
     // A row takes a spare scene of the view first (those of the panels let
     // go by the build before): a new scene, with all its parts, costs many
     // binds.
@@ -695,9 +702,7 @@ RowsOnShow::Owner ProjectDashboard::panelRowOwner(Panel &panel)
         QQuickItem *content = shown->content;
         if (!content)
             return nullptr;
-        QQuickItem *scene = view->rows().giveSpareRow(kind);
-        if (!scene)
-            scene = view->createRowScene(kind);
+        QQuickItem *scene = view->takeRowScene(kind);
         if (scene)
             adopt(scene, content);
         return scene;
@@ -707,14 +712,14 @@ RowsOnShow::Owner ProjectDashboard::panelRowOwner(Panel &panel)
         RowRecord shown = record;
         shown.hasChildren = false;
         shown.collapsed = false;
-        view->_rowScenes.bind(scene, shown, fresh);
+        view->bindRow(scene, shown, fresh);
         scene->setVisible(true);
     };
     owner.placeRow = [view](QQuickItem *scene, const RowRecord &record) {
         const double psf = pixelScaleFactor();
         scene->setX(psf);
         scene->setY(record.place.y());
-        scene->setWidth(view->_dashboardPanelWidth - psf * PanelRowInset);
+        scene->setWidth(view->panelWidth() - psf * PanelRowInset);
     };
     // The rows a panel shows lie inside it: the panel does not scroll, and
     // the rows below its edge are cut off.

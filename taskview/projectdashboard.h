@@ -12,23 +12,57 @@
 #include <optional>
 #include <vector>
 
-class AIActionMapWidget;
 class ActionModel;
 class BackgroundReader;
 class QAbstractItemModel;
 class QQuickItem;
+class SceneComponents;
+class TaskViewSceneAccess;
+class TaskViewSceneMetrics;
+
+// What the dashboard asks of the task view it shows in: the row scenes its
+// panels share with the view's rows, how the view reads and lays out rows,
+// the width of its document, and the dashboard's rebuild.
+class DashboardView
+{
+public:
+    virtual ~DashboardView() = default;
+
+    // How the view's row scenes are told apart, parked, measured and read;
+    // a panel binds and places its rows itself.
+    virtual RowsOnShow::Owner rowOwner() = 0;
+    virtual void bindRow(QQuickItem *scene, const RowRecord &record, bool fresh) = 0;
+    // A row scene of that kind, a spare of the view's rows when there is one; null when none can be made.
+    virtual QQuickItem *takeRowScene(quint64 kind) = 0;
+    // A panel's row scene goes back to the view's spares.
+    virtual void keepSpareRowScene(QQuickItem *scene, quint64 kind) = 0;
+    virtual void letSpareRowScenesGo(int count) = 0;
+    virtual int spareRowScenes() const = 0;
+    virtual RowRecords::Walk recordWalk() const = 0;
+    virtual RowMetrics rowMetrics() const = 0;
+    // The width the document shows, which the panels take.
+    virtual int panelWidth() const = 0;
+    // The library's models exist (the scene has been set up).
+    virtual bool libraryReady() const = 0;
+    // A chart joining the scene while the document counts as loading resizes nothing.
+    virtual bool documentIsLoading() const = 0;
+    virtual void setDocumentIsLoading(bool loading) = 0;
+    // Builds the dashboard again, when it is still shown.
+    virtual void reloadDashboard() = 0;
+};
 
 // The task view's project dashboard: the ordered tiles kept in the settings,
 // and the panels that show them, charts of completion counts or the rows of
 // a list. Each tile's counts or list are read off the GUI thread; the panels
 // are filled one step a turn. The task view owns it and keeps the calls the
-// scenes make.
+// scenes make; the panels' scenes call `sceneHandler` as their QtHandler.
 class ProjectDashboard : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ProjectDashboard(AIActionMapWidget &view);
+    ProjectDashboard(std::unique_ptr<DashboardView> view, TaskViewSceneAccess &scene,
+                     const TaskViewSceneMetrics &metrics, SceneComponents &components, QObject &sceneHandler);
     ~ProjectDashboard() override;
 
     // The tiles in order: lists, projects and statistics. Every change
@@ -64,6 +98,10 @@ public:
     QModelIndex rowOfTask(const QString &uid) const;
     // The visible row scenes of the task panels.
     QList<QQuickItem *> rowScenes() const;
+
+signals:
+    // The stored tiles changed here.
+    void tilesChanged();
 
 private:
     // A task panel: its list, read in the background, and its rows, with
@@ -111,7 +149,7 @@ private:
 
     void storeTiles();
     // Saves the tiles, rebuilds the dashboard shortly and tells the menu.
-    void tilesChanged();
+    void changeTiles();
     // What a tile shows is asked for before its frame is made, so that it is
     // read while the frames are: a chart's counts or a panel's list.
     void askForTile(const QString &uid);
@@ -145,7 +183,11 @@ private:
     BackgroundReader &totalsReader();
     BackgroundReader &listReader(int panel);
 
-    AIActionMapWidget &m_view;
+    std::unique_ptr<DashboardView> m_view;
+    TaskViewSceneAccess &m_scene;
+    const TaskViewSceneMetrics &m_metrics;
+    SceneComponents &m_components;
+    QObject &m_sceneHandler;
     QStringList m_tiles;
     // The frames of every panel, in the scene's container.
     QList<QQuickItem *> m_frames;

@@ -1,11 +1,10 @@
 #include "reviewfilterbar.h"
 
-#include "aiactionmapwidget.h"
-
 #include "actionmodel.h"
 #include "calendarbarlist.h"
 #include "reserveduids.h"
 #include "taskviewlogging.h"
+#include "taskviewsceneaccess.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -24,8 +23,9 @@ QDateTime pickedDayAt(const QString &dts, const QTime &time)
 }
 } // namespace
 
-ReviewFilterBar::ReviewFilterBar(AIActionMapWidget &view)
-    : m_view(view)
+ReviewFilterBar::ReviewFilterBar(TaskViewSceneAccess &scene, ShownModel shownList)
+    : m_scene(scene)
+    , m_shownList(std::move(shownList))
 {
 }
 
@@ -51,8 +51,8 @@ void ReviewFilterBar::publishBarList(const char *contextName, CalendarBarList *l
         return;
     CalendarBarList *previous = published;
     published = list;
-    if (m_view.sceneAccess().engine())
-        m_view.sceneAccess().engine()->rootContext()->setContextProperty(QString::fromLatin1(contextName),
+    if (QQmlEngine *engine = m_scene.engine())
+        engine->rootContext()->setContextProperty(QString::fromLatin1(contextName),
                                                    QVariant::fromValue<QObject *>(list));
     if (previous && previous != m_dateBars && previous != m_durationBars)
         previous->deleteLater();
@@ -79,9 +79,15 @@ void ReviewFilterBar::reloadCalendarBar()
     publishBarList("sideBarFilterCalendarButtonModel", m_dateBars, m_publishedDateBars);
 }
 
+QString ReviewFilterBar::shownListUID() const
+{
+    const ActionModel *list = m_shownList();
+    return list ? list->selectedProjectUID() : QString();
+}
+
 bool ReviewFilterBar::showsDateFilteredList() const
 {
-    const QString list = m_view._model ? m_view._model->selectedProjectUID() : QString();
+    const QString list = shownListUID();
     return list == ReservedUID::ReviewNextSteps || list == ReservedUID::ReviewSomeday;
 }
 
@@ -89,25 +95,24 @@ void ReviewFilterBar::pickerbarSelectionChanged(const QString &action, int index
 {
     qCDebug(lcTaskView) << "pickerbarSelectionChanged" << action << index;
     m_pickedDay.clear();
-    const QString list = m_view._model ? m_view._model->selectedProjectUID() : QString();
-    if (list == ReservedUID::ReviewDuration)
-        emit m_view.reloadByDurationBarSelection();
+    if (shownListUID() == ReservedUID::ReviewDuration)
+        emit reloadByDurationBarSelection();
     else if (showsDateFilteredList())
-        emit m_view.reloadByDateBarSelection();
+        emit reloadByDateBarSelection();
 }
 
 void ReviewFilterBar::pickerbarCalendarSelectionChanged(const QString &dts)
 {
     qCDebug(lcTaskView) << "pickerbarCalendarSelectionChanged" << dts;
     m_pickedDay = dts;
-    emit m_view.reloadByDateBarSelection();
+    emit reloadByDateBarSelection();
 }
 
 void ReviewFilterBar::setPickerbarSelection(int selection)
 {
     m_pickedDay.clear();
-    if (QQuickItem *sideBar = m_view.sceneItem(QStringLiteral("mapSideBarLeft")))
-        AIActionMapWidget::callScene(sideBar, "setSideBarPickerSelection", {selection});
+    if (QQuickItem *sideBar = m_scene.sceneItem(QStringLiteral("mapSideBarLeft")))
+        TaskViewSceneAccess::callScene(sideBar, "setSideBarPickerSelection", {selection});
 }
 
 void ReviewFilterBar::setPickerBarSelectionByDate(const QDateTime &startfilter, const QDateTime &endfilter)
@@ -136,8 +141,8 @@ void ReviewFilterBar::setPickerBarSelectionByDuration(int durationstartfilter, i
 
 int ReviewFilterBar::pickerbarSelectionIndex() const
 {
-    QQuickItem *sideBar = m_view.sceneItem(QStringLiteral("mapSideBarLeft"));
-    return sideBar ? AIActionMapWidget::callSceneInt(sideBar, "sideBarPickerSelection") : -1;
+    QQuickItem *sideBar = m_scene.sceneItem(QStringLiteral("mapSideBarLeft"));
+    return sideBar ? TaskViewSceneAccess::callSceneInt(sideBar, "sideBarPickerSelection") : -1;
 }
 
 CalendarBarObject *ReviewFilterBar::selectedBar(const CalendarBarList *list) const

@@ -5,20 +5,23 @@
 #include <QPointer>
 #include <QString>
 
-class AIActionMapWidget;
+#include "shownmodel.h"
+
 class CalendarBarList;
 class CalendarBarObject;
+class TaskViewSceneAccess;
 
 // The filter bar of the review lists: the date and duration bars the scenes
 // show, the day picked in its calendar, and the ranges the dock reads back
 // to load the list. The task view owns it; the scenes' reports of a picked
-// bar or day stay calls on the task view, which hands them on.
+// bar or day stay calls on the task view, which hands them on, and passes on
+// its requests to read the list again.
 class ReviewFilterBar : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ReviewFilterBar(AIActionMapWidget &view);
+    ReviewFilterBar(TaskViewSceneAccess &scene, ShownModel shownList);
     ~ReviewFilterBar() override;
 
     // New bars for the present time; those the scenes show take the new
@@ -46,12 +49,20 @@ public:
     QString getDurationFilterText() const;
     QString humanReadableDurationFilter() const;
 
+signals:
+    // The list on show is to be read again for the bar or day picked.
+    void reloadByDateBarSelection();
+    void reloadByDurationBarSelection();
+
 private:
+    // The uid of the list on show; empty before one is.
+    QString shownListUID() const;
     void replaceBarList(CalendarBarList *&list, int kind);
     void publishBarList(const char *contextName, CalendarBarList *list, QPointer<CalendarBarList> &published);
     CalendarBarObject *selectedBar(const CalendarBarList *list) const;
 
-    AIActionMapWidget &m_view;
+    TaskViewSceneAccess &m_scene;
+    ShownModel m_shownList;
     CalendarBarList *m_dateBars = nullptr;
     CalendarBarList *m_durationBars = nullptr;
     QPointer<CalendarBarList> m_publishedDateBars;

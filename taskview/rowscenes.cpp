@@ -3,12 +3,12 @@
 #include "rowscenes.h"
 
 #include "actionmodel.h"
-#include "aiactionmapwidget.h"
 #include "pixelscale.h"
 #include "preferencestore.h"
 #include "reserveduids.h"
+#include "rowfields.h"
 #include "sceneproperties.h"
-#include "viewstyles.h"
+#include "taskviewsceneaccess.h"
 #include "xahelper.h"
 #include "xaquickitemclickbase.h"
 
@@ -35,8 +35,12 @@ void resetState(QQuickItem *node, const char *name, const QVariant &value)
 }
 } // namespace
 
-RowScenes::RowScenes(AIActionMapWidget &view)
-    : m_view(view)
+RowScenes::RowScenes(std::unique_ptr<RowScenesView> view, TaskViewSceneAccess &scene, QObject &sceneHandler,
+                     ShownModel shownList)
+    : m_view(std::move(view))
+    , m_scene(scene)
+    , m_sceneHandler(sceneHandler)
+    , m_shownList(std::move(shownList))
 {
 }
 
@@ -56,17 +60,15 @@ void RowScenes::forgetHandler()
 RowSetup RowScenes::currentSetup() const
 {
     RowSetup setup;
-    setup.componentPath = m_view.nodeComponentPath();
+    setup.componentPath = m_view->nodeComponentPath();
     // A dashboard panel's rows take scenes of the list's setup: a bind
     // gives each scene the style of the row it shows.
-    const AIActionMapWidget::XA_MapStyles style = m_view.mapStyle();
-    setup.mapStyle =
-        int(style == AIActionMapWidget::XA_MapStyleDashboard ? AIActionMapWidget::XA_MapStyleList : style);
-    setup.nodeStyle = m_view._nodeStyle;
-    setup.colorMarkerStyle = m_view._colorMarkerStyle;
-    setup.notePreviewLines = m_view._notePreviewLines;
+    setup.mapStyle = m_view->rowSetupStyle();
+    setup.nodeStyle = m_view->nodeStyle();
+    setup.colorMarkerStyle = m_view->colorMarkerStyle();
+    setup.notePreviewLines = m_view->notePreviewLines();
     setup.pixelScale = pixelScaleFactor();
-    setup.fontRenderType = m_view.globalFontRenderType();
+    setup.fontRenderType = m_scene.globalFontRenderType();
     setup.notesFontName = XAHelper::taskNotesFontName();
     setup.notesFontSize = XAHelper::taskNotesFontSize();
     setup.notesFontFlag = XAHelper::taskNotesFontFlag();
@@ -75,13 +77,13 @@ RowSetup RowScenes::currentSetup() const
 
 quint64 RowScenes::locks(const QString &nodeType, const QString &projectUID) const
 {
-    const bool mapNode = m_view.viewStyle().drawsMap;
-    if (m_view._projectIsReadOnly)
+    const bool mapNode = m_view->drawsMap();
+    if (m_view->listIsReadOnly())
         return EditLocked | DragLocked | (mapNode ? 0 : DropLocked);
     if (!nodeType.isEmpty())
         return ReservedUID::isReserved(projectUID) ? EditLocked : 0;
     // The trash and the completed list accept no drops on tasks; map nodes take no drops of their own.
-    const QString &list = m_view._currentProjectUID;
+    const QString list = m_view->currentListUID();
     if (!mapNode && list.startsWith(ReservedUID::GlobalPrefix) && list != ReservedUID::Inbox)
         return DropLocked;
     return 0;
@@ -90,7 +92,7 @@ quint64 RowScenes::locks(const QString &nodeType, const QString &projectUID) con
 RowsOnShow::Owner RowScenes::owner()
 {
     RowsOnShow::Owner owner;
-    owner.createRow = [this](quint64 kind) { return m_view.createRowScene(kind); };
+    owner.createRow = [this](quint64 kind) { return m_view->createRowScene(kind); };
     owner.rowKind = [this](const RowRecord &record) { return kind(record); };
     owner.bindRow = [this](QQuickItem *scene, const RowRecord &record, bool fresh) { bind(scene, record, fresh); };
     owner.placeRow = [this](QQuickItem *scene, const RowRecord &record) { place(scene, record); };
@@ -108,29 +110,25 @@ RowsOnShow::Owner RowScenes::owner()
     owner.expectedHeightKey = [this](const RowRecord &record) { return expectedHeightKey(record); };
     owner.prepareRows = [this](const QVector<const RowRecord *> &records) { prepare(records); };
     owner.createLine = [this]() -> QQuickItem * {
-        return m_view.viewStyle().drawsMap ? m_view.createMapConnection(0, 0, 0, 0, 0) : nullptr;
+        return m_view->drawsMap() ? m_view->createMapLine() : nullptr;
     };
     owner.placeLine = &RowScenes::placeLine;
-    owner.viewport = [this] { return m_view.visibleMapRect(); };
+    owner.viewport = [this] { return m_view->visibleMapRect(); };
     owner.scrollToTop = [this](double top) {
-        m_view.callScene(m_view.sceneItem(QStringLiteral("mapScrollView")), "mapSetY", {int(top)});
+        TaskViewSceneAccess::callScene(m_scene.sceneItem(QStringLiteral("mapScrollView")), "mapSetY", {int(top)});
     };
-    owner.sizeChanged = [this](const QSize &size) {
-        m_view._mapHeight = size.height();
-        if (!m_view.viewStyle().listsRows)
-            m_view._mapWidth = size.width();
-        m_view.setMapSizeByMax(m_view._mapWidth, m_view._mapHeight, false, true);
-    };
+    owner.sizeChanged = [this](const QSize &size) { m_view->takeLaidOutSize(size); };
     return owner;
 }
 
 QQmlContext *RowScenes::context()
 {
-    if (!m_view.sceneAccess().engine())
+    QQmlEngine *engine = m_scene.engine();
+    if (!engine)
         return nullptr;
-    if (!m_context || m_context->engine() != m_view.sceneAccess().engine()) {
+    if (!m_context || m_context->engine() != engine) {
         // It lives as long as the engine, so the rows never outlive it.
-        m_context = new QQmlContext(m_view.sceneAccess().engine()->rootContext(), m_view.sceneAccess().engine());
+        m_context = new QQmlContext(engine->rootContext(), engine);
         updateContext();
     }
     return m_context;
@@ -141,19 +139,20 @@ void RowScenes::updateContext()
     QQmlContext *context = this->context();
     if (!context)
         return;
+    const QQuickItem *sceneRoot = m_scene.sceneRoot();
+    const ActionModel *list = m_shownList();
     const QList<QPair<QString, QVariant>> properties = {
-        {QStringLiteral("XAGlobalsHandler"), QVariant::fromValue(m_view.globalsHandlerObject())},
-        {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(&m_view)},
-        {QStringLiteral("QtWindow"),
-         QVariant::fromValue<QObject *>(m_view.sceneRoot() ? m_view.sceneRoot()->window() : nullptr)},
-        {QStringLiteral("qtLayoutExpanded"), m_view._notePreviewLines > 0},
-        {QStringLiteral("qtLayoutDisplayNotePreviewLines"), m_view._notePreviewLines},
+        {QStringLiteral("XAGlobalsHandler"), QVariant::fromValue(m_scene.globalsHandlerObject())},
+        {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(&m_sceneHandler)},
+        {QStringLiteral("QtWindow"), QVariant::fromValue<QObject *>(sceneRoot ? sceneRoot->window() : nullptr)},
+        {QStringLiteral("qtLayoutExpanded"), m_view->notePreviewLines() > 0},
+        {QStringLiteral("qtLayoutDisplayNotePreviewLines"), m_view->notePreviewLines()},
         {QStringLiteral("qtPlatformID"), QStringLiteral("WIN")},
-        {QStringLiteral("qtCurrentProjectType"), m_view._model ? m_view._model->loadflag() : 0},
+        {QStringLiteral("qtCurrentProjectType"), list ? list->loadflag() : 0},
         {QStringLiteral("qtInputDisplayDateSetting"),
          PreferenceStore::intValue(QStringLiteral("itemListDisplayDate"), 0)},
         {QStringLiteral("mapContainer"),
-         QVariant::fromValue<QObject *>(m_view.sceneItem(QStringLiteral("mapContainer")))},
+         QVariant::fromValue<QObject *>(m_scene.sceneItem(QStringLiteral("mapContainer")))},
     };
     for (const auto &property : properties) {
         // An unchanged value is not set again: every row's bindings would run.
@@ -178,18 +177,18 @@ void RowScenes::bind(QQuickItem *scene, const RowRecord &record, bool fresh)
     const QScopedValueRollback<bool> binding(m_binding, true);
     // A scene that showed another row, or this row before a new build of
     // the list, leaves what the user did with it there.
-    if (fresh || m_view._documentIsLoading) {
+    if (fresh || m_view->documentIsLoading()) {
         if (flagSet(scene, "isSelected") || flagSet(scene, "isPartOfMultiselection"))
-            m_view.callScene(scene, "deselect");
+            TaskViewSceneAccess::callScene(scene, "deselect");
         if (flagSet(scene, "accessoryButtonVisible"))
-            m_view.callScene(scene, "hideAccessoryButtons");
+            TaskViewSceneAccess::callScene(scene, "hideAccessoryButtons");
         resetState(scene, "itemCollapseIsTemporaryForDrag", false);
     }
     // A scene that showed a row of another style (a list's, in a dashboard
     // panel) takes the style of this one.
-    const int style = int(m_view.mapStyle());
+    const int style = m_view->mapStyle();
     if (SceneProperties::read(scene, "mapStyle").toInt() != style)
-        m_view.callScene(scene, "setMapStyle", {style});
+        TaskViewSceneAccess::callScene(scene, "setMapStyle", {style});
     // The values it gets now are the model's: a reset marked them loading.
     resetState(scene, "itemIsLoading", false);
     if (fresh) {
@@ -199,46 +198,48 @@ void RowScenes::bind(QQuickItem *scene, const RowRecord &record, bool fresh)
             clicks->forgetClicks();
     }
     // The list decides whether its rows leave room for a tree's marks.
-    setIfChanged(scene, "isFlatModel", !m_view._model || m_view._model->isFlatModel());
+    const ActionModel *list = m_shownList();
+    setIfChanged(scene, "isFlatModel", !list || list->isFlatModel());
     setIfChanged(scene, "itemUID", record.uid);
     setIfChanged(scene, "itemType", record.type);
     setIfChanged(scene, "itemProjectUID", record.projectUID);
     const bool root = record.parent < 0;
     const QString title
-        = root ? m_view.rootTitle()
+        = root ? m_view->rootTitle()
                : record.index.sibling(record.index.row(), ActionModel::NameColumn).data(Qt::EditRole).toString();
     // A new row's editor shows its title; a row shown again shows a changed one by itself.
     if (fresh)
-        m_view.callScene(scene, "setTitle", {title});
+        TaskViewSceneAccess::callScene(scene, "setTitle", {title});
     else
         setIfChanged(scene, "itemTitle", title);
-    m_view.fillNode(scene, record.type, record.index, record.projectUID);
+    m_view->fillNode(scene, record.type, record.index, record.projectUID);
     if (!root) {
         setIfChanged(scene, "itemHasChildren", record.hasChildren);
         setIfChanged(scene, "itemIsCollapsed", record.collapsed);
-        if (m_view.viewStyle().listsRows)
+        if (m_view->listsRows())
             setIfChanged(scene, "_itemLevel", record.level);
-        m_view.applyTreeFontSettingsToNode(scene, !record.type.isEmpty(), record.level == 1, record.hasChildren,
-                                           record.level);
+        m_view->applyTreeFontSettingsToNode(scene, !record.type.isEmpty(), record.level == 1, record.hasChildren,
+                                            record.level);
     }
     if (record.selected) {
         if (!flagSet(scene, "isSelected") || flagSet(scene, "isPartOfMultiselection") != record.inMultiSelection)
-            m_view.callScene(scene, "select", {record.inMultiSelection});
+            TaskViewSceneAccess::callScene(scene, "select", {record.inMultiSelection});
     } else if (flagSet(scene, "isSelected")) {
-        m_view.callScene(scene, "deselect");
+        TaskViewSceneAccess::callScene(scene, "deselect");
     }
     resetState(scene, "showDragOverMarker", record.dropMarker != RowRecord::NoDropMarker);
     resetState(scene, "showDragOverMarkerInSegment", qMax(0, int(record.dropMarker) - 1));
     // The list's own row is hidden in the list.
-    scene->setVisible(!(root && m_view.viewStyle().listsRows));
+    scene->setVisible(!(root && m_view->listsRows()));
 }
 
 void RowScenes::place(QQuickItem *scene, const RowRecord &record)
 {
     scene->setX(record.place.x());
     scene->setY(record.place.y());
-    if (m_view.viewStyle().listsRows && m_view._mapWidth > 0)
-        m_view.adjustNodeToWidth(scene, m_view._mapWidth);
+    const int width = m_view->mapWidth();
+    if (m_view->listsRows() && width > 0)
+        m_view->adjustNodeToWidth(scene, width);
 }
 
 bool RowScenes::busy(const QQuickItem *scene)
@@ -250,13 +251,13 @@ bool RowScenes::busy(const QQuickItem *scene)
 RowHeights::Key RowScenes::shownHeightKey(const QQuickItem *scene, const RowRecord &record) const
 {
     return {!record.isTask(),
-            m_view._notePreviewLines > 0 && !SceneProperties::read(scene, "itemNotePreview").toString().isEmpty(),
+            m_view->notePreviewLines() > 0 && !SceneProperties::read(scene, "itemNotePreview").toString().isEmpty(),
             SceneProperties::read(scene, "isSelected").toBool()};
 }
 
 RowHeights::Key RowScenes::expectedHeightKey(const RowRecord &record) const
 {
-    return {!record.isTask(), m_view._notePreviewLines > 0 && record.hasNote};
+    return {!record.isTask(), m_view->notePreviewLines() > 0 && record.hasNote};
 }
 
 void RowScenes::placeLine(QQuickItem *line, const RowRecord &record)
@@ -271,6 +272,5 @@ void RowScenes::placeLine(QQuickItem *line, const RowRecord &record)
 
 void RowScenes::prepare(const QVector<const RowRecord *> &records)
 {
-    if (m_view._model)
-        m_view._rowFacts.prepare(*m_view._model, records);
+    m_view->prepareRows(records);
 }
