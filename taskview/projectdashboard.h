@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRectF>
 #include <QStringList>
 #include <QTimer>
 #include <QVector>
@@ -58,6 +59,9 @@ public:
     void resizePanels(int panelWidth);
     // Panels still wait for their counts, their charts, their lists or their rows.
     bool pending() const;
+    // Panels inside the area of the document still wait for their charts,
+    // their lists or their rows.
+    bool pendingWithin(const QRectF &area) const;
     // The model is a panel's list: compared, never read.
     bool holdsModel(const QAbstractItemModel *model) const;
     // The task's row in the first panel's list that holds it; none when no panel does.
@@ -130,6 +134,8 @@ private:
     void takeStep();
     void panelRowsDue(Panel &panel);
     bool showDuePanelRows();
+    // The next chart to make lies above the next panel whose rows are due.
+    bool chartComesFirst() const;
     // False when no chart could be made now.
     bool makeNextChart();
     // The charts' scene is still being compiled (off this thread).
