@@ -21,7 +21,6 @@
 #include <QQuickWindow>
 #include <QScopedValueRollback>
 #include <QTimer>
-
 #include <algorithm>
 #include <climits>
 #include <limits>

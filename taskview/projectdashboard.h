@@ -130,7 +130,7 @@ private:
     void framePanel(Panel &panel, QQuickItem *frame);
     // After the panels' frames, one step a turn: the rows of a panel whose
     // list came in (lists that come in together would otherwise hold the
-    // turn for all of them), or else a chart still to be made.
+    // turn for all of them) or a chart still to be made, the upper first.
     void takeStep();
     void panelRowsDue(Panel &panel);
     bool showDuePanelRows();
