@@ -352,8 +352,8 @@ double placeOf(const QQuickItem *frame)
 
 bool ProjectDashboard::chartComesFirst() const
 {
-    const auto chart = std::find_if(m_charts.cbegin(), m_charts.cend(), [](const auto &chart) { return !chart->made; });
-    const auto panel = std::find_if(m_panels.cbegin(), m_panels.cend(), [](const auto &panel) { return panel->rowsDue; });
+    const auto chart = std::find_if(m_charts.cbegin(), m_charts.cend(), [](const auto &each) { return !each->made; });
+    const auto panel = std::find_if(m_panels.cbegin(), m_panels.cend(), [](const auto &each) { return each->rowsDue; });
     return chart != m_charts.cend() && panel != m_panels.cend() && !chartSceneLoading()
            && placeOf((*chart)->frame) < placeOf((*panel)->frame);
 }
