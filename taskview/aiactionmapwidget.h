@@ -921,7 +921,7 @@ public:
     // on the dashboard, for the panels' lists to be read).
     bool rowsPending() const;
     // On the dashboard, panels inside the view still wait for their charts,
-    // their lists or their rows.
+    // their lists' first rows or the scenes of the rows they show.
     bool dashboardViewPending() const;
     // Row scenes made since the view began, and those alive (on show or spare).
     int rowScenesMade() const;

@@ -365,9 +365,11 @@ bool ProjectDashboard::pendingWithin(const QRectF &area) const
     };
     return std::any_of(m_charts.cbegin(), m_charts.cend(),
                        [&inside](const auto &chart) { return inside(chart->frame) && !chart->made; })
+        // A panel shows its list's first rows as they come: the rest of a
+        // long list, still read, lies below what the panel shows.
         || std::any_of(m_panels.cbegin(), m_panels.cend(), [&inside](const auto &panel) {
-               return inside(panel->frame)
-                   && ((panel->model && panel->model->isLoading()) || panel->rowsDue || panel->rows->pending());
+               const bool noRowsIn = panel->model && panel->model->isLoading() && panel->model->rowCount() == 0;
+               return inside(panel->frame) && (noRowsIn || panel->rowsDue || panel->rows->pending());
            });
 }
 

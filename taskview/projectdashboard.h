@@ -60,7 +60,7 @@ public:
     // Panels still wait for their counts, their charts, their lists or their rows.
     bool pending() const;
     // Panels inside the area of the document still wait for their charts,
-    // their lists or their rows.
+    // their lists' first rows or the scenes of the rows they show.
     bool pendingWithin(const QRectF &area) const;
     // The model is a panel's list: compared, never read.
     bool holdsModel(const QAbstractItemModel *model) const;
