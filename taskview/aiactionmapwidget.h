@@ -1321,6 +1321,9 @@ public:
     // Rows of the view or of its margin still wait for their scenes (or,
     // on the dashboard, for the panels' lists to be read).
     bool rowsPending() const;
+    // On the dashboard, panels inside the view still wait for their charts,
+    // their lists' first rows or the scenes of the rows they show.
+    bool dashboardViewPending() const;
     // Row scenes made since the view began, and those alive (on show or spare).
     int rowScenesMade() const;
     int rowScenesAlive() const;

@@ -144,6 +144,16 @@ void AIActionMapWidget::reloadDashboard()
     }
 }
 
+bool AIActionMapWidget::dashboardViewPending() const
+{
+    QQuickItem *container = sceneItem(QStringLiteral("mapContainer"));
+    QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
+    if (!container || !scrollView)
+        return _dashboard->pending();
+    return _dashboard->pendingWithin(
+        container->mapRectFromItem(scrollView, QRectF(0, 0, scrollView->width(), scrollView->height())));
+}
+
 void AIActionMapWidget::addDashboardPanel(const QString &paneluid, int top)
 {
     _dashboard->addPanel(paneluid, top);

@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <climits>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -325,13 +326,15 @@ void ProjectDashboard::takeStep()
     }
     const auto unmade = [](const auto &chart) { return !chart->made; };
     const auto due = [](const auto &panel) { return panel->rowsDue; };
-    // A panel's rows come before a chart: a list is what the user reads
-    // first; the scenes of the list shown before go in the turns left over.
-    // Spares are kept for the panels whose lists are still read.
+    // The panels are filled in the order they are placed, the top first: the
+    // user reads the view's panels, and those below it come after them. Of a
+    // chart and a panel's rows at the same place the rows come first. The
+    // scenes of the list shown before go in the turns left over; spares are
+    // kept for the panels whose lists are still read.
     const bool listsRead = std::none_of(m_panels.cbegin(), m_panels.cend(), [](const auto &panel) {
         return panel->model && panel->model->isLoading();
     });
-    const bool shownRows = showDuePanelRows();
+    const bool shownRows = !chartComesFirst() && showDuePanelRows();
     if (!shownRows && !makeNextChart() && listsRead)
         m_view->letSpareRowScenesGo(ListScenesLetGoPerStep);
     // The panel whose first slice this step bound is slicing from now on:
@@ -345,6 +348,37 @@ void ProjectDashboard::takeStep()
         m_stepTimer.start(chartSceneLoading() && !listScenesLeft ? ChartSceneLoadingPollMs : 0);
     else if (listScenesLeft)
         m_stepTimer.start(0);
+}
+
+namespace {
+// Where a panel lies in the document; one without a frame yet lies below every other.
+double placeOf(const QQuickItem *frame)
+{
+    return frame ? frame->y() : std::numeric_limits<double>::max();
+}
+} // namespace
+
+bool ProjectDashboard::chartComesFirst() const
+{
+    const auto chart = std::find_if(m_charts.cbegin(), m_charts.cend(), [](const auto &each) { return !each->made; });
+    const auto panel = std::find_if(m_panels.cbegin(), m_panels.cend(), [](const auto &each) { return each->rowsDue; });
+    return chart != m_charts.cend() && panel != m_panels.cend() && !chartSceneLoading()
+           && placeOf((*chart)->frame) < placeOf((*panel)->frame);
+}
+
+bool ProjectDashboard::pendingWithin(const QRectF &area) const
+{
+    const auto inside = [&area](const QQuickItem *frame) {
+        return frame && area.intersects(QRectF(frame->x(), frame->y(), frame->width(), frame->height()));
+    };
+    return std::any_of(m_charts.cbegin(), m_charts.cend(),
+                       [&inside](const auto &chart) { return inside(chart->frame) && !chart->made; })
+        // A panel shows its list's first rows as they come: the rest of a
+        // long list, still read, lies below what the panel shows.
+        || std::any_of(m_panels.cbegin(), m_panels.cend(), [&inside](const auto &panel) {
+               const bool noRowsIn = panel->model && panel->model->isLoading() && panel->model->rowCount() == 0;
+               return inside(panel->frame) && (noRowsIn || panel->rowsDue || panel->rows->pending());
+           });
 }
 
 bool ProjectDashboard::chartSceneLoading() const

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRectF>
 #include <QStringList>
 #include <QTimer>
 #include <QVector>
@@ -92,6 +93,9 @@ public:
     void resizePanels(int panelWidth);
     // Panels still wait for their counts, their charts, their lists or their rows.
     bool pending() const;
+    // Panels inside the area of the document still wait for their charts,
+    // their lists' first rows or the scenes of the rows they show.
+    bool pendingWithin(const QRectF &area) const;
     // The model is a panel's list: compared, never read.
     bool holdsModel(const QAbstractItemModel *model) const;
     // The task's row in the first panel's list that holds it; none when no panel does.
@@ -164,10 +168,12 @@ private:
     void framePanel(Panel &panel, QQuickItem *frame);
     // After the panels' frames, one step a turn: the rows of a panel whose
     // list came in (lists that come in together would otherwise hold the
-    // turn for all of them), or else a chart still to be made.
+    // turn for all of them) or a chart still to be made, the upper first.
     void takeStep();
     void panelRowsDue(Panel &panel);
     bool showDuePanelRows();
+    // The next chart to make lies above the next panel whose rows are due.
+    bool chartComesFirst() const;
     // False when no chart could be made now.
     bool makeNextChart();
     // The charts' scene is still being compiled (off this thread).

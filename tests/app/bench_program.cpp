@@ -12,8 +12,8 @@
 //    Ctrl+T (Today), Ctrl+3 (the Project Dashboard) and Ctrl+1 back, a task
 //    of the Inbox clicked and deleted with the Delete key, and a search
 //    typed into the search field: from the key's arrival to the first frame
-//    that shows every row of the view (every panel, on the dashboard; the
-//    rows without the deleted task's, after the delete);
+//    that shows every row of the view (every panel of the view, on the
+//    dashboard; the rows without the deleted task's, after the delete);
 //  - between Ctrl+1 back and the delete, the Inbox's sixth task dragged with
 //    the mouse above its third (the Inbox is in the user's own order), and
 //    Ctrl+Z that takes the drop back: from the button's release (the key's

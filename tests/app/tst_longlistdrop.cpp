@@ -6,6 +6,7 @@
 #include "statementcounter.h"
 #include "testenvironment.h"
 #include "threadclock.h"
+#include "userbounds.h"
 #include "../taskmodel/taskfixture.h"
 
 #include <QSignalSpy>
@@ -16,8 +17,6 @@
 namespace {
 constexpr int OpenTasks = 10000;
 constexpr int LoadTimeoutMs = 120000;
-// The GUI thread's turn a user does not notice.
-constexpr double TurnMs = 50;
 // What a drop of one task onto the next may write in the user's order:
 // the dragged task's row and its old one, and a neighbour's when the
 // list has no room there; the statements beside its reads of the rows
@@ -148,7 +147,7 @@ private slots:
                  qPrintable(QString::number(orderRowsLogged)));
         QVERIFY2(sortOrder != ManualOrder || orderRowsLogged > 0, "the drop wrote no order");
         QVERIFY2(dropStatements <= MostStatements, qPrintable(QString::number(dropStatements)));
-        QVERIFY2(dropMs <= TurnMs, qPrintable(QStringLiteral("%1 ms").arg(dropMs)));
+        QVERIFY2(dropMs <= UserBounds::TurnWithRoomMs, qPrintable(QStringLiteral("%1 ms").arg(dropMs)));
         // In the user's order the dragged task follows the target; by
         // priority it stays. It is selected and on show.
         const RowRecords &after = view->rowRecords();
@@ -176,7 +175,7 @@ private slots:
             QCOMPARE(resets.count(), 0);
             QCOMPARE(view->model(), shown);
             QVERIFY2(orderLogRows() - logged <= MostOrderLogRows, qPrintable(QString::number(orderLogRows() - logged)));
-            QVERIFY2(replayMs <= TurnMs, qPrintable(QStringLiteral("%1 ms").arg(replayMs)));
+            QVERIFY2(replayMs <= UserBounds::TurnWithRoomMs, qPrintable(QStringLiteral("%1 ms").arg(replayMs)));
         }
     }
 

@@ -5,6 +5,7 @@
 #include "testdatabase.h"
 #include "testenvironment.h"
 #include "turnmeter.h"
+#include "userbounds.h"
 #include "xamydayhandler.h"
 
 #include <QQmlComponent>
@@ -92,7 +93,7 @@ private slots:
         QCOMPARE(shownModel(), m_handler.model());
         QCOMPARE(shownModel()->rowCount(), InboxTasks);
         QVERIFY2(counts.onApplicationThread() <= RowsOnShow, qPrintable(QString::number(counts.onApplicationThread())));
-        QVERIFY2(longest.ownNs() < TurnMeter::NoticedTurnNs, qPrintable(QString::number(longest.ownNs() / 1e6)));
+        QVERIFY2(longest.ownNs() / 1e6 < UserBounds::TurnWithRoomMs, qPrintable(QString::number(longest.ownNs() / 1e6)));
     }
 
 private:

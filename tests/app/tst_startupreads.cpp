@@ -9,6 +9,7 @@
 // what is stored.
 #include "../taskmodel/longtimeuser.h"
 #include "../taskmodel/taskfixture.h"
+#include "librarycounter.h"
 #include "projectlistmodel.h"
 #include "preferencestore.h"
 #include "reserveduids.h"
@@ -22,6 +23,7 @@
 #include <QtTest>
 #include <cstdio>
 #include <functional>
+#include <limits>
 
 namespace {
 constexpr int InboxTasks = 100000;
@@ -29,14 +31,6 @@ constexpr int InboxTasks = 100000;
 constexpr int DoneEvery = 10;
 constexpr int OpenInboxTasks = InboxTasks - (InboxTasks - 1) / DoneEvery;
 const QStringList ProjectNames{QStringLiteral("Garden"), QStringLiteral("Taxes"), QStringLiteral("Trip to Lyon")};
-// The CPU time the window's thread may spend in statements from the start
-// until everything is in: less than any one read of the Inbox there takes
-// (its count, the badge's, its recently completed tasks: 20 to 40 ms each).
-constexpr double ApplicationThreadStatementsMs = 20;
-// The same for one rebuild of the library after the start, until its
-// counts are in: less than one count of the projects' tasks there takes
-// (35 ms; a rebuild's counts on the window's thread took 77 to 96 ms).
-constexpr double RebuildStatementsMs = 15;
 // Start-up is done when no statement ran for this long.
 constexpr int QuietMs = 400;
 constexpr int StartTimeoutMs = 30000;
@@ -179,6 +173,22 @@ struct FirstShow
     int rows = -1;
     QStringList libraryProjects;
 };
+// The CPU time the window's thread spends in statements for the counts
+// asked, read there: the cheapest of three reads. The start and the
+// rebuilds are held to such a read measured on the same machine in the same
+// run, so that a slow or busy machine moves the limit with the figure.
+double countedHereMs(const LibraryCountRequest &request)
+{
+    double cheapest = std::numeric_limits<double>::max();
+    for (int round = 0; round < 3; ++round) {
+        LibraryCounts answer;
+        answer.request = request;
+        const quint64 before = SqlRunner::totals().applicationThreadNs;
+        LibraryCounter::countOn(TestDatabase::master(), &answer);
+        cheapest = qMin(cheapest, (SqlRunner::totals().applicationThreadNs - before) / 1e6);
+    }
+    return cheapest;
+}
 } // namespace
 
 class TestStartupReads : public QObject
@@ -233,10 +243,17 @@ private slots:
                     m_applicationThreadMs, static_cast<unsigned long long>(m_applicationThreadRows));
     }
 
+    // From the start until everything is in, the window's thread spends
+    // less time in statements than one count of the Inbox takes there (the
+    // count, the badge's and the recently completed tasks are such reads).
     void theWindowsThreadReadsLittleAtStart()
     {
-        QVERIFY2(m_applicationThreadMs <= ApplicationThreadStatementsMs,
-                 qPrintable(QStringLiteral("%1 ms").arg(m_applicationThreadMs)));
+        LibraryCountRequest inbox;
+        inbox.inbox = true;
+        const double inboxCountMs = countedHereMs(inbox);
+        std::printf("one count of the Inbox on the window's thread: %.1f ms of its CPU\n", inboxCountMs);
+        QVERIFY2(m_applicationThreadMs < inboxCountMs,
+                 qPrintable(QStringLiteral("%1 ms against %2 ms").arg(m_applicationThreadMs).arg(inboxCountMs)));
     }
 
     void theWindowGoesOnShowWithTheInboxsRows()
@@ -307,22 +324,37 @@ private slots:
         changes.value(change)();
         QVERIFY(StatementCounter::waitUntilQuiet(QuietMs, 0, StartTimeoutMs));
         const double ms = (SqlRunner::totals().applicationThreadNs - before) / 1e6;
-        std::printf("%s: %.1f ms of the window's thread's CPU in statements\n", QTest::currentDataTag(), ms);
-        QVERIFY2(ms <= RebuildStatementsMs, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+        // Less than one count of the projects' tasks there takes (a rebuild
+        // that counted on the window's thread took two or three).
+        LibraryCountRequest projectCounts;
+        projectCounts.projects = true;
+        const double projectCountMs = countedHereMs(projectCounts);
+        std::printf("%s: %.1f ms of the window's thread's CPU in statements, one count of the projects' tasks "
+                    "%.1f ms\n",
+                    QTest::currentDataTag(), ms, projectCountMs);
+        QVERIFY2(ms < projectCountMs, qPrintable(QStringLiteral("%1 ms against %2 ms").arg(ms).arg(projectCountMs)));
 
+        // The counts come in from the worker, however late a busy machine
+        // lets it answer.
         const ProjectListModel *projects = taskView()->projectModel();
         const ProjectListModel *contexts = taskView()->contextModel();
-        QStringList projectRows = libraryRows(projects);
-        QStringList expected = builtHere(ProjectListModel::ProjectModelType, *projects);
-        QCOMPARE(projectRows.size(), ProjectNames.size() + LongTimeUser::RealisticLibrary.projects + 3);
         // A renamed row keeps its place until the next rebuild.
-        if (change == QLatin1String("a project renamed in the library")) {
-            QVERIFY(projectRows.join(QLatin1Char('\n')).contains(QLatin1String("Renamed project|P|P7|")));
-            projectRows.sort();
+        const bool renamed = change == QLatin1String("a project renamed in the library");
+        const auto shownProjects = [&] {
+            QStringList rows = libraryRows(projects);
+            if (renamed)
+                rows.sort();
+            return rows;
+        };
+        QStringList expected = builtHere(ProjectListModel::ProjectModelType, *projects);
+        QCOMPARE(expected.size(), ProjectNames.size() + LongTimeUser::RealisticLibrary.projects + 3);
+        if (renamed) {
+            QVERIFY(libraryRows(projects).join(QLatin1Char('\n')).contains(QLatin1String("Renamed project|P|P7|")));
             expected.sort();
         }
-        QCOMPARE(projectRows, expected);
-        QCOMPARE(libraryRows(contexts), builtHere(ProjectListModel::ContextModelType, *contexts));
+        QTRY_COMPARE_WITH_TIMEOUT(shownProjects(), expected, StartTimeoutMs);
+        const QStringList expectedContexts = builtHere(ProjectListModel::ContextModelType, *contexts);
+        QTRY_COMPARE_WITH_TIMEOUT(libraryRows(contexts), expectedContexts, StartTimeoutMs);
     }
 
     void theLibraryAndTheInboxShowWhatIsStored()

@@ -4,6 +4,7 @@
 #include "turnmeter.h"
 
 #include <QEventLoop>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 
@@ -72,7 +73,21 @@ private slots:
         QVERIFY2(own.ownNs() >= (BlockMs - 15) * Ms && own.ownNs() <= own.wallNs,
                  qPrintable(QString::number(own.ownNs() / 1e6)));
         QVERIFY(watch.turns() > 2);
-        QCOMPARE(log.text().count(QStringLiteral("a turn of ")), 1);
+        // The block is logged once. A short turn a busy machine kept waiting
+        // for the CPU is logged too, by the clock, but its own time is short.
+        const QRegularExpression logged(
+            QStringLiteral("a turn of ([0-9.]+) ms \\(([0-9.]+) ms on the CPU, ([0-9.]+) ms waiting for one\\)"));
+        int blocks = 0;
+        for (auto match = logged.globalMatch(log.text()); match.hasNext();) {
+            const QRegularExpressionMatch turn = match.next();
+            if (turn.captured(2).toDouble() >= BlockMs - 15) {
+                ++blocks;
+                continue;
+            }
+            const double ownMs = turn.captured(1).toDouble() - turn.captured(3).toDouble();
+            QVERIFY2(ownMs < TurnMeter::NoticedTurnNs / 1e6, qPrintable(turn.captured(0)));
+        }
+        QCOMPARE(blocks, 1);
     }
 
     // A watch sees the turns after it was made, not those before.
@@ -87,7 +102,8 @@ private slots:
         const TurnMeter::Watch after = meter.watch();
         runTheLoop(100);
         QVERIFY(before.longest().wallNs >= (BlockMs - 15) * Ms);
-        QVERIFY2(after.longest().wallNs < (BlockMs - 15) * Ms, qPrintable(QString::number(after.longest().wallNs / 1e6)));
+        // On the CPU: a busy machine may stretch a later turn on the clock.
+        QVERIFY2(after.longestCpuNs() < (BlockMs - 15) * Ms, qPrintable(QString::number(after.longestCpuNs() / 1e6)));
     }
 
     // Work before the event loop first runs (a start's) is one turn from the

@@ -110,13 +110,15 @@ private slots:
         std::unique_ptr<QObject> bare(component.create());
         setMainWindowRootObject(bare.get());
         WiringFaults::expect(QStringLiteral("no scene function prepMessageDialog"));
-        QElapsedTimer elapsed;
-        elapsed.start();
+        // At once: no event loop runs for an answer, so that a timer due
+        // now has not fired when the answer comes, however busy the machine.
+        bool loopRan = false;
+        QTimer::singleShot(0, [&loopRan] { loopRan = true; });
         XAQMLHelper helper;
         QCOMPARE(helper.execDialogForApplication(QStringLiteral("T"), QString(), QString(), QString(), QString(),
                                                  QString(), QStringLiteral("OK")),
                  0);
-        QVERIFY(elapsed.elapsed() < 1000);
+        QVERIFY(!loopRan);
     }
 
     void noSceneAnswersCancel()

@@ -866,6 +866,33 @@ private slots:
         QVERIFY(!m_controller->nodeList().isEmpty());
     }
 
+    // The panels are filled from the top, a step a turn: a chart above the
+    // lists is made before any list's rows, whichever list came in first.
+    // Once the panels inside the view are whole, the view is told so while
+    // the panels below it may still come.
+    void thePanelsAreFilledFromTheTop()
+    {
+        QVERIFY(!addGardenTasks(QStringLiteral("Below the chart"), 5).isEmpty());
+        DashboardTiles::store({Daily, Garden, Today});
+        // Built once, so that the charts' scene is compiled; then built anew.
+        showDashboard();
+        m_controller->reloadDashboard();
+        QVERIFY(m_controller->dashboardViewPending());
+        QDeadlineTimer hang(LoadTimeoutMs);
+        const auto rowsShown = [this] {
+            const QVector<int> rows = rowsPerPanel();
+            return std::any_of(rows.cbegin(), rows.cend(), [](int count) { return count > 0; });
+        };
+        while (!rowsShown() && !hang.hasExpired())
+            QCoreApplication::processEvents();
+        QVERIFY(rowsShown());
+        QVERIFY2(chartIn(Daily), "a list's rows came before the chart above them");
+
+        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->rowsPending(), LoadTimeoutMs);
+        QVERIFY(!m_controller->dashboardViewPending());
+        QVERIFY(rowsPerPanel().value(1) >= 5);
+    }
+
     void tileChanges_data()
     {
         QTest::addColumn<QString>("operation");

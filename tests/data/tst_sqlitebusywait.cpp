@@ -12,6 +12,11 @@
 namespace {
 const QString Connection = QStringLiteral("WAITING");
 constexpr int LongHoldMs = 20000;
+// The wait set where a test tells a wait that ended early from one that
+// lasted: it ended early when it took less than half of it, however late a
+// busy machine lets the thread go on.
+constexpr int SetWaitMs = 5000;
+constexpr qint64 EndedEarlyMs = SetWaitMs / 2;
 
 // A write of the waiting connection, and how long it took.
 bool timedWrite(qint64 *elapsedMs)
@@ -72,19 +77,19 @@ private slots:
 
     void writesOnceTheLockGoes()
     {
-        SqliteBusyWait::set(QSqlDatabase::database(Connection), 5000);
+        SqliteBusyWait::set(QSqlDatabase::database(Connection), SetWaitMs);
         LockHolder otherProgram(m_path, QStringLiteral("begin immediate"), 300);
         otherProgram.hold();
         qint64 elapsed = 0;
         QVERIFY(timedWrite(&elapsed));
-        QVERIFY2(elapsed < 2000, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed < EndedEarlyMs, qPrintable(QString::number(elapsed)));
     }
 
     // Another thread ends the wait under way, and the waits after it, until
     // waits take their time again.
     void endsWhenAnotherThreadSays()
     {
-        SqliteBusyWait::set(QSqlDatabase::database(Connection), 5000);
+        SqliteBusyWait::set(QSqlDatabase::database(Connection), SetWaitMs);
         LockHolder otherProgram(m_path, QStringLiteral("begin immediate"), LongHoldMs);
         otherProgram.hold();
         std::thread ender([] {
@@ -94,14 +99,14 @@ private slots:
         qint64 elapsed = 0;
         QVERIFY(!timedWrite(&elapsed));
         ender.join();
-        QVERIFY2(elapsed >= 250 && elapsed < 1500, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed >= 250 && elapsed < EndedEarlyMs, qPrintable(QString::number(elapsed)));
         QVERIFY(!timedWrite(&elapsed));
-        QVERIFY2(elapsed < 100, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed < EndedEarlyMs, qPrintable(QString::number(elapsed)));
 
         // A time to come: the wait lasts until then.
         SqliteBusyWait::endWaitsBy(SqliteBusyWait::Clock::now() + std::chrono::milliseconds(400));
         QVERIFY(!timedWrite(&elapsed));
-        QVERIFY2(elapsed >= 350 && elapsed < 1500, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed >= 350 && elapsed < EndedEarlyMs, qPrintable(QString::number(elapsed)));
 
         SqliteBusyWait::endWaitsNever();
         SqliteBusyWait::set(QSqlDatabase::database(Connection), 600);

@@ -13,6 +13,7 @@
 #include "testenvironment.h"
 #include "threadclock.h"
 #include "turnmeter.h"
+#include "userbounds.h"
 #include "xaglobalshandler.h"
 
 #include <QQmlApplicationEngine>
@@ -25,9 +26,6 @@
 
 namespace {
 constexpr int LibraryTasks = 100000;
-// A turn a user notices, in the window thread's own CPU time: a machine
-// busy with other work does not lengthen it.
-constexpr qint64 NoticedTurnMs = TurnMeter::NoticedTurnNs / 1000000;
 constexpr int InTimeoutMs = 60000;
 constexpr int LookMs = 10;
 const char *const Lists[] = {"focusSelectionModel", "projectSelectionModel", "contextSelectionModel"};
@@ -122,8 +120,8 @@ private slots:
                                  .arg(listsMs)
                                  .arg(turns.turns())
                                  .arg(longestMs);
-        QVERIFY2(listsMs < NoticedTurnMs, qPrintable(QString::number(listsMs)));
-        QVERIFY2(longestMs < NoticedTurnMs, qPrintable(QString::number(longestMs)));
+        QVERIFY2(listsMs < UserBounds::TurnWithRoomMs, qPrintable(QString::number(listsMs)));
+        QVERIFY2(longestMs < UserBounds::TurnWithRoomMs, qPrintable(QString::number(longestMs)));
         edition.reset();
         engine.reset();
         SceneWarnings::verifyNone();

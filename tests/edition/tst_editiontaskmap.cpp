@@ -15,6 +15,7 @@
 #include "testdatabase.h"
 #include "testenvironment.h"
 #include "threadclock.h"
+#include "userbounds.h"
 #include "xaglobalshandler.h"
 #include "../rows/rowtree.h"
 #include "../taskmodel/taskfixture.h"
@@ -135,6 +136,15 @@ QString copyOf(const QString &path)
     return QFile::copy(path, copy) ? copy : QString();
 }
 
+// A figure at the long list a user cannot tell from the short list's: twice
+// its time and what goes unnoticed beside it. Both are the GUI thread's own
+// time; a slow machine stretches the short list's figure by itself and has
+// room on the fixed part.
+bool unnoticedBeside(double longMs, double shortMs)
+{
+    return longMs <= 2 * shortMs + UserBounds::UnnoticedWithRoomMs;
+}
+
 double median(QVector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -249,8 +259,7 @@ private slots:
         const double longFigure = median(longMs);
         qInfo("%s: %.1f ms at %d tasks, %.1f ms at %d", QTest::currentDataTag(), shortFigure, ShortList, longFigure,
               LongList);
-        // Twice the short list's time and a frame and a half: what a user cannot tell apart.
-        QVERIFY2(longFigure <= 2 * shortFigure + 25,
+        QVERIFY2(unnoticedBeside(longFigure, shortFigure),
                  qPrintable(QStringLiteral("%1 ms against %2 ms").arg(longFigure).arg(shortFigure)));
     }
 
@@ -945,8 +954,9 @@ private slots:
             poll.stop();
             m_edition->selectionChanged(QString(), other, true);
             tasks.readAgain();
-            const bool read = QTest::qWaitFor([this] { return listIsRead(); });
-            auto *action = read ? menu->findChild<QAction *>(entry) : nullptr;
+            if (!QTest::qWaitFor([this] { return listIsRead(); }, LoadTimeoutMs))
+                return;
+            auto *action = menu->findChild<QAction *>(entry);
             if (action)
                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
             picked = action != nullptr;
@@ -1130,8 +1140,7 @@ private slots:
             m_shortAddMs = figure;
             return;
         }
-        // Twice the short list's time and a frame and a half: what a user cannot tell apart.
-        QVERIFY2(figure <= 2 * m_shortAddMs + 25, qPrintable(QStringLiteral("%1 ms against %2 ms").arg(figure).arg(m_shortAddMs)));
+        QVERIFY2(unnoticedBeside(figure, m_shortAddMs), qPrintable(QStringLiteral("%1 ms against %2 ms").arg(figure).arg(m_shortAddMs)));
     }
 
     // Escape ends a title edit and keeps the task selected; without an

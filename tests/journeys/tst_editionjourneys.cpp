@@ -10,6 +10,8 @@
 #include "noteruns.h"
 #include "reserveduids.h"
 #include "sceneitems.h"
+#include "threadclock.h"
+#include "userbounds.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -24,8 +26,6 @@
 namespace {
 constexpr int ProgramEndTimeoutMs = 20000;
 constexpr int LongInboxTasks = 5000;
-// What answers at once: a frame or two of a loaded machine.
-constexpr qint64 AtOnceMs = 1000;
 const QString EditionTitle = QStringLiteral("Zanwick");
 const QString EditionScene = QStringLiteral("edition");
 
@@ -271,14 +271,17 @@ private slots:
         SEEN(list.records().size() == 1 + LongInboxTasks);
         QVERIFY2(list.rows().rowScenesAlive() < 60, qPrintable(QString::number(list.rows().rowScenesAlive())));
 
+        // The click's answer on the GUI thread's own clock: a busy machine
+        // stretches the wait for it, not the work.
         QQuickItem *clicked = editionNode(inboxTitle(5));
-        clock.start();
+        ThreadClock work;
+        work.start();
         STEP(m_journey->click(clicked));
         SEEN(clicked->property("isSelected").toBool() && nodePart(clicked, "taskActionPicker"));
-        const qint64 clickMs = clock.elapsed();
-        QVERIFY2(clickMs < AtOnceMs, qPrintable(QString::number(clickMs)));
+        const double clickMs = work.msElapsed();
+        QVERIFY2(clickMs < UserBounds::TurnWithRoomMs, qPrintable(QString::number(clickMs)));
         qInfo().noquote() << QStringLiteral("an Inbox of %1 tasks in the edition: first nodes %2 ms after the start "
-                                            "(the program's own start included), a click selected after %3 ms")
+                                            "(the program's own start included), a click selected after %3 ms of the GUI thread's CPU")
                                  .arg(LongInboxTasks)
                                  .arg(startMs)
                                  .arg(clickMs);

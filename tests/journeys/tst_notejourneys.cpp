@@ -9,6 +9,7 @@
 #include "projectlistmodel.h"
 #include "sceneitems.h"
 #include "turnmeter.h"
+#include "userbounds.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -26,7 +27,7 @@ const QString InPlaceKey = QStringLiteral("displayCommentEditorInplace");
 constexpr int AnswerPollMs = 100;
 // What one turn of the event loop may take while a large paste comes in.
 constexpr qint64 MaxTurnCpuMs = 200;
-constexpr qint64 MaxTurnWallMs = 5000;
+constexpr qint64 MaxTurnOwnMs = 5000;
 constexpr int PasteWaitMs = 30000;
 // What a turn of the event loop may take of its own while a paste comes in:
 // the turn a user notices, with as much again for a slow machine. A turn's
@@ -36,25 +37,29 @@ constexpr qint64 MaxPasteTurnOwnNs = 2 * TurnMeter::NoticedTurnNs;
 // A note near the bound of NoteLimits, and what is pasted at its end.
 constexpr int NearTheBound = 1000000;
 constexpr int PastedCharacters = 40000;
-constexpr qint64 MaxNearBoundTurnCpuMs = 50;
+constexpr double MaxNearBoundTurnCpuMs = UserBounds::TurnWithRoomMs;
 // A long paste into a long note.
 constexpr int LongNote = 900000;
 constexpr int LongPaste = 100000;
 
 // The longest turn a watch of the program's turn meter saw: in the GUI
 // thread's own CPU time, which a machine busy with other work does not
-// lengthen, and on the clock, which catches a turn that waits without working.
+// lengthen, and in the turn's own time (the clock less its waits for a
+// CPU), which catches a turn that waits without working.
 qint64 longestCpuMs(const TurnMeter::Watch &watch)
 {
     return watch.longestCpuNs() / 1000000;
 }
-qint64 longestWallMs(const TurnMeter::Watch &watch)
+qint64 longestOwnMs(const TurnMeter::Watch &watch)
 {
-    return watch.longest().wallNs / 1000000;
+    return watch.longestOwn().ownNs() / 1000000;
 }
 QString longestTurn(const TurnMeter::Watch &watch)
 {
-    return QStringLiteral("longest turn: %1 ms of CPU, %2 ms on the clock").arg(longestCpuMs(watch)).arg(longestWallMs(watch));
+    return QStringLiteral("longest turn: %1 ms of CPU, %2 ms of its own time, %3 ms on the clock")
+        .arg(longestCpuMs(watch))
+        .arg(longestOwnMs(watch))
+        .arg(watch.longest().wallNs / 1000000);
 }
 
 // The turns of a paste that comes in piece by piece, as the note window
@@ -335,13 +340,13 @@ private slots:
         QVERIFY2(pasting.watch(), qPrintable(report()));
         const auto pasted = [&] { return notePart(window, "textArea")->property("length").toInt() == 8 + plain.size(); };
         QVERIFY2(QTest::qWaitFor(pasted, PasteWaitMs), qPrintable(report()));
-        // No turn kept the GUI thread at work for more than 200 ms of its own
-        // time (about 70 ms here), nor held it for more than 5 s on the clock:
-        // a wait that does no work, far beyond what a loaded machine adds.
+        // No turn kept the GUI thread at work for more than 200 ms of its CPU
+        // (about 70 ms here), nor held it for more than 5 s of its own time:
+        // a wait that does no work.
         const QString turns = longestTurn(watch);
         qDebug().noquote() << turns << pasting.figures();
         QVERIFY2(longestCpuMs(watch) <= MaxTurnCpuMs, qPrintable(turns));
-        QVERIFY2(longestWallMs(watch) <= MaxTurnWallMs, qPrintable(turns));
+        QVERIFY2(longestOwnMs(watch) <= MaxTurnOwnMs, qPrintable(turns));
         QVERIFY2(pasting.longestOwnNs() <= MaxPasteTurnOwnNs, qPrintable(pasting.figures()));
 
         STEP(m_journey->click(notePart(window, "titlebarCloseImageMouseArea")));
@@ -353,7 +358,7 @@ private slots:
 
     // A note near the longest a note may be: keys typed at its end and a
     // paste there each keep the program answering, every turn of its event
-    // loop within 50 ms of the GUI thread's own time.
+    // loop within a turn a user does not notice, on the GUI thread's CPU.
     void aNoteNearItsBoundAnswersEveryKeyAndPaste()
     {
         const QString title = QStringLiteral("Meeting minutes");

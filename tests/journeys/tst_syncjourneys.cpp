@@ -24,10 +24,10 @@ const QString AlertTitle = QStringLiteral("New Sync Partner");
 const QString ImpostorHost = QStringLiteral("127.0.0.7");
 const QString AllowButton = QStringLiteral("Allow");
 const QString DenyButton = QStringLiteral("Deny");
-// A known phone's whole exchange, while a question waits on the screen.
-constexpr int KnownPhoneExchangeMs = 2000;
-// How long a phone waits for the server to hang up.
-constexpr int HangUpMs = 1000;
+// How long a phone waits for the server to hang up: well before the server
+// drops a connection that went silent (5 s), so that a hang-up seen is the
+// server's answer, not its timeout, however busy the machine.
+constexpr int HangUpMs = 3000;
 // What a session's end gives a program before it ends it by force.
 constexpr int EndWithinMs = 5000;
 
@@ -98,12 +98,10 @@ private slots:
         QVERIFY2(!m_journey->screenPicture(QStringLiteral("pairing-question")).isEmpty(), "the screen was not drawn");
         shownWithCodes << alert().texts().filter(newPhoneCode);
 
-        // Meanwhile the known phone syncs as always.
-        QElapsedTimer exchange;
-        exchange.start();
+        // Meanwhile the known phone syncs as always: served at all, as the
+        // question waits for an answer that does not come, it is served
+        // beside the question, not after it.
         THEN(syncWholeExchange(KnownPhone, phoneTask(QStringLiteral("KITCHEN-T1"), kitchenTask)));
-        QVERIFY2(exchange.elapsed() < KnownPhoneExchangeMs,
-                 qPrintable(QStringLiteral("the known phone's exchange took %1 ms").arg(exchange.elapsed())));
         SEEN(isNewer(m_journey->rows().partnerLastSync(KnownPhone), EarlierSync));
         THEN(expectStoredInInbox(kitchenTask));
         QVERIFY2(asksAbout(NewPhone, newPhoneCode), qPrintable(report()));

@@ -27,6 +27,7 @@
 #include "statementcounter.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
+#include "threadtimes.h"
 #include "xacalendarmodel.h"
 #include "xawinhelper.h"
 
@@ -247,14 +248,19 @@ void reportLibraryReload(int baseProjects, int tasks)
     std::printf("reload, 5x        %8.1f ms   ratio %.2f x reload\n", times.at(1), times.at(1) / times.at(0));
 }
 
-// Milliseconds one call of the operation takes.
+// Milliseconds one call of the operation takes of its own: the clock less
+// what the thread waited for a CPU that other programs had. The user waits
+// for the work and the disk, on a machine whose CPUs are free for the
+// program; a shared machine's turns to others are no part of a drop's
+// growth with the library.
 template<typename Operation>
 double milliseconds(Operation operation)
 {
     QElapsedTimer timer;
+    const qint64 waitedBefore = threadWaitForCpuNs();
     timer.start();
     operation();
-    return timer.nsecsElapsed() / 1e6;
+    return (timer.nsecsElapsed() - (threadWaitForCpuNs() - waitedBefore)) / 1e6;
 }
 
 // The whole manual order written at once, against the same rows inserted in

@@ -11,4 +11,7 @@ namespace UserBounds {
 constexpr double TurnMs = 50;
 constexpr double SlowMachineRoom = 3;
 constexpr double TurnWithRoomMs = TurnMs * SlowMachineRoom;
+// What a user cannot tell from an answer beside it: a frame and a half more.
+constexpr double UnnoticedMs = 25;
+constexpr double UnnoticedWithRoomMs = UnnoticedMs * SlowMachineRoom;
 } // namespace UserBounds

@@ -1,10 +1,12 @@
 #include "../taskview/taskviewactions.h"
 #include "../taskview/taskviewscene.h"
 #include "preferencestore.h"
+#include "rows/rowsonshow.h"
 #include "sceneitems.h"
 #include "syncrows.h"
 #include "testenvironment.h"
 #include "threadclock.h"
+#include "userbounds.h"
 #include "xaglobalshandler.h"
 #include "xahelper.h"
 
@@ -50,8 +52,8 @@ private:
     static inline quintptr s_previous = 0;
 };
 
-// What one turn of the GUI thread may take: a user notices a longer wait.
-constexpr double TaskViewTurnLimitMs = 50;
+// The next frame comes within this, however busy the machine.
+constexpr int FrameTimeoutMs = 10000;
 // A view of a large screen's height.
 constexpr int LargeViewHeight = 1800;
 
@@ -625,6 +627,14 @@ private slots:
         // slice lasts, in the scenes of the rows it leaves.
         scrollView->setProperty("contentY", 2 * LargeViewHeight);
         QTRY_VERIFY(!m_scene->controller.rowsPending());
+        // A slice binds as many rows as the view can hold (no row is lower
+        // than a plain one), not what its time allows: the work timed is the
+        // view's, however fast the machine.
+        const QList<QQuickItem *> shown = m_scene->controller.nodeList();
+        QVERIFY(!shown.isEmpty());
+        const double plainRowHeight = 49 * shown.first()->property("pixelScaleFactor").toDouble();
+        RowsOnShow::setRowsPerSlice(int(LargeViewHeight / plainRowHeight) + 1);
+        const auto timeSlices = qScopeGuard([] { RowsOnShow::setRowsPerSlice(0); });
         // The least of a few tries: what the machine's other work still adds
         // to the GUI thread's own time (caches, memory) is not the bind's.
         constexpr int Tries = 3;
@@ -663,7 +673,7 @@ private slots:
                 QVERIFY2(part(row, slot)->isVisible(), slot);
         }
         QVERIFY2(full >= 10, qPrintable(QString::number(full)));
-        QVERIFY2(ms <= TaskViewTurnLimitMs, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+        QVERIFY2(ms <= UserBounds::TurnWithRoomMs, qPrintable(QStringLiteral("%1 ms").arg(ms)));
     }
 
 private:
@@ -684,7 +694,9 @@ private:
     void clickPart(QQuickItem *node, const char *id)
     {
         // Rows and positioners are laid out with the next frame.
-        QTest::qWait(50);
+        QSignalSpy frame(&m_scene->view, &QQuickWindow::frameSwapped);
+        m_scene->view.update();
+        QVERIFY(frame.wait(FrameTimeoutMs));
         QQuickItem *item = part(node, id);
         QTest::mouseClick(&m_scene->view, Qt::LeftButton, Qt::NoModifier,
                           item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());

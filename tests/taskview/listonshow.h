@@ -48,8 +48,10 @@ inline bool viewportRowsMade(const AIActionMapWidget &view, const QQuickItem *co
     return reached + Gap >= bottom;
 }
 
-// The dashboard's first content: every panel on show, each task panel with
-// the rows it shows once its list is read.
+// The dashboard's first content: its panels on show, those inside the view
+// with their charts, and each task panel there with the rows it shows once
+// its list is read. As with a list's rows, what the user waits for is the
+// view: the panels below it come in the turns after.
 inline bool dashboardShown(const AIActionMapWidget &view, const QQuickItem *container)
 {
     int panels = 0;
@@ -57,7 +59,7 @@ inline bool dashboardShown(const AIActionMapWidget &view, const QQuickItem *cont
         if (item->isVisible() && QByteArray(item->metaObject()->className()).startsWith("DashboardFrame"))
             ++panels;
     }
-    return panels > 0 && !view.rowsPending();
+    return panels > 0 && !view.dashboardViewPending();
 }
 
 } // namespace ListOnShow

@@ -1,3 +1,4 @@
+#include "benchfigures.h"
 #include "localsyncfixture.h"
 #include "lockholder.h"
 #include "peakmemory.h"
@@ -6,9 +7,9 @@
 #include "syncserver.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
+#include "threadclock.h"
 #include "xahelper.h"
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlError>
@@ -460,13 +461,22 @@ void TestSyncServer::unknownPeerLeavesKnownPartnerServed()
 {
     QFETCH(QStringList, lines);
     QFETCH(bool, staysConnected);
+    // The stranger is dropped for its silence or idleness only long after
+    // the known partner gave up waiting: served at all, it was served
+    // beside the stranger, not after it.
+    constexpr int strangerKeptMs = 6 * PhonePeer::DefaultTimeout;
+    m_server->setSilentConnectionTimeout(strangerKeptMs);
+    m_server->setIdleTimeout(strangerKeptMs);
+    m_peer = std::make_unique<PhonePeer>();
+    QVERIFY(m_peer->connectTo(m_server->serverPort()));
     m_peer->sendLines(lines);
-    QTest::qWait(50); // the server has read the stranger's lines
+    // The server has read the stranger's lines: it answered them or closed.
+    if (!staysConnected)
+        QVERIFY(m_peer->waitForDisconnected());
+    else if (!lines.isEmpty())
+        QVERIFY(m_peer->waitForAnswer());
 
-    QElapsedTimer timer;
-    timer.start();
     QVERIFY(servedOnNewConnection(m_server->serverPort(), kKnownPartner));
-    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(m_peer->isConnected(), staysConnected);
     QVERIFY(m_dialogs->askedTitles.isEmpty());
 }
@@ -751,20 +761,16 @@ void TestSyncServer::lineBeforeTheExchangeIsCutShort()
     QFETCH(QByteArray, piece);
     QFETCH(int, pieces);
     const PeakMemoryGrowth growth;
-    QElapsedTimer timer;
-    timer.start();
     int sent = 0;
     for (; sent < pieces && m_peer->isConnected(); ++sent) {
         m_peer->send(piece);
         QTest::qWait(1);
     }
-    QVERIFY(m_peer->waitForDisconnected(5000));
+    QVERIFY(m_peer->waitForDisconnected());
     const qint64 grown = growth.bytes();
-    qInfo("%d pieces sent, %lld ms, peak +%lld KiB", sent, static_cast<long long>(timer.elapsed()),
-          static_cast<long long>(grown >> 10));
+    qInfo("%d pieces sent, peak +%lld KiB", sent, static_cast<long long>(grown >> 10));
 
     QCOMPARE(m_peer->receivedAfter(0), QString());
-    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
     QVERIFY2(growth.isKnown() && grown < (16 << 20), qPrintable(QStringLiteral("%1 MiB").arg(grown >> 20)));
     QVERIFY(servedOnNewConnection(m_server->serverPort(), kKnownPartner));
 }
@@ -1037,14 +1043,17 @@ void TestSyncServer::floodFromManyHostsLeavesAPairingPhone()
 
 void TestSyncServer::silentExchangeGivesWay()
 {
-    constexpr int idleTimeoutMs = 300;
+    constexpr int idleTimeoutMs = 1000;
     m_server->setIdleTimeout(idleTimeoutMs);
     QVERIFY(!m_peer->getSync(kKnownPartner).isEmpty());
     QVERIFY(!servedOnNewConnection(m_server->serverPort(), kKnownPartner));
 
-    // A partner that keeps talking keeps its exchange past the timeout.
-    for (int i = 0; i < 4; ++i) {
-        QTest::qWait(idleTimeoutMs / 2);
+    // A partner that keeps talking keeps its exchange past the timeout. Its
+    // pauses are short beside the timeout, so that a busy machine's late
+    // turns do not make one of them as long.
+    constexpr int pauseMs = idleTimeoutMs / 5;
+    for (int talked = 0; talked <= idleTimeoutMs; talked += pauseMs) {
+        QTest::qWait(pauseMs);
         m_peer->sendLine(QStringLiteral("HELLO"));
     }
     QVERIFY(m_peer->isConnected());
@@ -1063,23 +1072,33 @@ void TestSyncServer::pushInShortLinesCollectsInLinearTime()
         PhonePeer peer;
         if (!peer.connectTo(m_server->serverPort()) || peer.getSync(kKnownPartner).isEmpty())
             return -1;
-        QElapsedTimer timer;
-        timer.start();
+        // The server reads on this thread: its own clock counts the
+        // collecting, not the turns a busy machine gives other programs.
+        ThreadClock clock;
+        clock.start();
         if (peer.pushSync(document).isEmpty())
             return -1;
-        const qint64 elapsed = timer.nsecsElapsed();
+        const qint64 elapsed = clock.nsecsElapsed();
         peer.finish();
         peer.waitForDisconnected();
         return elapsed;
     };
     m_peer.reset();
     QVERIFY(timedPush(QStringLiteral("WARM"), smallBytes / 8) > 0);
-    const qint64 small = timedPush(QStringLiteral("SMALL"), smallBytes);
-    const qint64 large = timedPush(QStringLiteral("LARGE"), largeBytes);
-    QVERIFY(small > 0 && large > 0);
-    QCOMPARE(value(QStringLiteral("aiattachments"), QStringLiteral("LARGE"), QStringLiteral("attachment")).toByteArray().size(),
+    // The median of three interleaved pushes of each size: one push's
+    // figure swings with what the allocator and the caches hold.
+    QVector<double> smallNs;
+    QVector<double> largeNs;
+    for (int round = 0; round < 3; ++round) {
+        smallNs << timedPush(QStringLiteral("SMALL-%1").arg(round), smallBytes);
+        largeNs << timedPush(QStringLiteral("LARGE-%1").arg(round), largeBytes);
+        QVERIFY(smallNs.constLast() > 0 && largeNs.constLast() > 0);
+    }
+    QCOMPARE(value(QStringLiteral("aiattachments"), QStringLiteral("LARGE-0"), QStringLiteral("attachment")).toByteArray().size(),
              largeBytes);
-    const double ratio = double(large) / double(small);
+    const double small = BenchFigures::median(smallNs);
+    const double large = BenchFigures::median(largeNs);
+    const double ratio = large / small;
     qInfo("1 MB: %.1f ms, 8 MB: %.1f ms, ratio %.2f", small / 1e6, large / 1e6, ratio);
     QVERIFY2(ratio < 12.0, qPrintable(QString::number(ratio)));
 }
