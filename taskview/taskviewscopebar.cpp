@@ -5,12 +5,10 @@
 #include "taskviewlogging.h"
 
 #include <QQuickItem>
-#include <QTimer>
 
 namespace {
 constexpr int ProjectScope = 0;
 constexpr int ContextScope = 1;
-constexpr int ScopeReloadDelayMs = 50;
 } // namespace
 
 QStringList TaskViewScopeBar::currentViewProjectNameList()
@@ -69,8 +67,14 @@ void TaskViewScopeBar::chooseScopeEntry(int selector, int index, const QStringLi
         return;
     m_selector = selector;
     m_index = index;
-    // The reload runs once the scene's click handler has returned.
-    QTimer::singleShot(ScopeReloadDelayMs, this, [this] { reloadForScope(); });
+    reloadForScopeInNextTurn();
+}
+
+void TaskViewScopeBar::reloadForScopeInNextTurn()
+{
+    // Once the scene's handler has returned: the read takes the field's text
+    // and the choice as they are then. No later: the user waits for the list.
+    QMetaObject::invokeMethod(this, [this] { reloadForScope(); }, Qt::QueuedConnection);
 }
 
 void TaskViewScopeBar::scopeSelectionChanged(int index)
@@ -108,8 +112,7 @@ void TaskViewScopeBar::setSearchText(const QString &text)
 
 void TaskViewScopeBar::startSearch()
 {
-    // The list's read takes the text from the field once the scene's handler has returned.
-    QTimer::singleShot(ScopeReloadDelayMs, this, [this] { reloadForScope(); });
+    reloadForScopeInNextTurn();
 }
 
 void TaskViewScopeBar::resetSearch()

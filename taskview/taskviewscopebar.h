@@ -50,6 +50,7 @@ protected:
 
 private:
     void chooseScopeEntry(int selector, int index, const QStringList &uids);
+    void reloadForScopeInNextTurn();
 
     int m_selector = 0;
     int m_index = 0;
