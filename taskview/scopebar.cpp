@@ -6,12 +6,10 @@
 #include "taskviewsceneaccess.h"
 
 #include <QQuickItem>
-#include <QTimer>
 
 namespace {
 constexpr int ProjectScope = 0;
 constexpr int ContextScope = 1;
-constexpr int ScopeReloadDelayMs = 50;
 } // namespace
 
 ScopeBar::ScopeBar(const TaskViewSceneAccess &scene, std::function<ActionModel *()> shownList,
@@ -79,8 +77,14 @@ void ScopeBar::chooseScopeEntry(int selector, int index, const QStringList &uids
         return;
     m_selector = selector;
     m_index = index;
-    // The reload runs once the scene's click handler has returned.
-    QTimer::singleShot(ScopeReloadDelayMs, this, [this] { m_reloadForScope(); });
+    reloadForScopeInNextTurn();
+}
+
+void ScopeBar::reloadForScopeInNextTurn()
+{
+    // Once the scene's handler has returned: the read takes the field's text
+    // and the choice as they are then. No later: the user waits for the list.
+    QMetaObject::invokeMethod(this, [this] { m_reloadForScope(); }, Qt::QueuedConnection);
 }
 
 void ScopeBar::scopeSelectionChanged(int index)
@@ -119,8 +123,7 @@ void ScopeBar::setSearchText(const QString &text)
 
 void ScopeBar::startSearch()
 {
-    // The list's read takes the text from the field once the scene's handler has returned.
-    QTimer::singleShot(ScopeReloadDelayMs, this, [this] { m_reloadForScope(); });
+    reloadForScopeInNextTurn();
 }
 
 void ScopeBar::resetSearch()

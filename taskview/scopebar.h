@@ -46,6 +46,7 @@ public:
 
 private:
     void chooseScopeEntry(int selector, int index, const QStringList &uids);
+    void reloadForScopeInNextTurn();
 
     const TaskViewSceneAccess &m_scene;
     std::function<ActionModel *()> m_shownList;

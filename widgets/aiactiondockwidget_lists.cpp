@@ -271,6 +271,13 @@ void AIActionDockWidget::showCurrentList(bool inBackground)
         return;
     }
     _pendingModel = model;
+    // The dashboard's rows are its panels', which read their own lists: its
+    // own list of no rows is read at once and need not wait for the worker.
+    if (model->selectedProjectUID() == ReservedUID::ProjectDashboard) {
+        model->reloadItems();
+        showPendingListLater(model);
+        return;
+    }
     // The list goes on show with its first rows, the others follow; in a
     // turn of its own, not in the one that brought the rows.
     connect(model, &ActionModel::firstRowsLoaded, this, [this, model] { showPendingListLater(model); });

@@ -1014,6 +1014,24 @@ private slots:
         dock()->setLoadsListsInBackground(false);
     }
 
+    // The dashboard's rows are its panels': its own list is read at once and
+    // goes on show in the next turn, without waiting for the worker's answer
+    // (which would come in a turn and show the list in the one after).
+    void theDashboardShowsInTheNextTurn()
+    {
+        dock()->setLoadsListsInBackground(true);
+        QSignalSpy changed(dock(), &AIActionDockWidget::actionModelChanged);
+        dock()->reloadItemsBySelection(ReservedUID::ProjectDashboard, false, 0, 0, 0, QString());
+        QVERIFY(dock()->isAwaitingList());
+        QCOMPARE(changed.count(), 0);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!dock()->isAwaitingList());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(dock()->actionModel()->selectedProjectUID(), QString(ReservedUID::ProjectDashboard));
+        QCOMPARE(taskView()->model(), dock()->actionModel());
+        dock()->setLoadsListsInBackground(false);
+    }
+
     // A search typed into the bar is read in the background as a library
     // list is: the list on show stays until the results are in, and they
     // are those of a search read at once.

@@ -506,6 +506,38 @@ private slots:
         QVERIFY(controller.scopePickerList().isEmpty());
     }
 
+    // A search, its reset and a scope choice ask for their list as soon as
+    // the scene's handler has returned: in the next turn, with no timer between.
+    void scopeReloadComesInTheNextTurn_data()
+    {
+        QTest::addColumn<QString>("ask");
+        QTest::newRow("search") << "search";
+        QTest::newRow("reset") << "reset";
+        QTest::newRow("project") << "project";
+        QTest::newRow("context") << "context";
+    }
+
+    void scopeReloadComesInTheNextTurn()
+    {
+        QFETCH(QString, ask);
+        Controller &controller = m_scene->controller;
+        controller.currentViewProjectNameList();
+        controller.currentViewContextNameList();
+        QSignalSpy reloads(&controller, &Controller::requestReload);
+        if (ask == QLatin1String("search"))
+            controller.startSearch();
+        else if (ask == QLatin1String("reset"))
+            controller.resetSearch();
+        else if (ask == QLatin1String("project"))
+            controller.filterProjectByNameList(0);
+        else
+            controller.filterContextByNameList(1);
+        QCOMPARE(reloads.count(), 0);
+        // Posted events alone: a timer, however short, does not run here.
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(reloads.count(), 1);
+    }
+
     // A search result lists its tasks' real projects, not the search's own title.
     void scopeNamesOfASearchAreTheProjects()
     {
