@@ -139,6 +139,22 @@ private slots:
                                                   QStringLiteral("SettingsOptionTasklistInspectorShowOnStartup"),
                                                   QStringLiteral("SettingsOptionTasklistInspectorAutoshow"),
                                                   QStringLiteral("SettingsOptionTasklistInspectorAutohide")};
+        QTest::newRow("General") << QByteArray("SettingsPanelGeneral") << Presets{}
+                            << QStringList{QStringLiteral("SettingsOptionUIStyle"),
+                                           QStringLiteral("SettingsOptionUIRibbonShowOnStartup"),
+                                           QStringLiteral("SettingsOptionUIRibbonAutoHideOnSmallScreen"),
+                                           QStringLiteral("SettingsOptionAppIconBadge")};
+        QTest::newRow("Library") << QByteArray("SettingsPanelLibrary") << Presets{}
+                            << QStringList{QStringLiteral("SettingsOptionLibraryUIFontSize"),
+                                           QStringLiteral("SettingsOptionLibrarySidebarShowOnStartup"),
+                                           QStringLiteral("SettingsOptionLibrarySidebarAutohide")};
+        QTest::newRow("Integration") << QByteArray("SettingsPanelIntegration") << Presets{}
+                            << QStringList{QStringLiteral("SettingsOptionIntegratonCalPreviewEnabled"),
+                                           QStringLiteral("SettingsOptionIntegratonCalPreviewPeriode"),
+                                           QStringLiteral("SettingsOptionIntegrationCalSidebarShowOnStartup")};
+        QTest::newRow("Review") << QByteArray("SettingsPanelReview") << Presets{}
+                            << QStringList{QStringLiteral("SettingsOptionNextActionsPreselection"),
+                                           QStringLiteral("SettingsOptionNextByDurationPreselection")};
         QTest::newRow("Security at rest")
             << QByteArray("SettingsPanelSecurity") << Presets{}
             << QStringList{QStringLiteral("SettingsOptionSecuritySetOrChangePassword.settingsButton1")};
@@ -209,7 +225,7 @@ private slots:
         QQuickItem *picker = PanelScene::picker(row(rowType.constData()));
         QVERIFY(picker);
         // The click stores the choice already shown, and gives the focus.
-        m_scene->click(PanelScene::segment(row(rowType.constData()), stored - (key == QLatin1String("networkUseSystemProxy") ? 0 : 1)));
+        m_scene->click(PanelScene::segment(row(rowType.constData()), picker->property("selectedIndex_").toInt()));
         QTRY_VERIFY(picker->hasActiveFocus());
         QCOMPARE(PreferenceStore::intValue(key), stored);
         press(Qt::Key(pressed));
