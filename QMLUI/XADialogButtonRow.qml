@@ -31,6 +31,7 @@ RowLayout {
         id: infoButton
 
         objectName: "infoButton"
+        keyboardStop: true
         visible: text !== ""
         pixelScaleFactor: dialogButtonRow.pixelScaleFactor
         wideDisplaySize: dialogButtonRow.wideDisplaySize
@@ -53,6 +54,7 @@ RowLayout {
         id: cancelButton
 
         objectName: "cancelButton"
+        keyboardStop: true
         visible: text !== ""
         pixelScaleFactor: dialogButtonRow.pixelScaleFactor
         wideDisplaySize: dialogButtonRow.wideDisplaySize
@@ -64,6 +66,7 @@ RowLayout {
         id: confirmButton
 
         objectName: "confirmButton"
+        keyboardStop: true
         visible: text !== ""
         isDefault: true
         pixelScaleFactor: dialogButtonRow.pixelScaleFactor

@@ -55,11 +55,63 @@ Item {
     property bool faceSpansSides_: false
     // Added to a reported pointer x, so that it reads in the host's frame.
     property real toolTipOffsetX_: x
+    // Whether the selector is a keyboard stop of a settings page: it then
+    // shows a frame while it has the focus, Left and Right choose the
+    // neighbouring segment, Space and Return press a button or choose the
+    // next segment, and Tab asks the enclosing row where the focus goes.
+    property bool keyboardStop_: false
+    // Navy on the white rows: well above 3 : 1.
+    property color focusMarkColor_: "#0b2e59"
 
     signal segmentClicked_(int index)
     signal tooltipTextChanged(string tooltip)
     signal tooltipMousePositionChanged(int x, int y)
     signal tooltipMouseExited()
+
+    // The nearest enclosing item that decides where Tab takes the focus.
+    function focusMover_() {
+        for (var up = parent; up; up = up.parent) {
+            if (typeof up.moveKeyFocus_ === "function")
+                return up
+        }
+        return null
+    }
+
+    function choose_(index) {
+        if (index >= 0 && index < segmentCount_)
+            segmentClicked_(index)
+    }
+
+    activeFocusOnTab: keyboardStop_
+
+    Keys.enabled: keyboardStop_
+    Keys.onPressed: {
+        var mover = focusMover_()
+        if ((event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) && mover) {
+            mover.moveKeyFocus_(maincomponent, event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier))
+        } else if (event.key === Qt.Key_Left && segmentCount_ > 1) {
+            choose_(Math.max(0, selectedIndex_ - 1))
+        } else if (event.key === Qt.Key_Right && segmentCount_ > 1) {
+            choose_(Math.min(segmentCount_ - 1, selectedIndex_ + 1))
+        } else if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            choose_(segmentCount_ > 1 ? (selectedIndex_ + 1) % segmentCount_ : 0)
+        } else {
+            return
+        }
+        event.accepted = true
+    }
+
+    // The focus mark: a frame around the whole selector.
+    Rectangle {
+        objectName: "keyboardFocusMark"
+        anchors.fill: parent
+        anchors.margins: -2 * maincomponent.pixelScaleFactor
+        z: 1
+        color: "transparent"
+        border.color: maincomponent.focusMarkColor_
+        border.width: 2 * maincomponent.pixelScaleFactor
+        visible: maincomponent.keyboardStop_ && maincomponent.activeFocus
+    }
 
     Repeater {
         model: maincomponent.segmentCount_
@@ -115,6 +167,8 @@ Item {
                 onClicked: {
                     if (maincomponent.takesFocusOnClick_)
                         segment.forceActiveFocus()
+                    else if (maincomponent.keyboardStop_)
+                        maincomponent.forceActiveFocus(Qt.MouseFocusReason)
                     maincomponent.segmentClicked_(index)
                 }
                 onEntered: maincomponent.tooltipTextChanged(maincomponent.segmentToolTips_[index] !== undefined

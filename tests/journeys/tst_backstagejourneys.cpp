@@ -281,44 +281,66 @@ private slots:
         QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
     }
 
-    // Tab and Shift+Tab move between the Network page's fields in their
-    // order, and each field keeps what was typed into it.
-    void networkPageTabMovesBetweenItsFields()
+    // The Network page walked with the keyboard after one click on its
+    // proxy choice: Right chooses the manual proxy, Tab and Shift+Tab move
+    // through every control in the order they stand, the focused selector
+    // wears a frame, Space on the login selector asks for a login, and each
+    // field keeps what was typed into it.
+    void networkPageTabWalksEveryControl()
     {
         Journey::markReturningUser();
-        PreferenceStore::setValue(QStringLiteral("networkUseSystemProxy"), 2);
-        PreferenceStore::setValue(QStringLiteral("networkManualProxyConnectionNeedsAuthentication"), 1);
+        PreferenceStore::setValue(QStringLiteral("networkUseSystemProxy"), 1);
         STEP(m_journey->start());
         ON_WINDOW(m_journey->input().resize(m_journey->window()->winId(), QSize(1200, 900)));
         SEEN(m_journey->window()->height() == 900);
         THEN(openTheSettingsPage(NetworkSection));
+        QQuickItem *mode = rowOfType("SettingsOptionNetworkProxySelector");
+        SEEN(mode && isShown(segmentOf(mode, 1)) && JourneyTest::settled(mode));
+        const auto focusIn = [this](const QQuickItem *item) {
+            const QQuickItem *focused = m_journey->window()->activeFocusItem();
+            return item && focused && (focused == item || item->isAncestorOf(focused));
+        };
+        const auto framed = [](QQuickItem *row) {
+            return row && isShown(descendantNamed(row, QStringLiteral("keyboardFocusMark")));
+        };
+        STEP(m_journey->click(segmentOf(mode, 1)));
+        SEEN(focusIn(mode) && framed(mode));
+        THEN(m_journey->press(QStringLiteral("Right")));
+        SEEN(PreferenceStore::intValue(QStringLiteral("networkUseSystemProxy")) == 2);
+        QQuickItem *type = rowOfType("SettingsOptionNetworkProxyConfigType");
         QQuickItem *address = textFieldOf("SettingsOptionNetworkProxyConfigIPAddress");
         QQuickItem *port = textFieldOf("SettingsOptionNetworkProxyConfigIPPort");
-        QQuickItem *user = textFieldOf("SettingsOptionNetworkProxyConfigLoginUser");
-        QQuickItem *password = textFieldOf("SettingsOptionNetworkProxyConfigLoginPassword");
-        SEEN(isShown(address) && isShown(user));
-        const auto typingInto = [this](const QQuickItem *field) {
-            const QQuickItem *focused = m_journey->window()->activeFocusItem();
-            return focused && (focused == field || field->isAncestorOf(focused));
-        };
-        STEP(m_journey->click(address));
+        QQuickItem *login = rowOfType("SettingsOptionNetworkProxyConfigLoginSelector");
+        SEEN(isShown(address) && isShown(login));
+        THEN(m_journey->press(QStringLiteral("Tab")));
+        SEEN(focusIn(type) && framed(type) && !framed(mode));
+        THEN(m_journey->press(QStringLiteral("Tab")));
+        SEEN(focusIn(address));
         THEN(m_journey->type(QStringLiteral("127.0.0.1")));
         THEN(m_journey->press(QStringLiteral("Tab")));
-        SEEN(typingInto(port));
+        SEEN(focusIn(port));
         THEN(m_journey->type(QStringLiteral("3128")));
-        // The login selector between them takes no typing: Tab goes on to the user.
         THEN(m_journey->press(QStringLiteral("Tab")));
-        SEEN(typingInto(user));
+        SEEN(focusIn(login) && framed(login));
+        m_journey->picture(QStringLiteral("backstage-network-tab"));
+        THEN(m_journey->press(QStringLiteral("space")));
+        SEEN(PreferenceStore::intValue(QStringLiteral("networkManualProxyConnectionNeedsAuthentication")) == 1);
+        QQuickItem *user = textFieldOf("SettingsOptionNetworkProxyConfigLoginUser");
+        QQuickItem *password = textFieldOf("SettingsOptionNetworkProxyConfigLoginPassword");
+        SEEN(isShown(user) && isShown(password));
+        THEN(m_journey->press(QStringLiteral("Tab")));
+        SEEN(focusIn(user));
         THEN(m_journey->type(QStringLiteral("walker")));
         THEN(m_journey->press(QStringLiteral("Tab")));
-        SEEN(typingInto(password));
+        SEEN(focusIn(password));
         THEN(m_journey->press(QStringLiteral("shift+Tab")));
-        SEEN(typingInto(user));
+        SEEN(focusIn(user));
+        THEN(m_journey->press(QStringLiteral("shift+Tab")));
+        SEEN(focusIn(login));
         SEEN(PreferenceStore::stringValue(QStringLiteral("networkManualProxyConnectionAddress"))
              == QLatin1String("127.0.0.1"));
         SEEN(PreferenceStore::stringValue(QStringLiteral("networkManualProxyConnectionPort")) == QLatin1String("3128"));
         SEEN(PreferenceStore::stringValue(QStringLiteral("networkManualProxyConnectionUser")) == QLatin1String("walker"));
-        m_journey->picture(QStringLiteral("backstage-network-tab"));
         QVERIFY(m_journey->allWell());
     }
 

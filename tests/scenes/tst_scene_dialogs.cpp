@@ -104,13 +104,15 @@ private slots:
         QCOMPARE(helper.inputGetLastValue(), QStringLiteral("Plan v2"));
     }
 
-    // Tab and Shift+Tab through a dialog's fields, typing into each, then
-    // Return confirms with what was typed or Escape cancels.
+    // Tab and Shift+Tab through a dialog's fields and buttons, typing into
+    // each field, then Return confirms with what was typed or Escape cancels;
+    // Return or Space on a focused button presses that button.
     void keyboardWalksTheFields_data()
     {
         QTest::addColumn<QString>("dialog");
         // "field=text": the field that has the focus now, and what is typed
-        // into it; "tab" and "backtab" move on.
+        // into it; "button": the button that has the focus now; "tab" and
+        // "backtab" move on.
         QTest::addColumn<QStringList>("walk");
         QTest::addColumn<int>("endKey");
         QTest::addColumn<QString>("call");
@@ -121,11 +123,24 @@ private slots:
                                         << "confirm" << QStringList{"good tool", "me@example.org"};
         QTest::newRow("rating, Escape") << QString::fromLatin1(RatingDialog) << rating << int(Qt::Key_Escape)
                                         << "cancel" << QStringList{"good tool", "me@example.org"};
-        const QStringList input = {"dialogInput=Plan", "tab", "dialogInput= v2", "backtab", "dialogInput="};
+        const QStringList input = {"dialogInput=Plan", "tab", "cancelButton", "tab", "confirmButton", "tab",
+                                   "dialogInput= v2", "backtab", "confirmButton", "backtab", "cancelButton",
+                                   "backtab", "dialogInput="};
         QTest::newRow("input, Return") << QString::fromLatin1(InputDialog) << input << int(Qt::Key_Return)
                                        << "confirm" << QStringList{"Plan v2"};
         QTest::newRow("input, Escape") << QString::fromLatin1(InputDialog) << input << int(Qt::Key_Escape)
                                        << "cancel" << QStringList{"Plan v2"};
+        const QStringList toCancel = {"dialogInput=Plan", "tab", "cancelButton"};
+        QTest::newRow("input, Return on Cancel") << QString::fromLatin1(InputDialog) << toCancel
+                                                 << int(Qt::Key_Return) << "cancel" << QStringList{"Plan"};
+        const QStringList toConfirm = {"dialogInput=Plan", "tab", "cancelButton", "tab", "confirmButton"};
+        QTest::newRow("input, Space on confirm") << QString::fromLatin1(InputDialog) << toConfirm
+                                                 << int(Qt::Key_Space) << "confirm" << QStringList{"Plan"};
+        const QStringList ratingButtons = {"dialogReviewInput=good", "tab", "dialogReplyInput=me@example.org",
+                                           "tab", "infoButton", "tab", "cancelButton"};
+        QTest::newRow("rating, Return on Cancel") << QString::fromLatin1(RatingDialog) << ratingButtons
+                                                  << int(Qt::Key_Return) << "cancel"
+                                                  << QStringList{"good", "me@example.org"};
     }
 
     void keyboardWalksTheFields()
@@ -159,7 +174,15 @@ private slots:
             }
             QQuickItem *field = findItem(content, step.section(QLatin1Char('='), 0, 0));
             QVERIFY2(field, qPrintable(step));
-            QTRY_VERIFY2(field->hasActiveFocus(), qPrintable(step));
+            QTRY_VERIFY2(field->hasActiveFocus(),
+                         qPrintable(step + QLatin1String(", focus in ")
+                                    + (window->activeFocusItem() ? window->activeFocusItem()->objectName()
+                                                                 : QStringLiteral("nothing"))));
+            if (!step.contains(QLatin1Char('='))) {
+                QQuickItem *mark = findItem(field, QStringLiteral("keyboardFocusMark"));
+                QVERIFY2(mark && mark->isVisible(), qPrintable(step));
+                continue;
+            }
             typeText(window, step.section(QLatin1Char('='), 1).toLatin1().constData());
         }
         QTest::keyClick(window, Qt::Key(endKey));

@@ -42,6 +42,7 @@ SettingsOptionRow {
         id: twoSegments
 
         MapExtInspectorInlinePicker2Elements {
+            keyboardStop_: true
             height: lineHeight
             segmentSelected: initialSegment
             segment0Title: title_(0)
@@ -56,6 +57,7 @@ SettingsOptionRow {
         id: threeSegments
 
         MapExtInspectorInlinePicker3Elements {
+            keyboardStop_: true
             height: lineHeight
             segmentSelected: initialSegment
             segment0Title: title_(0)
@@ -71,6 +73,7 @@ SettingsOptionRow {
         id: fourSegments
 
         MapExtInspectorInlinePicker4Elements {
+            keyboardStop_: true
             height: lineHeight
             pixelScaleFactor: settingsMenuOption.pixelScaleFactor
             segmentSelected: initialSegment
@@ -89,6 +92,7 @@ SettingsOptionRow {
         id: eightSegments
 
         MapExtInspectorInlinePicker8Elements {
+            keyboardStop_: true
             pixelScaleFactor: settingsMenuOption.pixelScaleFactor
             segmentSelected: initialSegment
             segment0Title: title_(0)

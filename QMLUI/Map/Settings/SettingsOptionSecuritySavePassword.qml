@@ -15,6 +15,7 @@ SettingsOptionButtonRow {
         function reload() {
         }
 
+        keyboardStop_: true
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         width: buttonWidth

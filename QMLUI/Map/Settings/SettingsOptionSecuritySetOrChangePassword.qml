@@ -14,6 +14,10 @@ SettingsOptionButtonRow {
         settingsButton1.reload()
     }
 
+    function takeKeyFocus() {
+        settingsButton1.forceActiveFocus()
+    }
+
     label: qsTr("Universal Password")
     buttonCount: 2
 
@@ -27,6 +31,7 @@ SettingsOptionButtonRow {
                     ? qsTr("Change Password") : qsTr("Set Password")
         }
 
+        keyboardStop_: true
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         width: buttonWidth

@@ -18,6 +18,7 @@ SettingsOptionButtonRow {
         function reload() {
         }
 
+        keyboardStop_: true
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         width: buttonWidth
@@ -38,6 +39,7 @@ SettingsOptionButtonRow {
             segmentSelected = true
         }
 
+        keyboardStop_: true
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         width: buttonWidth

@@ -14,6 +14,7 @@ SettingsOptionButtonRow {
 
     MapExtInspectorInlineButton {
         objectName: "createDatabaseButton"
+        keyboardStop_: true
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         width: buttonWidth
@@ -28,6 +29,7 @@ SettingsOptionButtonRow {
     }
     MapExtInspectorInlineButton {
         objectName: "revealDatabaseButton"
+        keyboardStop_: true
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: parent.verticalCenter
         width: buttonWidth
@@ -39,6 +41,7 @@ SettingsOptionButtonRow {
     }
     MapExtInspectorInlineButton {
         objectName: "selectDatabaseButton"
+        keyboardStop_: true
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         width: buttonWidth

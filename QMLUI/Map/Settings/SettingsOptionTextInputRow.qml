@@ -10,8 +10,6 @@ SettingsOptionRow {
     readonly property alias field: settingsInlineTextInput
     // The refusal of the last kept edit; empty when it was taken.
     property string refusal: ""
-    // Marks the rows that Tab moves between.
-    readonly property bool takesTextInput_: field.isEditable
 
     signal titleKept(string title)
 
@@ -24,28 +22,13 @@ SettingsOptionRow {
         return ""
     }
 
-    // Tab and Shift+Tab go on to the next or the previous text field shown
-    // among the panel's rows; leaving the field keeps what was typed.
-    function focusNeighbour_(forward) {
-        var rows = parent ? parent.children : []
-        var at = -1
-        for (var i = 0; i < rows.length; ++i) {
-            if (rows[i] === settingsMenuOption)
-                at = i
-        }
-        for (var step = 1; at >= 0 && step < rows.length; ++step) {
-            var row = rows[(at + (forward ? step : rows.length - step)) % rows.length]
-            if (row.visible && row.takesTextInput_) {
-                row.field.activateControl(true)
-                return
-            }
-        }
-    }
-
     extraHeight_: refusal.length > 0 ? compactLineHeight : 0
 
     MapExtInspectorInlineTextInput {
         id: settingsInlineTextInput
+
+        // A keyboard stop of the panel while it takes typing.
+        readonly property bool keyboardStop_: isEditable
 
         objectName: "settingsInlineTextInput"
         anchors.left: parent.left
@@ -58,8 +41,8 @@ SettingsOptionRow {
         deactivatedColor: "#f6f6fa"
 
         onVisibleChanged: if (visible) reload()
-        onTabPressed: settingsMenuOption.focusNeighbour_(true)
-        onBacktabPressed: settingsMenuOption.focusNeighbour_(false)
+        onTabPressed: settingsMenuOption.moveKeyFocus_(settingsInlineTextInput, true)
+        onBacktabPressed: settingsMenuOption.moveKeyFocus_(settingsInlineTextInput, false)
         onTitleUpdated: {
             refusal = accepts(title)
             if (refusal.length > 0) {

@@ -24,6 +24,10 @@ BackstagePanel {
         settingsOptionSetOrChange.segment1Selected = false
         emptyFields_()
         settingsOptionStatus.label = ""
+        // The button that started the flow is disabled now: the keyboard
+        // goes on to the first field.
+        var firstField = passwordSet ? settingsOptionOldPassword : settingsOptionNewPassword1
+        firstField.field.activateControl(true)
     }
 
     function toRest_() {
@@ -58,6 +62,8 @@ BackstagePanel {
         }
         toRest_()
         settingsOptionStatus.label = qsTr("Password updated.")
+        // The Save button hides: the keyboard goes back to the one that starts a flow.
+        settingsOptionSetOrChange.takeKeyFocus()
     }
 
     onVisibleChanged: {

@@ -26,6 +26,9 @@ FocusScope {
     property font baseFont
     property font buttonFont: QtHandler ? QtHandler.lightFont(fontSize_ * pixelScaleFactor) : baseFont
     property int _globalFontRenderType: XAGlobalsHandler.uiFeatureRenderStyle()
+    // Whether Tab stops at the button: it then wears a frame while it has
+    // the focus, and Return or Space press it.
+    property bool keyboardStop: false
     property bool pressed_: false
     property bool hovered_: false
 
@@ -72,10 +75,20 @@ FocusScope {
     }
 
     focus: true
+    activeFocusOnTab: keyboardStop && enabled
     width: 160 * pixelScaleFactor
     height: implicitHeight
     implicitHeight: (look_ === 1 ? 42 : look_ === 2 ? 48 : look_ === 5 ? 30 : 26) * pixelScaleFactor
     implicitWidth: useImplicitWidth ? calcImplicitWidth() : width
+
+    Keys.enabled: keyboardStop
+    Keys.onPressed: {
+        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+            return
+        event.accepted = true
+        console.debug(log_, "XADialogButton pressed by key")
+        xaDialogButton_.clicked()
+    }
 
     LoggingCategory {
         id: log_
@@ -164,6 +177,17 @@ FocusScope {
                 renderType: xaDialogButton_._globalFontRenderType
             }
         }
+    }
+
+    // The focus mark, outside the face: navy on the dialog's light ground.
+    Rectangle {
+        objectName: "keyboardFocusMark"
+        anchors.fill: parent
+        anchors.margins: -3 * pixelScaleFactor
+        color: "transparent"
+        border.color: "#0b2e59"
+        border.width: 2 * pixelScaleFactor
+        visible: keyboardStop && xaDialogButton_.activeFocus
     }
 
     MouseArea {
