@@ -8,13 +8,15 @@ set(quorvane_test_caches
     "MESA_SHADER_CACHE_DIR=${PROJECT_BINARY_DIR}/Testing/shader-cache"
     "QML_DISK_CACHE_PATH=${PROJECT_BINARY_DIR}/Testing/qml-cache")
 
-# The tests that take a minute or more: started first, none of them is left
+# The tests that take about a minute or more on two cores: started first, none of them is left
 # running alone at the end of a parallel run. Ctest knows the times of the
 # tests only from earlier runs in the same build folder, and a fresh build has
 # none.
-set(quorvane_long_tests tst_interruptedadds tst_containerinspector tst_containersettingsinspectors
+set(quorvane_long_tests tst_cloudconvergence tst_programsignals tst_containerdashboard tst_taskviewlongrows
+    tst_interruptedadds tst_nameentries tst_manualorder tst_actionmodel_background tst_containerinspector
+    tst_containeroverlays tst_containercommands tst_containersettingsinspectors tst_cloudpull tst_cloudpush
     tst_containerinplacepickers tst_containerinplacepickers_de tst_containerlibrarydrops tst_containerlibrary
-    tst_syncserver tst_taskviewlongrows tst_cloudpush journey_reviewTimeSetAMinuteAheadReminds)
+    tst_syncserver journey_reviewTimeSetAMinuteAheadReminds)
 function(quorvane_start_long_tests_first)
   foreach(name IN LISTS ARGN)
     if(name IN_LIST quorvane_long_tests)

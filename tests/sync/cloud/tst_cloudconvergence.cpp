@@ -480,9 +480,9 @@ void TestCloudConvergence::interleavedSendsKeepEveryChange()
     compareEverywhere(expected, inA, inB);
 }
 
-// Twenty times, the owner ticks or unticks the task and the member flags or
-// unflags it in the same second, in either order and with the reads crossed
-// or not: neither click is lost anywhere.
+// The owner ticks or unticks the task and the member flags or unflags it in
+// the same second, once in each of the eight ways: ticked or unticked, either
+// device first, the reads crossed or not. Neither click is lost anywhere.
 void TestCloudConvergence::clicksInTheSameSecondAreNeverLost()
 {
     const QString backend = QString::fromLatin1(TestDatabase::SQLite);
@@ -496,10 +496,12 @@ void TestCloudConvergence::clicksInTheSameSecondAreNeverLost()
     QVERIFY(settle(&a, &b, backend, &onA, &onB, &toldOn));
 
     const QString completed = expectedOf(Edit::Complete, "A").second;
-    for (int attempt = 0; attempt < 20; ++attempt) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
         // Each click changes its field: the tick and the flag go on, then off.
         const bool tick = attempt % 2 == 0;
         const bool flag = tick;
+        const bool aFirst = attempt / 2 % 2 == 0;
+        const bool readsCrossed = attempt / 4 == 0;
         m_online = false;
         for (Client *device : {&a, &b}) {
             QVERIFY(switchTo(device, backend));
@@ -515,8 +517,7 @@ void TestCloudConvergence::clicksInTheSameSecondAreNeverLost()
             leave(device);
         }
         m_online = true;
-        const bool aFirst = attempt % 3 != 0;
-        QVERIFY(sendInterleaved(aFirst ? &a : &b, aFirst ? &b : &a, backend, attempt % 5 < 3));
+        QVERIFY(sendInterleaved(aFirst ? &a : &b, aFirst ? &b : &a, backend, readsCrossed));
         QVERIFY(settle(&a, &b, backend, &onA, &onB, &toldOn));
         QVERIFY(toldOn.isEmpty());
         compareEverywhere({{"completed_dt", tick ? completed : QString()}, {"flagged", flag ? "1" : "0"}}, onA, onB);
