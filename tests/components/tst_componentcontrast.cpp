@@ -45,6 +45,17 @@ const std::vector<Pair> &detailLinePairs()
     return table;
 }
 
+// The in-place month calendar of a date field.
+const std::vector<Pair> &calendarPairs()
+{
+    static const std::vector<Pair> table = {
+        {"day number", {"calendar", "activatedTextColor"}, nullptr, {{"calendar", "color"}}, Text},
+        {"week number", {"weekNumber", "color"}, nullptr, {{"weekNumbersGround", "color"}, {"calendar", "color"}},
+         Text},
+    };
+    return table;
+}
+
 const char *const Platforms[] = {"windows", "winrt", "osx", "ios", "android", "linux"};
 } // namespace
 
@@ -80,6 +91,18 @@ private slots:
                               "    itemPlaceholder: \"Enter a name\" } }"),
                  qPrintable(m_host->warnings.join(QLatin1Char('\n'))));
         verifyReadable(detailLinePairs(), platform);
+    }
+
+    void calendarIsReadable_data() { platforms(); }
+
+    void calendarIsReadable()
+    {
+        QFETCH(QString, platform);
+        m_host->globals.setPlatformName(platform);
+        QVERIFY2(m_host->load("Window { width: 300; height: 300; visible: true\n"
+                              "  PickerCalendarDate { objectName: \"calendar\"; anchors.fill: parent } }"),
+                 qPrintable(m_host->warnings.join(QLatin1Char('\n'))));
+        verifyReadable(calendarPairs(), platform);
     }
 
 private:
