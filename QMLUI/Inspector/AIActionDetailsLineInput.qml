@@ -70,6 +70,7 @@ FocusScope {
         Text {
             id: itemLabel
 
+            objectName: "itemLabel"
             anchors.left: parent.left
             anchors.leftMargin: maincomponent.inputInset
             anchors.verticalCenter: parent.verticalCenter
@@ -79,7 +80,7 @@ FocusScope {
             font.family: "Open Sans SemiBold"
             font.bold: true
             font.pixelSize: 12 * maincomponent.pixelScaleFactor
-            color: "#828282"
+            color: "#6b6b6b"
             horizontalAlignment: Text.AlignRight
             verticalAlignment: Text.AlignVCenter
         }
@@ -108,7 +109,7 @@ FocusScope {
                 text: maincomponent.itemPlaceholder
                 font.family: "Open Sans"
                 font.pixelSize: 14 * maincomponent.pixelScaleFactor
-                color: "#aaaaaa"
+                color: "#737373"
                 visible: itemTextInput.text === ""
             }
 

@@ -27,7 +27,7 @@ Item {
         text: pickerKind.placeholder
         font.family: "Open Sans"
         font.pixelSize: 12 * pickerKind.pixelScaleFactor
-        color: "#aaaaaa"
+        color: "#737373"
         visible: pickerKind.value === ""
     }
 

@@ -74,7 +74,7 @@ Item {
                 font.family: "Open Sans"
                 font.pixelSize: 12
                 font.bold: false
-                color: "#aaaaaa"
+                color: "#737373"
             }
 
             MouseArea {

@@ -107,7 +107,7 @@ Rectangle {
     property int layoutNoteFontSize: 11 * pixelScaleFactor
     property int layoutNoteScaledFontSize: 11 * pixelScaleFactor
     property int layoutNoteFontWeight: Font.Light
-    property color deactivatedTextColor: "#9a9a9a"
+    property color deactivatedTextColor: "#6b6b6b"
     // A header row's preview lies on its dark body.
     property color layoutNotePreviewColor: itemType === "" ? RowParts.rowColors.notePreview
                                                            : RowParts.rowColors.headerLabel

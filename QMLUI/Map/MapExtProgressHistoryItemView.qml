@@ -14,7 +14,7 @@ Item {
     property font labelInfoFont
     property int _globalFontRenderType: Text.NativeRendering
     property color divisionLineColor: "#c8c7cc"
-    property color deactivatedTextColor: "#9a9a9a"
+    property color deactivatedTextColor: "#6b6b6b"
     property color deactivatedTextSubtitleColor: "#444444"
 
     // The logger after "by ", then the note on the next line.

@@ -174,13 +174,15 @@ Rectangle {
             font: inplaceDatePicker.calendarWeekNumberFont
 
             background: Rectangle {
+                objectName: "weekNumbersGround"
                 color: "#10000000"
             }
 
             delegate: Text {
+                objectName: "weekNumber"
                 text: model.weekNumber
                 font: inplaceDatePicker.calendarWeekNumberFont
-                color: "#888888"
+                color: "#666666"
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }

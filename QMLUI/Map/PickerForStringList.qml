@@ -54,6 +54,7 @@ PopOver4Picker {
     Rectangle {
         id: contentFrame_
 
+        objectName: "pickerListFrame"
         anchors.fill: parent
         anchors.margins: pickerForStringList.byPlatform_(0, 0, 2, 2, 2, 2) * pickerForStringList.pixelScaleFactor
         color: pickerForStringList.byPlatform_("transparent", "white", "transparent", "transparent", "white",
@@ -71,10 +72,11 @@ PopOver4Picker {
             visible: pickerForStringList.displayTitle
 
             Text {
+                objectName: "pickerListTitle"
                 anchors.fill: parent
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                color: "#909090"
+                color: "#6b6b6b"
                 text: pickerForStringList.title
                 font: pickerForStringList.labelFont
                 renderType: pickerForStringList.fontRenderType
@@ -110,6 +112,7 @@ PopOver4Picker {
                     objectName: "scopeFieldSelectionRepeater"
 
                     PickerForStringListButton {
+                        objectName: "pickerListRow"
                         width: themeGridScrollView.width
                         height: pickerForStringList.lineHeight
                         text: modelData

@@ -19,8 +19,9 @@ Rectangle {
     property int fontRenderType: Text.NativeRendering
     property bool blueSelectorStyle: true
     property color selectedBackgroundColor: blueSelectorStyle ? "#0064dc" : uiStyle === 1 ? "#545454" : "#6d6c6d"
-    property color activatedBackgroundColor: blueSelectorStyle ? "#1f83fb" : uiStyle === 1 ? "#707070" : "#e5e5e5"
-    property color mouseOverBackgroundColor: blueSelectorStyle ? "#3fa3ff" : "#f0f0f0"
+    // The blues stay dark enough for the white label at 4.5 : 1.
+    property color activatedBackgroundColor: blueSelectorStyle ? "#0a5ac4" : uiStyle === 1 ? "#707070" : "#e5e5e5"
+    property color mouseOverBackgroundColor: blueSelectorStyle ? "#1770dd" : "#f0f0f0"
     property bool hovered_: mouseOver && showMouseOverIndicator
     property color backgroundColor: pressed ? activatedBackgroundColor : selected ? selectedBackgroundColor
                                   : hovered_ ? mouseOverBackgroundColor : "transparent"

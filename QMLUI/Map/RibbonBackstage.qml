@@ -32,7 +32,7 @@ Item {
     readonly property string platformName_: XAGlobalsHandler.platformName
     // Windows and its store edition show a narrow panel at the right edge.
     readonly property bool rightEdgePanel_: Platform.isWindows(platformName_) || Platform.isWinRT(platformName_)
-    readonly property color headerColor_: "#888888"
+    readonly property color headerColor_: "#6b6b6b"
 
     signal hideBackstage()
 

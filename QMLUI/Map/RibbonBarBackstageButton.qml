@@ -20,9 +20,10 @@ Item {
     property bool darkTheme: false
     property color defaultColor: darkTheme ? "black" : "white"
     property color basicBlueColor: "#0068d8"
-    property color selectedBlueColor: "#1f87f7"
+    // Each blue carries the white label, and the near-white one the blue, at 4.5 : 1.
+    property color selectedBlueColor: "#1570e0"
     property color overBlueColor: "#0048b8"
-    property color overWhiteColor: darkTheme ? "#444444" : "#dddddd"
+    property color overWhiteColor: darkTheme ? "#444444" : "#f0f0f0"
     property font buttonFont: fontSource_.lightFont((backButton && Platform.isWinRT(platformName_) ? 25 : 21)
                                                     * pixelScaleFactor)
     property font titleButtonLabelFont: fontSource_.lightFont(13 * pixelScaleFactor)

@@ -1,4 +1,5 @@
 #include "aiactionmapwidget.h"
+#include "contrastpairs.h"
 #include "preferenceshandler.h"
 #include "preferencestore.h"
 #include "scenewarnings.h"
@@ -17,6 +18,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 const QUrl HostUrl(QStringLiteral("qrc:/QMLUI/Map/BackstageTestHost.qml"));
@@ -213,6 +215,38 @@ public:
     QQuickItem *backstage = nullptr;
 };
 
+namespace {
+using ContrastPairs::Pair;
+using ContrastPairs::Shade;
+using ContrastPairs::Text;
+
+// A button of the section column, whose colours are its own properties
+// (it paints its parts from them as the pointer comes and goes).
+const char *const SectionButton = "ribbonBackstageButtonColumn/ribbonBackstageButtonLayoutItem";
+const Shade ButtonBar = {"ribbonBackstageButtonBar", "color"};
+const Shade Background = {"ribbonBackstageBackground", "color"};
+
+// The backstage's texts on the grounds they are drawn on.
+const std::vector<Pair> &backstagePairs()
+{
+    static const std::vector<Pair> table = {
+        {"section button", {SectionButton, "defaultColor"}, nullptr,
+         {{SectionButton, "basicBlueColor"}, ButtonBar, Background}, Text},
+        {"selected section button", {SectionButton, "defaultColor"}, nullptr,
+         {{SectionButton, "selectedBlueColor"}, ButtonBar, Background}, Text},
+        {"hovered section button", {SectionButton, "overWhiteColor"}, nullptr,
+         {{SectionButton, "overBlueColor"}, ButtonBar, Background}, Text},
+        {"title label", {"ribbonTabLabel", "color"}, nullptr, {ButtonBar, Background}, Text},
+        {"title sublabel", {"ribbonTabSublabel", "color"}, nullptr, {ButtonBar, Background}, Text},
+        {"back button in the header", {"ribbonBackstageBackButton/ribbonTabText", "color"}, nullptr,
+         {{"ribbonBackstageBackButton/ribbonBackBackground", "color"}, {"ribbonBackstageHeader", "color"},
+          Background},
+         Text},
+    };
+    return table;
+}
+} // namespace
+
 class TestBackstage : public QObject
 {
     Q_OBJECT
@@ -321,7 +355,7 @@ private slots:
         QQuickItem *panel = s.shownPanels(settings).constFirst();
         QQuickItem *panelBack = s.button(panel, QStringLiteral("Network"));
         QCOMPARE(s.below(panelBack, QStringLiteral("ribbonBackBackground"))->property("color").value<QColor>(),
-                 QColor(QStringLiteral("#888888")));
+                 QColor(QStringLiteral("#6b6b6b")));
         QCOMPARE(s.below(panelBack, QStringLiteral("ribbonTabText"))->property("color").value<QColor>(),
                  QColor(Qt::white));
 
@@ -655,7 +689,7 @@ private slots:
         QVERIFY(button);
         QQuickItem *background = s.below(button.get(), QStringLiteral("ribbonBackBackground"));
         const auto colour = [background] { return background->property("color").value<QColor>(); };
-        QCOMPARE(colour(), QColor(QStringLiteral("#1f87f7")));
+        QCOMPARE(colour(), QColor(QStringLiteral("#1570e0")));
         QTest::mouseMove(&s.view, button->mapToScene(QPointF(20, 20)).toPoint());
         QTRY_COMPARE(colour(), QColor(QStringLiteral("#0048b8")));
         // Chosen under the mouse: the resting colour of the new state at once.
@@ -663,7 +697,7 @@ private slots:
         QCOMPARE(colour(), QColor(QStringLiteral("#0068d8")));
         button->setProperty("isSelected", true);
         QTest::mouseMove(&s.view, QPoint(300, 250));
-        QTRY_COMPARE(colour(), QColor(QStringLiteral("#1f87f7")));
+        QTRY_COMPARE(colour(), QColor(QStringLiteral("#1570e0")));
     }
 
     void arrowImageByScale_data()
@@ -729,6 +763,24 @@ private slots:
         QVERIFY(text);
         QCOMPARE(text->mapToItem(rowItem, QPointF(0, 0)).x(), textX);
         QCOMPARE(text->height(), 32 * scale);
+    }
+    // Every text of the backstage stands out from its ground by WCAG 2's
+    // ratio, on each platform's look.
+    void textsAreReadable_data()
+    {
+        QTest::addColumn<QString>("platform");
+        for (const char *platform : {"windows", "winrt", "osx", "ios", "android", "linux"})
+            QTest::newRow(platform) << QString::fromLatin1(platform);
+    }
+    void textsAreReadable()
+    {
+        QFETCH(QString, platform);
+        BackstageScene s(platform, QSize(800, 600));
+        QStringList unreadable;
+        const QString failure = ContrastPairs::measureAll(s.backstage, s.view.color(), backstagePairs(), platform,
+                                                          &unreadable);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1Char('\n'))));
     }
 };
 

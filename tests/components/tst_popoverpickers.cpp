@@ -354,9 +354,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("idle") << false << false << false << true << true << 0 << "transparent" << "#404040";
         QTest::newRow("idle, style 1") << false << false << false << true << false << 1 << "transparent" << "white";
-        QTest::newRow("pressed wins") << true << true << true << true << true << 0 << "#1f83fb" << "white";
+        QTest::newRow("pressed wins") << true << true << true << true << true << 0 << "#0a5ac4" << "white";
         QTest::newRow("selected") << false << true << true << true << true << 0 << "#0064dc" << "white";
-        QTest::newRow("hovered") << false << false << true << true << true << 0 << "#3fa3ff" << "white";
+        QTest::newRow("hovered") << false << false << true << true << true << 0 << "#1770dd" << "white";
         QTest::newRow("hover not shown") << false << false << true << false << true << 0 << "transparent" << "#404040";
         QTest::newRow("grey selected") << false << true << false << true << false << 0 << "#6d6c6d" << "white";
         QTest::newRow("dark selected") << false << true << false << true << false << 1 << "#545454" << "white";

@@ -3,44 +3,19 @@
 #include "actionmodel.h"
 #include "backgroundstyles.h"
 #include "barsscene.h"
-#include "colourcontrast.h"
-#include "sceneitems.h"
+#include "contrastpairs.h"
 #include "testenvironment.h"
 
 #include <QQuickItem>
 
-#include <cstdio>
 #include <vector>
 
 namespace {
-// A colour of the live scene: a property of an item found by its path of
-// object names (each searched below the one before; ".." is the parent).
-// A ground that only some styles show counts only where it is on show.
-struct Shade
-{
-    enum Presence { Always, WhereShown };
+using ContrastPairs::Pair;
+using ContrastPairs::Shade;
+using ContrastPairs::Symbol;
+using ContrastPairs::Text;
 
-    const char *path;
-    const char *property;
-    Presence presence = Always;
-};
-
-// A text or a symbol and what it is drawn on, top first; what shows through
-// a translucent ground is the next one, and below the last the window.
-struct ContrastPair
-{
-    const char *what;
-    Shade colour;
-    // The property of the colour's item that fades it (its opacity), or none.
-    const char *opacity;
-    std::vector<Shade> grounds;
-    double least;
-    // A state of the colour's item (a bool property) that the pair is in.
-    const char *state = nullptr;
-};
-
-constexpr double Text = ColourContrast::LeastForText;
-constexpr double Symbol = ColourContrast::LeastForSymbols;
 // The library's full-height bar of the lined look, under its tabs and lists.
 const Shade LibraryFiller = {"menu_left_filler_full_", "color", Shade::WhereShown};
 const Shade LibraryDock = {"projectDock_", "color"};
@@ -53,9 +28,9 @@ const char *const InspectedTask = "T-LOOK";
 
 // Every text and symbol of the container whose colours follow the library
 // style or the task view's background style, with the ground it lies on.
-const std::vector<ContrastPair> &pairs()
+const std::vector<Pair> &pairs()
 {
-    static const std::vector<ContrastPair> table = {
+    static const std::vector<Pair> table = {
         {"scope bar toggle label", {"leftSideBarToggleButton", "labelColor"}, nullptr,
          {{"mapExtScopeBar", "backgroundColor"}}, Text},
         {"scope bar section label", {"mapExtScopeBar", "sectionLabelColor"}, nullptr,
@@ -177,72 +152,14 @@ private slots:
         m_container->controller()->setLibraryUIStyle(libraryStyle);
         m_container->dock->setUIStyle(taskStyle, false);
         const ContainerScene &scene = *m_container->scene;
-        const QString style = QString::fromLatin1(QTest::currentDataTag());
         QStringList unreadable;
-        for (const ContrastPair &pair : pairs()) {
-            QColor colour;
-            QColor ground;
-            const QString failure = measure(scene, pair, &colour, &ground);
-            QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(pair.what, failure)));
-            const double ratio = ColourContrast::ratio(colour, ground);
-            const QString line = QStringLiteral("%1, %2: %3 on %4, %5 : 1")
-                                     .arg(style, pair.what, colour.name(), ground.name())
-                                     .arg(ratio, 0, 'f', 2);
-            std::printf("%s\n", qPrintable(line));
-            if (ratio < pair.least)
-                unreadable << line;
-        }
+        const QString failure = ContrastPairs::measureAll(scene.window->contentItem(), scene.window->color(), pairs(),
+                                                          QString::fromLatin1(QTest::currentDataTag()), &unreadable);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1Char('\n'))));
     }
 
 private:
-    static QQuickItem *find(const ContainerScene &scene, const char *path)
-    {
-        QQuickItem *item = scene.window->contentItem();
-        for (const QString &name : QString::fromLatin1(path).split(QLatin1Char('/'))) {
-            item = name == QLatin1String("..") ? item->parentItem() : descendantNamed(item, name);
-            if (!item)
-                return nullptr;
-        }
-        return item;
-    }
-
-    static QColor read(const ContainerScene &scene, const Shade &shade, QString *failure)
-    {
-        QQuickItem *item = find(scene, shade.path);
-        const QVariant value = item ? item->property(shade.property) : QVariant();
-        if (!value.canConvert<QColor>())
-            *failure = QStringLiteral("no colour %1 of %2").arg(QLatin1String(shade.property), QLatin1String(shade.path));
-        return value.value<QColor>();
-    }
-
-    // The colour as the window shows it and the ground below it, each
-    // translucent layer laid over what lies under it.
-    static QString measure(const ContainerScene &scene, const ContrastPair &pair, QColor *colour, QColor *ground)
-    {
-        QString failure;
-        QQuickItem *item = find(scene, pair.colour.path);
-        if (pair.state && item)
-            item->setProperty(pair.state, true);
-        QColor below = scene.window->color();
-        for (auto layer = pair.grounds.crbegin(); layer != pair.grounds.crend(); ++layer) {
-            const QQuickItem *layerItem = find(scene, layer->path);
-            if (layer->presence == Shade::WhereShown && layerItem && !layerItem->isVisible())
-                continue;
-            const QColor shade = read(scene, *layer, &failure);
-            below = ColourContrast::over(shade, shade.alphaF(), below);
-        }
-        const QColor top = read(scene, pair.colour, &failure);
-        double alpha = top.alphaF();
-        if (pair.opacity && item)
-            alpha *= item->property(pair.opacity).toDouble();
-        *colour = ColourContrast::over(top, alpha, below);
-        *ground = below;
-        if (pair.state && item)
-            item->setProperty(pair.state, false);
-        return failure;
-    }
-
     std::unique_ptr<TaskViewContainer> m_container;
     std::unique_ptr<ActionModel> m_shownList;
 };

@@ -96,7 +96,7 @@ TestCase {
         var caption = findChild(input, "backgroundTitlePlaceholder")
         compare(caption.text, "Steps")
         compare(caption.y, 3)
-        compare(String(caption.color), "#aaaaaa")
+        compare(String(caption.color), "#737373")
     }
 
     function test_hostTextIsShownNotReported() {
