@@ -1,3 +1,4 @@
+#include "closerequests.h"
 #include "handedoveradds.h"
 #include "lockholder.h"
 #include "phonepeer.h"
@@ -20,7 +21,11 @@ namespace {
 constexpr int StartTimeoutMs = 30000;
 constexpr int EndTimeoutMs = 15000;
 // What the system waits before it ends a program by force.
-constexpr int EndWithinMs = 5000;
+constexpr int SessionEndMs = 5000;
+// The program ends at its own deadline, inside the system's wait; beyond it,
+// room for a loaded machine to end the process, which the program does not
+// decide (what must outlast a forced end is on disk before the deadline).
+constexpr int EndWithinMs = CloseRequests::EndWithinMs + 1500;
 
 QByteArray fileContents(const QString &path)
 {
@@ -154,7 +159,7 @@ private slots:
         environment.insert(QStringLiteral("BUSY_WITH"), QString::fromLatin1(busyWith));
         // Script runs for a minute; the layout for longer than the system waits, not as long.
         if (!script)
-            environment.insert(QStringLiteral("BUSY_FOR_MS"), QString::number(2 * EndWithinMs));
+            environment.insert(QStringLiteral("BUSY_FOR_MS"), QString::number(2 * SessionEndMs));
         program.process().setProcessEnvironment(environment);
         program.start({}, QStringLiteral(BUSY_BINARY));
         QVERIFY(program.waitUntilReady(StartTimeoutMs));
@@ -165,7 +170,7 @@ private slots:
             endWithSigterm(program);
         } else {
             QCOMPARE(::kill(pid_t(program.process().processId()), SIGTERM), 0);
-            QVERIFY(program.process().waitForFinished(EndTimeoutMs + 2 * EndWithinMs));
+            QVERIFY(program.process().waitForFinished(EndTimeoutMs + 2 * SessionEndMs));
             QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
             QCOMPARE(program.process().exitCode(), 0);
         }
@@ -320,7 +325,7 @@ private slots:
     }
 
 private:
-    // SIGTERM, and the program ends with 0 within the time the system waits.
+    // SIGTERM, and the program ends with 0 at its own deadline.
     static void endWithSigterm(ProgramProcess &program)
     {
         QElapsedTimer elapsed;
