@@ -437,8 +437,11 @@ private slots:
         QStringList answered;
         QString told;
         QTimer answer;
+        // Asked before the main window's scene is up, it comes in a message box.
         answerDialog(answer, QStringLiteral("Changes Saved"), QStringLiteral("OK"), &answered, [&] {
-            if (QQuickWindow *dialog = m_journey->windowShowing(QStringLiteral("Changes Saved")))
+            if (auto *box = qobject_cast<XAMessageBox *>(QApplication::activeModalWidget()))
+                told = shownTexts(box);
+            else if (QQuickWindow *dialog = m_journey->windowShowing(QStringLiteral("Changes Saved")))
                 told = ShownScreen(dialog).texts().join(QLatin1Char(' '));
         });
         STEP(m_journey->start());
