@@ -161,6 +161,22 @@ private:
     }
 };
 
+// An item's rectangle in the row, and what of it shows: the lines that clip it cut it.
+inline QRectF inRow(const QQuickItem *item, const QQuickItem *row)
+{
+    return item->mapRectToItem(row, QRectF(0, 0, item->width(), item->height()));
+}
+
+inline QRectF shownInRow(const QQuickItem *item, const QQuickItem *row)
+{
+    QRectF shown = inRow(item, row);
+    for (const QQuickItem *line = item->parentItem(); line && line != row; line = line->parentItem()) {
+        if (line->clip())
+            shown &= inRow(line, row);
+    }
+    return shown;
+}
+
 // A window with the task row scenes in it, each created in a child context
 // of its own as the controller makes them. Every warning of the process
 // (QML ones included) is collected (SceneWarnings).

@@ -31,22 +31,6 @@ QColor overWhite(const QColor &colour)
 }
 
 
-// An item's rectangle in the row, and what of it shows: the lines that clip it cut it.
-QRectF inRow(const QQuickItem *item, const QQuickItem *row)
-{
-    return item->mapRectToItem(row, QRectF(0, 0, item->width(), item->height()));
-}
-
-QRectF shownInRow(const QQuickItem *item, const QQuickItem *row)
-{
-    QRectF shown = inRow(item, row);
-    for (const QQuickItem *line = item->parentItem(); line && line != row; line = line->parentItem()) {
-        if (line->clip())
-            shown &= inRow(line, row);
-    }
-    return shown;
-}
-
 QString previewText(QQuickItem *row)
 {
     QQuickItem *editor = TaskRowHost::part(row, "itemTitleInput");

@@ -9,22 +9,6 @@ const char *const PillsUrl = "qrc:/QMLUI/Map/ItemViewTree/TaskRowPills.qml";
 // Where the pills' line starts, as a task row at scale 1 places it.
 constexpr double LineLeft = 48;
 constexpr double LineTop = 20;
-
-QRectF inItem(const QQuickItem *item, const QQuickItem *outer)
-{
-    return item->mapRectToItem(outer, QRectF(0, 0, item->width(), item->height()));
-}
-
-// What of an item shows: the lines that clip it cut it.
-QRectF shownIn(const QQuickItem *item, const QQuickItem *outer)
-{
-    QRectF shown = inItem(item, outer);
-    for (const QQuickItem *line = item->parentItem(); line && line != outer; line = line->parentItem()) {
-        if (line->clip())
-            shown &= inItem(line, outer);
-    }
-    return shown;
-}
 } // namespace
 
 // The pills of a task row by themselves in the real QML engine, reading a
@@ -108,10 +92,10 @@ private slots:
         // One line from the start the row gives, each pill whole after the one before.
         double end = LineLeft;
         for (QQuickItem *pill : line) {
-            const QRectF place = inItem(pill, pills);
+            const QRectF place = inRow(pill, pills);
             QCOMPARE(place.top(), LineTop);
             QVERIFY2(place.left() >= end, qPrintable(pill->objectName()));
-            QCOMPARE(shownIn(pill, pills), place);
+            QCOMPARE(shownInRow(pill, pills), place);
             end = place.right();
         }
         QCOMPARE(pills->property("wraps").toBool(), false);
@@ -150,7 +134,7 @@ private slots:
         QCOMPARE(line.size(), 6);
         double shownWidth = 0;
         for (QQuickItem *pill : line) {
-            const QRectF shown = shownIn(pill, pills);
+            const QRectF shown = shownInRow(pill, pills);
             if (shown.isEmpty())
                 continue;
             QVERIFY2(shown.right() <= lineEnd + 0.5, qPrintable(pill->objectName()));
@@ -158,12 +142,12 @@ private slots:
             // A project or date pill that reaches past the end ends its text
             // in an ellipsis: the line's edge never cuts it.
             if (!pill->objectName().isEmpty())
-                QVERIFY2(shown == inItem(pill, pills), qPrintable(pill->objectName()));
+                QVERIFY2(shown == inRow(pill, pills), qPrintable(pill->objectName()));
             shownWidth += shown.width();
         }
         // The room there is shows pills, not a gap.
         QVERIFY(shownWidth > 0);
-        QCOMPARE(shownIn(line.first(), pills).left(), LineLeft);
+        QCOMPARE(shownInRow(line.first(), pills).left(), LineLeft);
     }
 
     // Allowed to wrap and too long for its line, every pill shows whole on
@@ -199,12 +183,12 @@ private slots:
         const double tagsStart = pills->property("tagsStart").toReal();
         double bottom = LineTop;
         for (QQuickItem *pill : line) {
-            const QRectF place = inItem(pill, pills);
+            const QRectF place = inRow(pill, pills);
             if (wraps) {
-                QCOMPARE(shownIn(pill, pills), place);
+                QCOMPARE(shownInRow(pill, pills), place);
                 QVERIFY2(place.right() <= tagsStart + 0.5, qPrintable(pill->objectName()));
             }
-            bottom = std::max(bottom, shownIn(pill, pills).bottom());
+            bottom = std::max(bottom, shownInRow(pill, pills).bottom());
         }
         const double pillHeight = pills->property("pillHeight").toReal();
         const double extra = pills->property("extraHeight").toReal();
@@ -219,7 +203,7 @@ private slots:
         double lastTop = -1;
         double lastRight = 0;
         for (QQuickItem *pill : line) {
-            const QRectF place = inItem(pill, pills);
+            const QRectF place = inRow(pill, pills);
             if (place.top() > lastTop)
                 lastRight = 0;
             lastTop = std::max(lastTop, place.top());
