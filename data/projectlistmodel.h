@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class BackgroundReader;
@@ -395,6 +396,13 @@ private:
     bool removeSortOrder(const QString &prefix);
     bool saveSortOrder(const QString &prefix, const QString &uid, int sorting);
     bool replaceSortOrder(const QString &prefix, const QStringList &uids);
+    // The order rows of one tree: each entry's row uids and its position.
+    struct StoredSortOrder
+    {
+        QMultiHash<QString, QString> rows;
+        QHash<QString, qint64> positions;
+    };
+    std::optional<StoredSortOrder> readSortOrder(const QString &prefix);
     bool writeEachLogged(const QStringList &uids, const QString &statement, const QVariantList &leadingValues,
                          const QString &changetype, const QString &table);
     void appendNode(ProjectItem *parentNode, const QModelIndex &parentIndex, const QList<QVariant> &values);

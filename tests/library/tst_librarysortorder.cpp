@@ -49,7 +49,8 @@ QString parentOf(Tree tree, const QString &uid)
 } // namespace
 
 // The library list's visual order kept as the manual order of its tree: the
-// whole list in one transaction, with the change-log rows of each write.
+// entries whose place changes in one transaction, with the change-log rows of
+// each write.
 class TestLibrarySortOrder : public QObject
 {
     Q_OBJECT
@@ -57,7 +58,7 @@ class TestLibrarySortOrder : public QObject
 private slots:
     void cleanup() { TestDatabase::closeMaster(); }
 
-    void replaceWritesPositionsFromZero_data()
+    void replaceWritesTheEntriesThatMove_data()
     {
         QTest::addColumn<int>("tree");
         QTest::addColumn<QString>("prefix");
@@ -66,7 +67,9 @@ private slots:
         QTest::newRow("contexts") << int(Tree::Contexts) << "CSORT" << "PSORT";
     }
 
-    void replaceWritesPositionsFromZero()
+    // Only the entry moved to the top and the one new to the order get rows;
+    // the moved entry's old row goes.
+    void replaceWritesTheEntriesThatMove()
     {
         QFETCH(int, tree);
         QFETCH(QString, prefix);
@@ -78,20 +81,25 @@ private slots:
         QVERIFY(replaceOrder(model, Tree(tree), {"a", "b", "c"}));
         QVERIFY(run(QStringLiteral("insert into aiitemsorting (uid, aiprojects_uid, sorting) values ('x', ?, 0)"),
                     {otherPrefix + QStringLiteral(" other")}));
-        const QStringList oldRows = column(QStringLiteral("select uid from aiitemsorting where aiprojects_uid like ?"),
-                                           {prefix + QLatin1Char('%')});
+        const QString movedRow = value(QStringLiteral("select uid from aiitemsorting where aiprojects_uid=?"),
+                                       {prefix + QStringLiteral(" c")})
+                                     .toString();
+        const QStringList keptRows = column(QStringLiteral("select uid from aiitemsorting where aiprojects_uid in (?, ?)"),
+                                            {prefix + QStringLiteral(" a"), prefix + QStringLiteral(" b")});
         const int logged = changeLog().size();
 
         QVERIFY(replaceOrder(model, Tree(tree), {"c", "a", "b", "d"}));
 
-        QCOMPARE(storedPositions(prefix), QStringList({"c=0", "a=1", "b=2", "d=3"}));
+        QCOMPARE(storedOrder(prefix), QStringList({"c", "a", "b", "d"}));
         // The other tree's order is not touched.
         QCOMPARE(storedPositions(otherPrefix), QStringList({"other=0"}));
+        QCOMPARE(column(QStringLiteral("select uid from aiitemsorting where aiprojects_uid in (?, ?)"),
+                        {prefix + QStringLiteral(" a"), prefix + QStringLiteral(" b")}),
+                 keptRows);
         const QStringList log = changeLog().mid(logged);
-        QCOMPARE(log.size(), oldRows.size() + 4);
-        for (const QString &row : oldRows)
-            QVERIFY2(log.contains(QStringLiteral("DELETE aiitemsorting ") + row), qPrintable(log.join('\n')));
-        QCOMPARE(log.filter(QStringLiteral("INSERT aiitemsorting ")).size(), 4);
+        QCOMPARE(log.size(), 3);
+        QVERIFY2(log.contains(QStringLiteral("DELETE aiitemsorting ") + movedRow), qPrintable(log.join('\n')));
+        QCOMPARE(log.filter(QStringLiteral("INSERT aiitemsorting ")).size(), 2);
     }
 
     void faultMidwayKeepsTheOldOrder_data()
@@ -113,9 +121,9 @@ private slots:
         QVERIFY(replaceOrder(model, Tree(tree), {"a", "b", "c"}));
         const QStringList before = storedPositions(prefix);
         const QStringList logBefore = changeLog();
-        // The third position cannot be written.
-        QVERIFY(run(QStringLiteral("create trigger refuse_third before insert on aiitemsorting when new.sorting = 2 "
-                                   "begin select raise(abort, 'refused'); end")));
+        // The second moved entry's row cannot be written, after the first one's was.
+        QVERIFY(run(QStringLiteral("create trigger refuse_b before insert on aiitemsorting "
+                                   "when new.aiprojects_uid like '% b' begin select raise(abort, 'refused'); end")));
 
         QVERIFY(!replaceOrder(model, Tree(tree), {"c", "b", "a"}));
 
@@ -168,10 +176,7 @@ private slots:
         QVERIFY(reorder(model, Tree(tree), order, uid, following));
 
         QCOMPARE(parentOf(Tree(tree), uid), parent);
-        QStringList positions;
-        for (int i = 0; i < order.size(); ++i)
-            positions << order.at(i) + QLatin1Char('=') + QString::number(i);
-        QCOMPARE(storedPositions(prefix), positions);
+        QCOMPARE(storedOrder(prefix), order);
         const QStringList log = changeLog();
         QCOMPARE(log.filter(QStringLiteral("INSERT aiitemsorting ")).size(), order.size());
         QCOMPARE(log.contains(QStringLiteral("UPDATE ") + tableOf(Tree(tree)) + QLatin1Char(' ') + uid), parentWritten);
