@@ -1,6 +1,11 @@
 #include "libraryfixture.h"
 #include "projectlistmodel.h"
+#include "reserveduids.h"
 #include "testenvironment.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
 
 using namespace LibraryFixture;
 
@@ -45,6 +50,117 @@ QString parentOf(Tree tree, const QString &uid)
     return value(QStringLiteral("select coalesce(super_uid, '') from ") + tableOf(tree) + QStringLiteral(" where uid=?"),
                  {uid})
         .toString();
+}
+
+// A long library: top-level projects p0000, p0001, ... in that order, their
+// positions with room between them (1024 apart from 1024), or 0 to n-1 as older files
+// hold them; `tight` gets the position right after the one of the project
+// before it.
+enum class Spacing { Roomy, Dense };
+
+bool addLongLibrary(int projects, Spacing spacing, const QString &tight = QString())
+{
+    QSqlDatabase db = TestDatabase::master();
+    if (!db.transaction())
+        return false;
+    QSqlQuery project(db);
+    QSqlQuery sorting(db);
+    project.prepare(QStringLiteral("insert into aiprojects (uid, name, category, flagged, status) values (?, ?, 0, 0, 0)"));
+    sorting.prepare(QStringLiteral("insert into aiitemsorting (uid, aiprojects_uid, sorting) values (?, ?, ?)"));
+    qint64 position = spacing == Spacing::Dense ? -1 : 0;
+    for (int i = 0; i < projects; ++i) {
+        const QString uid = QStringLiteral("p%1").arg(i, 4, 10, QLatin1Char('0'));
+        position += uid == tight || spacing == Spacing::Dense ? 1 : 1024;
+        project.addBindValue(uid);
+        project.addBindValue(uid.toUpper());
+        sorting.addBindValue(QStringLiteral("s") + uid);
+        sorting.addBindValue(QStringLiteral("PSORT ") + uid);
+        sorting.addBindValue(position);
+        if (!project.exec() || !sorting.exec())
+            return false;
+    }
+    return db.commit() && run("delete from aisynclog");
+}
+
+// The deck's entries as the model shows them, "uid:level", built-in rows left out.
+QStringList shownEntries(const ProjectListModel &model)
+{
+    QStringList entries;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row, 0);
+        const QString uid = index.data(ProjectListModel::UidRole).toString();
+        const int level = index.data(ProjectListModel::LevelRole).toInt();
+        if (level >= 0 && !ReservedUID::isReserved(uid))
+            entries << uid + QLatin1Char(':') + QString::number(level);
+    }
+    return entries;
+}
+
+QStringList shownEntriesOf(const QString &path)
+{
+    if (!TestDatabase::openMaster(QString::fromLatin1(TestDatabase::SQLite), path))
+        return {QStringLiteral("not opened")};
+    QStringList entries;
+    {
+        const ProjectListModel model(TestDatabase::master(), QString(), QString(), 0, 0,
+                                     ProjectListModel::ProjectModelType);
+        entries = shownEntries(model);
+    }
+    TestDatabase::closeMaster();
+    return entries;
+}
+
+// A peer that had the file as it was is sent what the change log names, as
+// a sync client sends it: the deleted rows go, the added order rows and the
+// updated parents are copied. False on a change it does not expect.
+bool sendChangesToPeer(const QStringList &changes, const QString &peerPath)
+{
+    QString peerName;
+    bool sent = true;
+    {
+        QSqlDatabase peer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peer"));
+        peerName = peer.connectionName();
+        peer.setDatabaseName(peerPath);
+        sent = peer.open();
+        for (const QString &change : changes) {
+            // A row's uid may hold spaces: it is the rest of the text.
+            const QStringList parts = {change.section(QLatin1Char(' '), 0, 0), change.section(QLatin1Char(' '), 1, 1),
+                                       change.section(QLatin1Char(' '), 2)};
+            QSqlQuery write(peer);
+            if (parts.value(0) == QLatin1String("DELETE") && parts.value(1) == QLatin1String("aiitemsorting")) {
+                write.prepare(QStringLiteral("delete from aiitemsorting where uid=?"));
+                write.addBindValue(parts.value(2));
+            } else if (parts.value(0) == QLatin1String("INSERT") && parts.value(1) == QLatin1String("aiitemsorting")) {
+                write.prepare(QStringLiteral("insert into aiitemsorting (uid, aiprojects_uid, sorting) values (?, ?, ?)"));
+                write.addBindValue(parts.value(2));
+                write.addBindValue(value("select aiprojects_uid from aiitemsorting where uid=?", {parts.value(2)}));
+                write.addBindValue(value("select sorting from aiitemsorting where uid=?", {parts.value(2)}));
+            } else if (parts.value(0) == QLatin1String("UPDATE") && parts.value(1) == QLatin1String("aiprojects")) {
+                write.prepare(QStringLiteral("update aiprojects set super_uid=? where uid=?"));
+                write.addBindValue(value("select super_uid from aiprojects where uid=?", {parts.value(2)}));
+                write.addBindValue(parts.value(2));
+            } else {
+                qWarning() << "unexpected change" << change;
+                sent = false;
+                continue;
+            }
+            sent = write.exec() && sent;
+        }
+        peer.close();
+    }
+    QSqlDatabase::removeDatabase(peerName);
+    return sent;
+}
+
+enum class DeckDrop { Before, Under, StoreOrder };
+
+// The list with the entry taken out and put back before another (at the end
+// before none).
+QStringList movedBefore(QStringList list, const QString &entry, const QString &following)
+{
+    list.removeOne(entry);
+    list.insert(following.isEmpty() ? list.size() : list.indexOf(following), entry);
+    return list;
 }
 } // namespace
 
@@ -237,6 +353,103 @@ private slots:
         QCOMPARE(changeLog(), logBefore);
         // The list is read again, so the rows leave the places the drag gave them.
         QCOMPARE(reloads.size(), 1);
+    }
+
+    // A drop in a long library writes the order rows of the entries whose
+    // place changes (and of a few neighbours where there is no room), with
+    // their change-log rows and nothing else for the sync client; the deck,
+    // the reopened file and a peer that receives just those rows show the
+    // same order.
+    void aDropInALongLibraryWritesTheEntriesThatMove_data()
+    {
+        QTest::addColumn<int>("spacing");
+        QTest::addColumn<QString>("tight");
+        QTest::addColumn<int>("drop");
+        QTest::addColumn<QStringList>("moves"); // entry, following entry (or the new parent), ...
+        QTest::addColumn<int>("mostWritten");
+        QTest::newRow("to the top") << int(Spacing::Roomy) << "" << int(DeckDrop::Before)
+                                    << QStringList{"p2500", "p0000"} << 1;
+        QTest::newRow("to the bottom") << int(Spacing::Roomy) << "" << int(DeckDrop::Before)
+                                       << QStringList{"p0010", ""} << 1;
+        QTest::newRow("between two with no room left") << int(Spacing::Roomy) << "p1001" << int(DeckDrop::Before)
+                                                       << QStringList{"p4000", "p1001"} << 2;
+        QTest::newRow("under another project") << int(Spacing::Roomy) << "" << int(DeckDrop::Under)
+                                               << QStringList{"p0100", "p3000"} << 1;
+        QTest::newRow("several moves, then the order stored") << int(Spacing::Roomy) << "" << int(DeckDrop::StoreOrder)
+                                                              << QStringList{"p0005", "", "p4000", "p0000"} << 2;
+        QTest::newRow("older file: a few places up") << int(Spacing::Dense) << "" << int(DeckDrop::Before)
+                                                     << QStringList{"p2500", "p2490"} << 11;
+        QTest::newRow("older file: to the bottom") << int(Spacing::Dense) << "" << int(DeckDrop::Before)
+                                                   << QStringList{"p0100", ""} << 1;
+        QTest::newRow("older file: under another project") << int(Spacing::Dense) << "" << int(DeckDrop::Under)
+                                                           << QStringList{"p0020", "p0007"} << 14;
+    }
+
+    void aDropInALongLibraryWritesTheEntriesThatMove()
+    {
+        QFETCH(int, spacing);
+        QFETCH(QString, tight);
+        QFETCH(int, drop);
+        QFETCH(QStringList, moves);
+        QFETCH(int, mostWritten);
+        constexpr int Projects = 5000;
+        QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+        QVERIFY(addLongLibrary(Projects, Spacing(spacing), tight));
+        const QString path = TestDatabase::masterDatabaseName();
+        TestDatabase::closeMaster();
+        const QTemporaryDir peerFolder;
+        const QString peerPath = peerFolder.filePath(QStringLiteral("peer.qvd"));
+        QVERIFY(QFile::copy(path, peerPath));
+        QVERIFY(TestDatabase::openMaster(QString::fromLatin1(TestDatabase::SQLite), path));
+
+        RecordingDispatcher dispatcher;
+        auto model = std::make_unique<ProjectListModel>(TestDatabase::master(), QString(), QString(), 0, 0,
+                                                        ProjectListModel::ProjectModelType);
+        model->setCloudSyncController(&dispatcher);
+        QStringList order;
+        for (const QString &entry : shownEntries(*model))
+            order << entry.section(QLatin1Char(':'), 0, 0);
+        QCOMPARE(order.size(), Projects);
+        // The entries as they should show: each "uid:level".
+        QStringList expected;
+        bool dropped = false;
+        if (DeckDrop(drop) == DeckDrop::Under) {
+            // Dragged next to the new parent on the way, then dropped onto it.
+            order = movedBefore(order, moves.at(0), order.value(order.indexOf(moves.at(1)) + 1));
+            dropped = model->dropProjectUnder(order, moves.at(0), moves.at(1));
+            for (const QString &uid : qAsConst(order))
+                expected << uid + (uid == moves.at(0) ? QStringLiteral(":1") : QStringLiteral(":0"));
+        } else {
+            for (int move = 0; move + 1 < moves.size(); move += 2)
+                order = movedBefore(order, moves.at(move), moves.at(move + 1));
+            dropped = DeckDrop(drop) == DeckDrop::Before ? model->reorderProjects(order, moves.at(0), moves.at(1))
+                                                         : model->replaceProjectSortOrder(order);
+            for (const QString &uid : qAsConst(order))
+                expected << uid + QStringLiteral(":0");
+        }
+        QVERIFY(dropped);
+        // A drop after the last entry and a stored order leave the list as the deck shows it.
+        if (DeckDrop(drop) == DeckDrop::StoreOrder || moves.at(1).isEmpty())
+            model->reloadProjects();
+        QCOMPARE(shownEntries(*model), expected);
+
+        const QStringList log = changeLog();
+        const int written = log.filter(QStringLiteral("INSERT aiitemsorting ")).size();
+        QVERIFY2(written >= 1 && written <= mostWritten, qPrintable(QString::number(written)));
+        // Each written entry's one old row goes; a new parent is the one other change.
+        QCOMPARE(log.filter(QStringLiteral("DELETE aiitemsorting ")).size(), written);
+        const int parents = DeckDrop(drop) == DeckDrop::Under ? 1 : 0;
+        QCOMPARE(log.size(), 2 * written + parents);
+        QCOMPARE(dispatcher.requests, log);
+        QCOMPARE(value("select count(*) from aiitemsorting").toInt(), Projects);
+        model.reset();
+        TestDatabase::closeMaster();
+
+        QCOMPARE(shownEntriesOf(path), expected);
+        QVERIFY(TestDatabase::openMaster(QString::fromLatin1(TestDatabase::SQLite), path));
+        QVERIFY(sendChangesToPeer(log, peerPath));
+        TestDatabase::closeMaster();
+        QCOMPARE(shownEntriesOf(peerPath), expected);
     }
 
     void reorderFaultKeepsOrderAndParent()
