@@ -52,6 +52,15 @@ QString parentOf(Tree tree, const QString &uid)
         .toString();
 }
 
+int rowOf(const ProjectListModel &model, const QString &uid)
+{
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (model.index(row, 0).data(ProjectListModel::UidRole).toString() == uid)
+            return row;
+    }
+    return -1;
+}
+
 QStringList shownEntriesOf(const QString &path)
 {
     if (!TestDatabase::openMaster(QString::fromLatin1(TestDatabase::SQLite), path))
@@ -108,7 +117,7 @@ bool sendChangesToPeer(const QStringList &changes, const QString &peerPath)
     return sent;
 }
 
-enum class DeckDrop { Before, Under, StoreOrder };
+enum class DeckDrop { Before, Under, StoreOrder, RowMove };
 
 // The list with the entry taken out and put back before another (at the end
 // before none).
@@ -333,6 +342,8 @@ private slots:
                                                << QStringList{"p0100", "p3000"} << 1;
         QTest::newRow("several moves, then the order stored") << int(Spacing::Roomy) << "" << int(DeckDrop::StoreOrder)
                                                               << QStringList{"p0005", "", "p4000", "p0000"} << 2;
+        QTest::newRow("a row moved up") << int(Spacing::Roomy) << "" << int(DeckDrop::RowMove)
+                                        << QStringList{"p2500", "p0100"} << 1;
         QTest::newRow("older file: a few places up") << int(Spacing::Dense) << "" << int(DeckDrop::Before)
                                                      << QStringList{"p2500", "p2490"} << 11;
         QTest::newRow("older file: to the bottom") << int(Spacing::Dense) << "" << int(DeckDrop::Before)
@@ -378,8 +389,12 @@ private slots:
         } else {
             for (int move = 0; move + 1 < moves.size(); move += 2)
                 order = movedBefore(order, moves.at(move), moves.at(move + 1));
-            dropped = DeckDrop(drop) == DeckDrop::Before ? model->reorderProjects(order, moves.at(0), moves.at(1))
-                                                         : model->replaceProjectSortOrder(order);
+            if (DeckDrop(drop) == DeckDrop::Before)
+                dropped = model->reorderProjects(order, moves.at(0), moves.at(1));
+            else if (DeckDrop(drop) == DeckDrop::RowMove)
+                dropped = model->move(rowOf(*model, moves.at(0)), rowOf(*model, moves.at(1)));
+            else
+                dropped = model->replaceProjectSortOrder(order);
             for (const QString &uid : qAsConst(order))
                 expected << uid + QStringLiteral(":0");
         }
