@@ -263,6 +263,13 @@ private slots:
         QCOMPARE(log.contains(QStringLiteral("UPDATE ") + tableOf(Tree(tree)) + QLatin1Char(' ') + uid), parentWritten);
         // Only a new parent makes the tree read again.
         QCOMPARE(reloads.size(), parentWritten ? 1 : 0);
+        // The rows on show are those a new read gives.
+        if (!following.isEmpty()) {
+            const ProjectListModel reread(TestDatabase::master(), QString(), QString(), 0, 0,
+                                          Tree(tree) == Tree::Projects ? ProjectListModel::ProjectModelType
+                                                                       : ProjectListModel::ContextModelType);
+            QCOMPARE(shownEntries(model), shownEntries(reread));
+        }
     }
 
     // The parent of the following entry lies in the dragged entry's own
