@@ -410,6 +410,7 @@ bool ProjectListModel::replaceSortOrder(const QString &prefix, const QStringList
         SqlInList::statements(database, QStringLiteral("delete from aiitemsorting where uid in (%1)"), oldRows)
         + SqlInList::insertStatements(QStringLiteral("insert into aiitemsorting(uid, aiprojects_uid, sorting) values %1"),
                                       rows);
+    // The full chunks of the inserts share their text: each is prepared once.
     return changeLog().writeAll(statements, changes);
 }
 
