@@ -119,6 +119,30 @@ bool sendChangesToPeer(const QStringList &changes, const QString &peerPath)
 
 enum class DeckDrop { Before, Under, StoreOrder, RowMove };
 
+// The shown entries ("uid:level") with an entry and the deeper ones that
+// follow it taken out and put back before another (at the end before none).
+QStringList blockMovedBefore(QStringList entries, const QString &uid, const QString &following)
+{
+    const auto uidAt = [&](int at) { return entries.at(at).section(QLatin1Char(':'), 0, 0); };
+    const auto levelAt = [&](int at) { return entries.at(at).section(QLatin1Char(':'), 1).toInt(); };
+    int first = 0;
+    while (first < entries.size() && uidAt(first) != uid)
+        ++first;
+    int end = first + 1;
+    while (end < entries.size() && levelAt(end) > levelAt(first))
+        ++end;
+    const QStringList block = entries.mid(first, end - first);
+    entries.erase(entries.begin() + first, entries.begin() + end);
+    int at = entries.size();
+    for (int i = 0; i < entries.size() && !following.isEmpty(); ++i) {
+        if (uidAt(i) == following)
+            at = i;
+    }
+    for (int i = 0; i < block.size(); ++i)
+        entries.insert(at + i, block.at(i));
+    return entries;
+}
+
 // The list with the entry taken out and put back before another (at the end
 // before none).
 QStringList movedBefore(QStringList list, const QString &entry, const QString &following)
@@ -339,24 +363,27 @@ private slots:
         QTest::addColumn<int>("drop");
         QTest::addColumn<QStringList>("moves"); // entry, following entry (or the new parent), ...
         QTest::addColumn<int>("mostWritten");
+        QTest::addColumn<int>("subProjects"); // of p0000: the projects after it
         QTest::newRow("to the top") << int(Spacing::Roomy) << "" << int(DeckDrop::Before)
-                                    << QStringList{"p2500", "p0000"} << 1;
+                                    << QStringList{"p2500", "p0000"} << 1 << 0;
         QTest::newRow("to the bottom") << int(Spacing::Roomy) << "" << int(DeckDrop::Before)
-                                       << QStringList{"p0010", ""} << 1;
+                                       << QStringList{"p0010", ""} << 1 << 0;
         QTest::newRow("between two with no room left") << int(Spacing::Roomy) << "p1001" << int(DeckDrop::Before)
-                                                       << QStringList{"p4000", "p1001"} << 2;
+                                                       << QStringList{"p4000", "p1001"} << 2 << 0;
         QTest::newRow("under another project") << int(Spacing::Roomy) << "" << int(DeckDrop::Under)
-                                               << QStringList{"p0100", "p3000"} << 1;
+                                               << QStringList{"p0100", "p3000"} << 1 << 0;
         QTest::newRow("several moves, then the order stored") << int(Spacing::Roomy) << "" << int(DeckDrop::StoreOrder)
-                                                              << QStringList{"p0005", "", "p4000", "p0000"} << 2;
+                                                              << QStringList{"p0005", "", "p4000", "p0000"} << 2 << 0;
         QTest::newRow("a row moved up") << int(Spacing::Roomy) << "" << int(DeckDrop::RowMove)
-                                        << QStringList{"p2500", "p0100"} << 1;
+                                        << QStringList{"p2500", "p0100"} << 1 << 0;
+        QTest::newRow("a project with its sub-projects moved down") << int(Spacing::Roomy) << "" << int(DeckDrop::RowMove)
+                                                                    << QStringList{"p0000", "p3000"} << 4 << 3;
         QTest::newRow("older file: a few places up") << int(Spacing::Dense) << "" << int(DeckDrop::Before)
-                                                     << QStringList{"p2500", "p2490"} << 11;
+                                                     << QStringList{"p2500", "p2490"} << 11 << 0;
         QTest::newRow("older file: to the bottom") << int(Spacing::Dense) << "" << int(DeckDrop::Before)
-                                                   << QStringList{"p0100", ""} << 1;
+                                                   << QStringList{"p0100", ""} << 1 << 0;
         QTest::newRow("older file: under another project") << int(Spacing::Dense) << "" << int(DeckDrop::Under)
-                                                           << QStringList{"p0020", "p0007"} << 14;
+                                                           << QStringList{"p0020", "p0007"} << 14 << 0;
     }
 
     void aDropInALongLibraryWritesTheEntriesThatMove()
@@ -366,9 +393,14 @@ private slots:
         QFETCH(int, drop);
         QFETCH(QStringList, moves);
         QFETCH(int, mostWritten);
+        QFETCH(int, subProjects);
         constexpr int Projects = 5000;
         QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
         QVERIFY(addLongLibrary(Projects, Spacing(spacing), tight));
+        for (int child = 1; child <= subProjects; ++child)
+            QVERIFY(run("update aiprojects set super_uid='p0000' where uid=?",
+                        {QStringLiteral("p%1").arg(child, 4, 10, QLatin1Char('0'))}));
+        QVERIFY(run("delete from aisynclog"));
         const QString path = TestDatabase::masterDatabaseName();
         TestDatabase::closeMaster();
         const QTemporaryDir peerFolder;
@@ -380,8 +412,9 @@ private slots:
         auto model = std::make_unique<ProjectListModel>(TestDatabase::master(), QString(), QString(), 0, 0,
                                                         ProjectListModel::ProjectModelType);
         model->setCloudSyncController(&dispatcher);
+        const QStringList entries = shownEntries(*model);
         QStringList order;
-        for (const QString &entry : shownEntries(*model))
+        for (const QString &entry : entries)
             order << entry.section(QLatin1Char(':'), 0, 0);
         QCOMPARE(order.size(), Projects);
         // The entries as they should show: each "uid:level".
@@ -394,16 +427,22 @@ private slots:
             for (const QString &uid : qAsConst(order))
                 expected << uid + (uid == moves.at(0) ? QStringLiteral(":1") : QStringLiteral(":0"));
         } else {
+            expected = entries;
             for (int move = 0; move + 1 < moves.size(); move += 2)
-                order = movedBefore(order, moves.at(move), moves.at(move + 1));
-            if (DeckDrop(drop) == DeckDrop::Before)
+                expected = blockMovedBefore(expected, moves.at(move), moves.at(move + 1));
+            order.clear();
+            for (const QString &entry : qAsConst(expected))
+                order << entry.section(QLatin1Char(':'), 0, 0);
+            if (DeckDrop(drop) == DeckDrop::Before) {
                 dropped = model->reorderProjects(order, moves.at(0), moves.at(1));
-            else if (DeckDrop(drop) == DeckDrop::RowMove)
-                dropped = model->move(rowOf(*model, moves.at(0)), rowOf(*model, moves.at(1)));
-            else
+            } else if (DeckDrop(drop) == DeckDrop::RowMove) {
+                // Down, the row goes after the one before the following entry.
+                const int from = rowOf(*model, moves.at(0));
+                const int following = rowOf(*model, moves.at(1));
+                dropped = model->move(from, following > from ? following - 1 : following);
+            } else {
                 dropped = model->replaceProjectSortOrder(order);
-            for (const QString &uid : qAsConst(order))
-                expected << uid + QStringLiteral(":0");
+            }
         }
         QVERIFY(dropped);
         // A drop after the last entry and a stored order leave the list as the deck shows it.
