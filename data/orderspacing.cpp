@@ -1,5 +1,7 @@
 #include "orderspacing.h"
 
+#include <algorithm>
+
 namespace OrderSpacing {
 namespace {
 
@@ -19,6 +21,31 @@ QVector<qint64> spread(qint64 low, qint64 high, int count, bool anchorHigh)
             positions << low + (high - low) * (i + 1) / (count + 1);
     }
     return positions;
+}
+
+// The rows of the longest run (not necessarily adjacent) whose stored
+// positions already rise along the list; rows without one take no part.
+QVector<bool> inOrder(const QVector<qint64> &stored)
+{
+    QVector<int> tails; // the row that ends the best run of each length
+    QVector<int> previous(stored.size(), -1);
+    for (int row = 0; row < stored.size(); ++row) {
+        if (stored.at(row) == Unplaced)
+            continue;
+        const auto at = std::lower_bound(tails.cbegin(), tails.cend(), stored.at(row),
+                                         [&](int tail, qint64 position) { return stored.at(tail) < position; });
+        const int length = int(at - tails.cbegin());
+        if (length > 0)
+            previous[row] = tails.at(length - 1);
+        if (length == tails.size())
+            tails << row;
+        else
+            tails[length] = row;
+    }
+    QVector<bool> kept(stored.size(), false);
+    for (int row = tails.isEmpty() ? -1 : tails.constLast(); row >= 0; row = previous.at(row))
+        kept[row] = true;
+    return kept;
 }
 
 } // namespace
@@ -96,6 +123,62 @@ Placement place(const PositionAt &positionAt, int moved)
     const bool fromZero = reachesTop && !anchorHigh && upper - Floor > Gap * (count + 1);
     placement.positions = spread(fromZero ? Floor : low(placement.before), upper, count, anchorHigh);
     return placement;
+}
+
+Arrangement arrange(const QVector<qint64> &stored)
+{
+    const QVector<bool> kept = inOrder(stored);
+    QVector<int> keptRows;
+    for (int row = 0; row < kept.size(); ++row) {
+        if (kept.at(row))
+            keptRows << row;
+    }
+    Arrangement arrangement;
+    arrangement.positions = stored;
+    QVector<qint64> &positions = arrangement.positions;
+    QVector<bool> renewed(stored.size(), false);
+    // Each run of rows out of order is placed in turn, from the top: the
+    // rows before it are all in place by then, after it only the kept ones.
+    for (int first = 0; first < stored.size();) {
+        if (kept.at(first)) {
+            ++first;
+            continue;
+        }
+        int end = first;
+        while (end < stored.size() && !kept.at(end))
+            ++end;
+        const int nextKept = int(std::lower_bound(keptRows.cbegin(), keptRows.cend(), end) - keptRows.cbegin());
+        auto rowAt = [&](Side side, int distance) {
+            if (side == Side::Before)
+                return first - 1 - distance;
+            return nextKept + distance < keptRows.size() ? keptRows.at(nextKept + distance) : -1;
+        };
+        const Placement placement = place(
+            [&](Side side, int distance) -> std::optional<qint64> {
+                const int row = rowAt(side, distance);
+                if (row < 0)
+                    return std::nullopt;
+                return positions.at(row);
+            },
+            end - first);
+        QVector<int> rows;
+        for (int distance = placement.before - 1; distance >= 0; --distance)
+            rows << rowAt(Side::Before, distance);
+        for (int row = first; row < end; ++row)
+            rows << row;
+        for (int distance = 0; distance < placement.after; ++distance)
+            rows << rowAt(Side::After, distance);
+        for (int i = 0; i < rows.size(); ++i) {
+            positions[rows.at(i)] = placement.positions.at(i);
+            renewed[rows.at(i)] = true;
+        }
+        first = end;
+    }
+    for (int row = 0; row < stored.size(); ++row) {
+        if (renewed.at(row) && (stored.at(row) == Unplaced || positions.at(row) != stored.at(row)))
+            arrangement.rewritten << row;
+    }
+    return arrangement;
 }
 
 } // namespace OrderSpacing

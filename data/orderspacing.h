@@ -39,4 +39,17 @@ struct Placement
 // itself and `moved` tasks, with their new positions.
 Placement place(const PositionAt &positionAt, int moved);
 
+// Positions that make a whole list follow the order given, from the stored
+// positions of its rows in that order (Unplaced for a row without one): the
+// longest run of rows already in order keeps its positions, the others are
+// placed among them, a run of neighbours renumbered only where there is no
+// room.
+struct Arrangement
+{
+    QVector<qint64> positions; // every row's position, stored or new
+    QVector<int> rewritten;    // the rows given a new one, in the list's order
+};
+
+Arrangement arrange(const QVector<qint64> &stored);
+
 } // namespace OrderSpacing

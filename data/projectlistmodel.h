@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class BackgroundReader;
@@ -395,6 +396,19 @@ private:
     bool removeSortOrder(const QString &prefix);
     bool saveSortOrder(const QString &prefix, const QString &uid, int sorting);
     bool replaceSortOrder(const QString &prefix, const QStringList &uids);
+    // The rows on show after a drop's write: moved where they are when the
+    // order written places them, else read again (also after a refusal).
+    void showAsWritten(const TreeKind &tree, bool written, const QStringList &order, const QString &uid,
+                       const QString &parentUID);
+    bool placeRowsAsWritten(const TreeKind &tree, const QStringList &order, const QString &uid,
+                            const QString &parentUID);
+    // The order rows of one tree: each entry's row uids and its position.
+    struct StoredSortOrder
+    {
+        QMultiHash<QString, QString> rows;
+        QHash<QString, qint64> positions;
+    };
+    std::optional<StoredSortOrder> readSortOrder(const QString &prefix);
     bool writeEachLogged(const QStringList &uids, const QString &statement, const QVariantList &leadingValues,
                          const QString &changetype, const QString &table);
     void appendNode(ProjectItem *parentNode, const QModelIndex &parentIndex, const QList<QVariant> &values);

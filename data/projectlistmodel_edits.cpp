@@ -4,6 +4,7 @@
 #include "guardedwrite.h"
 #include "itemname.h"
 #include "logging.h"
+#include "orderspacing.h"
 #include "recordfieldsasread.h"
 #include "reserveduids.h"
 #include "sqlinlist.h"
@@ -13,6 +14,7 @@
 #include "xahelper.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 using StorageNames::Projects;
@@ -371,26 +373,66 @@ void ProjectListModel::saveContextSortOrder(const QString &aicontexts_uid, int s
 
 bool ProjectListModel::replaceSortOrder(const QString &prefix, const QStringList &uids)
 {
-    // The same rows and log rows as removeSortOrder() and a saveSortOrder()
-    // per uid, written in a few statements: a list of a thousand rows is one
-    // delete and a few multi-row inserts.
-    QStringList stored = storedSortRows(prefix);
-    stored.removeAll(QString());
+    // Only the entries whose place changes are written, each as its old rows
+    // gone and one new row, with their change-log rows: a drop in a long
+    // library writes a few rows, and a peer that receives them ends with the
+    // same order. The others keep their rows, also those written before
+    // positions left room between them.
+    QStringList order = uids;
+    order.removeAll(QString());
+    order.removeDuplicates();
+    const std::optional<StoredSortOrder> stored = readSortOrder(prefix);
+    if (!stored)
+        return false;
+    QVector<qint64> positions;
+    positions.reserve(order.size());
+    for (const QString &uid : qAsConst(order))
+        positions << stored->positions.value(prefix + uid, OrderSpacing::Unplaced);
+    const OrderSpacing::Arrangement arrangement = OrderSpacing::arrange(positions);
+
+    QStringList oldRows;
     QList<RecordChange> changes;
-    for (const QString &row : qAsConst(stored))
-        changes << RecordChange{QStringLiteral("DELETE"), QStringLiteral("aiitemsorting"), row};
     QList<QVariantList> rows;
-    for (int position = 0; position < uids.size(); ++position) {
+    for (const int index : arrangement.rewritten) {
+        const QString key = prefix + order.at(index);
+        for (const QString &row : stored->rows.values(key)) {
+            oldRows << row;
+            changes << RecordChange{QStringLiteral("DELETE"), QStringLiteral("aiitemsorting"), row};
+        }
         const QString rowUID = XAHelper::createUID(QString());
-        rows << QVariantList{rowUID, prefix + uids.at(position), position};
+        rows << QVariantList{rowUID, key, int(arrangement.positions.at(index))};
         changes << RecordChange{QStringLiteral("INSERT"), QStringLiteral("aiitemsorting"), rowUID};
     }
+    qCDebug(lcData) << "order of" << order.size() << "entries:" << rows.size() << "written";
+    if (changes.isEmpty())
+        return true;
     const QList<SqlStatement> statements =
-        SqlInList::statements(database, QStringLiteral("delete from aiitemsorting where uid in (%1)"), stored)
+        SqlInList::statements(database, QStringLiteral("delete from aiitemsorting where uid in (%1)"), oldRows)
         + SqlInList::insertStatements(QStringLiteral("insert into aiitemsorting(uid, aiprojects_uid, sorting) values %1"),
                                       rows);
     // The full chunks of the inserts share their text: each is prepared once.
     return changeLog().writeAll(statements, changes);
+}
+
+std::optional<ProjectListModel::StoredSortOrder> ProjectListModel::readSortOrder(const QString &prefix)
+{
+    // An entry's position is the least of its rows, as the tree's read takes it.
+    StoredSortOrder stored;
+    const bool read = SqlRunner::readEach(
+        database,
+        SqlStatement(QStringLiteral("select uid, aiprojects_uid, sorting from aiitemsorting where aiprojects_uid like ?"),
+                     {prefix.trimmed() + QLatin1Char('%')}),
+        [&stored](const SqlTextRow &row) {
+            const QString key = row.text(1).toString();
+            const qint64 position = qint64(std::floor(row.text(2).toDouble()));
+            stored.rows.insert(key, row.text(0).toString());
+            const auto known = stored.positions.constFind(key);
+            if (known == stored.positions.constEnd() || position < *known)
+                stored.positions.insert(key, position);
+        });
+    if (!read)
+        return std::nullopt;
+    return stored;
 }
 
 bool ProjectListModel::replaceProjectSortOrder(const QStringList &uids)

@@ -63,9 +63,40 @@ bool ProjectListModel::reorder(const TreeKind &tree, const QStringList &order, c
     const QString parentUID = storedParent(tree, followingUID);
     const bool written = !refusesParent(tree, uid, parentUID) && writeOrderAndParent(tree, order, uid, parentUID);
     // Refused or not, the rows go back to what is stored.
+    showAsWritten(tree, written, order, uid, parentUID);
+    return written;
+}
+
+void ProjectListModel::showAsWritten(const TreeKind &tree, bool written, const QStringList &order, const QString &uid,
+                                     const QString &parentUID)
+{
+    if (written && placeRowsAsWritten(tree, order, uid, parentUID))
+        return;
     qCDebug(lcData).noquote() << tree.reloadTrace;
     reloadAndAnnounce();
-    return written;
+}
+
+bool ProjectListModel::placeRowsAsWritten(const TreeKind &tree, const QStringList &order, const QString &uid,
+                                          const QString &parentUID)
+{
+    // The stored order now follows the order written, so its places tell a
+    // row's place among its siblings as a new read would; a row on show that
+    // the order leaves out cannot be placed so.
+    QHash<QString, int> places;
+    places.reserve(order.size());
+    for (int place = 0; place < order.size(); ++place) {
+        if (!places.contains(order.at(place)))
+            places.insert(order.at(place), place);
+    }
+    const QString kind = tree.table == projectTree().table ? QStringLiteral("P") : QStringLiteral("C");
+    for (const ProjectItem *row : qAsConst(rootItem->childItems)) {
+        if (row->data(TypeColumn).toString() == kind && row->data(LevelColumn).toInt() >= 0
+            && !places.contains(row->data(IDColumn).toString()))
+            return false;
+    }
+    for (auto place = places.cbegin(); place != places.cend(); ++place)
+        readOrder.insert(place.key(), place.value());
+    return moveRowsInPlace(tree, uid, parentUID);
 }
 
 bool ProjectListModel::refusesDropTarget(const TreeKind &tree, const QString &uid, const QString &droptargetUID)
@@ -79,11 +110,11 @@ bool ProjectListModel::dropUnder(const TreeKind &tree, const QStringList &order,
 {
     qCDebug(lcData) << "dropUnder" << tree.table << uid << "under" << targetUID;
     const bool toTopLevel = targetUID == tree.groupNodeUID || targetUID == uid;
+    const QString parentUID = toTopLevel ? QString() : targetUID;
     const bool written = !uid.isEmpty() && !refusesDropTarget(tree, uid, targetUID)
-                         && writeOrderAndParent(tree, order, uid, toTopLevel ? QString() : targetUID);
+                         && writeOrderAndParent(tree, order, uid, parentUID);
     // Refused or not, the rows go back to what is stored.
-    qCDebug(lcData).noquote() << tree.reloadTrace;
-    reloadAndAnnounce();
+    showAsWritten(tree, written, order, uid, parentUID);
     return written;
 }
 
@@ -165,7 +196,6 @@ bool ProjectListModel::move(int from, int to)
                                   : QString();
     if (refusesParent(tree, uid, parentUID) || !writeOrderAndParent(tree, order, uid, parentUID))
         return false;
-    qCDebug(lcData).noquote() << tree.reloadTrace;
-    reloadAndAnnounce();
+    showAsWritten(tree, true, order, uid, parentUID);
     return true;
 }

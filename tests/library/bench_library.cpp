@@ -355,12 +355,12 @@ void reportProjectMove(int projects)
 
 // The deck's drop of a row onto another as its sub-entry, as the edition's
 // deck makes it with every row on show: the visual order and the new parent
-// in one write, and the tree read again; 1,000 and 5,000 projects, the drop
-// going back and forth between two parents. The two libraries take turns
-// round by round (each opened afresh, its first drop untimed), so that a
-// change of the machine's pace between them does not pass for growth. The
-// median of the rounds' ratios of the larger to the smaller; false when a
-// drop was not stored.
+// in one write, and the rows put in their new place; 1,000 and 5,000
+// projects, the drop going back and forth between two parents. The two
+// libraries take turns round by round (each opened afresh, its first drop
+// untimed), so that a change of the machine's pace between them does not
+// pass for growth. The median of the rounds' ratios of the larger to the
+// smaller; false when a drop was not stored.
 bool reportDeckDrop()
 {
     const QVector<int> sizes = {1000, 5000};

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "countrows.h"
+#include "projectlistmodel.h"
+#include "reserveduids.h"
 #include "../taskmodel/taskfixture.h"
 #include "syncdispatcher.h"
 #include "testdatabase.h"
@@ -109,6 +111,50 @@ inline QStringList storedOrder(const QString &prefix)
     return column(QStringLiteral("select substr(aiprojects_uid, 7) from aiitemsorting where aiprojects_uid like ? "
                                  "order by sorting"),
                   {prefix + QLatin1Char('%')});
+}
+
+// A long library: top-level projects p0000, p0001, ... in that order, their
+// positions with room between them (1024 apart from 1024), or 0 to n-1 as older files
+// hold them; `tight` gets the position right after the one of the project
+// before it.
+enum class Spacing { Roomy, Dense };
+
+inline bool addLongLibrary(int projects, Spacing spacing, const QString &tight = QString())
+{
+    QSqlDatabase db = TestDatabase::master();
+    if (!db.transaction())
+        return false;
+    QSqlQuery project(db);
+    QSqlQuery sorting(db);
+    project.prepare(QStringLiteral("insert into aiprojects (uid, name, category, flagged, status) values (?, ?, 0, 0, 0)"));
+    sorting.prepare(QStringLiteral("insert into aiitemsorting (uid, aiprojects_uid, sorting) values (?, ?, ?)"));
+    qint64 position = spacing == Spacing::Dense ? -1 : 0;
+    for (int i = 0; i < projects; ++i) {
+        const QString uid = QStringLiteral("p%1").arg(i, 4, 10, QLatin1Char('0'));
+        position += uid == tight || spacing == Spacing::Dense ? 1 : 1024;
+        project.addBindValue(uid);
+        project.addBindValue(uid.toUpper());
+        sorting.addBindValue(QStringLiteral("s") + uid);
+        sorting.addBindValue(QStringLiteral("PSORT ") + uid);
+        sorting.addBindValue(position);
+        if (!project.exec() || !sorting.exec())
+            return false;
+    }
+    return db.commit() && run("delete from aisynclog");
+}
+
+// The deck's entries as the model shows them, "uid:level", built-in rows left out.
+inline QStringList shownEntries(const ProjectListModel &model)
+{
+    QStringList entries;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row, 0);
+        const QString uid = index.data(ProjectListModel::UidRole).toString();
+        const int level = index.data(ProjectListModel::LevelRole).toInt();
+        if (level >= 0 && !ReservedUID::isReserved(uid))
+            entries << uid + QLatin1Char(':') + QString::number(level);
+    }
+    return entries;
 }
 
 // Change-log rows as "changetype table uid", oldest first.

@@ -1,5 +1,6 @@
 #include "cloudtestsupport.h"
 #include "hostilenames.h"
+#include "../../library/libraryfixture.h"
 #include "preferencestore.h"
 #include "testcloudserver.h"
 #include "testdatabase.h"
@@ -35,6 +36,7 @@ private slots:
     void pulledNamesAreCleaned();
     void aNameSentAsNullIsStoredEmpty();
     void deletionEntries();
+    void aPulledDeckDropShowsTheSameOrder();
     void attachmentIsDecodedOnInsertOnly();
     void unwritableRecordFailsItsEntry_data();
     void unwritableRecordFailsItsEntry();
@@ -230,6 +232,58 @@ void TestCloudPull::deletionEntries()
     QVERIFY(m_server->requestsTo("/readupdate.php").isEmpty());
     QCOMPARE(CloudTest::rowCount("aiitemsorting"), 0);
     QCOMPARE(CloudTest::columnValue("aiitems", "t-1", "name").toString(), QStringLiteral("Kept"));
+}
+
+// A drop in another client's deck, sent as the order rows it wrote and
+// deleted: this client, with the library as it was, shows the same order.
+void TestCloudPull::aPulledDeckDropShowsTheSameOrder()
+{
+    startClient(QString::fromLatin1(TestDatabase::SQLite));
+    // No room between p0101 and the project before it: the drop renumbers a neighbour too.
+    QVERIFY(LibraryFixture::addLongLibrary(300, LibraryFixture::Spacing::Roomy, QStringLiteral("p0101")));
+    const QString rows = QStringLiteral("select uid, aiprojects_uid, sorting from aiitemsorting");
+    QList<QVariantList> before;
+    QSqlQuery read(TestDatabase::master());
+    QVERIFY(read.exec(rows));
+    while (read.next())
+        before << QVariantList{read.value(0), read.value(1), read.value(2)};
+    QStringList shownBefore;
+    QStringList expected;
+    {
+        ProjectListModel model(TestDatabase::master(), QString(), QString(), 0, 0, ProjectListModel::ProjectModelType);
+        shownBefore = LibraryFixture::shownEntries(model);
+        QStringList order;
+        for (const QString &entry : qAsConst(shownBefore))
+            order << entry.section(QLatin1Char(':'), 0, 0);
+        order.removeOne(QStringLiteral("p0250"));
+        order.insert(order.indexOf(QStringLiteral("p0101")), QStringLiteral("p0250"));
+        QVERIFY(model.reorderProjects(order, QStringLiteral("p0250"), QStringLiteral("p0101")));
+        expected = LibraryFixture::shownEntries(model);
+    }
+    QCOMPARE(expected.indexOf(QStringLiteral("p0250:0")), 101);
+    const QStringList log = LibraryFixture::changeLog();
+    QCOMPARE(log.filter(QStringLiteral("INSERT aiitemsorting ")).size(), 2);
+    for (const QString &change : log) {
+        const QString type = change.section(QLatin1Char(' '), 0, 0);
+        const QString uid = change.section(QLatin1Char(' '), 2);
+        QVariantMap record;
+        if (type == QLatin1String("INSERT")) {
+            record = {{"uid", uid},
+                      {"aiprojects_uid", LibraryFixture::value("select aiprojects_uid from aiitemsorting where uid=?", {uid})},
+                      {"sorting", LibraryFixture::value("select sorting from aiitemsorting where uid=?", {uid})}};
+        }
+        m_server->addChange(QStringLiteral("aiitemsorting"), uid, type, Other, record);
+    }
+    // This client still has the library as it was before the drop.
+    QVERIFY(LibraryFixture::run("delete from aiitemsorting") && LibraryFixture::run("delete from aisynclog"));
+    for (const QVariantList &row : qAsConst(before))
+        QVERIFY(LibraryFixture::run("insert into aiitemsorting (uid, aiprojects_uid, sorting) values (?, ?, ?)", row));
+
+    QVERIFY(pull());
+
+    const ProjectListModel model(TestDatabase::master(), QString(), QString(), 0, 0, ProjectListModel::ProjectModelType);
+    QCOMPARE(LibraryFixture::shownEntries(model), expected);
+    QCOMPARE(CloudTest::rowCount("aiitemsorting"), before.size());
 }
 
 void TestCloudPull::attachmentIsDecodedOnInsertOnly()
