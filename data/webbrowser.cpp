@@ -56,13 +56,7 @@ void WebBrowser::install(WebBrowser *browser)
 
 void WebBrowser::openOrTell(const QUrl &address)
 {
-    // One answer waits at a time: the latest page asked for.
-    static QMetaObject::Connection answer;
-    QObject::disconnect(answer);
-    answer = connect(current(), &WebBrowser::notOpened, QCoreApplication::instance(), [address](const QUrl &notOpened) {
-        if (notOpened != address)
-            return;
-        QObject::disconnect(answer);
+    openOr(address, [address] {
         DialogPresenter::current()->showMessage(
             QCoreApplication::translate("WebBrowser", "No Web Browser"),
             QCoreApplication::translate("WebBrowser", "No web browser could be opened for this page. Its address, to "
@@ -70,5 +64,19 @@ void WebBrowser::openOrTell(const QUrl &address)
                 .arg(address.toString()),
             QCoreApplication::translate("WebBrowser", "Close"));
     });
+}
+
+void WebBrowser::openOr(const QUrl &address, std::function<void()> whenNotOpened)
+{
+    // One answer waits at a time: the latest address asked for.
+    static QMetaObject::Connection answer;
+    QObject::disconnect(answer);
+    answer = connect(current(), &WebBrowser::notOpened, QCoreApplication::instance(),
+                     [address, whenNotOpened = std::move(whenNotOpened)](const QUrl &notOpened) {
+                         if (notOpened != address)
+                             return;
+                         QObject::disconnect(answer);
+                         whenNotOpened();
+                     });
     current()->open(address);
 }

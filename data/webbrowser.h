@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QUrl>
+#include <functional>
 
 // The user's web browser, for a page the program asks the user to visit.
 // On this desktop the address goes to xdg-open, which ends with an error
@@ -24,6 +25,10 @@ public:
     // in the current browser, and when none takes it the user is told, with
     // the address to copy by hand.
     static void openOrTell(const QUrl &address);
+    // The same for any address, a file the program wrote included (xdg-open
+    // hands it to the desktop's program for its type): whenNotOpened runs
+    // when nothing took it.
+    static void openOr(const QUrl &address, std::function<void()> whenNotOpened);
 
 signals:
     void notOpened(const QUrl &address);

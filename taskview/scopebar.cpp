@@ -151,6 +151,21 @@ void ScopeBar::initScopeBar()
         index = m_projectUIDs.lastIndexOf(projectFilter);
     setCurrentScopeFilter(m_selector, index);
     setSearchText(model ? model->searchstring() : QString());
+    disconnect(m_listRead);
+    if (model)
+        m_listRead = connect(model, &ActionModel::loaded, this, &ScopeBar::showSearchOutcome);
+    showSearchOutcome();
+}
+
+void ScopeBar::showSearchOutcome()
+{
+    QQuickItem *field = m_scene.sceneItem(QStringLiteral("searchFieldFrame"));
+    if (!field)
+        return;
+    const ActionModel *model = m_shownList();
+    const bool nothingFound = model && !model->searchstring().isEmpty() && !model->isLoading()
+        && model->rowCount(QModelIndex()) == 0;
+    field->setProperty("nothingFound", nothingFound);
 }
 
 int ScopeBar::currentFilterSelector() const

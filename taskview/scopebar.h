@@ -47,6 +47,8 @@ public:
 private:
     void chooseScopeEntry(int selector, int index, const QStringList &uids);
     void reloadForScopeInNextTurn();
+    // The field says when the searched list, read whole, holds no task.
+    void showSearchOutcome();
 
     const TaskViewSceneAccess &m_scene;
     std::function<ActionModel *()> m_shownList;
@@ -57,4 +59,5 @@ private:
     QStringList m_contextNames;
     QStringList m_projectUIDs;
     QStringList m_contextUIDs;
+    QMetaObject::Connection m_listRead;
 };

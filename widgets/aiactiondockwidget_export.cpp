@@ -7,6 +7,7 @@
 #include "filechooser.h"
 #include "reportcomposer.h"
 #include "reserveduids.h"
+#include "webbrowser.h"
 #include "widgetslogging.h"
 #include "xadbhelper.h"
 #include "xaexportmanager.h"
@@ -14,7 +15,6 @@
 #include "xasendmessage.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -114,9 +114,11 @@ void AIActionDockWidget::exportWithTemplateRequested(const QString &html, const 
 
 void AIActionDockWidget::openWrittenFile(const QString &path, const QString &heading, const QString &where) const
 {
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        return;
-    DialogPresenter::current()->showMessage(heading, where.arg(QDir::toNativeSeparators(path)), tr("OK"));
+    // Whether a program took the file is known only once the opener ends.
+    const QString text = where.arg(QDir::toNativeSeparators(path));
+    WebBrowser::openOr(QUrl::fromLocalFile(path), [heading, text] {
+        DialogPresenter::current()->showMessage(heading, text, tr("OK"));
+    });
 }
 
 bool AIActionDockWidget::reportExportFailure(const QString &what) const

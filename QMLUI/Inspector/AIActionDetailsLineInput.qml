@@ -148,7 +148,15 @@ FocusScope {
                     maincomponent.isModified = true
                 }
                 Keys.onReturnPressed: maincomponent.endEdit_()
-                Keys.onEscapePressed: text = defaultText
+                // Escape takes back what was typed; with nothing to take
+                // back it is the window's (the quick-add window hides).
+                Keys.onEscapePressed: {
+                    if (text === defaultText) {
+                        event.accepted = false
+                        return
+                    }
+                    text = defaultText
+                }
 
                 // The first click focuses the line and selects its text;
                 // later clicks reach the input itself.

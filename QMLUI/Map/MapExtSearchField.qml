@@ -20,6 +20,8 @@ Rectangle {
     property font titleFont
     property int fontRenderType: Text.QtRendering
     property bool isActive: searchFieldInput.enabled && searchFieldInput.activeFocus
+    // Set by the controller once the searched list is read and holds no task.
+    property bool nothingFound: false
     // Set while the field itself takes the focus away, so that the focus loss
     // does not count as a second search.
     property bool ending_: false
@@ -110,8 +112,11 @@ Rectangle {
 
         objectName: "searchFieldInput"
         anchors.left: searchFieldPlaceholder.left
-        anchors.right: searchFieldReturnHint.visible ? searchFieldReturnHint.left : searchFieldPlaceholder.right
-        anchors.rightMargin: searchFieldReturnHint.visible ? 4 * searchFieldFrame.pixelScaleFactor : 0
+        anchors.right: searchFieldReturnHint.visible ? searchFieldReturnHint.left
+                       : searchFieldNothingFoundHint.visible ? searchFieldNothingFoundHint.left
+                       : searchFieldPlaceholder.right
+        anchors.rightMargin: searchFieldReturnHint.visible || searchFieldNothingFoundHint.visible
+                             ? 4 * searchFieldFrame.pixelScaleFactor : 0
         anchors.verticalCenter: parent.verticalCenter
         clip: true
         font: searchFieldFrame.titleFont
@@ -145,6 +150,23 @@ Rectangle {
         opacity: 0.75
         renderType: searchFieldFrame.fontRenderType
         visible: searchFieldFrame.isActive && searchFieldInput.text.length > 0
+    }
+
+    // A search that found no task says so where the searched text shows,
+    // rather than leaving an empty list to explain itself.
+    Text {
+        id: searchFieldNothingFoundHint
+
+        objectName: "searchFieldNothingFoundHint"
+        anchors.right: searchFieldResetButton.left
+        anchors.rightMargin: 2 * searchFieldFrame.pixelScaleFactor
+        anchors.verticalCenter: parent.verticalCenter
+        text: qsTr("Nothing found")
+        font: searchFieldFrame.titleFont
+        color: searchFieldFrame.actionLabelColor
+        opacity: 0.75
+        renderType: searchFieldFrame.fontRenderType
+        visible: searchFieldFrame.nothingFound && !searchFieldFrame.isActive && searchFieldInput.text.length > 0
     }
 
     Image {

@@ -2500,6 +2500,10 @@
         <source>Return to search</source>
         <translation>Eingabe: Suchen</translation>
     </message>
+    <message>
+        <source>Nothing found</source>
+        <translation>Nichts gefunden</translation>
+    </message>
 </context>
 <context>
     <name>MapExtSideBarRight</name>

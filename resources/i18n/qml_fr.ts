@@ -2500,6 +2500,10 @@
         <source>Return to search</source>
         <translation>Entrée : chercher</translation>
     </message>
+    <message>
+        <source>Nothing found</source>
+        <translation>Aucun résultat</translation>
+    </message>
 </context>
 <context>
     <name>MapExtSideBarRight</name>

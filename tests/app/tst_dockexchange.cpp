@@ -842,33 +842,47 @@ private slots:
         QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(file.fileName())});
     }
 
-    // Where no program opens the written file, the user learns where it is.
+    // Where no program opens the written file, the user learns where it is:
+    // without a launcher, and with one that finds no program for the file
+    // (xdg-open ends with 3 then).
     void writtenFileWithoutAProgramToOpenIt_data()
     {
         QTest::addColumn<bool>("report");
-        QTest::newRow("report") << true;
-        QTest::newRow("picture") << false;
+        QTest::addColumn<QByteArray>("launcher");
+        QTest::newRow("report, no launcher") << true << QByteArray();
+        QTest::newRow("picture, no launcher") << false << QByteArray();
+        QTest::newRow("report, no program for it") << true << QByteArray("#!/bin/sh\nexit 3\n");
+        QTest::newRow("picture, no program for it") << false << QByteArray("#!/bin/sh\nexit 3\n");
     }
 
     void writtenFileWithoutAProgramToOpenIt()
     {
         QFETCH(bool, report);
+        QFETCH(QByteArray, launcher);
         QTemporaryDir folder;
-        QTemporaryDir emptyPath;
+        QTemporaryDir launcherPath;
+        if (!launcher.isEmpty()) {
+            QFile script(QDir(launcherPath.path()).filePath(QStringLiteral("xdg-open")));
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write(launcher);
+            script.close();
+            QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
         FakeDialogPresenter dialogs;
         FakeFileChooser chooser;
         chooser.paths << QDir(folder.path()).filePath(QStringLiteral("list.png"));
-        // No launcher can be found on an empty search path.
+        // The search path holds that launcher alone, or none.
         const QByteArray path = qgetenv("PATH");
-        qputenv("PATH", emptyPath.path().toLocal8Bit());
+        qputenv("PATH", launcherPath.path().toLocal8Bit());
         if (report)
             dock()->exportWithTemplateRequested(Template, folder.path());
         else
             dock()->exportCurrentListAsImage(0);
         qputenv("PATH", path);
+        QTRY_COMPARE(dialogs.messageHeadings,
+                     QStringList{report ? QStringLiteral("Report saved") : QStringLiteral("Picture saved")});
         const QStringList files = QDir(folder.path()).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
-        QCOMPARE(dialogs.messageHeadings, QStringList{report ? QStringLiteral("Report saved") : QStringLiteral("Picture saved")});
         const QString shown = QDir::toNativeSeparators(QDir(folder.path()).filePath(files.constFirst()));
         QVERIFY2(dialogs.messageTexts.value(0).contains(shown), qPrintable(dialogs.messageTexts.value(0)));
     }

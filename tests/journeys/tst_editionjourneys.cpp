@@ -102,6 +102,11 @@ private slots:
         STEP(m_journey->click(part("menu_button_")));
         SEEN(deck->opacity() == 1.0);
         SEEN(m_journey->screen().text(QStringLiteral("Not logged in")));
+        // The account's second line shows whole, above the deck's lists.
+        const QQuickItem *subtitle = m_journey->screen().text(QStringLiteral("Not logged in"));
+        const QQuickItem *header = part("menu_header_");
+        QVERIFY(subtitle->mapToScene(QPointF(0, subtitle->height())).y()
+                <= header->mapToScene(QPointF(0, header->height())).y());
         m_journey->picture(QStringLiteral("edition-deck"));
         // The pane slid right; what shows of it closes the deck, its menu button too.
         STEP(m_journey->click(part("menu_button_")));

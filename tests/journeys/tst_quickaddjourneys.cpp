@@ -337,6 +337,31 @@ private slots:
         QVERIFY(m_journey->rows().tasksNamed(title).isEmpty());
     }
 
+    // After a task is added, Escape first takes back the next typed title;
+    // in the title with nothing to take back it hides the window, and
+    // nothing more is added.
+    void escapeInTheUntouchedTitleHidesTheWindow()
+    {
+        const QString added = QStringLiteral("Post the letter");
+        STEP(m_journey->start());
+        THEN(openQuickAddFrom(QStringLiteral("TASKS")));
+        AIQuickAddInspector *quickAdd = shown<AIQuickAddInspector>();
+        SEEN(named(quickAdd, "itemTextInput") && named(quickAdd, "itemTextInput")->hasActiveFocus());
+        STEP(m_journey->type(added));
+        STEP(m_journey->press(QStringLiteral("KP_Enter")));
+        SEEN(m_journey->rows().tasksNamed(added).size() == 1);
+        SEEN(textOf(quickAdd, "itemTextInput").isEmpty());
+        STEP(m_journey->type(QStringLiteral("Typo")));
+        SEEN(textOf(quickAdd, "itemTextInput") == QLatin1String("Typo"));
+        STEP(m_journey->press(QStringLiteral("Escape")));
+        SEEN(textOf(quickAdd, "itemTextInput").isEmpty());
+        QVERIFY(shown<AIQuickAddInspector>());
+        STEP(m_journey->press(QStringLiteral("Escape")));
+        SEEN(!shown<AIQuickAddInspector>());
+        QVERIFY(m_journey->allWell());
+        QVERIFY(m_journey->rows().tasksNamed(QStringLiteral("Typo")).isEmpty());
+    }
+
     void quickAddStoresContextAndBoldNote()
     {
         STEP(m_journey->start());

@@ -1,32 +1,55 @@
 #include "journeytest.h"
+#include "webbrowser.h"
 #include "xaexportmanager.h"
 #include "xamessagebox.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
 constexpr int NoticeLookMs = 50;
 
 // Keeps the reports handed to the browser instead of starting one.
-class ReportViewer : public QObject
+class ReportViewer : public WebBrowser
 {
-    Q_OBJECT
-
 public:
-    ReportViewer() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~ReportViewer() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    ReportViewer() { WebBrowser::install(this); }
+    ~ReportViewer() override { WebBrowser::install(nullptr); }
 
     QList<QUrl> urls;
 
-public slots:
-    void open(const QUrl &url) { urls << url; }
+    void open(const QUrl &url) override { urls << url; }
+};
+
+// An xdg-open first on the search path that finds no program for any file,
+// as on a desktop without a browser: it ends with 3.
+class OpenerWithoutPrograms
+{
+public:
+    OpenerWithoutPrograms()
+        : m_path(qgetenv("PATH"))
+    {
+        QFile script(QDir(m_folder.path()).filePath(QStringLiteral("xdg-open")));
+        m_ready = script.open(QIODevice::WriteOnly) && script.write("#!/bin/sh\nexit 3\n") > 0
+            && script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", QFile::encodeName(m_folder.path()) + ':' + m_path);
+    }
+    ~OpenerWithoutPrograms() { qputenv("PATH", m_path); }
+
+    bool isReady() const { return m_ready; }
+
+private:
+    QTemporaryDir m_folder;
+    QByteArray m_path;
+    bool m_ready = false;
 };
 
 QString readText(const QString &path)
@@ -90,6 +113,56 @@ private slots:
         QVERIFY2(written.contains(QStringLiteral("Call Miller &amp; Sons")), qPrintable(written));
         QVERIFY2(!written.contains(QStringLiteral("##")), qPrintable(written));
         SEEN(viewer.urls == QList<QUrl>{QUrl::fromLocalFile(reports().constFirst().absoluteFilePath())});
+    }
+
+    // Where no program shows the written report, the program says where it is.
+    void reportWithoutAProgramToShowItSaysWhereItIs()
+    {
+        const QString plants = QStringLiteral("Water the plants");
+        OpenerWithoutPrograms opener;
+        QVERIFY(opener.isReady());
+        STEP(m_journey->start());
+        THEN(addTaskWithButton(plants));
+        THEN(runRibbonCommand(QStringLiteral("SHARE"), QStringLiteral("Create Report")));
+        SEEN(reportManager() && reportManager()->isActiveWindow());
+        XAExportManager *manager = reportManager();
+        const QString folder = QDir::fromNativeSeparators(manager->findChild<QLineEdit *>()->text());
+        const auto reports = [&folder] {
+            return QDir(folder).entryInfoList({QStringLiteral("*_export_*.html")}, QDir::Files);
+        };
+        // The notice names the written file; it waits in its own event loop,
+        // where a timer finds it and closes it with its button.
+        QString shown;
+        bool answered = false;
+        QTimer answer;
+        answer.setInterval(NoticeLookMs);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            const QFileInfoList written = reports();
+            if (written.isEmpty())
+                return;
+            const QString where = QStringLiteral("No program is set up to open the report. It is saved as %1.")
+                                      .arg(QDir::toNativeSeparators(written.constFirst().absoluteFilePath()));
+            QQuickWindow *notice = m_journey->windowShowing(where);
+            if (!notice)
+                return;
+            for (QQuickItem *button : ShownScreen(notice).itemsOfType("XADialogButton")) {
+                if (button->property("text").toString() == QLatin1String("OK")) {
+                    answer.stop();
+                    shown = where;
+                    qInfo().noquote() << "picture of the notice:"
+                                      << m_journey->screenPicture(QStringLiteral("journey-report-not-shown"));
+                    answered = m_journey->input().click(
+                        button->mapToGlobal(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+                }
+            }
+        });
+        answer.start();
+        ON_WINDOW(m_journey->input().click(centreOf(buttonNamed(manager, QStringLiteral("Create Report")))));
+        SEEN(answered);
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(reports().size(), 1);
+        QVERIFY(readText(reports().constFirst().absoluteFilePath()).contains(plants));
+        QVERIFY(m_journey->allWell());
     }
 
 private:

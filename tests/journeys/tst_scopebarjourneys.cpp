@@ -84,6 +84,31 @@ private slots:
         QCOMPARE(m_journey->rows().tasksNamed(roses).value(0).projectUID, garden);
     }
 
+    // A search that finds no open task says so in the field; the next one
+    // that finds a task takes the note away.
+    void searchThatFindsNothingSaysSo()
+    {
+        const QString seeds = QStringLiteral("Buy seeds");
+        STEP(m_journey->start());
+        THEN(addTaskWithButton(seeds));
+        STEP(m_journey->click(item("searchFieldFrame")));
+        STEP(m_journey->type(QStringLiteral("zebra")));
+        STEP(m_journey->press(QStringLiteral("Return")));
+        SEEN(shown("searchFieldNothingFoundHint"));
+        SEEN(m_journey->screen().text(QStringLiteral("Nothing found")));
+        QVERIFY(m_journey->screen().titles().isEmpty());
+        m_journey->picture(QStringLiteral("search-nothing-found"));
+
+        STEP(m_journey->click(item("searchFieldFrame")));
+        SEEN(!shown("searchFieldNothingFoundHint"));
+        STEP(m_journey->press(QStringLiteral("ctrl+a")));
+        STEP(m_journey->type(QStringLiteral("seeds")));
+        STEP(m_journey->press(QStringLiteral("Return")));
+        SEEN(m_journey->screen().titles() == QStringList{seeds});
+        SEEN(!shown("searchFieldNothingFoundHint"));
+        QVERIFY(m_journey->allWell());
+    }
+
     void nextActionsCalendarNarrowsToAPickedDay()
     {
         const QString dentist = QStringLiteral("Call dentist");

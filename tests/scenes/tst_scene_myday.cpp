@@ -557,6 +557,27 @@ private slots:
         QCOMPARE(shownTitles(), QStringList{QStringLiteral("Due today")});
     }
 
+    // The French titles of the window's usual width: each stays inside its
+    // own third of the bar, with the underline under the whole tab.
+    void longTabTitlesStayInTheirTabs()
+    {
+        QVERIFY(openShown());
+        item("taskPanel_")->setWidth(290);
+        const QStringList titles{QStringLiteral("AUJOURD'HUI"), QStringLiteral("BOÎTE DE RÉCEPTION"),
+                                 QStringLiteral("EN RETARD")};
+        const char *tabs[] = {"tabLeft_", "tabCenter_", "tabRight_"};
+        for (int i = 0; i < 3; ++i)
+            item(tabs[i])->setProperty("text", titles.at(i));
+        for (const char *name : tabs) {
+            QQuickItem *tab = item(name);
+            const qreal padding = tab->property("leftPadding").toReal();
+            QVERIFY2(tab->property("contentWidth").toReal() <= tab->width() - 2 * padding,
+                     qPrintable(QStringLiteral("%1 draws %2 wide in %3").arg(QLatin1String(name))
+                                    .arg(tab->property("contentWidth").toReal()).arg(tab->width())));
+            QCOMPARE(part(tab, "underline_")->width(), tab->width());
+        }
+    }
+
     void emptyListSaysNoTasks()
     {
         QVERIFY(openShown());

@@ -182,6 +182,26 @@ TestCase {
         compare(grid().y, subheader.y + subheader.height)
     }
 
+    // The window's 36-pixel menu bar sets the header's height; the account's
+    // two lines still show whole above the deck, at both scales.
+    function test_accountLinesShowWhole_data() {
+        return [
+            {tag: "scale 1", scale: 1},
+            {tag: "scale 2", scale: 2}
+        ]
+    }
+
+    function test_accountLinesShowWhole(data) {
+        openDeck({pixelScaleFactor: data.scale, headerAdjustedHeightBy: 36 * data.scale})
+        var header = findChild(deck, "menu_header_")
+        var subtitle = findChild(deck, "menu_header_subtitle_")
+        compare(subtitle.text, "Not logged in")
+        var bottom = subtitle.mapToItem(header, 0, subtitle.height).y
+        verify(bottom <= header.height, "the subtitle ends at " + bottom + " in a header " + header.height + " high")
+        verify(header.height >= 36 * data.scale)
+        compare(findChild(deck, "menu_zan_subheader_frame_").mapToItem(deck, 0, 0).y, header.height)
+    }
+
     function test_tabSwitch_data() {
         return [
             {tag: "projects", target: "PROJECT", tab: 1, first: "a"},

@@ -124,7 +124,9 @@ Item {
         anchors.top: menu_frame_.top
         anchors.left: menu_frame_.left
         anchors.right: menu_frame_.right
-        height: menu_frame_.headerAdjustedHeightBy
+        // At least as tall as the account button, whose two lines need more
+        // than the desktop's 36 pixels: the list below never covers "Not logged in".
+        height: Math.max(menu_frame_.headerAdjustedHeightBy, menu_header_button_.y + menu_header_button_.height)
         color: menu_frame_.headerBackgroundColor
 
         Image {
