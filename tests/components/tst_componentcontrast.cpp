@@ -45,11 +45,13 @@ const std::vector<Pair> &detailLinePairs()
     return table;
 }
 
-// The in-place month calendar of a date field.
+// The in-place month calendar of a date field. The days of the months
+// before and after can be picked too: they are read as text.
 const std::vector<Pair> &calendarPairs()
 {
     static const std::vector<Pair> table = {
         {"day number", {"calendar", "activatedTextColor"}, nullptr, {{"calendar", "color"}}, Text},
+        {"day of another month", {"neighbourMonthDay", "color"}, "opacity", {{"calendar", "color"}}, Text},
         {"week number", {"weekNumber", "color"}, nullptr, {{"weekNumbersGround", "color"}, {"calendar", "color"}},
          Text},
     };
