@@ -135,6 +135,8 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 font: inplaceDatePicker.labelFont
+                // The inspector's dark styles lay the calendar on a dark panel.
+                color: inplaceDatePicker.activatedTextColor
             }
 
             Item {
@@ -185,7 +187,7 @@ Rectangle {
                 objectName: "weekNumber"
                 text: model.weekNumber
                 font: inplaceDatePicker.calendarWeekNumberFont
-                color: "#666666"
+                color: inplaceDatePicker.activatedTextColor
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }

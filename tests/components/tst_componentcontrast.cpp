@@ -51,6 +51,7 @@ const std::vector<Pair> &detailLinePairs()
 const std::vector<Pair> &calendarPairs()
 {
     static const std::vector<Pair> table = {
+        {"month", {"dateText", "color"}, nullptr, {{"calendar", "color"}}, Text},
         {"day number", {"calendar", "activatedTextColor"}, nullptr, {{"calendar", "color"}}, Text},
         {"day of another month", {"neighbourMonthDay", "color"}, "opacity", {{"calendar", "color"}}, Text},
         {"week number", {"weekNumber", "color"}, nullptr, {{"weekNumbersGround", "color"}, {"calendar", "color"}},

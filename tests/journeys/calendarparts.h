@@ -27,6 +27,16 @@ inline QQuickItem *calendarDay(QQuickItem *calendar, const QString &day)
     return nullptr;
 }
 
+// A day of the month before or after the one the calendar shows.
+inline QQuickItem *neighbourMonthDay(QQuickItem *calendar, const QString &day)
+{
+    for (QQuickItem *item : visibleDescendants(calendar)) {
+        if (item->objectName() == QLatin1String("neighbourMonthDay") && item->property("text").toString() == day)
+            return item;
+    }
+    return nullptr;
+}
+
 // Whether the calendar marks this day of the shown month as selected.
 inline bool markedSelected(QQuickItem *calendar, const QString &day)
 {
