@@ -22,16 +22,17 @@ using ContrastPairs::Text;
 
 const char *const OverdueTask = "EDITION-LATE";
 
-// A task node's body; the node lies on the task map's dark fill.
+// A task node's body in its frame; the node lies on the task map's dark fill.
 const Shade NodeBody = {"background", "color"};
+const Shade NodeFrame = {"widgetFrame", "color"};
 const QString MapFill = QStringLiteral("mapBackground");
 
 // The texts of a task node, measured below the node.
 const std::vector<Pair> &nodePairs()
 {
     static const std::vector<Pair> table = {
-        {"task title", {"itemTitleInput", "textColor"}, nullptr, {NodeBody}, Text},
-        {"overdue date", {"itemNextReviewLabel", "color"}, nullptr, {NodeBody}, Text},
+        {"task title", {"itemTitleInput", "textColor"}, nullptr, {NodeBody, NodeFrame}, Text},
+        {"overdue date", {"itemNextReviewLabel", "color"}, nullptr, {NodeBody, NodeFrame}, Text},
     };
     return table;
 }
@@ -49,6 +50,9 @@ const Shade SettingsFrame = {"settingsOverlayContentFrame_", "color"};
 const std::vector<Pair> &pairs()
 {
     static const std::vector<Pair> table = {
+        {"library title", {"menu_header_title_", "color"}, "opacity", {{"menu_header_", "color"}}, Text},
+        {"library subtitle", {"menu_header_subtitle_", "color"}, "opacity", {{"menu_header_", "color"}}, Text},
+        {"list title", {"menu_title_", "color"}, "opacity", {{"menu_bar_", "color"}}, Text},
         {"dialog title", {"dialogOverlayContentTitle_", "color"}, nullptr, {DialogTitleBar, DialogFrame}, Text},
         {"dialog close", {"dialogOverlayContentClose_", "color"}, nullptr, {DialogTitleBar, DialogFrame}, Text},
         {"full-screen dialog close", {"fullscreenOverlayContentClose_", "color"}, nullptr,
