@@ -181,7 +181,8 @@ private slots:
         QTest::addColumn<QString>("platform");
         for (int dialog = 0; dialog < int(dialogScenes().size()); ++dialog) {
             for (const char *platform : Platforms)
-                QTest::addRow("%s %s", dialogScenes()[dialog].name, platform) << dialog << QString::fromLatin1(platform);
+                QTest::addRow("%s %s", dialogScenes()[dialog].name, platform)
+                    << dialog << QString::fromLatin1(platform);
         }
     }
 

@@ -1,5 +1,6 @@
 #include "contrastpairs.h"
 #include "editionwindow.h"
+#include "reserveduids.h"
 #include "testdatabase.h"
 #include "sceneitems.h"
 #include "testenvironment.h"
@@ -100,7 +101,7 @@ private slots:
         m_engine.reset();
         m_globals.setPlatformName(platform);
         QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
-        TaskFixture::Task late = TaskFixture::task(OverdueTask, "GLOBAL INBOX", "", "Renew the passport");
+        TaskFixture::Task late = TaskFixture::task(OverdueTask, ReservedUID::Inbox.data(), "", "Renew the passport");
         late.review = QDateTime::currentDateTime().addDays(-3);
         QVERIFY(TaskFixture::insertTask(TestDatabase::master(), late));
         QQuickWindow *window = openEditionWindow(m_engine, m_edition, &m_globals);
