@@ -106,8 +106,12 @@ QRectF placeIn(const QQuickItem *item, const QQuickItem *root)
     return item->mapRectToItem(root, QRectF(0, 0, item->width(), item->height()));
 }
 
-// The window's own ground; what lies behind it on the desktop shows through.
-const ContrastPairs::Shade MyDayGround = {"contentPanel_/..", "baseColor"};
+// The window's own ground, with the faint stripes some platforms draw on
+// it (counted where a stripe runs under the text); what lies behind the
+// window on the desktop shows through.
+const ContrastPairs::Shade Pinstripes = {"pinstripeCanvas", "stripeColor", ContrastPairs::Shade::WhereShown,
+                                         "opacity"};
+const ContrastPairs::Shade Base = {"contentPanel_/..", "baseColor"};
 const ContrastPairs::Shade TabBar = {"tabBar_", "color"};
 const ContrastPairs::Shade InputBox = {"inputBox_", "color"};
 
@@ -117,22 +121,22 @@ const std::vector<ContrastPairs::Pair> &myDayPairs()
     using ContrastPairs::Symbol;
     using ContrastPairs::Text;
     static const std::vector<ContrastPairs::Pair> table = {
-        {"time", {"timeLabel_", "color"}, "opacity", {MyDayGround}, Text},
-        {"weekday", {"dayOfWeekLabel_", "color"}, "opacity", {MyDayGround}, Text},
-        {"greeting", {"welcomeLabel_", "color"}, "opacity", {MyDayGround}, Text},
-        {"quote", {"quoteLabel_", "color"}, "opacity", {MyDayGround}, Text},
-        {"quote's author", {"authorLabel_", "color"}, "opacity", {MyDayGround}, Text},
-        {"quick-add placeholder", {"placeholder_", "color"}, "opacity", {InputBox, MyDayGround}, Text},
-        {"quick-add text", {"addInput_", "color"}, "opacity", {InputBox, MyDayGround}, Text},
-        {"quick-add action", {"addAction_", "color"}, "opacity", {InputBox, MyDayGround}, Text},
-        {"list tab", {"tabLeft_", "color"}, "opacity", {TabBar, MyDayGround}, Text},
-        {"empty list", {"noTasksLabel_", "color"}, "opacity", {MyDayGround}, Text},
-        {"task title", {"itemTitle_", "color"}, "opacity", {MyDayGround}, Text},
-        {"task date", {"itemReviewDTTag", "color"}, "opacity", {MyDayGround}, Text},
-        {"task check box", {"checkBox_", "color"}, "opacity", {MyDayGround}, Symbol},
-        {"loading", {"startupPrepLabel", "color"}, "opacity", {MyDayGround}, Text},
+        {"time", {"timeLabel_", "color"}, "opacity", {Pinstripes, Base}, Text},
+        {"weekday", {"dayOfWeekLabel_", "color"}, "opacity", {Pinstripes, Base}, Text},
+        {"greeting", {"welcomeLabel_", "color"}, "opacity", {Pinstripes, Base}, Text},
+        {"quote", {"quoteLabel_", "color"}, "opacity", {Pinstripes, Base}, Text},
+        {"quote's author", {"authorLabel_", "color"}, "opacity", {Pinstripes, Base}, Text},
+        {"quick-add placeholder", {"placeholder_", "color"}, "opacity", {InputBox, Pinstripes, Base}, Text},
+        {"quick-add text", {"addInput_", "color"}, "opacity", {InputBox, Pinstripes, Base}, Text},
+        {"quick-add action", {"addAction_", "color"}, "opacity", {InputBox, Pinstripes, Base}, Text},
+        {"list tab", {"tabLeft_", "color"}, "opacity", {TabBar, Pinstripes, Base}, Text},
+        {"empty list", {"noTasksLabel_", "color"}, "opacity", {Pinstripes, Base}, Text},
+        {"task title", {"itemTitle_", "color"}, "opacity", {Pinstripes, Base}, Text},
+        {"task date", {"itemReviewDTTag", "color"}, "opacity", {Pinstripes, Base}, Text},
+        {"task check box", {"checkBox_", "color"}, "opacity", {Pinstripes, Base}, Symbol},
+        {"loading", {"startupPrepLabel", "color"}, "opacity", {Pinstripes, Base}, Text},
         {"leave button", {"closeOverlayLabel", "color"}, "opacity",
-         {{"closeOverlayFooter", "color"}, MyDayGround}, Text},
+         {{"closeOverlayFooter", "color"}, Pinstripes, Base}, Text},
     };
     return table;
 }
