@@ -1,8 +1,9 @@
 #include "contrastpairs.h"
 #include "editionwindow.h"
+#include "quorvanemain.h"
 #include "reserveduids.h"
-#include "testdatabase.h"
 #include "sceneitems.h"
+#include "testdatabase.h"
 #include "testenvironment.h"
 #include "xaglobalshandler.h"
 #include "../taskmodel/taskfixture.h"
@@ -69,6 +70,9 @@ const std::vector<Pair> &pairs()
         {"paged panel's page dot", {"howItWorksZanwick_/pageDot2", "color"}, nullptr, {PagedPanelGround}, Symbol},
         {"paged panel's current page dot", {"howItWorksZanwick_/pageDot1", "color"}, nullptr, {PagedPanelGround},
          Symbol},
+        {"note placeholder", {"fullscreenOverlayContentArea_/placeholder", "color"}, nullptr,
+         {{"fullscreenOverlayContentArea_/borderFrame", "color"},
+          {"fullscreenOverlayContentArea_/borderFrame/..", "color"}}, Text},
         {"settings entry", {"settingsOverlayContent_/menu_item_title_", "color"}, nullptr,
          {{"settingsOverlayContent_/menu_item_title_/..", "color"}, SettingsFrame}, Text},
     };
@@ -87,6 +91,8 @@ class TestEditionContrast : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { registerSceneTypes(); }
+
     void everyPairIsReadable_data()
     {
         QTest::addColumn<QString>("platform");
@@ -108,6 +114,10 @@ private slots:
         QVERIFY(window);
         QQuickItem *node = nullptr;
         QTRY_VERIFY((node = overdueNode(window->contentItem())));
+        // The note of a task without one: its editor shows the placeholder.
+        QVERIFY(QMetaObject::invokeMethod(descendantNamed(window->contentItem(), QStringLiteral("dialogOverlay_")),
+                                          "showDialog", Q_ARG(QVariant, QStringLiteral("COMMENT")),
+                                          Q_ARG(QVariant, QString())));
         QStringList unreadable;
         const QList<QColor> desktops = window->color().alpha() == 255
                                            ? QList<QColor>{window->color()}
