@@ -114,7 +114,7 @@ private slots:
         QVERIFY(window);
         QQuickItem *node = nullptr;
         QTRY_VERIFY((node = overdueNode(window->contentItem())));
-        // The note of a task without one: its editor shows the placeholder.
+        // The note editor, opened on an empty note: its placeholder is measured too.
         QVERIFY(QMetaObject::invokeMethod(descendantNamed(window->contentItem(), QStringLiteral("dialogOverlay_")),
                                           "showDialog", Q_ARG(QVariant, QStringLiteral("COMMENT")),
                                           Q_ARG(QVariant, QString())));
