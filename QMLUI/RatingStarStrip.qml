@@ -17,9 +17,11 @@ Item {
     // The star under the pointer, 1 to 5; 0 for none.
     property int hoverRating: 0
     property bool pointerColours: true
-    property color starColor: "#c3c3c7"
-    property color starHoverColor: "#919195"
-    property color starActiveColor: "#4d9adf"
+    // Each stands out from the dialog's light ground, the unchosen star too:
+    // it shows where to click.
+    property color starColor: "#8e8e93"
+    property color starHoverColor: "#636366"
+    property color starActiveColor: "#2f80d1"
 
     signal rated(int stars)
 

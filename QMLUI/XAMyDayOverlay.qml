@@ -194,6 +194,7 @@ Item {
         }
 
         Text {
+            objectName: "closeOverlayLabel"
             anchors.centerIn: parent
             text: qsTr("GO TO PLANNING >")
             color: "white"

@@ -21,6 +21,9 @@ Item {
     property color textColor: "white"
     property color boxFillColor: XAGlobalsHandler.addAlphaToColor(textColor, 8)
     property color divisionLineColor: XAGlobalsHandler.addAlphaToColor(textColor, 20)
+    // The check box is the row's only mark of where to tick the task: it
+    // stands out from the window's ground over any desktop.
+    property color checkBoxColor: XAGlobalsHandler.addAlphaToColor(textColor, 140)
     property int platformFontAdjust: MyDayPlatform.fontAdjust(platformName, 2)
     property int baseSize: platformFontAdjust + 12
     property int _globalFontRenderType: Text.NativeRendering
@@ -177,7 +180,7 @@ Item {
                 width: 24 * taskPanel.pixelScaleFactor
                 height: width
                 radius: 2 * taskPanel.pixelScaleFactor
-                color: taskPanel.divisionLineColor
+                color: taskPanel.checkBoxColor
                 opacity: 0.72
                 border.color: taskPanel.textColor
                 border.width: taskListViewItem_.inHover || taskPanel.touchBorders ? 1 : 0

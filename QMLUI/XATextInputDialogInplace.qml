@@ -60,7 +60,7 @@ XAInplaceDialog {
             cursorVisible: true
             selectByMouse: true
             selectionColor: "#b9d4fe"
-            selectedTextColor: "white"
+            selectedTextColor: "black"
         }
     }
 

@@ -13,6 +13,9 @@ Rectangle {
     property int labelFontSize: 11 * pixelScaleFactor
     property font labelFont: (QtHandler ? QtHandler : XAGlobalsHandler).lightFont(labelFontSize)
     property font calendarDayFont: (QtHandler ? QtHandler : XAGlobalsHandler).lightFont(13 * pixelScaleFactor)
+    // The days of the months before and after are told apart by their size:
+    // they stay as readable as the month's own days.
+    property font calendarNeighbourDayFont: (QtHandler ? QtHandler : XAGlobalsHandler).thinFont(10 * pixelScaleFactor)
     property font calendarWeekNumberFont: (QtHandler ? QtHandler : XAGlobalsHandler).regularFont(9 * pixelScaleFactor)
     property color styleColor: "#444444"
     property color markerActiveColor: "#444444"
@@ -132,6 +135,8 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 font: inplaceDatePicker.labelFont
+                // The inspector's dark styles lay the calendar on a dark panel.
+                color: inplaceDatePicker.activatedTextColor
             }
 
             Item {
@@ -182,7 +187,7 @@ Rectangle {
                 objectName: "weekNumber"
                 text: model.weekNumber
                 font: inplaceDatePicker.calendarWeekNumberFont
-                color: "#666666"
+                color: inplaceDatePicker.activatedTextColor
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
@@ -237,6 +242,8 @@ Rectangle {
                     }
                     return selected
                 }
+                readonly property bool ofShownMonth: model.month === datePickerCalendar.visibleMonth
+                                                     && model.year === datePickerCalendar.visibleYear
 
                 objectName: "dayCell"
 
@@ -264,15 +271,14 @@ Rectangle {
                 }
 
                 Text {
-                    objectName: "dayNumber"
+                    objectName: dayCell.ofShownMonth ? "dayNumber" : "neighbourMonthDay"
                     anchors.fill: parent
                     text: model.day
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    font: inplaceDatePicker.calendarDayFont
+                    font: dayCell.ofShownMonth ? inplaceDatePicker.calendarDayFont
+                                               : inplaceDatePicker.calendarNeighbourDayFont
                     color: todayCircle.visible ? "white" : inplaceDatePicker.activatedTextColor
-                    opacity: model.month === datePickerCalendar.visibleMonth
-                             && model.year === datePickerCalendar.visibleYear ? 1 : 0.3
                 }
 
                 MouseArea {

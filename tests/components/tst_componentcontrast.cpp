@@ -12,6 +12,7 @@
 namespace {
 using ContrastPairs::Pair;
 using ContrastPairs::Shade;
+using ContrastPairs::Symbol;
 using ContrastPairs::Text;
 
 // Under a row of the task view's list pop-over (projects, contexts,
@@ -45,15 +46,84 @@ const std::vector<Pair> &detailLinePairs()
     return table;
 }
 
-// The in-place month calendar of a date field.
+// The in-place month calendar of a date field. The days of the months
+// before and after can be picked too: they are read as text.
 const std::vector<Pair> &calendarPairs()
 {
     static const std::vector<Pair> table = {
+        {"month", {"dateText", "color"}, nullptr, {{"calendar", "color"}}, Text},
         {"day number", {"calendar", "activatedTextColor"}, nullptr, {{"calendar", "color"}}, Text},
+        {"day of another month", {"neighbourMonthDay", "color"}, "opacity", {{"calendar", "color"}}, Text},
         {"week number", {"weekNumber", "color"}, nullptr, {{"weekNumbersGround", "color"}, {"calendar", "color"}},
          Text},
     };
     return table;
+}
+
+// The in-window dialogs: texts and buttons on the dialog's frame, every
+// button at rest, under the pointer and pressed.
+const Shade DialogFrame = {"dialogContentFrame_", "color"};
+const Shade ButtonBar = {"buttonBar", "color"};
+
+// A button of the dialog's bar: its object name and its name at rest, under
+// the pointer and pressed.
+struct DialogButton
+{
+    const char *button;
+    const char *names[3];
+};
+
+const DialogButton DialogButtons[] = {
+    {"confirmButton", {"OK button", "OK button under the pointer", "pressed OK button"}},
+    {"cancelButton", {"Cancel button", "Cancel button under the pointer", "pressed Cancel button"}},
+    {"infoButton", {"Info button", "Info button under the pointer", "pressed Info button"}},
+};
+
+std::vector<Pair> dialogPairs(std::vector<Pair> own)
+{
+    own.push_back({"dialog title", {"dialogTitleLabel", "color"}, nullptr, {DialogFrame}, Text});
+    const char *const states[] = {nullptr, "hovered_", "pressed_"};
+    for (const DialogButton &button : DialogButtons) {
+        const Shade face = {button.button, "faceColor"};
+        for (int state = 0; state < 3; ++state)
+            own.push_back({button.names[state], {button.button, "labelColor"}, nullptr, {face, ButtonBar, DialogFrame},
+                           Text, states[state]});
+    }
+    return own;
+}
+
+struct DialogScene
+{
+    const char *name;
+    const char *scene;
+    std::vector<Pair> pairs;
+};
+
+const std::vector<DialogScene> &dialogScenes()
+{
+    static const std::vector<DialogScene> scenes = {
+        {"message",
+         "XADialogInplace { anchors.fill: parent; text: \"Delete the task?\";"
+         "  informativeText: \"It has two subtasks.\" }",
+         dialogPairs({{"dialog text", {"dialogInformationLabel", "color"}, nullptr, {DialogFrame}, Text}})},
+        {"text input",
+         "XATextInputDialogInplace { anchors.fill: parent; text: \"New project\"; informativeText: \"Its name\";"
+         "  infoButtonLabel: \"Info\"; inputValue: \"Garden\" }",
+         dialogPairs({{"dialog text", {"dialogInformationLabel", "color"}, nullptr, {DialogFrame}, Text},
+                      {"typed text", {"dialogInput", "color"}, nullptr, {DialogFrame}, Text},
+                      {"selected typed text", {"dialogInput", "selectedTextColor"}, nullptr,
+                       {{"dialogInput", "selectionColor"}, DialogFrame}, Text}})},
+        {"rating",
+         "XARatingInputDialogInplace { anchors.fill: parent; text: \"Rate us\"; infoButtonLabel: \"Info\";"
+         "  informativeTextForLocalReview: \"Tell us more\"; replyText: \"Reply to\" }",
+         dialogPairs({{"dialog text", {"dialogInformationLabel", "color"}, nullptr, {DialogFrame}, Text},
+                      {"reply label", {"dialogReplyLabel", "color"}, nullptr, {DialogFrame}, Text},
+                      {"star", {"dialogRatingInput", "starColor"}, nullptr, {DialogFrame}, Symbol},
+                      {"star under the pointer", {"dialogRatingInput", "starHoverColor"}, nullptr, {DialogFrame},
+                       Symbol},
+                      {"chosen star", {"dialogRatingInput", "starActiveColor"}, nullptr, {DialogFrame}, Symbol}})},
+    };
+    return scenes;
 }
 
 const char *const Platforms[] = {"windows", "winrt", "osx", "ios", "android", "linux"};
@@ -103,6 +173,28 @@ private slots:
                               "  PickerCalendarDate { objectName: \"calendar\"; anchors.fill: parent } }"),
                  qPrintable(m_host->warnings.join(QLatin1Char('\n'))));
         verifyReadable(calendarPairs(), platform);
+    }
+
+    void dialogIsReadable_data()
+    {
+        QTest::addColumn<int>("dialog");
+        QTest::addColumn<QString>("platform");
+        for (int dialog = 0; dialog < int(dialogScenes().size()); ++dialog) {
+            for (const char *platform : Platforms)
+                QTest::addRow("%s %s", dialogScenes()[dialog].name, platform)
+                    << dialog << QString::fromLatin1(platform);
+        }
+    }
+
+    void dialogIsReadable()
+    {
+        QFETCH(int, dialog);
+        QFETCH(QString, platform);
+        const DialogScene &scene = dialogScenes()[dialog];
+        m_host->globals.setPlatformName(platform);
+        QVERIFY2(m_host->load(QByteArray("Window { width: 600; height: 500; visible: true\n  ") + scene.scene + " }"),
+                 qPrintable(m_host->warnings.join(QLatin1Char('\n'))));
+        verifyReadable(scene.pairs, QString::fromLatin1(QTest::currentDataTag()));
     }
 
 private:

@@ -17,12 +17,21 @@ inline QList<QQuickItem *> visibleDescendants(QQuickItem *item)
     return found;
 }
 
-// A day the calendar shows in full (not a dimmed day of a neighbouring month).
+// A day of the month the calendar shows (not one of a neighbouring month).
 inline QQuickItem *calendarDay(QQuickItem *calendar, const QString &day)
 {
     for (QQuickItem *item : visibleDescendants(calendar)) {
-        if (item->objectName() == QLatin1String("dayNumber") && item->property("text").toString() == day
-            && qFuzzyCompare(item->opacity(), 1.0))
+        if (item->objectName() == QLatin1String("dayNumber") && item->property("text").toString() == day)
+            return item;
+    }
+    return nullptr;
+}
+
+// A day of the month before or after the one the calendar shows.
+inline QQuickItem *neighbourMonthDay(QQuickItem *calendar, const QString &day)
+{
+    for (QQuickItem *item : visibleDescendants(calendar)) {
+        if (item->objectName() == QLatin1String("neighbourMonthDay") && item->property("text").toString() == day)
             return item;
     }
     return nullptr;

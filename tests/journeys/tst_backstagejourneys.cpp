@@ -144,6 +144,8 @@ private slots:
         bool closedBeforeTheForm = false;
         int presetRating = 0;
         bool sent = false;
+        // The fifth star is not chosen: it still shows where to click.
+        double unchosenStarRatio = 0;
         QTimer answer;
         answer.setInterval(AnswerPollMs);
         connect(&answer, &QTimer::timeout, this, [&] {
@@ -156,6 +158,8 @@ private slots:
                 answer.stop();
                 closedBeforeTheForm = !isShown(backstage());
                 presetRating = ratingForm()->property("currentRating").toInt();
+                unchosenStarRatio = ReadableColours::symbolRatio(
+                    form->grabWindow(), descendantNamed(form->contentItem(), QStringLiteral("star4")));
                 m_journey->screenPicture(QStringLiteral("backstage-rating"));
                 sent = m_journey->input().click(
                     formButton->mapToGlobal(QPointF(formButton->width() / 2, formButton->height() / 2)).toPoint());
@@ -167,6 +171,7 @@ private slots:
         SEEN(!m_journey->windowShowing(SendRating));
         QVERIFY(closedBeforeTheForm);
         QCOMPARE(presetRating, 4);
+        QVERIFY2(unchosenStarRatio >= ColourContrast::LeastForSymbols, qPrintable(QString::number(unchosenStarRatio)));
         QVERIFY(!isShown(backstage()));
         // The offer to rate this version is gone for good.
         SEEN(PreferenceStore::value(QStringLiteral("rateMeDisabled"), false).toBool());

@@ -102,6 +102,40 @@ private slots:
         QVERIFY(inspectorLabel("extInspectorTimelineEndLabel").isEmpty());
     }
 
+    // The calendar's days of the next month show smaller than the month's
+    // own, as dark as them; a click on one picks it and turns the calendar
+    // to its month.
+    void pickADayOfTheNextMonthInTheCalendar()
+    {
+        const QString title = QStringLiteral("Book the ferry");
+        useInPlacePickers();
+        STEP(m_journey->start());
+        THEN(addAndSelectInPlace(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+        THEN(clickShown(inspectorPart("extInspectorStartDatePicker")));
+        QQuickItem *calendar = inspectorPart("extInspectorTimelineInPlacePickerCalendar");
+        SEEN(calendar && calendar->isVisible());
+
+        // A month's grid of six weeks always ends in days of the next month.
+        QQuickItem *nextFirst = neighbourMonthDay(calendar, QStringLiteral("1"));
+        QQuickItem *ownFirst = calendarDay(calendar, QStringLiteral("1"));
+        SEEN(nextFirst && ownFirst);
+        QVERIFY(nextFirst->property("font").value<QFont>().pixelSize()
+                < ownFirst->property("font").value<QFont>().pixelSize());
+        QCOMPARE(nextFirst->property("color").value<QColor>(), ownFirst->property("color").value<QColor>());
+        QCOMPARE(nextFirst->opacity(), 1.0);
+        m_journey->screenPicture(QStringLiteral("calendar-days-of-the-next-month"));
+
+        THEN(clickShown(nextFirst));
+        const QDate next = QDate::currentDate().addMonths(1);
+        SEEN(descendantNamed(calendar, QStringLiteral("dateText"))->property("text").toString()
+             == QLocale(QStringLiteral("en_US")).toString(next, QStringLiteral("MMMM yyyy")));
+        SEEN(markedSelected(calendar, QStringLiteral("1")));
+        THEN(clickShown(descendantNamed(calendar, QStringLiteral("setButton"))));
+        SEEN(m_journey->rows().task(uid).startDate
+             == storedForm(QDateTime(QDate(next.year(), next.month(), 1), QTime(9, 0))));
+    }
+
     void setAndClearTheProtectionLevel()
     {
         const QString title = QStringLiteral("Draft the merger memo");

@@ -116,7 +116,7 @@ protected:
             const qreal x = item->mapToScene(QPointF(item->width() / 2, 0)).x();
             if (!columns.contains(x))
                 columns << x;
-            if (first < 0 && item->property("text").toString() == QLatin1String("1") && qFuzzyCompare(item->opacity(), 1.0))
+            if (first < 0 && item->property("text").toString() == QLatin1String("1"))
                 first = x;
         }
         std::sort(columns.begin(), columns.end());

@@ -1075,9 +1075,9 @@ void TestMainVariants::ratingStarsFollowThePointer_data()
 {
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QStringList>("coloursOverTheThird");
-    const QString grey = QStringLiteral("#ffc3c3c7");
-    const QString hover = QStringLiteral("#ff919195");
-    const QString chosen = QStringLiteral("#ff4d9adf");
+    const QString grey = QStringLiteral("#ff8e8e93");
+    const QString hover = QStringLiteral("#ff636366");
+    const QString chosen = QStringLiteral("#ff2f80d1");
     // The host's initial rating is 1.
     QTest::newRow("desktop: the pointer colours up to its star")
         << "windows" << QStringList{hover, hover, hover, grey, grey};
@@ -1112,8 +1112,8 @@ void TestMainVariants::ratingStarsFollowThePointer()
     // Over the strip beside the row, the chosen ones show.
     QQuickItem *strip = descendantNamed(dialog, QStringLiteral("dialogRatingInput"));
     QTest::mouseMove(host->root, strip->mapToScene(QPointF(2, strip->height() / 2)).toPoint());
-    const QString grey = QStringLiteral("#ffc3c3c7");
-    const QString chosen = QStringLiteral("#ff4d9adf");
+    const QString grey = QStringLiteral("#ff8e8e93");
+    const QString chosen = QStringLiteral("#ff2f80d1");
     QTRY_COMPARE(colours(), QStringList({chosen, chosen, chosen, grey, grey}));
 }
 

@@ -228,9 +228,9 @@ private slots:
         QTest::addColumn<int>("rating");
         QTest::addColumn<int>("hover");
         QTest::addColumn<QStringList>("colours");
-        const QString active = QStringLiteral("#4d9adf");
-        const QString rest = QStringLiteral("#c3c3c7");
-        const QString hover = QStringLiteral("#919195");
+        const QString active = QStringLiteral("#2f80d1");
+        const QString rest = QStringLiteral("#8e8e93");
+        const QString hover = QStringLiteral("#636366");
         QTest::newRow("0 stars") << 0 << 0 << QStringList({rest, rest, rest, rest, rest});
         QTest::newRow("1 star") << 1 << 0 << QStringList({active, rest, rest, rest, rest});
         QTest::newRow("4 stars") << 4 << 0 << QStringList({active, active, active, active, rest});
@@ -259,8 +259,8 @@ private slots:
         QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(cell(1)));
         QCOMPARE(m_scene->dialog(RatingDialog)->property("currentRating").toInt(), 2);
         // Shown at once, with the pointer still on the star.
-        const QString active = QStringLiteral("#4d9adf");
-        const QString rest = QStringLiteral("#c3c3c7");
+        const QString active = QStringLiteral("#2f80d1");
+        const QString rest = QStringLiteral("#8e8e93");
         QCOMPARE(shownStarColours(), QStringList({active, active, rest, rest, rest}));
         QVariant value;
         QMetaObject::invokeMethod(m_scene->root, "ratingInputGetLastRatingValue", Q_RETURN_ARG(QVariant, value));

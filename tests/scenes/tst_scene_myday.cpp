@@ -1,5 +1,6 @@
 #include "actionmodel.h"
 #include "clock.h"
+#include "contrastpairs.h"
 #include "mydaywindow.h"
 #include "preferencestore.h"
 #include "sceneitems.h"
@@ -103,6 +104,41 @@ QString addTask(const QString &title, const QDateTime &review = QDateTime(), con
 QRectF placeIn(const QQuickItem *item, const QQuickItem *root)
 {
     return item->mapRectToItem(root, QRectF(0, 0, item->width(), item->height()));
+}
+
+// The window's own ground, with the faint stripes some platforms draw on
+// it (counted where a stripe runs under the text); what lies behind the
+// window on the desktop shows through.
+const ContrastPairs::Shade Pinstripes = {"pinstripeCanvas", "stripeColor", ContrastPairs::Shade::WhereShown,
+                                         "opacity"};
+const ContrastPairs::Shade Base = {"contentPanel_/..", "baseColor"};
+const ContrastPairs::Shade TabBar = {"tabBar_", "color"};
+const ContrastPairs::Shade InputBox = {"inputBox_", "color"};
+
+// Every text and symbol of the My Day window with what it is drawn on.
+const std::vector<ContrastPairs::Pair> &myDayPairs()
+{
+    using ContrastPairs::Symbol;
+    using ContrastPairs::Text;
+    static const std::vector<ContrastPairs::Pair> table = {
+        {"time", {"timeLabel_", "color"}, "opacity", {Pinstripes, Base}, Text},
+        {"weekday", {"dayOfWeekLabel_", "color"}, "opacity", {Pinstripes, Base}, Text},
+        {"greeting", {"welcomeLabel_", "color"}, "opacity", {Pinstripes, Base}, Text},
+        {"quote", {"quoteLabel_", "color"}, "opacity", {Pinstripes, Base}, Text},
+        {"quote's author", {"authorLabel_", "color"}, "opacity", {Pinstripes, Base}, Text},
+        {"quick-add placeholder", {"placeholder_", "color"}, "opacity", {InputBox, Pinstripes, Base}, Text},
+        {"quick-add text", {"addInput_", "color"}, "opacity", {InputBox, Pinstripes, Base}, Text},
+        {"quick-add action", {"addAction_", "color"}, "opacity", {InputBox, Pinstripes, Base}, Text},
+        {"list tab", {"tabLeft_", "color"}, "opacity", {TabBar, Pinstripes, Base}, Text},
+        {"empty list", {"noTasksLabel_", "color"}, "opacity", {Pinstripes, Base}, Text},
+        {"task title", {"itemTitle_", "color"}, "opacity", {Pinstripes, Base}, Text},
+        {"task date", {"itemReviewDTTag", "color"}, "opacity", {Pinstripes, Base}, Text},
+        {"task check box", {"checkBox_", "color"}, "opacity", {Pinstripes, Base}, Symbol},
+        {"loading", {"startupPrepLabel", "color"}, "opacity", {Pinstripes, Base}, Text},
+        {"leave button", {"closeOverlayLabel", "color"}, "opacity",
+         {{"closeOverlayFooter", "color"}, Pinstripes, Base}, Text},
+    };
+    return table;
 }
 } // namespace
 
@@ -329,6 +365,30 @@ private slots:
             const QRectF other = placeIn(item(panel), root());
             QVERIFY2(!other.intersects(timeText) && !other.intersects(weekdayText), panel);
         }
+    }
+
+    // The window is translucent over the desktop: its texts stand out from
+    // its ground over a white and over a black desktop, on every platform.
+    void textsStandOutOverAnyDesktop_data()
+    {
+        QTest::addColumn<QString>("platform");
+        for (const char *platform : {"windows", "osx", "ios", "android", "winrt", "linux"})
+            QTest::newRow(platform) << QString::fromLatin1(platform);
+    }
+    void textsStandOutOverAnyDesktop()
+    {
+        QFETCH(QString, platform);
+        m_globals.setPlatformName(platform);
+        addTask(QStringLiteral("Water the plants"), QDateTime(QDate::currentDate(), QTime(9, 0)));
+        QVERIFY(openShown());
+        QVERIFY(!shownTitles().isEmpty());
+        QStringList unreadable;
+        for (const QColor &desktop : {QColor(Qt::white), QColor(Qt::black)}) {
+            const QString style = QStringLiteral("%1 over %2").arg(platform, desktop.name());
+            const QString failure = ContrastPairs::measureAll(root(), desktop, myDayPairs(), style, &unreadable);
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        }
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1Char('\n'))));
     }
 
     void platform_data()

@@ -42,7 +42,8 @@ QString measure(QQuickItem *root, const QColor &window, const Pair &pair, QColor
         if (layer->presence == Shade::WhereShown && layerItem && !layerItem->isVisible())
             continue;
         const QColor shade = read(root, *layer, &failure);
-        below = ColourContrast::over(shade, shade.alphaF(), below);
+        const double fade = layer->opacity && layerItem ? layerItem->property(layer->opacity).toDouble() : 1;
+        below = ColourContrast::over(shade, shade.alphaF() * fade, below);
     }
     const QColor top = read(root, pair.colour, &failure);
     double alpha = top.alphaF();

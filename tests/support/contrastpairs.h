@@ -15,7 +15,8 @@ class QQuickItem;
 namespace ContrastPairs {
 // A colour of the live scene: a property of an item found by its path of
 // object names (each searched below the one before; ".." is the parent).
-// A ground that only some styles show counts only where it is on show.
+// A ground that only some styles show counts only where it is on show; a
+// ground its item fades (by the property named) counts as faded.
 struct Shade
 {
     enum Presence { Always, WhereShown };
@@ -23,6 +24,7 @@ struct Shade
     const char *path;
     const char *property;
     Presence presence = Always;
+    const char *opacity = nullptr;
 };
 
 // A text or a symbol and what it is drawn on, top first; what shows through

@@ -23,6 +23,8 @@ const QString EndField = QStringLiteral("end_dt");
 constexpr int TumblerToday = 700;
 constexpr int ReviewDaysAhead = 800;
 constexpr int TopSecretLevel = 5;
+// Which days of the calendar: the shown month's own, or those of the months beside it.
+enum class Month { Shown, Neighbour };
 
 // A task starting late on 4 March 2017 (UTC), one plain, one reviewed
 // further ahead than the review wheel reaches, one of a project shared to
@@ -147,19 +149,19 @@ private slots:
         QCOMPARE(selectedDate(), QDate(2016, 12, 24));
     }
 
-    // A dimmed day of the next month selects it and brings its month into view.
+    // A day of the next month selects it and brings its month into view.
     void calendarNeighbourMonthDay()
     {
         QQuickItem *picker = load(calendarScene(StartField));
         QVERIFY(picker);
         QVERIFY(QMetaObject::invokeMethod(picker, "goToDate", Q_ARG(QVariant, 2017), Q_ARG(QVariant, 0),
                                           Q_ARG(QVariant, 10)));
-        QQuickItem *first = dayNumber(QStringLiteral("1"), 0.3);
+        QQuickItem *first = dayNumber(QStringLiteral("1"), Month::Neighbour);
         QVERIFY(first);
         click(first);
         QCOMPARE(selectedDate(), QDate(2017, 2, 1));
         QCOMPARE(part("dateText")->property("text").toString(), QStringLiteral("February 2017"));
-        QVERIFY(dayNumber(QStringLiteral("1"), 1));
+        QVERIFY(dayNumber(QStringLiteral("1"), Month::Shown));
     }
 
     // "Set" and "Clear" carry the field's name; "Set" the selected day, month from 0.
@@ -179,7 +181,7 @@ private slots:
         QSignalSpy cleared(picker, SIGNAL(calendarPickerClearDate(QString)));
         QVERIFY(QMetaObject::invokeMethod(picker, "goToDate", Q_ARG(QVariant, 2017), Q_ARG(QVariant, 2),
                                           Q_ARG(QVariant, 1)));
-        click(dayNumber(QStringLiteral("5"), 1));
+        click(dayNumber(QStringLiteral("5"), Month::Shown));
         // Browsing away changes nothing of what "Set" sends.
         click(part("nextMonth"));
         click(part("setButton"));
@@ -198,7 +200,7 @@ private slots:
         QVERIFY(picker);
         QVERIFY(QMetaObject::invokeMethod(picker, "goToDate", Q_ARG(QVariant, 2027), Q_ARG(QVariant, 0),
                                           Q_ARG(QVariant, 1)));
-        click(dayNumber(QStringLiteral("15"), 1));
+        click(dayNumber(QStringLiteral("15"), Month::Shown));
         click(part("setButton"));
         QCOMPARE(storedTask(QStringLiteral("D1"), "end_dt"),
                  inBerlin() ? QStringLiteral("2027-01-15 08:00:00 +0000") : QStringLiteral("2027-01-15 19:00:00 +0000"));
@@ -478,12 +480,12 @@ private:
         return part("datePickerCalendar")->property("selectedDate").toDateTime().date();
     }
 
-    // The calendar's day number showing this text at this opacity.
-    QQuickItem *dayNumber(const QString &text, qreal opacity) const
+    // The calendar's day of the shown month, or of a month beside it, showing this text.
+    QQuickItem *dayNumber(const QString &text, Month month) const
     {
+        const QLatin1String name(month == Month::Shown ? "dayNumber" : "neighbourMonthDay");
         for (QQuickItem *item : descendants(m_window->contentItem())) {
-            if (item->objectName() == QLatin1String("dayNumber") && item->property("text").toString() == text
-                && qFuzzyCompare(item->opacity(), opacity))
+            if (item->objectName() == name && item->property("text").toString() == text)
                 return item;
         }
         return nullptr;

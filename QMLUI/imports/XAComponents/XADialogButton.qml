@@ -45,7 +45,7 @@ FocusScope {
         return content <= minimum ? minimum : content + 16 * pixelScaleFactor
     }
 
-    function backgroundColor_() {
+    readonly property color faceColor: {
         switch (look_) {
         case 1:
             return pressed_ && leftCornerRadius === 0 && rightCornerRadius === 0 ? "#50444444" : "transparent"
@@ -61,14 +61,14 @@ FocusScope {
             return hovered_ || isDefault ? "#f02167e5" : "#fefeff"
         }
     }
-
-    function labelColor_() {
+    // A pressed face is darker: the label darkens or turns white with it.
+    readonly property color labelColor: {
         switch (look_) {
         case 1:
         case 2:
-            return "#2167e5"
+            return pressed_ ? "#0b3d91" : "#2167e5"
         case 5:
-            return isDefault ? "white" : "black"
+            return isDefault || pressed_ ? "white" : "black"
         default:
             return highlighted_ ? "#fefeff" : "#2167e5"
         }
@@ -102,7 +102,7 @@ FocusScope {
 
         anchors.fill: parent
         antialiasing: true
-        color: xaDialogButton_.backgroundColor_()
+        color: xaDialogButton_.faceColor
         border.color: "#f02167e5"
         border.width: look_ === 1 || look_ === 2 || look_ === 5 ? 0 : 1
         radius: look_ === 4 ? 2 * pixelScaleFactor : 0
@@ -170,9 +170,10 @@ FocusScope {
             Text {
                 id: text
 
+                objectName: "buttonLabel"
                 anchors.verticalCenter: parent.verticalCenter
                 text: look_ === 2 ? xaDialogButton_.text.toUpperCase() : xaDialogButton_.text
-                color: xaDialogButton_.labelColor_()
+                color: xaDialogButton_.labelColor
                 font: xaDialogButton_.buttonFont
                 renderType: xaDialogButton_._globalFontRenderType
             }

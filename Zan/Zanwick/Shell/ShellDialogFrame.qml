@@ -56,7 +56,8 @@ Rectangle {
         objectName: dialogFrame.namePrefix + "ContentClose_"
         anchors.fill: titleFrame_
         anchors.rightMargin: 12 * dialogFrame.pixelScaleFactor
-        color: "#4d9adf"
+        // Dark enough a blue to read on the light title bar.
+        color: "#1760ad"
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
         font.pixelSize: 15 * dialogFrame.pixelScaleFactor

@@ -87,7 +87,7 @@ TestCase {
         compare(panel.currentPage, 1)
         panel.currentPage = data.pages
         compare(buttons(), [true, false, true])
-        compare(part("doneButton").color, "#c75050")
+        compare(part("doneButton").color, "#b83c3c")
         panel.goNext()
         compare(panel.currentPage, data.pages)
         swipe(-80, 0)

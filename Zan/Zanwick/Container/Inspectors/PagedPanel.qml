@@ -144,7 +144,7 @@ Rectangle {
                 anchors.bottom: navigation.bottom
                 pixelScaleFactor: pagedPanel.pixelScaleFactor
                 visible: pagedPanel.currentPage === pagedPanel.totalPages
-                color: "#c75050"
+                color: "#b83c3c"
                 text: qsTr("Close")
 
                 onClicked: pagedPanel.closeRequested()

@@ -14,11 +14,13 @@ Rectangle {
     height: 32 * pixelScaleFactor
     radius: 3 * pixelScaleFactor
     clip: true
-    color: "#4d9adf"
+    // Dark enough for the white label to read on it.
+    color: "#1760ad"
 
     Text {
         id: label_
 
+        objectName: "pagedPanelButtonLabel"
         anchors.fill: pagedPanelButton
         color: "white"
         font.pixelSize: 17 * pagedPanelButton.pixelScaleFactor

@@ -52,6 +52,7 @@ Rectangle {
         Rectangle {
             id: dialogOverlayContentTitleFrame_
 
+            objectName: "overlayTitleFrame_"
             anchors.top: dialogOverlayContentFrame_.top
             anchors.left: dialogOverlayContentFrame_.left
             anchors.right: dialogOverlayContentFrame_.right
@@ -112,7 +113,8 @@ Rectangle {
                 anchors.bottom: dialogOverlayContentTitleFrame_.bottom
                 anchors.right: dialogOverlayContentTitleFrame_.right
                 anchors.rightMargin: 12 * dialogOverlay_.pixelScaleFactor
-                color: "#4d9adf"
+                // Dark enough a blue to read on the light title bar.
+                color: "#1760ad"
                 font.pixelSize: 15 * dialogOverlay_.pixelScaleFactor
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter

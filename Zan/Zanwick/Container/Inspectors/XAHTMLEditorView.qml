@@ -437,7 +437,8 @@ Rectangle {
             font.family: "Open Sans"
             font.pixelSize: 14
             font.bold: false
-            color: "#aaaaaa"
+            // Grey enough to tell it from a typed note, dark enough to read on the yellow page.
+            color: "#6e6e6e"
         }
     }
 
