@@ -2,6 +2,7 @@
 #include "partscene.h"
 #include "reserveduids.h"
 #include "scopebar.h"
+#include "statementcounter.h"
 #include "testenvironment.h"
 
 #include <QtTest>
@@ -13,6 +14,7 @@ const QByteArray Fields = R"(
         objectName: "scopeFieldFrame"
         function setCurrentScopeFilter(selector, index) { parent.parent.record("scope " + selector + " " + index) }
         function reloadSelectionOptions() { parent.parent.record("reloadSelectionOptions") }
+        function showNames(names) { parent.parent.record("names " + names.join("|")) }
     }
     Item {
         objectName: "searchFieldInput"
@@ -52,8 +54,8 @@ private slots:
     {
         QCOMPARE(m_bar->currentViewProjectNameList(),
                  (QStringList{QStringLiteral("All"), QStringLiteral("Map project")}));
-        QCOMPARE(m_bar->currentViewContextNameList(),
-                 (QStringList{QStringLiteral("All"), QStringLiteral("None"), QStringLiteral("Home")}));
+        QVERIFY(readContextNames());
+        QCOMPARE(m_scene->calls(), QStringList{QStringLiteral("names All|None|Home")});
         QCOMPARE(m_bar->projectFilterUID(0), QString(ReservedUID::DisplayAll));
         QCOMPARE(m_bar->projectFilterUID(1), QStringLiteral("P-MAP"));
         QCOMPARE(m_bar->contextFilterUID(1), QString(ReservedUID::DisplayNoContext));
@@ -63,12 +65,65 @@ private slots:
         QCOMPARE(m_bar->scopePickerList().size(), 3);
     }
 
+    // The contexts are read on the worker: the scene has "All" and "None"
+    // at once, and the others once the read is in, with the choice the
+    // rebuild of the bar restores among them.
+    void contextsAreReadOffTheGuiThread()
+    {
+        ViewCase view = TaskViewFixture::nextSteps();
+        view.scopeContext = QStringLiteral("C-HOME");
+        m_model = view.build(TestDatabase::master());
+        m_bar->setCurrentFilterSelector(1);
+        const StatementCounter counts;
+        QCOMPARE(m_bar->currentViewContextNameList(), (QStringList{QStringLiteral("All"), QStringLiteral("None")}));
+        QVERIFY(m_bar->isReadingContexts());
+        // As the scene's bar asks when it is rebuilt with Contexts chosen.
+        m_bar->initScopeBar();
+        QCOMPARE(m_scene->calls(), (QStringList{QStringLiteral("reloadSelectionOptions"), QStringLiteral("scope 1 -1")}));
+        QTRY_VERIFY(!m_bar->isReadingContexts());
+        QCOMPARE(m_scene->calls().mid(2),
+                 (QStringList{QStringLiteral("names All|None|Home"), QStringLiteral("scope 1 2")}));
+        QCOMPARE(m_bar->contextFilterUID(2), QStringLiteral("C-HOME"));
+        QCOMPARE(counts.onApplicationThread(), 0);
+        QVERIFY(counts.count() > 0);
+    }
+
+    // A later ask supersedes a read still running: the scene gets the
+    // answer of the last ask alone, with what was stored before it.
+    void aLaterAskSupersedesAnEarlierRead_data()
+    {
+        QTest::addColumn<bool>("projectsBetween");
+        QTest::newRow("contexts twice") << false;
+        QTest::newRow("projects between") << true;
+    }
+
+    void aLaterAskSupersedesAnEarlierRead()
+    {
+        QFETCH(bool, projectsBetween);
+        QSqlDatabase db = TestDatabase::master();
+        m_bar->currentViewContextNameList();
+        if (projectsBetween)
+            m_bar->currentViewProjectNameList();
+        QVERIFY(TaskFixture::insertContext(db, QStringLiteral("C-WORK"), QStringLiteral("Work")));
+        QVERIFY(TaskFixture::linkContext(db, QStringLiteral("T1"), QStringLiteral("C-WORK")));
+        m_bar->currentViewContextNameList();
+        QTRY_VERIFY(!m_bar->isReadingContexts());
+        const bool unlinked =
+            TaskFixture::exec(db, QStringLiteral("delete from aiitemcontext where contextuid='C-WORK'"))
+            && TaskFixture::exec(db, QStringLiteral("delete from aicontexts where uid='C-WORK'"));
+        // The first read's answer came before the last's, in the order asked.
+        const QStringList names = m_scene->calls();
+        QCOMPARE(names.size(), 1);
+        QVERIFY2(names.first().split(QLatin1Char('|')).contains(QStringLiteral("Work")), qPrintable(names.first()));
+        QVERIFY(unlinked);
+    }
+
     // A choice is read once the click has returned; one that names no
     // entry is not read at all.
     void choice()
     {
         m_bar->currentViewProjectNameList();
-        m_bar->currentViewContextNameList();
+        QVERIFY(readContextNames());
         m_bar->filterContextByNameList(7);
         m_bar->filterContextByNameList(2);
         QCOMPARE(m_reloads, 0);
@@ -102,6 +157,13 @@ private slots:
     }
 
 private:
+    // The contexts' names asked for, as the scene asks, and their read waited for.
+    bool readContextNames()
+    {
+        m_bar->currentViewContextNameList();
+        return QTest::qWaitFor([this] { return !m_bar->isReadingContexts(); });
+    }
+
     std::unique_ptr<PartScene> m_scene;
     std::unique_ptr<ActionModel> m_model;
     std::unique_ptr<ScopeBar> m_bar;
