@@ -200,6 +200,8 @@ public:
     {
         QStringList uids;
         QHash<QString, QString> names;
+        // False when the connection could not be opened: nothing was read.
+        bool read = false;
     };
     std::function<ContextNames(QSqlDatabase)> contextNamesOfRowsRead(bool includeRoles) const;
     QList<NotificationEvent> getNotificationListForModel();

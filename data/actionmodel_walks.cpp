@@ -174,6 +174,7 @@ std::function<ActionModel::ContextNames(QSqlDatabase)> ActionModel::contextNames
     const QStringList taskUIDs = getUIDListForModel();
     return [taskUIDs, includeRoles](QSqlDatabase db) {
         ContextNames contexts;
+        contexts.read = db.isOpen();
         contexts.uids = contextUIDsOfTasks(db, taskUIDs, includeRoles);
         contexts.names = contextNamesOf(db, contexts.uids);
         return contexts;

@@ -62,7 +62,10 @@ QStringList ScopeBar::currentViewContextNameList()
             if (read != m_contextRead || !model || model != m_shownList())
                 return;
             m_contextRead = 0;
-            takeContextNames(contexts.uids, contexts.names);
+            // A worker that could not open its connection read nothing: the model's own reads them.
+            const ActionModel::ContextNames taken =
+                contexts.read ? contexts : model->contextNamesOfRowsRead(true)(model->database());
+            takeContextNames(taken.uids, taken.names);
             TaskViewSceneAccess::callScene(m_scene.sceneObject(QStringLiteral("scopeFieldFrame")), "showNames",
                                            {m_contextNames});
             if (!m_contextToRestore.isEmpty())
