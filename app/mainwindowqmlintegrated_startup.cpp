@@ -454,12 +454,25 @@ void MainWindowQMLIntegrated::showMainWindow()
     }
     startTimedServices();
     globalEndLoadAnimation();
+    afterFirstFrame([this] { preloadInspectorAtRest(); });
+}
+
+void MainWindowQMLIntegrated::preloadInspectorAtRest()
+{
+    // Built during the start its steps would take turns from the first
+    // content; built by the first click, that click would wait for the whole of it.
+    _inspectorRest = std::make_unique<ProgramRest>(PreloadRestMs);
+    _inspectorRest->wait(
+        [this] {
+            QObject *container =
+                _rootObject ? _rootObject->findChild<QObject *>(QStringLiteral("mapLayoutItem")) : nullptr;
+            invokeSceneFunction(container, "preloadInspector");
+        },
+        [this] { return _dock && (_dock->isLoadingList() || _dock->mapWidget()->rowsPending()); });
 }
 
 void MainWindowQMLIntegrated::delayedStartupOptions()
 {
-    QObject *container = _rootObject ? _rootObject->findChild<QObject *>(QStringLiteral("mapLayoutItem")) : nullptr;
-    invokeSceneFunction(container, "preloadInspector");
     if (_firstRun && _dock)
         _dock->showStartHerePicker();
 }
