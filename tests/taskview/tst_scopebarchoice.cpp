@@ -2,12 +2,36 @@
 #include "partscene.h"
 #include "reserveduids.h"
 #include "scopebar.h"
+#include "sqlrunner.h"
 #include "statementcounter.h"
 #include "testenvironment.h"
+#include "threadclock.h"
+#include "userbounds.h"
 
 #include <QtTest>
 
 namespace {
+constexpr int LongListTasks = 20000;
+constexpr int LongListContexts = 50;
+// Of the long list's tasks, each this many-th is linked to a context.
+constexpr int LinkedEvery = 4;
+
+// A project of many tasks, some of them linked to one of many contexts.
+bool buildLongList(QSqlDatabase db)
+{
+    ScopedTransaction transaction(db);
+    bool ok = TaskFixture::insertProject(db, QStringLiteral("P-LONG"), QStringLiteral("Long project"));
+    for (int i = 0; i < LongListContexts && ok; ++i)
+        ok = TaskFixture::insertContext(db, QStringLiteral("C-LONG-%1").arg(i), QStringLiteral("Place %1").arg(i));
+    for (int i = 0; i < LongListTasks && ok; ++i) {
+        const QString uid = QStringLiteral("LONG-%1").arg(i);
+        ok = TaskFixture::insertTask(db, TaskFixture::task(qPrintable(uid), "P-LONG", "", qPrintable(uid)))
+            && (i % LinkedEvery != 0
+                || TaskFixture::linkContext(db, uid, QStringLiteral("C-LONG-%1").arg(i / LinkedEvery % LongListContexts)));
+    }
+    return ok && transaction.commit();
+}
+
 // The scope bar's field and the search field, recording what the bar asks of them.
 const QByteArray Fields = R"(
     Item {
@@ -154,6 +178,31 @@ private slots:
         // A search the user emptied reads the list again.
         m_bar->resetSearch();
         QTRY_COMPARE(m_reloads, 1);
+    }
+
+    // Over a list of many tasks neither the click on Contexts nor the
+    // answer holds the GUI thread for a turn a user notices, counted on the
+    // thread's own clock: the rows' contexts are read on the worker.
+    void manyTasksAnswerWithoutALongTurn()
+    {
+        QVERIFY(buildLongList(TestDatabase::master()));
+        m_model = TaskViewFixture::project(QStringLiteral("P-LONG")).build(TestDatabase::master());
+        QCOMPARE(m_model->getUIDListForModel().size(), LongListTasks);
+        m_bar->setCurrentFilterSelector(1);
+        const StatementCounter counts;
+        ThreadClock click;
+        click.start();
+        m_bar->currentViewContextNameList();
+        const double clickMs = click.msElapsed();
+        ThreadClock answer;
+        answer.start();
+        QVERIFY(QTest::qWaitFor([this] { return !m_bar->isReadingContexts(); }));
+        const double answerMs = answer.msElapsed();
+        qInfo("the click %.1f ms, the answer %.1f ms of the GUI thread", clickMs, answerMs);
+        QCOMPARE(m_bar->scopePickerList().size(), 2 + LongListContexts);
+        QCOMPARE(counts.onApplicationThread(), 0);
+        QVERIFY2(clickMs < UserBounds::TurnWithRoomMs, qPrintable(QString::number(clickMs)));
+        QVERIFY2(answerMs < UserBounds::TurnWithRoomMs, qPrintable(QString::number(answerMs)));
     }
 
 private:
