@@ -578,6 +578,8 @@ private:
     // Has the task inspector built once the start's first frame is out and
     // the program rests, ahead of the first click on a task.
     void preloadInspectorAtRest();
+    // The container scene the preloads go to (null before it is made).
+    QObject *containerRoot() const;
 
     bool _startingUp = false;
     std::unique_ptr<ProgramRest> _preloadRest;
