@@ -575,9 +575,15 @@ private:
     // Preloads the start's remaining scene parts from `part` on, each once
     // the program rests.
     void preloadAtRest(int part);
+    // Has the task inspector built once the start's first frame is out and
+    // the program rests, ahead of the first click on a task.
+    void preloadInspectorAtRest();
+    // The container scene the preloads go to (null before it is made).
+    QObject *containerRoot() const;
 
     bool _startingUp = false;
     std::unique_ptr<ProgramRest> _preloadRest;
+    std::unique_ptr<ProgramRest> _inspectorRest;
     QQmlApplicationEngine *_engine = nullptr;
     QPointer<QObject> _rootObject;
     QPointer<QQuickView> _splashView;

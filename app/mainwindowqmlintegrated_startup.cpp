@@ -454,12 +454,26 @@ void MainWindowQMLIntegrated::showMainWindow()
     }
     startTimedServices();
     globalEndLoadAnimation();
+    afterFirstFrame([this] { preloadInspectorAtRest(); });
+}
+
+void MainWindowQMLIntegrated::preloadInspectorAtRest()
+{
+    // Built during the start its steps would take turns from the first
+    // content; built by the first click, that click would wait for the whole of it.
+    _inspectorRest = std::make_unique<ProgramRest>(PreloadRestMs);
+    _inspectorRest->wait(
+        [this] { invokeSceneFunction(containerRoot(), "preloadInspector"); },
+        [this] { return _dock && (_dock->isLoadingList() || _dock->mapWidget()->rowsPending()); });
+}
+
+QObject *MainWindowQMLIntegrated::containerRoot() const
+{
+    return _rootObject ? _rootObject->findChild<QObject *>(QStringLiteral("mapLayoutItem")) : nullptr;
 }
 
 void MainWindowQMLIntegrated::delayedStartupOptions()
 {
-    QObject *container = _rootObject ? _rootObject->findChild<QObject *>(QStringLiteral("mapLayoutItem")) : nullptr;
-    invokeSceneFunction(container, "preloadInspector");
     if (_firstRun && _dock)
         _dock->showStartHerePicker();
 }
@@ -486,9 +500,7 @@ void MainWindowQMLIntegrated::preloadAtRest(int part)
         return;
     }
     _preloadRest->wait([this, part] {
-        QObject *container =
-            _rootObject ? _rootObject->findChild<QObject *>(QStringLiteral("mapLayoutItem")) : nullptr;
-        invokeSceneFunction(container, functions[part]);
+        invokeSceneFunction(containerRoot(), functions[part]);
         preloadAtRest(part + 1);
     });
 }

@@ -193,6 +193,17 @@ public:
     // (built-in lists without a row of their own are left out).
     static QHash<QString, ProjectLabel> storedProjectLabels(QSqlDatabase db, const QStringList &uids);
     QHash<QString, QString> getContextNamesForContextUIDs(const QStringList &uids);
+    // The contexts linked to the rows on show, with their names, as the scope
+    // bar offers them: the rows are taken now, the read itself runs on any
+    // connection (a worker's), so that the thread that asks never waits for it.
+    struct ContextNames
+    {
+        QStringList uids;
+        QHash<QString, QString> names;
+        // False when the connection could not be opened: nothing was read.
+        bool read = false;
+    };
+    std::function<ContextNames(QSqlDatabase)> contextNamesOfRowsRead(bool includeRoles) const;
     QList<NotificationEvent> getNotificationListForModel();
     QList<QVariant> loadItemByUID(const QString &uid);
     // The task's row as stored; while writes wait in the keeper and the
@@ -607,6 +618,9 @@ private:
     static QSet<QString> repeatingUIDsBelow(const ActionItem *root);
     // The contexts linked to the rows' tasks, read now.
     QStringList contextUIDsOfRows(bool includeRoles);
+    // The contexts linked to those tasks, and the contexts' names, on any connection.
+    static QStringList contextUIDsOfTasks(QSqlDatabase db, const QStringList &taskUIDs, bool includeRoles);
+    static QHash<QString, QString> contextNamesOf(QSqlDatabase db, const QStringList &uids);
     // The rows before the others: the tasks' own rows read below root go
     // (to detached) and the occurrences come on top.
     static void placeRepeatRowsFirst(const RepeatPlacement &placement, ActionItem *root,

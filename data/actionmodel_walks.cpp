@@ -140,7 +140,11 @@ QStringList ActionModel::getContextUIDListForModel(bool includeRoles)
 
 QStringList ActionModel::contextUIDsOfRows(bool includeRoles)
 {
-    const QStringList taskUIDs = getUIDListForModel();
+    return contextUIDsOfTasks(db, getUIDListForModel(), includeRoles);
+}
+
+QStringList ActionModel::contextUIDsOfTasks(QSqlDatabase db, const QStringList &taskUIDs, bool includeRoles)
+{
     QString head = QStringLiteral("select distinct ac.uid from aiitemcontext aii, aicontexts ac where ac.uid=aii.contextuid ");
     if (!includeRoles)
         head += QStringLiteral(" and (aii.type is null or aii.type='')");
@@ -156,8 +160,25 @@ QStringList ActionModel::contextUIDsOfRows(bool includeRoles)
 
 QHash<QString, QString> ActionModel::getContextNamesForContextUIDs(const QStringList &uids)
 {
+    return contextNamesOf(db, uids);
+}
+
+QHash<QString, QString> ActionModel::contextNamesOf(QSqlDatabase db, const QStringList &uids)
+{
     return SqlInList::valuesByUID<QString>(db, QStringLiteral("select uid, subject from aicontexts where uid in (%1)"),
                                            uids);
+}
+
+std::function<ActionModel::ContextNames(QSqlDatabase)> ActionModel::contextNamesOfRowsRead(bool includeRoles) const
+{
+    const QStringList taskUIDs = getUIDListForModel();
+    return [taskUIDs, includeRoles](QSqlDatabase db) {
+        ContextNames contexts;
+        contexts.read = db.isOpen();
+        contexts.uids = contextUIDsOfTasks(db, taskUIDs, includeRoles);
+        contexts.names = contextNamesOf(db, contexts.uids);
+        return contexts;
+    };
 }
 
 QList<ActionModel::NotificationEvent> ActionModel::getNotificationListForModel()

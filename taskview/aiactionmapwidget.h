@@ -306,6 +306,7 @@ public slots:
     }
     QStringList currentViewProjectNameList() { return _scopeBar.currentViewProjectNameList(); }
     QStringList currentViewContextNameList() { return _scopeBar.currentViewContextNameList(); }
+    bool isReadingScopeNames() const { return _scopeBar.isReadingContexts(); }
     QStringList scopePickerList() const { return _scopeBar.scopePickerList(); }
     void filterProjectByNameList(int index) { _scopeBar.filterProjectByNameList(index); }
     void filterContextByNameList(int index) { _scopeBar.filterContextByNameList(index); }

@@ -1,6 +1,7 @@
 #include "scopebar.h"
 
 #include "actionmodel.h"
+#include "backgroundreader.h"
 #include "reserveduids.h"
 #include "taskviewlogging.h"
 #include "taskviewsceneaccess.h"
@@ -21,8 +22,13 @@ ScopeBar::ScopeBar(const TaskViewSceneAccess &scene, std::function<ActionModel *
 {
 }
 
+ScopeBar::~ScopeBar() = default;
+
 QStringList ScopeBar::currentViewProjectNameList()
 {
+    // The scene shows the projects now: a contexts' answer still due is not shown.
+    m_contextRead = 0;
+    m_contextToRestore.clear();
     m_projectNames = QStringList{tr("All")};
     m_projectUIDs = QStringList{ReservedUID::DisplayAll};
     if (ActionModel *model = m_shownList()) {
@@ -38,17 +44,55 @@ QStringList ScopeBar::currentViewProjectNameList()
 
 QStringList ScopeBar::currentViewContextNameList()
 {
+    m_contextRead = 0;
+    ActionModel *model = m_shownList();
+    BackgroundReader *reader = model ? readerFor(model->database()) : nullptr;
+    if (!model || !reader) {
+        const ActionModel::ContextNames contexts =
+            model ? model->contextNamesOfRowsRead(true)(model->database()) : ActionModel::ContextNames();
+        takeContextNames(contexts.uids, contexts.names);
+        return m_contextNames;
+    }
+    takeContextNames({}, {});
+    const quint64 read = m_contextRead = ++m_contextReads;
+    reader->read<ActionModel::ContextNames>(
+        model->contextNamesOfRowsRead(true), this,
+        [this, read, model = QPointer<ActionModel>(model)](const ActionModel::ContextNames &contexts) {
+            // Asked again, or for another list, since: the answer is another's.
+            if (read != m_contextRead || !model || model != m_shownList())
+                return;
+            m_contextRead = 0;
+            // A worker that could not open its connection read nothing: the model's own reads them.
+            const ActionModel::ContextNames taken =
+                contexts.read ? contexts : model->contextNamesOfRowsRead(true)(model->database());
+            takeContextNames(taken.uids, taken.names);
+            TaskViewSceneAccess::callScene(m_scene.sceneObject(QStringLiteral("scopeFieldFrame")), "showNames",
+                                           {m_contextNames});
+            if (!m_contextToRestore.isEmpty())
+                setCurrentScopeFilter(ContextScope, m_contextUIDs.lastIndexOf(std::exchange(m_contextToRestore, {})));
+        });
+    return m_contextNames;
+}
+
+void ScopeBar::takeContextNames(const QStringList &uids, const QHash<QString, QString> &names)
+{
     m_contextNames = QStringList{tr("All"), tr("None")};
     m_contextUIDs = QStringList{ReservedUID::DisplayAll, ReservedUID::DisplayNoContext};
-    if (ActionModel *model = m_shownList()) {
-        const QStringList uids = model->getContextUIDListForModel(true);
-        const QHash<QString, QString> names = model->getContextNamesForContextUIDs(uids);
-        for (const QString &uid : uids) {
-            m_contextNames << names.value(uid);
-            m_contextUIDs << uid;
-        }
+    for (const QString &uid : uids) {
+        m_contextNames << names.value(uid);
+        m_contextUIDs << uid;
     }
-    return m_contextNames;
+}
+
+BackgroundReader *ScopeBar::readerFor(const QSqlDatabase &db)
+{
+    if (!BackgroundReader::readsSameData(db))
+        return nullptr;
+    if (!m_reader || m_readerConnection != db.connectionName()) {
+        m_reader = std::make_unique<BackgroundReader>(db.connectionName());
+        m_readerConnection = db.connectionName();
+    }
+    return m_reader.get();
 }
 
 QStringList ScopeBar::scopePickerList() const
@@ -140,12 +184,15 @@ QString ScopeBar::searchFieldText() const
 
 void ScopeBar::initScopeBar()
 {
+    m_contextToRestore.clear();
     ActionModel *model = m_shownList();
     const QString projectFilter = model ? model->scopebarProjectUID() : QString();
     const QString contextFilter = model ? model->scopebarContextUID() : QString();
     reloadScopeBarAfterChanges(true, true);
     int index = -1;
-    if (m_selector == ContextScope && !contextFilter.isEmpty())
+    if (m_selector == ContextScope && !contextFilter.isEmpty() && isReadingContexts())
+        m_contextToRestore = contextFilter;
+    else if (m_selector == ContextScope && !contextFilter.isEmpty())
         index = m_contextUIDs.lastIndexOf(contextFilter);
     else if (m_selector == ProjectScope && !projectFilter.isEmpty())
         index = m_projectUIDs.lastIndexOf(projectFilter);

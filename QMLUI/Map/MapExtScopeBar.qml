@@ -156,6 +156,8 @@ Item {
                 scopeFieldSelectionRow.selectionIndex = index
             }
 
+            // The contexts' names may come in two parts: those known at once,
+            // then all of them through showNames() once their read is in.
             function reloadSelectionOptions() {
                 log_.trace("reloadSelectionOptions")
                 if (scopeSelectorButtonProjects.selected)

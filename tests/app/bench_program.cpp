@@ -18,6 +18,10 @@
 //    the mouse above its third (the Inbox is in the user's own order), and
 //    Ctrl+Z that takes the drop back: from the button's release (the key's
 //    arrival) to the first frame that shows the task at its new (old) place;
+//  - right after the start, the first click on a task of the Inbox: from the
+//    button's release to the first frame whose inspector shows the task;
+//  - after Ctrl+1 back, a click on the scope bar's Contexts: from the
+//    button's release to the first frame that shows the list's contexts;
 //  - last, a large paste into a note: the last task clicked has a note of
 //    900,000 characters, its note window opened, and 100,000 characters of
 //    plain text pasted at its end with Ctrl+V: from the key's arrival to the
@@ -116,9 +120,9 @@ struct Step
     const char *key;
 };
 const Step ListSteps[] = {
-    {"nextsteps", "ctrl+2"}, {"inbox", "ctrl+1"}, {"today", "ctrl+t"},
-    {"dashboard", "ctrl+3"}, {"back", "ctrl+1"},  {"drop", nullptr},     {"undo", "ctrl+z"},
-    {"delete", "Delete"},    {"search", "Return"},
+    {"click", nullptr},      {"nextsteps", "ctrl+2"}, {"inbox", "ctrl+1"},    {"today", "ctrl+t"},
+    {"dashboard", "ctrl+3"}, {"back", "ctrl+1"},      {"contexts", nullptr}, {"drop", nullptr},
+    {"undo", "ctrl+z"},      {"delete", "Delete"},    {"search", "Return"},
 };
 const char *const PasteStep = "paste";
 // The note that the paste goes into, and the paste: up to a note's bound.
@@ -313,10 +317,21 @@ public:
             const bool undo = qstrcmp(step.name, "undo") == 0;
             if (drop && !pickRowsOfTheDrop())
                 return false;
+            const bool click = qstrcmp(step.name, "click") == 0;
+            const bool contexts = qstrcmp(step.name, "contexts") == 0;
+            QQuickItem *clicked = click ? firstTaskOnShow(false, &m_clicked)
+                : contexts            ? descendantNamed(m_window->contentItem(), QStringLiteral("scopeSelectorButtonContexts"))
+                                      : nullptr;
+            if ((click || contexts) && (!clicked || !clicked->isVisible()))
+                return fail(QStringLiteral("nothing to click for %1").arg(QLatin1String(step.name)));
             const ActionModel *before = m_view->model();
             const bool dashboard = qstrcmp(step.name, "dashboard") == 0;
             const bool search = qstrcmp(step.name, "search") == 0;
-            m_frames->expect([this, before, dashboard, search, deletion, drop, undo] {
+            m_frames->expect([this, before, dashboard, search, deletion, drop, undo, click, contexts] {
+                if (click)
+                    return inspectorShows(m_clicked);
+                if (contexts)
+                    return contextsShown();
                 if (drop || undo)
                     return m_view->rowRecords().find(m_dragged) == (drop ? m_droppedRecord : m_draggedRecord)
                         && listShown();
@@ -329,9 +344,10 @@ public:
                     return false;
                 return (!search || model->searchstring() == SearchedText) && listShown();
             });
-            m_keys.expect(drop);
+            m_keys.expect(drop || clicked);
             const TurnMeter::Watch turns = m_program.turnMeter()->watch();
             const QStringList input = drop ? XInput::dragArguments(m_dragFrom, m_dragTo)
+                : clicked                  ? clickArguments(clicked)
                                            : QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers"),
                                                          QString::fromLatin1(step.key)};
             if (!m_input.start(input))
@@ -383,9 +399,8 @@ private:
         return selectFirstTask(true, &m_deleted);
     }
 
-    // A click on the first task of the list on show (without subtasks or a
-    // repeat, for a delete), then idle.
-    bool selectFirstTask(bool deletable, QString *uid)
+    // The first task of the list on show (without subtasks or a repeat, for a delete).
+    QQuickItem *firstTaskOnShow(bool deletable, QString *uid) const
     {
         const RowRecords &records = m_view->rowRecords();
         QQuickItem *node = nullptr;
@@ -403,6 +418,14 @@ private:
             else
                 node = nullptr;
         }
+        return node;
+    }
+
+    // A click on the first task of the list on show (without subtasks or a
+    // repeat, for a delete), then idle.
+    bool selectFirstTask(bool deletable, QString *uid)
+    {
+        QQuickItem *node = firstTaskOnShow(deletable, uid);
         if (!node)
             return fail("no task to select on show");
         if (!click(node))
@@ -415,11 +438,36 @@ private:
 
     bool click(const QQuickItem *item)
     {
-        const QPoint centre = item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-        if (!m_input.start({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
-                            QStringLiteral("click"), QStringLiteral("1")}))
+        if (!m_input.start(clickArguments(item)))
             return fail(m_input.error());
         return true;
+    }
+
+    static QStringList clickArguments(const QQuickItem *item)
+    {
+        const QPoint centre = item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        return {QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
+                QStringLiteral("click"), QStringLiteral("1")};
+    }
+
+    // The inspector shows the task of that uid.
+    bool inspectorShows(const QString &uid) const
+    {
+        QQuickItem *inspector = descendantNamed(m_window->contentItem(), QStringLiteral("mapExtInspector"));
+        const QModelIndex index = m_view->model() ? m_view->model()->indexForUID(uid, QString()) : QModelIndex();
+        return inspector && inspector->isVisible() && index.isValid() && m_view->currentUID() == uid
+            && inspector->property("itemTitle").toString()
+                   == index.sibling(index.row(), ActionModel::NameColumn).data().toString();
+    }
+
+    // The scope bar shows Contexts chosen with the names of the list's
+    // contexts beside "All" and "None", their read done.
+    bool contextsShown() const
+    {
+        QQuickItem *button = descendantNamed(m_window->contentItem(), QStringLiteral("scopeSelectorButtonContexts"));
+        QQuickItem *names = descendantNamed(m_window->contentItem(), QStringLiteral("scopeFieldSelectionRepeater"));
+        return button && names && button->property("selected").toBool() && !m_view->isReadingScopeNames()
+            && names->property("count").toInt() >= 2;
     }
 
     // The paste step: a task's note window open on a long note with the
@@ -562,7 +610,8 @@ private:
     AIActionMapWidget *m_view = nullptr;
     AIActionDockWidget *m_dock = nullptr;
     QQuickItem *m_container = nullptr;
-    // The task the delete step takes to the trash.
+    // The task the first click selects, and the one the delete step takes to the trash.
+    QString m_clicked;
     QString m_deleted;
     // The task the drop step drags, its record before the drop and after it,
     // and the drag's screen points.

@@ -1,10 +1,15 @@
+#include "../taskmodel/longtimeuser.h"
 #include "actionmodel.h"
+#include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
 #include "aicommentinspector.h"
 #include "journeytest.h"
 #include "reserveduids.h"
 #include "sceneitems.h"
+#include "testdatabase.h"
+#include "userbounds.h"
 
+#include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -17,6 +22,9 @@ constexpr int InspectorStartsAsLeft = 2;
 constexpr int InspectorStartsShown = 1;
 constexpr int AnswerPollMs = 200;
 constexpr int SettleMs = 500;
+constexpr int LibraryTasks = 20000;
+// A Loader's status once its item is made.
+constexpr int LoaderReady = 1;
 
 // The visible items below an item that show exactly this text.
 QList<QQuickItem *> showing(QQuickItem *root, const QString &text)
@@ -201,6 +209,37 @@ private slots:
         THEN(startAgainWith(InspectorStartsShown));
         SEEN(inspectorExpanded());
         QVERIFY(QSettings().value(InspectorVisibleKey).toBool());
+    }
+
+    // Over a long-time user's library the inspector is made once the start
+    // rests, before any click: the first click on a row only shows the task
+    // in it, without a turn a user notices.
+    void theFirstClickOnARowFindsTheInspectorMade()
+    {
+        Journey::markReturningUser();
+        const QString library = QDir::home().filePath(QStringLiteral("library.qvd"));
+        QVERIFY(TestDatabase::createSQLiteFile(library));
+        QVERIFY(TestDatabase::openMaster(QString::fromLatin1(TestDatabase::SQLite), library));
+        QVERIFY(LongTimeUser::generate(TestDatabase::master(), LibraryTasks, LongTimeUser::RealisticLibrary));
+        QVERIFY(LongTimeUser::moveEverySecondProjectIntoTheInbox(TestDatabase::master(), QString(ReservedUID::Inbox)));
+        TestDatabase::closeMaster();
+        STEP(m_journey->start());
+        AIActionMapWidget *taskView = m_journey->controller()->mapWidget();
+        AIActionDockWidget *dock = m_journey->controller()->dock();
+        SEEN(m_journey->screen().tasks().size() > 3 && !taskView->rowsPending() && !dock->isLoadingList());
+        QQuickItem *loader = descendantNamed(m_journey->window()->contentItem(), QStringLiteral("sbrInspectorLoader_"));
+        QVERIFY(loader);
+        // Made without any input, once the start rests.
+        SEEN(loader->property("status").toInt() == LoaderReady);
+
+        const ShownTask task = m_journey->screen().tasks().at(2);
+        const TurnMeter::Watch turns = m_journey->turnMeter()->watch();
+        STEP(m_journey->click(task.titleItem));
+        SEEN(inspector()->isVisible() && inspector()->property("itemTitle").toString() == task.title);
+        const TurnMeter::Turn longest = turns.longestOwn();
+        qInfo("first click: %d turns, the longest %.1f ms of its own (%.1f ms on the clock, %.1f ms on the CPU)",
+              turns.turns(), longest.ownNs() / 1e6, turns.longest().wallNs / 1e6, turns.longestCpuNs() / 1e6);
+        QVERIFY2(longest.ownNs() / 1e6 < UserBounds::TurnWithRoomMs, qPrintable(QString::number(longest.ownNs() / 1e6)));
     }
 
 private:

@@ -194,6 +194,32 @@ private slots:
         SEEN(m_journey->screen().titles() == QStringList{passport});
     }
 
+    // Contexts in the scope bar offers the contexts of the list's tasks
+    // beside All and None, and one of them narrows the list to its tasks.
+    void contextsOfTheListNarrowIt()
+    {
+        const QString groceries = QStringLiteral("Buy groceries");
+        const QString letter = QStringLiteral("Post the letter");
+        STEP(m_journey->start());
+        THEN(addTaskWithButton(groceries));
+        THEN(addTaskWithButton(letter));
+        AIActionMapWidget *taskView = m_journey->controller()->mapWidget();
+        const QString errands = taskView->contextModel()->appendContext(QStringLiteral("Errands"));
+        QVERIFY(!errands.isEmpty());
+        QVERIFY(taskView->model()->assignContextToUID(errands, m_journey->rows().tasksNamed(groceries).value(0).uid,
+                                                      QString()));
+
+        SEEN(shown("scopeSelectorButtonContexts"));
+        STEP(m_journey->click(item("scopeSelectorButtonContexts")));
+        SEEN(scopeNames() == (QStringList{QStringLiteral("All"), QStringLiteral("None"), QStringLiteral("Errands")}));
+        STEP(m_journey->click(scopeButton(QStringLiteral("Errands"))));
+        SEEN(m_journey->screen().titles() == QStringList{groceries});
+        SEEN(scopeButton(QStringLiteral("Errands")) && scopeButton(QStringLiteral("Errands"))->property("selected").toBool());
+        STEP(m_journey->click(scopeButton(QStringLiteral("All"))));
+        SEEN(sorted(m_journey->screen().titles()) == sorted({groceries, letter}));
+        QCOMPARE(m_journey->rows().tasksNamed(letter).size(), 1);
+    }
+
 private:
     QString report() const override
     {
@@ -222,6 +248,29 @@ private:
     {
         QQuickItem *found = item(name);
         return found && found->isVisible();
+    }
+
+    // The names on the scope bar's buttons, in their order.
+    QStringList scopeNames() const
+    {
+        QStringList names;
+        QQuickItem *row = item("scopeFieldSelectionRow");
+        for (QQuickItem *button : row ? row->childItems() : QList<QQuickItem *>()) {
+            if (button->objectName() == QLatin1String("scopeFieldSelectionButton") && button->isVisible())
+                names << button->property("text").toString();
+        }
+        return names;
+    }
+
+    QQuickItem *scopeButton(const QString &name) const
+    {
+        QQuickItem *row = item("scopeFieldSelectionRow");
+        for (QQuickItem *button : row ? row->childItems() : QList<QQuickItem *>()) {
+            if (button->objectName() == QLatin1String("scopeFieldSelectionButton")
+                && button->property("text").toString() == name)
+                return button;
+        }
+        return nullptr;
     }
 
     // The shown day bar of the filter sidebar for this date.

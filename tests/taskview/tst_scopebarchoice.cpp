@@ -2,17 +2,43 @@
 #include "partscene.h"
 #include "reserveduids.h"
 #include "scopebar.h"
+#include "sqlrunner.h"
+#include "statementcounter.h"
 #include "testenvironment.h"
+#include "threadclock.h"
+#include "userbounds.h"
 
 #include <QtTest>
 
 namespace {
+constexpr int LongListTasks = 20000;
+constexpr int LongListContexts = 50;
+// Of the long list's tasks, each this many-th is linked to a context.
+constexpr int LinkedEvery = 4;
+
+// A project of many tasks, some of them linked to one of many contexts.
+bool buildLongList(QSqlDatabase db)
+{
+    ScopedTransaction transaction(db);
+    bool ok = TaskFixture::insertProject(db, QStringLiteral("P-LONG"), QStringLiteral("Long project"));
+    for (int i = 0; i < LongListContexts && ok; ++i)
+        ok = TaskFixture::insertContext(db, QStringLiteral("C-LONG-%1").arg(i), QStringLiteral("Place %1").arg(i));
+    for (int i = 0; i < LongListTasks && ok; ++i) {
+        const QString uid = QStringLiteral("LONG-%1").arg(i);
+        ok = TaskFixture::insertTask(db, TaskFixture::task(qPrintable(uid), "P-LONG", "", qPrintable(uid)))
+            && (i % LinkedEvery != 0
+                || TaskFixture::linkContext(db, uid, QStringLiteral("C-LONG-%1").arg(i / LinkedEvery % LongListContexts)));
+    }
+    return ok && transaction.commit();
+}
+
 // The scope bar's field and the search field, recording what the bar asks of them.
 const QByteArray Fields = R"(
     Item {
         objectName: "scopeFieldFrame"
         function setCurrentScopeFilter(selector, index) { parent.parent.record("scope " + selector + " " + index) }
         function reloadSelectionOptions() { parent.parent.record("reloadSelectionOptions") }
+        function showNames(names) { parent.parent.record("names " + names.join("|")) }
     }
     Item {
         objectName: "searchFieldInput"
@@ -52,8 +78,8 @@ private slots:
     {
         QCOMPARE(m_bar->currentViewProjectNameList(),
                  (QStringList{QStringLiteral("All"), QStringLiteral("Map project")}));
-        QCOMPARE(m_bar->currentViewContextNameList(),
-                 (QStringList{QStringLiteral("All"), QStringLiteral("None"), QStringLiteral("Home")}));
+        QVERIFY(readContextNames());
+        QCOMPARE(m_scene->calls(), QStringList{QStringLiteral("names All|None|Home")});
         QCOMPARE(m_bar->projectFilterUID(0), QString(ReservedUID::DisplayAll));
         QCOMPARE(m_bar->projectFilterUID(1), QStringLiteral("P-MAP"));
         QCOMPARE(m_bar->contextFilterUID(1), QString(ReservedUID::DisplayNoContext));
@@ -63,12 +89,65 @@ private slots:
         QCOMPARE(m_bar->scopePickerList().size(), 3);
     }
 
+    // The contexts are read on the worker: the scene has "All" and "None"
+    // at once, and the others once the read is in, with the choice the
+    // rebuild of the bar restores among them.
+    void contextsAreReadOffTheGuiThread()
+    {
+        ViewCase view = TaskViewFixture::nextSteps();
+        view.scopeContext = QStringLiteral("C-HOME");
+        m_model = view.build(TestDatabase::master());
+        m_bar->setCurrentFilterSelector(1);
+        const StatementCounter counts;
+        QCOMPARE(m_bar->currentViewContextNameList(), (QStringList{QStringLiteral("All"), QStringLiteral("None")}));
+        QVERIFY(m_bar->isReadingContexts());
+        // As the scene's bar asks when it is rebuilt with Contexts chosen.
+        m_bar->initScopeBar();
+        QCOMPARE(m_scene->calls(), (QStringList{QStringLiteral("reloadSelectionOptions"), QStringLiteral("scope 1 -1")}));
+        QTRY_VERIFY(!m_bar->isReadingContexts());
+        QCOMPARE(m_scene->calls().mid(2),
+                 (QStringList{QStringLiteral("names All|None|Home"), QStringLiteral("scope 1 2")}));
+        QCOMPARE(m_bar->contextFilterUID(2), QStringLiteral("C-HOME"));
+        QCOMPARE(counts.onApplicationThread(), 0);
+        QVERIFY(counts.count() > 0);
+    }
+
+    // A later ask supersedes a read still running: the scene gets the
+    // answer of the last ask alone, with what was stored before it.
+    void aLaterAskSupersedesAnEarlierRead_data()
+    {
+        QTest::addColumn<bool>("projectsBetween");
+        QTest::newRow("contexts twice") << false;
+        QTest::newRow("projects between") << true;
+    }
+
+    void aLaterAskSupersedesAnEarlierRead()
+    {
+        QFETCH(bool, projectsBetween);
+        QSqlDatabase db = TestDatabase::master();
+        m_bar->currentViewContextNameList();
+        if (projectsBetween)
+            m_bar->currentViewProjectNameList();
+        QVERIFY(TaskFixture::insertContext(db, QStringLiteral("C-WORK"), QStringLiteral("Work")));
+        QVERIFY(TaskFixture::linkContext(db, QStringLiteral("T1"), QStringLiteral("C-WORK")));
+        m_bar->currentViewContextNameList();
+        QTRY_VERIFY(!m_bar->isReadingContexts());
+        const bool unlinked =
+            TaskFixture::exec(db, QStringLiteral("delete from aiitemcontext where contextuid='C-WORK'"))
+            && TaskFixture::exec(db, QStringLiteral("delete from aicontexts where uid='C-WORK'"));
+        // The first read's answer came before the last's, in the order asked.
+        const QStringList names = m_scene->calls();
+        QCOMPARE(names.size(), 1);
+        QVERIFY2(names.first().split(QLatin1Char('|')).contains(QStringLiteral("Work")), qPrintable(names.first()));
+        QVERIFY(unlinked);
+    }
+
     // A choice is read once the click has returned; one that names no
     // entry is not read at all.
     void choice()
     {
         m_bar->currentViewProjectNameList();
-        m_bar->currentViewContextNameList();
+        QVERIFY(readContextNames());
         m_bar->filterContextByNameList(7);
         m_bar->filterContextByNameList(2);
         QCOMPARE(m_reloads, 0);
@@ -101,7 +180,39 @@ private slots:
         QTRY_COMPARE(m_reloads, 1);
     }
 
+    // Over a list of many tasks neither the click on Contexts nor the
+    // answer holds the GUI thread for a turn a user notices, counted on the
+    // thread's own clock: the rows' contexts are read on the worker.
+    void manyTasksAnswerWithoutALongTurn()
+    {
+        QVERIFY(buildLongList(TestDatabase::master()));
+        m_model = TaskViewFixture::project(QStringLiteral("P-LONG")).build(TestDatabase::master());
+        QCOMPARE(m_model->getUIDListForModel().size(), LongListTasks);
+        m_bar->setCurrentFilterSelector(1);
+        const StatementCounter counts;
+        ThreadClock click;
+        click.start();
+        m_bar->currentViewContextNameList();
+        const double clickMs = click.msElapsed();
+        ThreadClock answer;
+        answer.start();
+        QVERIFY(QTest::qWaitFor([this] { return !m_bar->isReadingContexts(); }));
+        const double answerMs = answer.msElapsed();
+        qInfo("the click %.1f ms, the answer %.1f ms of the GUI thread", clickMs, answerMs);
+        QCOMPARE(m_bar->scopePickerList().size(), 2 + LongListContexts);
+        QCOMPARE(counts.onApplicationThread(), 0);
+        QVERIFY2(clickMs < UserBounds::TurnWithRoomMs, qPrintable(QString::number(clickMs)));
+        QVERIFY2(answerMs < UserBounds::TurnWithRoomMs, qPrintable(QString::number(answerMs)));
+    }
+
 private:
+    // The contexts' names asked for, as the scene asks, and their read waited for.
+    bool readContextNames()
+    {
+        m_bar->currentViewContextNameList();
+        return QTest::qWaitFor([this] { return !m_bar->isReadingContexts(); });
+    }
+
     std::unique_ptr<PartScene> m_scene;
     std::unique_ptr<ActionModel> m_model;
     std::unique_ptr<ScopeBar> m_bar;

@@ -37,6 +37,21 @@ public:
 public slots:
     void open(const QUrl &url) { links << url; }
 };
+
+// The contexts' names the scope bar offers once their read on the worker is in.
+QStringList contextNamesRead(Controller &controller)
+{
+    const int selector = controller.currentFilterSelector();
+    controller.setCurrentFilterSelector(1);
+    controller.currentViewContextNameList();
+    QStringList names;
+    QTest::qWaitFor([&] {
+        names = controller.scopePickerList();
+        return names.size() > 2;
+    });
+    controller.setCurrentFilterSelector(selector);
+    return names;
+}
 } // namespace
 
 class TestTaskViewLibrary : public QObject
@@ -468,7 +483,7 @@ private slots:
         controller.setModel(m_scene->load(TaskViewFixture::nextSteps()));
         // Other cases of this run add projects with reviewed tasks: each name stands at its uid.
         const QStringList projects = controller.currentViewProjectNameList();
-        const QStringList contexts = controller.currentViewContextNameList();
+        const QStringList contexts = contextNamesRead(controller);
         QCOMPARE(projects.first(), QStringLiteral("All"));
         QCOMPARE(controller.projectFilterUID(0), QString(ReservedUID::DisplayAll));
         int mapIndex = -1;
@@ -548,7 +563,7 @@ private slots:
         const QStringList projects = controller.currentViewProjectNameList();
         QVERIFY2(projects.contains(QStringLiteral("Map project")), qPrintable(projects.join(QLatin1Char('|'))));
         QVERIFY(!projects.contains(QStringLiteral("Search Results")));
-        QVERIFY(controller.currentViewContextNameList().contains(QStringLiteral("Home")));
+        QVERIFY(contextNamesRead(controller).contains(QStringLiteral("Home")));
     }
 
     void outlookCalendarOpensAtNow()
