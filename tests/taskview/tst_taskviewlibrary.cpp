@@ -45,10 +45,12 @@ QStringList contextNamesRead(Controller &controller)
     controller.setCurrentFilterSelector(1);
     controller.currentViewContextNameList();
     QStringList names;
-    QTest::qWaitFor([&] {
+    const bool read = QTest::qWaitFor([&] {
         names = controller.scopePickerList();
         return names.size() > 2;
     });
+    if (!read)
+        qWarning("the contexts' read on the worker never came in");
     controller.setCurrentFilterSelector(selector);
     return names;
 }
