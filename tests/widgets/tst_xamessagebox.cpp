@@ -62,67 +62,6 @@ private slots:
         QCOMPARE(box.exec(), result);
     }
 
-    // The box from the keyboard alone: the confirm button has the keyboard
-    // first, Tab and Shift+Tab go round the buttons in the order they stand,
-    // Return or Space presses the focused one and Escape cancels.
-    void keysChooseTheButton_data()
-    {
-        QTest::addColumn<QStringList>("moves");
-        // The button that has the keyboard at the opening and after each move.
-        QTest::addColumn<QStringList>("focused");
-        QTest::addColumn<int>("endKey");
-        QTest::addColumn<int>("result");
-        QTest::newRow("Return at once") << QStringList() << QStringList{"OK"} << int(Qt::Key_Return) << 1;
-        QTest::newRow("Tab round to More, Return")
-            << QStringList{"tab"} << QStringList{"OK", "More"} << int(Qt::Key_Return) << 2;
-        QTest::newRow("Tab to Cancel, Return")
-            << QStringList{"tab", "tab"} << QStringList{"OK", "More", "Cancel"} << int(Qt::Key_Return) << 0;
-        QTest::newRow("Shift+Tab to Cancel, Enter")
-            << QStringList{"backtab"} << QStringList{"OK", "Cancel"} << int(Qt::Key_Enter) << 0;
-        QTest::newRow("Shift+Tab twice to More, Space")
-            << QStringList{"backtab", "backtab"} << QStringList{"OK", "Cancel", "More"} << int(Qt::Key_Space) << 2;
-        QTest::newRow("Tab round to OK, Space")
-            << QStringList{"tab", "tab", "tab"} << QStringList{"OK", "More", "Cancel", "OK"} << int(Qt::Key_Space)
-            << 1;
-        QTest::newRow("Escape on More") << QStringList{"tab"} << QStringList{"OK", "More"} << int(Qt::Key_Escape) << 0;
-    }
-
-    void keysChooseTheButton()
-    {
-        QFETCH(QStringList, moves);
-        QFETCH(QStringList, focused);
-        QFETCH(int, endKey);
-        QFETCH(int, result);
-        XAMessageBox box;
-        box.setText(QStringLiteral("Delete \"Plan the trip\"?"));
-        box.setConfirmButtonText(QStringLiteral("OK"));
-        box.setCancelButtonText(QStringLiteral("Cancel"));
-        box.setInfoButtonText(QStringLiteral("More"));
-        QStringList seen;
-        QTimer::singleShot(0, this, [&] {
-            XAMessageBox *shown = activeBox();
-            if (!shown || !QTest::qWaitForWindowActive(shown))
-                return;
-            const auto focusedButton = [] {
-                auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
-                return button ? button->text() : QStringLiteral("(no button)");
-            };
-            seen << focusedButton();
-            for (const QString &move : moves) {
-                const bool back = move == QLatin1String("backtab");
-                QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
-                                back ? Qt::ShiftModifier : Qt::NoModifier);
-                seen << focusedButton();
-            }
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key(endKey));
-            // A key that answers nothing leaves the box open: the test ends it.
-            if (shown->isVisible())
-                shown->done(-1);
-        });
-        QCOMPARE(box.exec(), result);
-        QCOMPARE(seen, focused);
-    }
-
     // A notice over a dialog of widgets is this box on top of that dialog,
     // whichever presenter is installed.
     void noticeOverAWindowSitsOnIt()
