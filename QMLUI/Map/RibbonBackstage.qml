@@ -1,7 +1,7 @@
 import QtQuick 2.7
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
-import QtQuick.Window 2.2
+import QtQuick.Window 2.7
 import "KeyboardStops.js" as KeyboardStops
 import "Platform.js" as Platform
 
@@ -92,10 +92,8 @@ Item {
 
     // A hidden item keeps the keys it holds: they go back to the task view.
     function giveKeyboardBack_() {
-        var before = keyboardBefore_
-        keyboardBefore_ = null
-        if (before && before.visible && holdsKeyboard_())
-            before.forceActiveFocus(Qt.OtherFocusReason)
+        if (keyboardBefore_ && keyboardBefore_.visible && holdsKeyboard_())
+            keyboardBefore_.forceActiveFocus(Qt.OtherFocusReason)
     }
 
     objectName: "ribbonBackstageLayoutItem"

@@ -570,6 +570,16 @@ private slots:
         }
         s.backstage->setVisible(false);
         QTRY_VERIFY(behind->hasActiveFocus());
+        // The keyboard moves on while the backstage is hidden. Shown again,
+        // beside the column the page still shows and has the keyboard at
+        // once; hidden, the keyboard goes back to where it had moved.
+        QTest::qWait(SettledMs);
+        QQuickItem *other = s.place(QStringLiteral("Item { objectName: \"other\" }"));
+        other->forceActiveFocus();
+        s.backstage->setVisible(true);
+        QTRY_VERIFY(!other->hasActiveFocus());
+        s.backstage->setVisible(false);
+        QTRY_VERIFY(other->hasActiveFocus());
     }
 
     void titlesTakeNoClicks_data()
