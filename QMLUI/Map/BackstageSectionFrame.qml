@@ -143,23 +143,17 @@ Item {
 
     // Shown without a panel, the section's column takes the keyboard; a
     // panel chosen later takes it itself.
-    function takeKeyboard_(number) {
-        var stop = KeyboardStops.entryOf(ribbonBackstageButtonColumn, number)
-        if (stop)
-            KeyboardStops.focus(stop, true)
-    }
-
     onVisibleChanged: {
         if (wideLayoutMode)
             anchors.leftMargin = 0
         else
             state = visible ? "expanded" : "collapsed"
         if (visible && selectedButton === 0)
-            takeKeyboard_(0)
+            KeyboardStops.focusEntry(ribbonBackstageButtonColumn, 0)
     }
     onSelectedButtonChanged: {
         if (selectedButton === 0 && visible)
-            takeKeyboard_(lastSelected_)
+            KeyboardStops.focusEntry(ribbonBackstageButtonColumn, lastSelected_)
         lastSelected_ = selectedButton
     }
 

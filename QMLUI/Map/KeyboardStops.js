@@ -1,7 +1,8 @@
 .pragma library
 
-// The keyboard stops of the backstage's panels: the items marked
-// keyboardStop_, walked with Tab in the order they stand.
+// The keyboard stops of the backstage, its columns' entries and its panels'
+// controls: the items marked keyboardStop_, walked with Tab in the order
+// they stand.
 
 // The stops shown beneath an item, in the order they stand, appended to into.
 function shown(item, into) {
@@ -24,15 +25,18 @@ function focus(stop, forward) {
         stop.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
 }
 
-// The shown stop of a backstage column whose entry has this section number,
-// else the column's first stop; null when the column shows none.
-function entryOf(column, number) {
+// Gives the keyboard to the shown entry of a backstage column that has this
+// section number, else to the column's first stop.
+function focusEntry(column, number) {
     var stops = shown(column, [])
     for (var i = 0; i < stops.length; ++i) {
-        if (stops[i].entry !== undefined && stops[i].entry.number === number)
-            return stops[i]
+        if (stops[i].entry !== undefined && stops[i].entry.number === number) {
+            focus(stops[i], true)
+            return
+        }
     }
-    return stops.length > 0 ? stops[0] : null
+    if (stops.length > 0)
+        focus(stops[0], true)
 }
 
 // Tab and Shift+Tab from one stop to the next or the previous of those shown

@@ -73,7 +73,7 @@ Item {
         if (holdsKeyboard_())
             return
         keyboardBefore_ = Window.activeFocusItem
-        focusEntry_(0)
+        KeyboardStops.focusEntry(ribbonBackstageButtonColumn, 0)
     }
 
     function holdsKeyboard_() {
@@ -84,13 +84,7 @@ Item {
         return false
     }
 
-    function focusEntry_(number) {
-        var stop = KeyboardStops.entryOf(ribbonBackstageButtonColumn, number)
-        if (stop)
-            KeyboardStops.focus(stop, true)
-    }
-
-    // A hidden item keeps the keys it holds: they go back to the task view.
+    // A hidden item keeps the keys it holds: they go back to what had them.
     function giveKeyboardBack_() {
         if (keyboardBefore_ && keyboardBefore_.visible && holdsKeyboard_())
             keyboardBefore_.forceActiveFocus(Qt.OtherFocusReason)
@@ -106,7 +100,7 @@ Item {
     }
     onSelectedButtonChanged: {
         if (selectedButton === 0 && visible)
-            focusEntry_(lastSelected_)
+            KeyboardStops.focusEntry(ribbonBackstageButtonColumn, lastSelected_)
         lastSelected_ = selectedButton
     }
 
