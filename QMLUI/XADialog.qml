@@ -18,6 +18,9 @@ ModalDialogWindow {
 
     objectName: "messageDialog_"
     frame: dialogContentFrame_
+    // The default button has the keyboard at each showing; without it the
+    // frame, whose keys still answer.
+    focusItem: confirmButton.text !== "" ? confirmButton : dialogContentFrame_
     infoButtonLabel: qsTr("Info")
     cancelButtonLabel: qsTr("Cancel")
     confirmButtonLabel: qsTr("OK")

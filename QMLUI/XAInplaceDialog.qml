@@ -40,6 +40,9 @@ FocusScope {
     // beside Info in every style, a button row spanning the bar in style 1,
     // the Cancel button in the bar's style and a trace at each button.
     property bool messageDialogRules: true
+    // Whether the dialog takes keys: its frame's Return and Escape, Tab
+    // between its buttons and Return or Space on the focused one.
+    readonly property bool takesKeys_: !(messageDialogRules && platformName === "android")
     // What takes the keyboard at each showing; the keys it does not use
     // reach the frame's key handlers.
     property Item focusItem: confirmButton
@@ -131,7 +134,7 @@ FocusScope {
         implicitHeight: frameHeight
         color: Style.frameColor(platformName)
         radius: frameRadius
-        Keys.enabled: !(messageDialogRules && platformName === "android")
+        Keys.enabled: takesKeys_
         Keys.onReturnPressed: keyAccepted_("Return")
         Keys.onEnterPressed: keyAccepted_("Enter")
         Keys.onEscapePressed: rejected()
@@ -215,6 +218,7 @@ FocusScope {
                         id: infoButton
 
                         objectName: "infoButton"
+                        keyboardStop: takesKeys_
                         text: infoButtonLabel
                         visible: text !== ""
                         useImplicitWidth: !buttonBar.sharedWidths_
@@ -242,6 +246,7 @@ FocusScope {
                         id: cancelButton
 
                         objectName: "cancelButton"
+                        keyboardStop: takesKeys_
                         text: cancelButtonLabel
                         // The message dialog's Cancel takes the bar's style; the
                         // others keep the platform's, as the other buttons do.
@@ -272,6 +277,7 @@ FocusScope {
                         id: confirmButton
 
                         objectName: "confirmButton"
+                        keyboardStop: takesKeys_
                         text: buttonBar.noLabels_ ? qsTr("OK") : confirmButtonLabel
                         visible: text !== ""
                         isDefault: true

@@ -43,8 +43,6 @@ XAMessageBox::XAMessageBox(QWidget *parent)
     connect(_confirmButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(_infoButton, &QPushButton::clicked, this, &XAMessageBox::infoButtonClicked);
     connect(_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    _infoButton->setAutoDefault(false);
-    _cancelButton->setAutoDefault(false);
     _infoButton->hide();
     _cancelButton->hide();
 
@@ -78,6 +76,11 @@ XAMessageBox::XAMessageBox(QWidget *parent)
     dialogLayout->addLayout(contentRow);
     dialogLayout->addLayout(buttonRow);
     dialogLayout->addSpacing(12);
+    // Every button is a Tab stop in the order they stand and Return presses
+    // the focused one; the confirm button has the keyboard first.
+    for (QPushButton *button : {_infoButton, _cancelButton, _confirmButton})
+        button->setAutoDefault(true);
+    _confirmButton->setDefault(true);
 
     setWindowModality(Qt::WindowModal);
     setModal(true);

@@ -8,7 +8,8 @@ class QPushButton;
 // The program's own message dialog: a dialog icon, a bold title, a wrapped
 // explanation and up to three buttons. exec() returns 1 for the confirm
 // button, 0 for the cancel button, Escape or closing, and 2 for the info
-// button.
+// button. Tab and Shift+Tab move between the buttons, Return presses the
+// focused one, and the confirm button has the keyboard when the box opens.
 class XAMessageBox : public QDialog
 {
     Q_OBJECT

@@ -1,12 +1,14 @@
 import QtQuick 2.7
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
+import "KeyboardStops.js" as KeyboardStops
 
 // The frame of every settings, print and about panel of the backstage: a
 // title bar that is also the way back, a scroll view with the panel's rows
 // in a column, and beneath them a catcher that keeps every click and wheel
 // turn from what lies behind the panel. In the compact layout the panel
-// covers its section's list and slides out in 140 ms when left.
+// covers its section's list and slides out in 140 ms when left. Shown, it
+// takes the keyboard: its first control, or the panel itself without one.
 Item {
     id: settingsMenuGeneral
 
@@ -54,6 +56,14 @@ Item {
             state = "collapsed"
     }
 
+    function takeKeyboard_() {
+        var stops = KeyboardStops.shown(settingsOptionsColumn, [])
+        if (stops.length > 0)
+            KeyboardStops.focus(stops[0], true)
+        else
+            settingsMenuGeneral.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
     // Every row gets the panel's scale; the rows take the column's width.
     function scaleRows_() {
         for (var i = 0; i < settingsOptionsColumn.children.length; ++i) {
@@ -66,7 +76,11 @@ Item {
     objectName: "settingsMenuGeneral"
     anchors.fill: parent
 
-    onVisibleChanged: applyVisibility_()
+    onVisibleChanged: {
+        applyVisibility_()
+        if (visible)
+            takeKeyboard_()
+    }
 
     states: [
         State {

@@ -1,6 +1,7 @@
 import QtQuick 2.7
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
+import "KeyboardStops.js" as KeyboardStops
 
 // The frame of every backstage section (settings, information, print): a
 // navigation column with its back button and entries, and beside it (wide
@@ -25,6 +26,9 @@ Item {
     property var entries: []
 
     readonly property var panelEntries_: entries.filter(function(entry) { return entry.panel !== undefined })
+    // The section chosen last, whose entry takes the keyboard back when its
+    // panel is left.
+    property int lastSelected_: 0
 
     signal hideBackstage()
     // A row that is no section (an action or a link) was clicked.
@@ -137,11 +141,20 @@ Item {
         }
     ]
 
+    // Shown without a panel, the section's column takes the keyboard; a
+    // panel chosen later takes it itself.
     onVisibleChanged: {
         if (wideLayoutMode)
             anchors.leftMargin = 0
         else
             state = visible ? "expanded" : "collapsed"
+        if (visible && selectedButton === 0)
+            KeyboardStops.focusEntry(ribbonBackstageButtonColumn, 0)
+    }
+    onSelectedButtonChanged: {
+        if (selectedButton === 0 && visible)
+            KeyboardStops.focusEntry(ribbonBackstageButtonColumn, lastSelected_)
+        lastSelected_ = selectedButton
     }
 
     // Clicks and wheel turns on the section never reach the backstage

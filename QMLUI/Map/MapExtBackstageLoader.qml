@@ -61,6 +61,9 @@ Loader {
         item._statusBarTopInset = statusBarTopInset
         item.pixelScaleFactor = pixelScaleFactor
         visible = visibleOnLoaded
+        // Made while already shown, it was never told it came into view.
+        if (visible)
+            item.takeKeyboard()
         if (pendingSettingsSection.length > 0) {
             preselectSettings_(pendingSettingsSection)
             pendingSettingsSection = ""

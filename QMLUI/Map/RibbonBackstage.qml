@@ -1,11 +1,15 @@
 import QtQuick 2.7
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
+import QtQuick.Window 2.7
+import "KeyboardStops.js" as KeyboardStops
 import "Platform.js" as Platform
 
 // The backstage: About, Print and Settings over the task view. On Windows a
 // white panel at the right edge over a transparent layer; a click outside
-// the panel or on its back button closes it.
+// the panel or on its back button closes it. Shown, it takes the keyboard
+// (its column, or the section or panel shown in front) and Escape closes it;
+// hidden, it gives the keyboard back to what had it before.
 Item {
     id: ribbonBackstageLayoutItem
 
@@ -33,6 +37,11 @@ Item {
     // Windows and its store edition show a narrow panel at the right edge.
     readonly property bool rightEdgePanel_: Platform.isWindows(platformName_) || Platform.isWinRT(platformName_)
     readonly property color headerColor_: "#6b6b6b"
+    // What had the keyboard last while the backstage was hidden; it gets
+    // the keyboard back when the backstage hides again.
+    property Item keyboardBefore_: null
+    // The section chosen last, whose entry takes the keyboard back when it is left.
+    property int lastSelected_: 0
 
     signal hideBackstage()
 
@@ -58,7 +67,60 @@ Item {
         return true
     }
 
+    // The column's first entry takes the keyboard, unless a section or
+    // panel shown in front has taken it already.
+    function takeKeyboard() {
+        if (holdsKeyboard_())
+            return
+        keyboardBefore_ = Window.activeFocusItem
+        KeyboardStops.focusEntry(ribbonBackstageButtonColumn, 0)
+    }
+
+    function holdsKeyboard_() {
+        for (var item = Window.activeFocusItem; item; item = item.parent) {
+            if (item === ribbonBackstageLayoutItem)
+                return true
+        }
+        return false
+    }
+
+    // A hidden item keeps the keys it holds: they go back to what had them.
+    function giveKeyboardBack_() {
+        if (keyboardBefore_ && keyboardBefore_.visible && holdsKeyboard_())
+            keyboardBefore_.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
     objectName: "ribbonBackstageLayoutItem"
+
+    onVisibleChanged: {
+        if (visible)
+            takeKeyboard()
+        else
+            giveKeyboardBack_()
+    }
+    onSelectedButtonChanged: {
+        if (selectedButton === 0 && visible)
+            KeyboardStops.focusEntry(ribbonBackstageButtonColumn, lastSelected_)
+        lastSelected_ = selectedButton
+    }
+
+    // A section or panel that comes into view with the backstage takes the
+    // keyboard before the backstage hears of it.
+    Connections {
+        target: ribbonBackstageLayoutItem.Window.window
+        enabled: !ribbonBackstageLayoutItem.visible
+
+        function onActiveFocusItemChanged() {
+            if (!holdsKeyboard_())
+                keyboardBefore_ = ribbonBackstageLayoutItem.Window.activeFocusItem
+        }
+    }
+
+    // Escape closes the backstage as it does over the task view.
+    Keys.onEscapePressed: {
+        if (QtHandler)
+            QtHandler.keysEscapePressed()
+    }
 
     MapExtContainerLog {
         id: log_

@@ -18,6 +18,8 @@ Item {
     // Beside its detail area a column shows its plain and back buttons as bands only.
     property bool wideLayoutMode: false
     property bool darkTheme: false
+    // Whether the button wears the keyboard's focus mark.
+    property bool focusMarked: false
     property color defaultColor: darkTheme ? "black" : "white"
     property color basicBlueColor: "#0068d8"
     // Each blue carries the white label, and the near-white one the blue, at 4.5 : 1.
@@ -121,6 +123,17 @@ Item {
             renderType: XAGlobalsHandler.uiFeatureRenderStyle()
             text: ribbonBackstageButtonLayoutItem.text
             visible: !titleButton && !wideLayoutMode
+        }
+
+        // The focus mark: a frame inside the band, in the label's colour.
+        Rectangle {
+            objectName: "keyboardFocusMark"
+            anchors.fill: parent
+            anchors.margins: 3 * pixelScaleFactor
+            color: "transparent"
+            border.color: defaultColor
+            border.width: 2 * pixelScaleFactor
+            visible: focusMarked
         }
 
         MouseArea {

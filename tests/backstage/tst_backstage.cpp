@@ -251,6 +251,38 @@ class TestBackstage : public QObject
 {
     Q_OBJECT
 
+    // The keyboard stop that has the keyboard: an entry by its text, a
+    // panel's control by its name.
+    static QString focusedStop(const BackstageScene &s)
+    {
+        QQuickItem *item = s.view.activeFocusItem();
+        while (item && item->property("keyboardStop_").toBool() != true)
+            item = item->parentItem();
+        if (!item)
+            return QStringLiteral("(none)");
+        const QVariant entry = item->property("entry");
+        return entry.isValid() ? entry.toMap().value(QStringLiteral("text")).toString() : item->objectName();
+    }
+
+    // The back button on top of what is shown in front: the panel, else the section.
+    static QQuickItem *frontBackButton(const BackstageScene &s)
+    {
+        QQuickItem *front = nullptr;
+        QList<QQuickItem *> panels = s.shownPanels(s.settings());
+        if (!panels.isEmpty())
+            front = panels.constFirst();
+        else if (isShown(s.settings()))
+            front = s.settings();
+        QQuickItem *back = nullptr;
+        for (QQuickItem *item : front ? itemsBelow(front) : QList<QQuickItem *>()) {
+            if (item->objectName() == QLatin1String("ribbonBackstageBackButton") && isShown(item)) {
+                back = item;
+                break;
+            }
+        }
+        return back;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -484,6 +516,70 @@ private slots:
         QTest::qWait(SettledMs);
         QCOMPARE(closed.count() > 0, closes);
         QCOMPARE(s.backstage->isVisible(), !closes);
+    }
+
+    // The backstage from the keyboard alone: shown, its column has the
+    // keyboard; Tab and Shift+Tab go round the shown entries, Return opens
+    // one, and a page shown takes the keyboard on its first control. Each
+    // step back gives the keyboard to the entry it came from; hidden, the
+    // backstage gives it back to what had it before.
+    void keysWalkIntoAPageAndBack_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QSize>("size");
+        // "tab", "backtab", "return", "back" (a click on the front back
+        // button), or the stop that has the keyboard now: an entry's text
+        // or a control's name.
+        QTest::addColumn<QStringList>("walk");
+        const QStringList toNetwork = {"About", "tab", "Print", "tab", "Settings", "backtab", "Print", "tab",
+                                       "Settings", "return", "General", "tab", "Library", "tab", "Task List", "tab",
+                                       "Integration", "tab", "Review", "tab", "Storage", "tab", "Network",
+                                       "return", "proxyTypeSelector"};
+        QTest::newRow("windows, compact")
+            << "windows" << QSize(800, 600)
+            << toNetwork + QStringList{"back", "Network", "backtab", "Storage", "back", "Settings", "tab", "About"};
+        // Beside the column a page has no back button.
+        QTest::newRow("osx, wide") << "osx" << QSize(1000, 600) << toNetwork;
+    }
+    void keysWalkIntoAPageAndBack()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QSize, size);
+        QFETCH(QStringList, walk);
+        BackstageScene s(platform, size);
+        s.backstage->setVisible(false);
+        QQuickItem *behind = s.named(QStringLiteral("behind"));
+        behind->forceActiveFocus();
+        s.backstage->setVisible(true);
+        for (const QString &step : walk) {
+            if (step == QLatin1String("tab") || step == QLatin1String("backtab")) {
+                const bool back = step == QLatin1String("backtab");
+                QTest::keyClick(&s.view, back ? Qt::Key_Backtab : Qt::Key_Tab,
+                                back ? Qt::ShiftModifier : Qt::NoModifier);
+            } else if (step == QLatin1String("return")) {
+                QTest::keyClick(&s.view, Qt::Key_Return);
+                QTest::qWait(SettledMs);
+            } else if (step == QLatin1String("back")) {
+                s.click(frontBackButton(s));
+                QTest::qWait(SettledMs);
+            } else {
+                QTRY_COMPARE(focusedStop(s), step);
+                QQuickItem *mark = s.below(s.view.activeFocusItem(), QStringLiteral("keyboardFocusMark"));
+                QVERIFY2(mark && mark->isVisible(), qPrintable(step));
+            }
+        }
+        s.backstage->setVisible(false);
+        QTRY_VERIFY(behind->hasActiveFocus());
+        // The keyboard moves on while the backstage is hidden. Shown again,
+        // beside the column the page still shows and has the keyboard at
+        // once; hidden, the keyboard goes back to where it had moved.
+        QTest::qWait(SettledMs);
+        QQuickItem *other = s.place(QStringLiteral("Item { objectName: \"other\" }"));
+        other->forceActiveFocus();
+        s.backstage->setVisible(true);
+        QTRY_VERIFY(!other->hasActiveFocus());
+        s.backstage->setVisible(false);
+        QTRY_VERIFY(other->hasActiveFocus());
     }
 
     void titlesTakeNoClicks_data()

@@ -191,6 +191,23 @@ private slots:
         }
     }
 
+    // A page shown takes the keyboard on its first control, without a
+    // click: the first Tab goes on to the second.
+    void pageTakesTheKeyboardWhenShown_data() { tabWalksEveryControl_data(); }
+    void pageTakesTheKeyboardWhenShown()
+    {
+        QFETCH(QByteArray, pageType);
+        QFETCH(Presets, presets);
+        QFETCH(QStringList, stops);
+        for (const auto &preset : presets)
+            PreferenceStore::setValue(preset.first, preset.second);
+        openPage(pageType);
+        QTRY_COMPARE(focused(), stops.first());
+        QVERIFY(focusMark() && focusMark()->isVisible());
+        press(Qt::Key_Tab);
+        QTRY_COMPARE(focused(), stops.at(1 % stops.size()));
+    }
+
     // A key on the focused selector stores the choice it makes.
     void keysChooseOnASelector_data()
     {

@@ -349,6 +349,73 @@ private slots:
         QVERIFY(m_journey->allWell());
     }
 
+    // The Network page reached with the keyboard alone once the library's
+    // gear has opened the backstage: its column has the keyboard, Tab and
+    // Return walk it and the Settings column to the page, whose first
+    // control has the keyboard without a click; what is typed there is
+    // stored, and Escape closes the backstage with the keys back on the
+    // task list.
+    void networkPageOpensAndTakesTypingFromTheKeyboard()
+    {
+        Journey::markReturningUser();
+        PreferenceStore::setValue(QStringLiteral("networkUseSystemProxy"), 1);
+        const QString title = QStringLiteral("Call the plumber");
+        STEP(m_journey->start());
+        THEN(addTaskWithButton(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+        STEP(m_journey->click(m_journey->screen().task(title).titleItem));
+        THEN(openFromTheLibrary(SettingsSection));
+        const auto keyboardOn = [this](const QString &entry) {
+            QQuickItem *shown = button(entry);
+            return shown && m_journey->window()->activeFocusItem() == shown->parentItem()
+                   && isShown(descendantNamed(shown, QStringLiteral("keyboardFocusMark")));
+        };
+        SEEN(keyboardOn(QStringLiteral("About")));
+        THEN(m_journey->press(QStringLiteral("Tab")));
+        SEEN(keyboardOn(QStringLiteral("Print")));
+        THEN(m_journey->press(QStringLiteral("Tab")));
+        SEEN(keyboardOn(SettingsSection));
+        THEN(m_journey->press(QStringLiteral("Return")));
+        SEEN(shownSection() == backstagePart("ribbonBackstageSettingsMenu_") && settled());
+        SEEN(keyboardOn(QStringLiteral("General")));
+        for (const char *entry : {"Library", "Task List", "Integration", "Review", "Storage", "Network"}) {
+            THEN(m_journey->press(QStringLiteral("Tab")));
+            SEEN(keyboardOn(QString::fromLatin1(entry)));
+        }
+        THEN(m_journey->press(QStringLiteral("Return")));
+        SEEN(shownPanel() && isOfType(shownPanel(), "SettingsPanelNetwork") && settled());
+
+        const auto focusIn = [this](const QQuickItem *item) {
+            const QQuickItem *focused = m_journey->window()->activeFocusItem();
+            return item && focused && (focused == item || item->isAncestorOf(focused));
+        };
+        QQuickItem *mode = rowOfType("SettingsOptionNetworkProxySelector");
+        SEEN(focusIn(mode) && isShown(descendantNamed(mode, QStringLiteral("keyboardFocusMark"))));
+        m_journey->picture(QStringLiteral("backstage-network-keys"));
+        THEN(m_journey->press(QStringLiteral("Right")));
+        SEEN(PreferenceStore::intValue(QStringLiteral("networkUseSystemProxy")) == 2);
+        QQuickItem *type = rowOfType("SettingsOptionNetworkProxyConfigType");
+        QQuickItem *address = textFieldOf("SettingsOptionNetworkProxyConfigIPAddress");
+        SEEN(isShown(address));
+        THEN(m_journey->press(QStringLiteral("Tab")));
+        SEEN(focusIn(type));
+        THEN(m_journey->press(QStringLiteral("Tab")));
+        SEEN(focusIn(address));
+        THEN(m_journey->type(QStringLiteral("10.0.0.8")));
+        THEN(m_journey->press(QStringLiteral("shift+Tab")));
+        SEEN(focusIn(type));
+        SEEN(PreferenceStore::stringValue(QStringLiteral("networkManualProxyConnectionAddress"))
+             == QLatin1String("10.0.0.8"));
+
+        // Delete reaches the task selected before the backstage opened.
+        THEN(m_journey->press(QStringLiteral("Escape")));
+        SEEN(!isShown(backstage()));
+        SEEN(!focusIn(backstage()));
+        THEN(m_journey->press(QStringLiteral("Delete")));
+        SEEN(m_journey->rows().task(uid).isDeleted());
+        QVERIFY(m_journey->allWell());
+    }
+
     // A proxy password typed on the Network page where no secret service
     // runs: the message says so and that the password is used until the
     // program ends; the field keeps it, the proxy in force has it, and the

@@ -9,10 +9,12 @@
 #include "xadbhelper.h"
 #include "xahelper.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QTimer>
 
 namespace {
 constexpr int ProgramEndTimeoutMs = 20000;
@@ -22,6 +24,14 @@ const QString MainWindowTitle = QStringLiteral("Quorvane:Me");
 // A window wide enough for a map of two levels beside the inspector.
 const QSize MapRoom(1500, 900);
 const QString SoftwareRendererLine = QStringLiteral("drawn by the software renderer");
+const QString TrashQuestion =
+    QStringLiteral("Do you really want to permanently delete all items from the Trash? This action cannot be undone.");
+// A purged task stays as a row with this flag.
+const QString PurgedFlag = QStringLiteral("2");
+// How often a journey looks at a question that waits for its answer, and
+// how long it waits for one step of the answer before it gives up.
+constexpr int AnswerPollMs = 50;
+constexpr int QuestionPatienceMs = 20000;
 } // namespace
 
 // What a new user does with the program, end to end, in a real X display:
@@ -142,6 +152,30 @@ private slots:
         STEP(m_journey->press(QStringLiteral("ctrl+1")));
         SEEN(m_journey->screen().list().uid == ReservedUID::Inbox);
         SEEN(m_journey->screen().task(receipt).isShown());
+    }
+
+    // The question before the trash is emptied, answered with the keyboard
+    // alone: "Empty Trash" has the keyboard when it opens, Tab goes round to
+    // Cancel and back, Return presses the focused button. Cancel keeps the
+    // deleted task; "Empty Trash" purges it.
+    void emptyTheTrashAnsweringWithTabAndReturn()
+    {
+        const QString title = QStringLiteral("Old receipt");
+        STEP(m_journey->start());
+        THEN(addTaskWithButton(title));
+        const QString uid = storedTask(title).uid;
+        STEP(m_journey->click(m_journey->screen().task(title).titleItem));
+        STEP(m_journey->press(QStringLiteral("Delete")));
+        SEEN(m_journey->rows().task(uid).isDeleted());
+
+        THEN(emptyTheTrashWithKeys({"=confirmButton", "Tab", "=cancelButton", "Return"}));
+        QTest::qWait(SecondLookMs);
+        QVERIFY(m_journey->rows().task(uid).isDeleted());
+
+        THEN(emptyTheTrashWithKeys({"=confirmButton", "Tab", "=cancelButton", "shift+Tab", "=confirmButton",
+                                    "Return"}));
+        SEEN(m_journey->rows().task(uid).deleted == PurgedFlag);
+        QVERIFY(m_journey->allWell());
     }
 
     // A task added while the trash is shown is no deleted task: it is stored
@@ -507,6 +541,53 @@ private slots:
     }
 
 private:
+    // Empties the trash, answering its question from the loop it waits in:
+    // "=name" waits until that button of the dialog has the keyboard and
+    // wears its focus frame, any other step is a key pressed there.
+    void emptyTheTrashWithKeys(const QStringList &walk)
+    {
+        int next = 0;
+        QString stuck;
+        QDeadlineTimer patience(QuestionPatienceMs);
+        QTimer answer;
+        answer.setInterval(AnswerPollMs);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            QQuickWindow *dialog = m_journey->windowShowing(TrashQuestion);
+            // Keys reach the dialog once the window manager has given it the keyboard.
+            const bool takesKeys = dialog && dialog->isExposed() && dialog->isActive();
+            QQuickItem *focused = takesKeys ? dialog->activeFocusItem() : nullptr;
+            const QString focusedName = focused ? focused->objectName() : QStringLiteral("(nothing)");
+            while (next < walk.size() && walk.at(next).startsWith(QLatin1Char('='))) {
+                QQuickItem *mark = focused ? descendantNamed(focused, QStringLiteral("keyboardFocusMark")) : nullptr;
+                if (focusedName == walk.at(next).mid(1) && mark && mark->isVisible()) {
+                    ++next;
+                    continue;
+                }
+                // A step never met would hold the question open for good.
+                if (patience.hasExpired()) {
+                    stuck = walk.at(next) + QStringLiteral(" not met, the keyboard is on ") + focusedName;
+                    answer.stop();
+                    if (dialog)
+                        dialog->close();
+                }
+                return;
+            }
+            if (next == walk.size()) {
+                answer.stop();
+                return;
+            }
+            if (!takesKeys)
+                return;
+            m_journey->input().key(walk.at(next++));
+            patience.setRemainingTime(QuestionPatienceMs);
+        });
+        answer.start();
+        STEP(m_journey->runCommand(MainWindowQMLIntegrated::ActionEmptyTrash));
+        QVERIFY2(stuck.isEmpty(), qPrintable(stuck));
+        QCOMPARE(next, walk.size());
+        SEEN(!m_journey->windowShowing(TrashQuestion));
+    }
+
     // The count the library's focus list shows beside a list of its own (the Inbox's alone has one).
     int shownFocusCount(const QString &uid) const
     {

@@ -60,12 +60,24 @@ bool dialogShown(const MainSceneHost &host, const QString &dialog)
            && content->window()->isExposed();
 }
 
-// Ends the shown dialog as a user does: with a button or a key. Return in
-// the rating dialog is typed in its one-line reply field.
+// Ends the shown dialog as a user does: with a button or a key, or with
+// keys alone ("tab tab space": Tab twice, then Space on the focused button).
+// Return in the rating dialog is typed in its one-line reply field.
 void act(const MainSceneHost &host, const QString &dialog, const QString &action)
 {
     QQuickItem *content = dialogContent(host, dialog);
     QQuickWindow *window = content->window();
+    if (action.contains(QLatin1Char(' '))) {
+        for (const QString &key : action.split(QLatin1Char(' '))) {
+            if (key == QLatin1String("backtab"))
+                QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+            else
+                QTest::keyClick(window, key == QLatin1String("tab")      ? Qt::Key_Tab
+                                        : key == QLatin1String("space") ? Qt::Key_Space
+                                                                         : Qt::Key_Return);
+        }
+        return;
+    }
     if (action == QLatin1String("return") || action == QLatin1String("escape")) {
         if (dialog == RatingDialog)
             descendantNamed(content, QStringLiteral("dialogReplyInput"))->forceActiveFocus();
@@ -341,13 +353,18 @@ void TestMainVariants::dialogProtocol_data()
     {
         const char *action;
         int result;
-    } actions[] = {{"info", 2}, {"cancel", 0}, {"ok", 1}, {"return", 1}, {"escape", 0}};
+    } actions[] = {{"info", 2}, {"cancel", 0}, {"ok", 1}, {"return", 1}, {"escape", 0}},
+      // The message dialog opens on OK; Tab goes round to Info, Cancel and OK.
+      messageKeys[] = {{"tab return", 2}, {"tab tab space", 0}, {"backtab return", 0}, {"tab tab tab return", 1}};
     for (const QString &scene : allScenes()) {
         for (const QString &dialog : {MessageDialog, InputDialog, RatingDialog}) {
             for (const auto &action : actions)
                 QTest::addRow("%s %s %s", qPrintable(scene), qPrintable(dialog), action.action)
                     << scene << dialog << QString::fromLatin1(action.action) << action.result;
         }
+        for (const auto &keys : messageKeys)
+            QTest::addRow("%s %s %s", qPrintable(scene), qPrintable(MessageDialog), keys.action)
+                << scene << MessageDialog << QString::fromLatin1(keys.action) << keys.result;
     }
 }
 

@@ -202,6 +202,74 @@ private slots:
         m_scene->root->setProperty(handlerProperty(name), 0);
     }
 
+    // The message dialog from the keyboard alone: the default button has
+    // the keyboard at the showing, Tab and Shift+Tab go round the shown
+    // buttons with a focus frame, Return or Space presses the focused one
+    // and Escape cancels.
+    void messageKeysChooseTheButton_data()
+    {
+        QTest::addColumn<QStringList>("labels");
+        // The button that has the keyboard now, or "tab" and "backtab".
+        QTest::addColumn<QStringList>("walk");
+        QTest::addColumn<int>("endKey");
+        QTest::addColumn<QString>("call");
+        const QStringList all = {QStringLiteral("Info"), QStringLiteral("Cancel"), QStringLiteral("Delete")};
+        QTest::newRow("Return at once") << all << QStringList{"confirmButton"} << int(Qt::Key_Return) << "confirm";
+        QTest::newRow("Tab round to Info, Return") << all << QStringList{"confirmButton", "tab", "infoButton"}
+                                                   << int(Qt::Key_Return) << "info";
+        QTest::newRow("Tab to Cancel, Return")
+            << all << QStringList{"confirmButton", "tab", "infoButton", "tab", "cancelButton"} << int(Qt::Key_Return)
+            << "cancel";
+        QTest::newRow("Shift+Tab to Cancel, Space")
+            << all << QStringList{"confirmButton", "backtab", "cancelButton"} << int(Qt::Key_Space) << "cancel";
+        QTest::newRow("Shift+Tab round, Return")
+            << all
+            << QStringList{"confirmButton", "backtab", "cancelButton", "backtab", "infoButton", "backtab",
+                           "confirmButton"}
+            << int(Qt::Key_Return) << "confirm";
+        QTest::newRow("Escape on Info") << all << QStringList{"confirmButton", "tab", "infoButton"}
+                                        << int(Qt::Key_Escape) << "cancel";
+        QTest::newRow("Cancel and Delete, Tab round")
+            << QStringList{QString(), QStringLiteral("Cancel"), QStringLiteral("Delete")}
+            << QStringList{"confirmButton", "tab", "cancelButton", "tab", "confirmButton"} << int(Qt::Key_Return)
+            << "confirm";
+    }
+    void messageKeysChooseTheButton()
+    {
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, walk);
+        QFETCH(int, endKey);
+        QFETCH(QString, call);
+        CountingDialogHandler recorder;
+        m_scene->root->setProperty(handlerProperty(MessageDialog), QVariant::fromValue<QObject *>(&recorder));
+        QMetaObject::invokeMethod(m_scene->root, "prepMessageDialog", Q_ARG(QVariant, QStringLiteral("Delete")),
+                                  Q_ARG(QVariant, QStringLiteral("Delete \"Plan the trip\"?")),
+                                  Q_ARG(QVariant, QString()), Q_ARG(QVariant, QString()));
+        showDirectly(MessageDialog, labels);
+        QObject *shown = m_scene->dialog(MessageDialog);
+        QQuickItem *content = m_scene->dialogContent(MessageDialog);
+        QTRY_VERIFY(shown->property("visible").toBool() && content->window() && content->window()->isExposed());
+        QQuickWindow *window = content->window();
+        for (const QString &step : walk) {
+            if (step == QLatin1String("tab") || step == QLatin1String("backtab")) {
+                const bool back = step == QLatin1String("backtab");
+                QTest::keyClick(window, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+                continue;
+            }
+            QQuickItem *button = findItem(content, step);
+            QTRY_VERIFY2(button->hasActiveFocus(),
+                         qPrintable(step + QLatin1String(", focus in ")
+                                    + (window->activeFocusItem() ? window->activeFocusItem()->objectName()
+                                                                 : QStringLiteral("nothing"))));
+            QQuickItem *mark = findItem(button, QStringLiteral("keyboardFocusMark"));
+            QVERIFY2(mark && mark->isVisible(), qPrintable(step));
+        }
+        QTest::keyClick(window, Qt::Key(endKey));
+        QTRY_COMPARE(recorder.calls, QStringList{call});
+        QTRY_VERIFY(!shown->property("visible").toBool());
+        m_scene->root->setProperty(handlerProperty(MessageDialog), 0);
+    }
+
     void overlappingRequestsAreBothAnswered()
     {
         int innerResult = -1;

@@ -27,8 +27,9 @@ namespace {
 constexpr int EnglishLanguage = 1;
 constexpr int ManualProxy = 2;
 const QString StoredLevel3Password = QStringLiteral("three");
-// Typed into the focused field: a Tab between the parts.
+// Typed into the focused field: a Tab or a Shift+Tab between the parts.
 const QString TabPress = QStringLiteral("<Tab>");
+const QString BacktabPress = QStringLiteral("<Backtab>");
 
 // A dialog as the program opens it, and what it leaves behind after its
 // keys: what it emitted, what it stored.
@@ -125,6 +126,8 @@ void typeInto(const QStringList &typed)
     for (const QString &part : typed) {
         if (part == TabPress)
             press(Qt::Key_Tab);
+        else if (part == BacktabPress)
+            press(Qt::Key_Backtab, Qt::ShiftModifier);
         else
             QTest::keyClicks(focused(), part);
     }
@@ -173,7 +176,8 @@ private slots:
                                 << QStringList{"Reveal", "Select...", "User Defined Template...", "Cancel", "Create Report"};
         QTest::newRow("project template") << "project template" << false << "Create Project"
                                           << QStringList{"User Defined Template...", "Cancel", "Create Project"};
-        QTest::newRow("message") << "message" << false << "Info" << QStringList{"Keep", "Delete", "Info"};
+        // The message box opens on its default button.
+        QTest::newRow("message") << "message" << false << "Delete" << QStringList{"Info", "Keep", "Delete"};
         QTest::newRow("print") << "print" << false << "listTypeBox"
                                << QStringList{"Save as PDF...", "Cancel", "Print", "listTypeBox"};
         QTest::newRow("options, generic")
@@ -270,6 +274,18 @@ private slots:
                                          << QString();
         QTest::newRow("message, Escape") << "message" << QStringList() << int(Qt::Key_Escape) << int(QDialog::Rejected)
                                          << QString();
+        // On a button the message box's keys press that button.
+        QTest::newRow("message, Return on Info") << "message" << QStringList{TabPress} << int(Qt::Key_Return)
+                                                 << int(XAMessageBox::InfoChosen) << QString();
+        QTest::newRow("message, Return on Keep") << "message" << QStringList{BacktabPress} << int(Qt::Key_Return)
+                                                 << int(QDialog::Rejected) << QString();
+        QTest::newRow("message, Enter on Keep") << "message" << QStringList{TabPress, TabPress} << int(Qt::Key_Enter)
+                                                << int(QDialog::Rejected) << QString();
+        QTest::newRow("message, Space on Delete, round")
+            << "message" << QStringList{TabPress, TabPress, TabPress} << int(Qt::Key_Space) << int(QDialog::Accepted)
+            << QString();
+        QTest::newRow("message, Escape on Info") << "message" << QStringList{TabPress} << int(Qt::Key_Escape)
+                                                 << int(QDialog::Rejected) << QString();
         QTest::newRow("options, Escape") << "options 0" << QStringList() << int(Qt::Key_Escape)
                                          << int(QDialog::Rejected) << "icons told";
     }

@@ -2,6 +2,7 @@ import QtQuick 2.7
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
 import ".."
+import "../KeyboardStops.js" as KeyboardStops
 
 // The skeleton of every option row of the backstage panels: a white strip
 // with the caption on the left and the control on the right, folded into a
@@ -43,35 +44,12 @@ Rectangle {
 
     readonly property bool captionShown_: !captionOptional_ || label.length > 0
 
-    // The keyboard stops shown beneath an item, in the order they stand:
-    // the items marked keyboardStop_.
-    function keyboardStops_(item, into) {
-        if (!item.visible || !item.enabled)
-            return
-        if (item.keyboardStop_ === true) {
-            into.push(item)
-            return
-        }
-        for (var i = 0; i < item.children.length; ++i)
-            keyboardStops_(item.children[i], into)
-    }
-
     // Tab and Shift+Tab go on from a stop of this row to the next or the
     // previous stop shown among the panel's rows, round from the last to the
     // first; a text field starts its edit.
     function moveKeyFocus_(from, forward) {
-        var stops = []
-        var rows = parent ? parent.children : []
-        for (var i = 0; i < rows.length; ++i)
-            keyboardStops_(rows[i], stops)
-        var at = stops.indexOf(from)
-        if (at < 0 || stops.length < 2)
-            return
-        var next = stops[(at + (forward ? 1 : stops.length - 1)) % stops.length]
-        if (typeof next.activateControl === "function")
-            next.activateControl(true)
-        else
-            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+        if (parent)
+            KeyboardStops.move(parent, from, forward)
     }
 
     objectName: "settingsMenuOption"
