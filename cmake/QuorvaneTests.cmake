@@ -102,10 +102,10 @@ set(QUORVANE_SANITIZE -fsanitize=address,undefined -fno-sanitize-recover=all -fn
 # GCC 12 takes the sanitizers' instrumentation of Qt's inlined containers for
 # writes past their end; AddressSanitizer checks those writes itself.
 set(QUORVANE_SANITIZE_COMPILE ${QUORVANE_SANITIZE} -Wno-stringop-overflow)
-# The program's sources built with the sanitizers are optimised as
-# AddressSanitizer advises: every access stays checked, and they compile in
-# less than half the time of the build type's optimisation.
-set(quorvane_sanitized_program_options ${QUORVANE_SANITIZE_COMPILE} -O1)
+# The program's sources built with the sanitizers are optimised for
+# debugging: every access stays checked, a fault's stack names each frame,
+# and they compile in a third of the time of the build type's optimisation.
+set(quorvane_sanitized_program_options ${QUORVANE_SANITIZE_COMPILE} -Og)
 function(quorvane_add_sanitized_test)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${ARG_NAME} ${ARG_SOURCES})
