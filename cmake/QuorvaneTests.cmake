@@ -102,6 +102,10 @@ set(QUORVANE_SANITIZE -fsanitize=address,undefined -fno-sanitize-recover=all -fn
 # GCC 12 takes the sanitizers' instrumentation of Qt's inlined containers for
 # writes past their end; AddressSanitizer checks those writes itself.
 set(QUORVANE_SANITIZE_COMPILE ${QUORVANE_SANITIZE} -Wno-stringop-overflow)
+# The program's sources built with the sanitizers are optimised for
+# debugging: every access stays checked, a fault's stack names each frame,
+# and they compile in a third of the time of the build type's optimisation.
+set(quorvane_sanitized_program_options ${QUORVANE_SANITIZE_COMPILE} -Og)
 function(quorvane_add_sanitized_test)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${ARG_NAME} ${ARG_SOURCES})
@@ -117,13 +121,13 @@ function(quorvane_add_sanitized_test)
 endfunction()
 
 # quorvane_add_sanitized_library(NAME lib_asan SOURCES a.cpp ... INCLUDES folder LIBS lib ...)
-# Program sources built with the program's flags and the sanitizers, once for
-# every sanitized test that links them.
+# Program sources built with the program's flags, the sanitizers and their
+# optimisation, once for every sanitized test that links them.
 function(quorvane_add_sanitized_library)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;INCLUDES;LIBS" ${ARGN})
   add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
   target_include_directories(${ARG_NAME} PUBLIC ${ARG_INCLUDES})
-  target_compile_options(${ARG_NAME} PRIVATE ${QUORVANE_SANITIZE_COMPILE})
+  target_compile_options(${ARG_NAME} PRIVATE ${quorvane_sanitized_program_options})
   target_link_libraries(${ARG_NAME} PUBLIC ${ARG_LIBS})
 endfunction()
 
@@ -176,7 +180,7 @@ function(quorvane_add_sanitized_copies)
       LIBRARY_OUTPUT_DIRECTORY ${QUORVANE_SANITIZED_LIBRARIES} UNITY_BUILD ${unity})
     target_include_directories(${library}_sanitized PRIVATE $<TARGET_PROPERTY:${library},INCLUDE_DIRECTORIES>)
     target_compile_definitions(${library}_sanitized PRIVATE $<TARGET_PROPERTY:${library},COMPILE_DEFINITIONS>)
-    target_compile_options(${library}_sanitized PRIVATE $<TARGET_PROPERTY:${library},COMPILE_OPTIONS> ${QUORVANE_SANITIZE_COMPILE})
+    target_compile_options(${library}_sanitized PRIVATE $<TARGET_PROPERTY:${library},COMPILE_OPTIONS> ${quorvane_sanitized_program_options})
     target_link_options(${library}_sanitized PRIVATE ${QUORVANE_SANITIZE})
     target_link_libraries(${library}_sanitized PRIVATE $<TARGET_PROPERTY:${library},LINK_LIBRARIES>)
     # Qt's headers precompiled as the library's are, in a header of its own

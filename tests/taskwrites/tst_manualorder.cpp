@@ -5,6 +5,8 @@
 #include "undoredoobject.h"
 #include "writesfixture.h"
 
+#include <QFile>
+#include <QHash>
 #include <QSettings>
 
 using namespace TaskFixture;
@@ -77,6 +79,30 @@ bool buildLongList(StoredPositions positions)
                                      positions == StoredPositions::Dense ? i : (i + 1) * 1024);
     }
     return ok && transaction.commit();
+}
+
+// "MASTER" opened on a fresh database holding the long list. A file is
+// built once for each way of storing the positions and each case opens a
+// copy of it: the cases differ in the drop, not in the list.
+bool openLongList(const QString &backend, StoredPositions positions)
+{
+    if (backend != QLatin1String(TestDatabase::SQLite))
+        return TestDatabase::openFreshMaster(backend) && buildLongList(positions);
+    static QHash<int, QString> builtFiles;
+    const QString built = builtFiles.value(int(positions));
+    if (built.isEmpty()) {
+        if (!TestDatabase::openFreshMaster(backend) || !buildLongList(positions))
+            return false;
+        const QString name = TestDatabase::masterDatabaseName();
+        TestDatabase::closeMaster();
+        const QString copy = TestDatabase::freshSQLitePath();
+        if (!QFile::copy(name, copy))
+            return false;
+        builtFiles.insert(int(positions), copy);
+        return TestDatabase::openMaster(backend, name);
+    }
+    const QString path = TestDatabase::freshSQLitePath();
+    return QFile::copy(built, path) && TestDatabase::openMaster(backend, path);
 }
 
 // The top-level tasks of the list as a new view of it shows them.
@@ -420,8 +446,7 @@ void TestManualOrder::aDropInALongListWritesTheRowsThatMove()
     QFETCH(int, position);
     QFETCH(int, written);
     QUORVANE_REQUIRE_BACKEND(backend);
-    QVERIFY(TestDatabase::openFreshMaster(backend));
-    QVERIFY(buildLongList(StoredPositions(positions)));
+    QVERIFY(openLongList(backend, StoredPositions(positions)));
     const auto model = projectView(LongList, 5);
     QStringList before;
     for (int i = 0; i < LongListTasks; ++i)
