@@ -1,5 +1,7 @@
 #include "monkeymemory.h"
 
+#include "benchfigures.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -43,18 +45,6 @@ QString twoProcessors()
         }
     }
     return two.join(QLatin1Char(','));
-}
-
-double residentMiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).simplified().split(' ').value(0).toDouble() / 1024;
-    }
-    return -1;
 }
 
 // The actions the tool has taken: one "act" line each in its log.
@@ -116,7 +106,7 @@ bool MonkeyMemory::run(const QString &folder, int seed, int actions, Figures *fi
                 fault = QStringLiteral("the program's %1").arg(kind);
         }
         if (pid != 0 && figures->startMiB > 0 && actionsTaken(folder + QStringLiteral("/out/monkey.log")) >= actions) {
-            figures->afterMiB = residentMiB(pid);
+            figures->afterMiB = BenchFigures::residentKB(pid) / 1024.0;
             reached = figures->afterMiB > 0;
         }
     }
