@@ -13,7 +13,9 @@
 // new list's rows. After work that leaves garbage (a switch, the start's
 // preloads), once it is done (the rows shown, the list read) and the program
 // rests, the garbage is collected in a turn of its own; the next switch then
-// starts on a heap with room for its own.
+// starts on a heap with room for its own. The memory the collection frees
+// goes back to the system, off the GUI thread, so that a long session does
+// not keep the pages of every list it has shown.
 class ScriptGarbageAtRest : public QObject
 {
     Q_OBJECT

@@ -48,7 +48,12 @@
 // returning start on the same processors, a returning start within 0.3 s
 // of the bare window, memory of the larger libraries within 1.3 times the
 // first size's after the same step.
+// Apart from these, and only when asked: memory over random input, the
+// program itself (as built beside this benchmark) over a 10,000-task library
+// driven by the team's random-input tool for 2,000 actions of one seed, its
+// resident memory then against its memory once started (target 1.3 times).
 //   bench_program [tasks ...]     (default 20 100000; the first is the reference)
+//   bench_program --monkey MONKEY.PY [tasks [program]]    (default 10000, the program built beside it)
 #include "../taskmodel/longtimeuser.h"
 #include "../taskview/listonshow.h"
 #include "actionmodel.h"
@@ -58,6 +63,7 @@
 #include "editioncontroller.h"
 #include "mainscene.h"
 #include "mainwindowqmlintegrated.h"
+#include "monkeymemory.h"
 #include "notewriter.h"
 #include "preferencestore.h"
 #include "privatehome.h"
@@ -78,6 +84,7 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -96,6 +103,12 @@ constexpr double FirstContentTargetMs = 150;
 constexpr double FirstStartTarget = 1.2;
 constexpr double MemoryTarget = 1.3;
 constexpr double BareWindowTargetS = 0.3;
+constexpr double MonkeyMemoryTarget = 1.3;
+constexpr int MonkeyTasks = 10000;
+constexpr int MonkeyActions = 2000;
+// One seed for every round, so that the rounds differ by the machine's pace
+// alone; it is named in the figures.
+constexpr int MonkeySeed = 4711;
 // Next Steps opens on its Upcoming segment (today and the next two weeks).
 constexpr int UpcomingSegment = 4;
 const QString SearchedText = QStringLiteral("Repeating 1");
@@ -870,6 +883,49 @@ void printTargets(const QList<Library> &libraries)
     }
 }
 
+// Memory after random input over the rounds, each on a fresh copy of one
+// generated library; the tool brings an X server of its own.
+int measureMonkeyMemory(const QString &monkey, int tasks, const QString &program)
+{
+    // Not a private home: the tool runs the program as another user (when
+    // started as root), who must reach the folder, and it makes the homes.
+    QTemporaryDir work(QDir::tempPath() + QStringLiteral("/bench_program-monkey-XXXXXX"));
+    if (!work.isValid() || !QFile::setPermissions(work.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                                     | QFile::ReadOther | QFile::ExeOther)) {
+        std::fprintf(stderr, "no folder for the random input\n");
+        return 1;
+    }
+    const QString library = work.path() + QStringLiteral("/library-%1.qvd").arg(tasks);
+    QProcessEnvironment offscreen = QProcessEnvironment::systemEnvironment();
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (BenchFigures::valuesOfLine(BenchFigures::runOwnProcess({QStringLiteral("--generate"), library,
+                                                                 QString::number(tasks)},
+                                                                offscreen),
+                                   "generated")
+            .value(0)
+        != tasks) {
+        std::fprintf(stderr, "cannot generate %d tasks\n", tasks);
+        return 1;
+    }
+    BenchFigures::printMachineLoad("at the start");
+    const MonkeyMemory random(monkey, program, library);
+    QVector<double> growth;
+    for (int round = 1; round <= Rounds; ++round) {
+        MonkeyMemory::Figures figures;
+        if (!random.run(work.path() + QStringLiteral("/monkey-%1").arg(round), MonkeySeed, MonkeyActions, &figures))
+            return 1;
+        std::printf("  %d tasks, random input of seed %d: %.0f MiB once started, %.0f MiB after %d actions\n", tasks,
+                    MonkeySeed, figures.startMiB, figures.afterMiB, MonkeyActions);
+        std::fflush(stdout);
+        growth << figures.afterMiB / qMax(1.0, figures.startMiB);
+    }
+    BenchFigures::printAgainstTarget(
+        QStringLiteral("%1 tasks: memory after %2 random actions against the start").arg(tasks).arg(MonkeyActions),
+        growth, MonkeyMemoryTarget);
+    BenchFigures::printMachineLoad("at the end");
+    return 0;
+}
+
 // Runs this program again inside a private X server with a window manager,
 // unless it runs in one already.
 int runInXServer(int argc, char *argv[])
@@ -895,6 +951,11 @@ int runInXServer(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    if (argc > 2 && qstrcmp(argv[1], "--monkey") == 0) {
+        QCoreApplication application(argc, argv);
+        return measureMonkeyMemory(QString::fromLocal8Bit(argv[2]), argc > 3 ? std::max(1, atoi(argv[3])) : MonkeyTasks,
+                                   argc > 4 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral(QUORVANE_PROGRAM));
+    }
     const bool child = argc > 1 && (qstrcmp(argv[1], "--run") == 0 || qstrcmp(argv[1], "--generate") == 0);
     if (!child && qEnvironmentVariableIsEmpty("QUORVANE_BENCH_IN_X"))
         return runInXServer(argc, argv);

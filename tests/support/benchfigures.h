@@ -32,8 +32,9 @@ int rounds(int usual);
 QString machineLoadText();
 void printMachineLoad(const char *when);
 
-// This process's resident memory in KiB; -1 where the system does not say.
-long residentKB();
+// The resident memory in KiB of this process (or of the one named); -1 where
+// the system does not say.
+long residentKB(qint64 pid = 0);
 
 // Runs this program again with the arguments (and environment, when given)
 // and returns its standard output; standard error is passed on. An empty

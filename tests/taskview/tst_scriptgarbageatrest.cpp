@@ -1,11 +1,17 @@
 #include "scriptgarbageatrest.h"
 
+#include "benchfigures.h"
+#include "offthreaddisposal.h"
+
 #include <QElapsedTimer>
 #include <QJSEngine>
 #include <QPointer>
 #include <QThread>
 #include <QWindow>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 // After a switch the engine's garbage is collected once the switch is done
 // and the user rests, not before. The garbage here is an object the
@@ -20,6 +26,13 @@ private:
     static constexpr int CollectedWithinMs = 2000;
     // Enough for the late rest timer to come, far less than a rest.
     static constexpr int TurnsAfterTheHold = 5;
+
+    // Freed memory the allocator keeps: small blocks, all freed but one
+    // above them, so that nothing of it lies at the heap's top, where the
+    // allocator would give it back itself.
+    static constexpr int KeptBlocks = 64 * 1024;
+    static constexpr int BlockBytes = 1024;
+    static constexpr long GivenBackAtLeastKB = 32 * 1024;
 
     static QPointer<QObject> garbage(QJSEngine &engine)
     {
@@ -80,6 +93,31 @@ private slots:
         QVERIFY2(left, "collected in the turn after the held one");
         QVERIFY(atRest.isWaiting());
         QTRY_VERIFY_WITH_TIMEOUT(left.isNull(), CollectedWithinMs);
+    }
+
+    // The collection frees the scenes of the rows left behind; a long
+    // session would keep the pages of every list it showed.
+    void theFreedPagesGoBackToTheSystem()
+    {
+#ifndef __GLIBC__
+        QSKIP("the allocator gives freed pages back by itself");
+#endif
+        QJSEngine engine;
+        ScriptGarbageAtRest atRest;
+        std::vector<std::unique_ptr<char[]>> blocks;
+        for (int block = 0; block < KeptBlocks; ++block) {
+            blocks.emplace_back(new char[BlockBytes]);
+            std::fill_n(blocks.back().get(), BlockBytes, char(block));
+        }
+        const std::unique_ptr<char[]> above(new char[BlockBytes]);
+        blocks.clear();
+        const long keptKB = BenchFigures::residentKB();
+        atRest.afterWork(&engine, [] { return false; });
+        QTRY_VERIFY_WITH_TIMEOUT(!atRest.isWaiting(), CollectedWithinMs);
+        OffThreadDisposal::waitForDone();
+        const long afterKB = BenchFigures::residentKB();
+        QVERIFY2(keptKB - afterKB >= GivenBackAtLeastKB,
+                 qPrintable(QStringLiteral("%1 KiB resident before the rest, %2 KiB after").arg(keptKB).arg(afterKB)));
     }
 
     void anEngineGoneBeforeTheRestIsLeftAlone()
