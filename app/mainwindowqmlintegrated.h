@@ -540,6 +540,9 @@ public slots:
 
 private:
     void connectPreferenceSignals();
+    // A quick-add window adding to the dock's lists. Each is made when first
+    // shown: its scenes would hold the start for longer than a user waits.
+    std::unique_ptr<AIQuickAddInspector> makeQuickAdd(const QString &objectName) const;
 
     // The settings-change signals shared by the preferences handler and dialog.
     void connectSettingsSignals(QObject *settingsSource);

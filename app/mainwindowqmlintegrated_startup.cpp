@@ -225,9 +225,6 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
     globalStartLoadAnimation();
     QCoreApplication::processEvents();
 
-    _quickAddInspector = std::make_unique<AIQuickAddInspector>(globalsHandler());
-    _quickAddInspector->setObjectName(QStringLiteral("dialogQuickAddInspector"));
-
     _privateCloudSyncController->setDatabase(DBHandler::masterDatabase());
     _dock = new AIActionDockWidget(DBHandler::masterDatabase(), this);
     // A long list asked for in the library keeps the window answering while it is read.
@@ -237,7 +234,6 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
     connect(_dock, &AIActionDockWidget::actionModelChanged, this, &MainWindowQMLIntegrated::changeModel);
     connect(_dock->mapWidget(), &AIActionMapWidget::authenticationLevelChanged, this,
             &MainWindowQMLIntegrated::closeNotesAboveLevel);
-    _quickAddInspector->setModel(_dock->actionModel());
     watchDatabaseFile();
 
     createMenuActions();
