@@ -14,6 +14,7 @@
 #include "pixelscale.h"
 #include "quorvanemain.h"
 #include "quorvaneversion.h"
+#include "sceneincubation.h"
 #include "scenegraphbackend.h"
 #include "singleinstance.h"
 #include "splashasidedialogs.h"
@@ -59,7 +60,8 @@ ProgramStart::~ProgramStart()
     releaseTaskViewNodes(m_controller.get());
     if (m_edition)
         m_edition->releaseTaskMap();
-    finishPendingBuilds(m_engine.get());
+    finishPendingBuilds(sceneRoots());
+    m_mainSceneRoot.reset();
     m_engine.reset();
     setMainWindowRootObject(nullptr);
     if (::myDayWindow() == m_myDayWindow.get())
@@ -80,16 +82,14 @@ void ProgramStart::releaseTaskViewNodes(MainWindowQMLIntegrated *controller)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void ProgramStart::finishPendingBuilds(QQmlApplicationEngine *engine)
+void ProgramStart::finishPendingBuilds(const QList<QObject *> &roots)
 {
     // Parts of a scene built in steps between frames, such as the inspectors
     // made ahead of their first showing, are finished before their engine
     // goes: torn down half-made, their controls would read styles that never
     // loaded.
-    if (!engine)
-        return;
     QList<QPointer<QObject>> loaders;
-    for (QObject *root : engine->rootObjects()) {
+    for (QObject *root : roots) {
         for (QObject *object : root->findChildren<QObject *>()) {
             if (object->inherits("QQuickLoader"))
                 loaders << object;
@@ -103,7 +103,14 @@ void ProgramStart::finishPendingBuilds(QQmlApplicationEngine *engine)
 
 QQuickWindow *ProgramStart::mainWindow() const
 {
-    return m_engine ? qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0)) : nullptr;
+    return qobject_cast<QQuickWindow *>(sceneRoots().value(0));
+}
+
+QList<QObject *> ProgramStart::sceneRoots() const
+{
+    if (m_mainSceneRoot)
+        return {m_mainSceneRoot.get()};
+    return m_engine ? m_engine->rootObjects() : QList<QObject *>();
 }
 
 void ProgramStart::setMainScene(const QString &name)
@@ -310,7 +317,8 @@ bool ProgramStart::start(const QStringList &parameters)
         loadEditionScene(scale);
     } else {
         m_controller->setSplashView(splash.get());
-        loadMainWindowScene(scale);
+        if (!loadMainWindowScene(scale) && endsOnRequest())
+            return false;
     }
     // From here on a request to end runs the orderly close, also one that came meanwhile.
     m_started = true;
@@ -349,28 +357,36 @@ void ProgramStart::createMyDayView()
     QCoreApplication::processEvents();
 }
 
-void ProgramStart::loadMainWindowScene(qreal scale)
+bool ProgramStart::loadMainWindowScene(qreal scale)
 {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_controller->setEngine(m_engine.get());
-    QObject::connect(m_engine.get(), &QQmlApplicationEngine::objectCreated, m_controller.get(),
-                     &MainWindowQMLIntegrated::mainQMLObjectCreated);
-
     setMainSceneContext(m_engine->rootContext(), *m_controller, m_globals.get(), scale);
     // The main window's variants hold a My Day panel of their own, hidden,
     // over the same handler as the My Day window.
     if (m_mainScene != MainScene::Kind::MainWindow)
         m_engine->rootContext()->setContextProperty(QStringLiteral("QtMyDayHandler"), m_myDayHandler.get());
-    m_engine->load(QUrl(MainScene::sceneURL(m_mainScene)));
+    m_closeRequests->watchEngine(m_engine.get());
+
+    // Made over many turns: the splash and My Day answer meanwhile, and so
+    // does a request to end, which ends the start instead.
+    const QUrl url(MainScene::sceneURL(m_mainScene));
+    SceneIncubation incubation(m_engine.get(), url);
+    m_mainSceneRoot = incubation.make([this] { return !m_closeRequested; });
+    if (m_closeRequested)
+        return false;
+    for (const QQmlError &error : incubation.errors())
+        qCWarning(lcApp).noquote() << error.toString();
+    m_controller->mainQMLObjectCreated(m_mainSceneRoot.get(), url);
 
     // An end that cannot wait for a busy window still stores its size.
-    m_closeRequests->watchEngine(m_engine.get());
     if (QQuickWindow *window = mainWindow()) {
         const auto keepSize = [this] { m_closeRequests->keepSettingsForAnEnd(m_controller->closingSettings()); };
         QObject::connect(window, &QWindow::widthChanged, m_controller.get(), keepSize);
         QObject::connect(window, &QWindow::heightChanged, m_controller.get(), keepSize);
         keepSize();
     }
+    return true;
 }
 
 void ProgramStart::loadEditionScene(qreal scale)

@@ -54,6 +54,8 @@ public:
     QQmlApplicationEngine *engine() const { return m_engine.get(); }
     // The main window scene's window; null until the engine has created it.
     QQuickWindow *mainWindow() const;
+    // The root objects of the main scene: the main window's, or the edition's.
+    QList<QObject *> sceneRoots() const;
     // How long the GUI thread's turns take, from the start on.
     TurnMeter *turnMeter() const { return m_turnMeter.get(); }
 
@@ -63,7 +65,7 @@ public:
     // The task view's nodes go before the scene they live in: called before
     // the engine that holds the main window scene is destroyed.
     static void releaseTaskViewNodes(MainWindowQMLIntegrated *controller);
-    static void finishPendingBuilds(QQmlApplicationEngine *engine);
+    static void finishPendingBuilds(const QList<QObject *> &roots);
     // What the main window scene reads from its engine's root context.
     static void setMainSceneContext(QQmlContext *context, const MainWindowQMLIntegrated &controller,
                                     XAGlobalsHandler *globals, qreal scale);
@@ -92,7 +94,8 @@ private:
     // The scene the option chose, from the names it takes; an unknown name
     // is warned of and the main window opens.
     void chooseMainScene(const QStringList &parameters);
-    void loadMainWindowScene(qreal scale);
+    // False when a request to end came while the scene was being made.
+    bool loadMainWindowScene(qreal scale);
     void loadEditionScene(qreal scale);
     // The My Day window, shown at once, with the handler linked to the controller.
     void createMyDayView();
@@ -117,5 +120,7 @@ private:
     std::unique_ptr<XAMyDayHandler> m_myDayHandler;
     std::unique_ptr<MyDayWindow> m_myDayWindow;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    // The main window scene, made by the start rather than loaded by the engine.
+    std::unique_ptr<QObject> m_mainSceneRoot;
     std::unique_ptr<CloseRequests> m_closeRequests;
 };
