@@ -60,7 +60,7 @@ ProgramStart::~ProgramStart()
     releaseTaskViewNodes(m_controller.get());
     if (m_edition)
         m_edition->releaseTaskMap();
-    finishPendingBuilds(sceneRoots());
+    finishPendingBuilds(m_mainSceneRoot.get());
     m_mainSceneRoot.reset();
     m_engine.reset();
     setMainWindowRootObject(nullptr);
@@ -82,18 +82,18 @@ void ProgramStart::releaseTaskViewNodes(MainWindowQMLIntegrated *controller)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void ProgramStart::finishPendingBuilds(const QList<QObject *> &roots)
+void ProgramStart::finishPendingBuilds(QObject *root)
 {
     // Parts of a scene built in steps between frames, such as the inspectors
     // made ahead of their first showing, are finished before their engine
     // goes: torn down half-made, their controls would read styles that never
     // loaded.
+    if (!root)
+        return;
     QList<QPointer<QObject>> loaders;
-    for (QObject *root : roots) {
-        for (QObject *object : root->findChildren<QObject *>()) {
-            if (object->inherits("QQuickLoader"))
-                loaders << object;
-        }
+    for (QObject *object : root->findChildren<QObject *>()) {
+        if (object->inherits("QQuickLoader"))
+            loaders << object;
     }
     for (const QPointer<QObject> &loader : qAsConst(loaders)) {
         if (loader && loader->property("status").toInt() == LoaderStillLoading)
@@ -103,14 +103,7 @@ void ProgramStart::finishPendingBuilds(const QList<QObject *> &roots)
 
 QQuickWindow *ProgramStart::mainWindow() const
 {
-    return qobject_cast<QQuickWindow *>(sceneRoots().value(0));
-}
-
-QList<QObject *> ProgramStart::sceneRoots() const
-{
-    if (m_mainSceneRoot)
-        return {m_mainSceneRoot.get()};
-    return m_engine ? m_engine->rootObjects() : QList<QObject *>();
+    return qobject_cast<QQuickWindow *>(m_mainSceneRoot.get());
 }
 
 void ProgramStart::setMainScene(const QString &name)
@@ -314,7 +307,8 @@ bool ProgramStart::start(const QStringList &parameters)
     if (endsOnRequest())
         return false;
     if (m_mainScene == MainScene::Kind::Edition) {
-        loadEditionScene(scale);
+        if (!loadEditionScene(scale) && endsOnRequest())
+            return false;
     } else {
         m_controller->setSplashView(splash.get());
         if (!loadMainWindowScene(scale) && endsOnRequest())
@@ -366,17 +360,9 @@ bool ProgramStart::loadMainWindowScene(qreal scale)
     // over the same handler as the My Day window.
     if (m_mainScene != MainScene::Kind::MainWindow)
         m_engine->rootContext()->setContextProperty(QStringLiteral("QtMyDayHandler"), m_myDayHandler.get());
-    m_closeRequests->watchEngine(m_engine.get());
-
-    // Made over many turns: the splash and My Day answer meanwhile, and so
-    // does a request to end, which ends the start instead.
     const QUrl url(MainScene::sceneURL(m_mainScene));
-    SceneIncubation incubation(m_engine.get(), url);
-    m_mainSceneRoot = incubation.make([this] { return !m_closeRequested; });
-    if (m_closeRequested)
+    if (!makeMainScene(url))
         return false;
-    for (const QQmlError &error : incubation.errors())
-        qCWarning(lcApp).noquote() << error.toString();
     m_controller->mainQMLObjectCreated(m_mainSceneRoot.get(), url);
 
     // An end that cannot wait for a busy window still stores its size.
@@ -389,7 +375,21 @@ bool ProgramStart::loadMainWindowScene(qreal scale)
     return true;
 }
 
-void ProgramStart::loadEditionScene(qreal scale)
+bool ProgramStart::makeMainScene(const QUrl &url)
+{
+    m_closeRequests->watchEngine(m_engine.get());
+    // Made over many turns: the splash and My Day answer meanwhile, and so
+    // does a request to end, which ends the start instead.
+    SceneIncubation incubation(m_engine.get(), url);
+    m_mainSceneRoot = incubation.make([this] { return !m_closeRequested; });
+    if (m_closeRequested)
+        return false;
+    for (const QQmlError &error : incubation.errors())
+        qCWarning(lcApp).noquote() << error.toString();
+    return true;
+}
+
+bool ProgramStart::loadEditionScene(qreal scale)
 {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_edition = std::make_unique<EditionController>();
@@ -398,8 +398,8 @@ void ProgramStart::loadEditionScene(qreal scale)
     context->setContextProperty(QStringLiteral("XAGlobalsHandler"), m_globals.get());
     context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), scale);
     m_edition->setSceneContext(context);
-    m_engine->load(QUrl(MainScene::sceneURL(MainScene::Kind::Edition)));
-    m_closeRequests->watchEngine(m_engine.get());
+    if (!makeMainScene(QUrl(MainScene::sceneURL(MainScene::Kind::Edition))))
+        return false;
     m_edition->attachWindow(mainWindow(), scale);
     m_editionKeys = std::make_unique<EditionKeys>(mainWindow(), m_edition.get());
     // Its window is the program's: closing it ends the program, although the
@@ -413,6 +413,7 @@ void ProgramStart::loadEditionScene(qreal scale)
                      &MainWindowQMLIntegrated::saveAttachmentsOfTasks);
     // Links handed over while the edition runs go into its Inbox, those kept so far first.
     addKeptLinks();
+    return true;
 }
 
 void ProgramStart::setMainSceneContext(QQmlContext *context, const MainWindowQMLIntegrated &controller,
