@@ -9,6 +9,7 @@
 #include "aiactionmapwidget.h"
 #include "aiquickaddinspector.h"
 #include "applogging.h"
+#include "contextmodel.h"
 #include "dbhandler.h"
 #include "dialogpresenter.h"
 #include "librarylists.h"
@@ -234,6 +235,9 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
     connect(_dock, &AIActionDockWidget::actionModelChanged, this, &MainWindowQMLIntegrated::changeModel);
     connect(_dock->mapWidget(), &AIActionMapWidget::authenticationLevelChanged, this,
             &MainWindowQMLIntegrated::closeNotesAboveLevel);
+    // The links a quick-add entry of an earlier run left behind go at every
+    // start, whether or not this run shows the window.
+    ContextModel(DBHandler::masterDatabase(), ContextModel::QuickAddPlaceholderUID, QString()).removeQuickAddTemps();
     watchDatabaseFile();
 
     createMenuActions();
