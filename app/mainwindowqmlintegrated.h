@@ -216,7 +216,6 @@ signals:
 public slots:
     // Start-up.
     void mainQMLObjectCreated(QObject *qmlObject, const QUrl &qmlUrl);
-    void splashQMLStatusChanged(QQuickView::Status status);
     void loadAppFrontend();
     void finalizeStartup();
     void _finalizeStartup();

@@ -184,11 +184,6 @@ QString MainWindowQMLIntegrated::windowTitle() const
     return fullProductLabel();
 }
 
-void MainWindowQMLIntegrated::splashQMLStatusChanged(QQuickView::Status status)
-{
-    qCDebug(lcApp) << "splash status" << status;
-}
-
 void MainWindowQMLIntegrated::closeSplashView()
 {
     if (_splashView)

@@ -274,12 +274,13 @@ bool ProgramStart::start(const QStringList &parameters)
     if (!m_platformName.isEmpty())
         m_globals->setPlatformName(m_platformName);
     setGlobalsHandler(m_globals.get());
-    m_controller = std::make_unique<MainWindowQMLIntegrated>();
-    QObject::connect(m_controller.get(), &MainWindowQMLIntegrated::startupFinished, [this] { addKeptLinks(); });
     // Before the splash, the first window of Qt Quick.
     chooseSceneGraphBackend();
 
-    const std::unique_ptr<QQuickView> splash(showSplash(m_controller.get(), scale));
+    const std::unique_ptr<QQuickView> splash(showSplash(scale));
+    // The controller after the splash, which shows the start is under way.
+    m_controller = std::make_unique<MainWindowQMLIntegrated>();
+    QObject::connect(m_controller.get(), &MainWindowQMLIntegrated::startupFinished, [this] { addKeptLinks(); });
     showSplashMessage(splash.get(), QCoreApplication::translate("main", "Establishing Database Connections..."));
     const bool opened = openDatabase(splash.get());
     if (endsOnRequest())
