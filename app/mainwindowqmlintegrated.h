@@ -216,7 +216,6 @@ signals:
 public slots:
     // Start-up.
     void mainQMLObjectCreated(QObject *qmlObject, const QUrl &qmlUrl);
-    void splashQMLStatusChanged(QQuickView::Status status);
     void loadAppFrontend();
     void finalizeStartup();
     void _finalizeStartup();
@@ -540,6 +539,9 @@ public slots:
 
 private:
     void connectPreferenceSignals();
+    // A quick-add window adding to the dock's lists. Each is made when first
+    // shown: its scenes would hold the start for longer than a user waits.
+    std::unique_ptr<AIQuickAddInspector> makeQuickAdd(const QString &objectName) const;
 
     // The settings-change signals shared by the preferences handler and dialog.
     void connectSettingsSignals(QObject *settingsSource);

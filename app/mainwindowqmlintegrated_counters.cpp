@@ -233,8 +233,10 @@ void MainWindowQMLIntegrated::setGlobalHotkey()
 
 void MainWindowQMLIntegrated::showQuickAddWindow()
 {
-    if (!_quickAddInspector)
+    if (!_dock)
         return;
+    if (!_quickAddInspector)
+        _quickAddInspector = makeQuickAdd(QStringLiteral("dialogQuickAddInspector"));
     QString target = ReservedUID::Inbox;
     if (AIActionMapWidget *taskView = mapWidget()) {
         const QString tabType = taskView->selectedLibraryTabType();

@@ -17,21 +17,25 @@ void MainWindowQMLIntegrated::toggleQuickAddWindow()
     showQuickAddWindow();
 }
 
+std::unique_ptr<AIQuickAddInspector> MainWindowQMLIntegrated::makeQuickAdd(const QString &objectName) const
+{
+    auto quickAdd = std::make_unique<AIQuickAddInspector>(globalsHandler());
+    quickAdd->setObjectName(objectName);
+    connect(quickAdd.get(), &AIQuickAddInspector::quickAddTask, _dock, &AIActionDockWidget::addNewQuickTask);
+    // Its List tab adds too; unconnected, the typed list would be cleared without a task.
+    connect(quickAdd.get(), &AIQuickAddInspector::quickAddList, _dock, &AIActionDockWidget::addNewQuickList);
+    quickAdd->setModel(_dock->actionModel());
+    return quickAdd;
+}
+
 void MainWindowQMLIntegrated::toggleQuickAddPopover(int x, int y)
 {
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::toggleQuickAddPopover(int, int)" << x << y;
     if (!_dock)
         return;
     if (!_quickAddPopover) {
-        _quickAddPopover = std::make_unique<AIQuickAddInspector>(globalsHandler());
-        _quickAddPopover->setObjectName(QStringLiteral("quickAddPopover"));
+        _quickAddPopover = makeQuickAdd(QStringLiteral("quickAddPopover"));
         _quickAddPopover->setReturnFocusWidget(nullptr);
-        connect(_quickAddPopover.get(), &AIQuickAddInspector::quickAddTask, _dock,
-                &AIActionDockWidget::addNewQuickTask);
-        // Its List tab adds as the window's does; unconnected, the typed
-        // list would be cleared without a task.
-        connect(_quickAddPopover.get(), &AIQuickAddInspector::quickAddList, _dock,
-                &AIActionDockWidget::addNewQuickList);
     }
     if (_quickAddPopover->isVisible()) {
         _quickAddPopover->hide();

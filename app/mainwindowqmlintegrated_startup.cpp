@@ -9,6 +9,7 @@
 #include "aiactionmapwidget.h"
 #include "aiquickaddinspector.h"
 #include "applogging.h"
+#include "contextmodel.h"
 #include "dbhandler.h"
 #include "dialogpresenter.h"
 #include "librarylists.h"
@@ -183,11 +184,6 @@ QString MainWindowQMLIntegrated::windowTitle() const
     return fullProductLabel();
 }
 
-void MainWindowQMLIntegrated::splashQMLStatusChanged(QQuickView::Status status)
-{
-    qCDebug(lcApp) << "splash status" << status;
-}
-
 void MainWindowQMLIntegrated::closeSplashView()
 {
     if (_splashView)
@@ -225,9 +221,6 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
     globalStartLoadAnimation();
     QCoreApplication::processEvents();
 
-    _quickAddInspector = std::make_unique<AIQuickAddInspector>(globalsHandler());
-    _quickAddInspector->setObjectName(QStringLiteral("dialogQuickAddInspector"));
-
     _privateCloudSyncController->setDatabase(DBHandler::masterDatabase());
     _dock = new AIActionDockWidget(DBHandler::masterDatabase(), this);
     // A long list asked for in the library keeps the window answering while it is read.
@@ -237,7 +230,9 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
     connect(_dock, &AIActionDockWidget::actionModelChanged, this, &MainWindowQMLIntegrated::changeModel);
     connect(_dock->mapWidget(), &AIActionMapWidget::authenticationLevelChanged, this,
             &MainWindowQMLIntegrated::closeNotesAboveLevel);
-    _quickAddInspector->setModel(_dock->actionModel());
+    // The links a quick-add entry of an earlier run left behind go at every
+    // start, whether or not this run shows the window.
+    ContextModel(DBHandler::masterDatabase(), ContextModel::QuickAddPlaceholderUID, QString()).removeQuickAddTemps();
     watchDatabaseFile();
 
     createMenuActions();

@@ -303,7 +303,7 @@ bool MainWindowQMLIntegrated::storeKeptWritesBeforeClose(bool mayAsk, const Writ
         if (answer == DialogPresenter::Info)
             return true;
         if (answer == DialogPresenter::Cancel) {
-            if (QQuickWindow *window = _engine ? qobject_cast<QQuickWindow *>(_engine->rootObjects().value(0)) : nullptr)
+            if (auto *window = qobject_cast<QQuickWindow *>(_rootObject.data()))
                 window->show();
             return false;
         }

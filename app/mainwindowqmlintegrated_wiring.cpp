@@ -9,7 +9,6 @@
 #include "aiprojectdockcontextmenuproxy.h"
 #include "aiactionmapwidget.h"
 #include "applogging.h"
-#include "aiquickaddinspector.h"
 #include "namedcalls.h"
 #include "wiringlogging.h"
 
@@ -17,7 +16,7 @@
 #include <QGuiApplication>
 
 namespace {
-enum class Party { QuickAdd, Controller, Dock, TaskView, TaskMenuProxy, LibraryMenuProxy, Clipboard };
+enum class Party { Controller, Dock, TaskView, TaskMenuProxy, LibraryMenuProxy, Clipboard };
 
 struct Connection
 {
@@ -30,8 +29,6 @@ struct Connection
 };
 
 const Connection UIConnections[] = {
-    {Party::QuickAdd, SIGNAL(quickAddList(QString,QString)), Party::Dock, SLOT(addNewQuickList(QString,QString))},
-    {Party::QuickAdd, SIGNAL(quickAddTask(QString,QString,QString,QString,QString,QString)), Party::Dock, SLOT(addNewQuickTask(QString,QString,QString,QString,QString,QString))},
     {Party::Controller, SIGNAL(requestUpdateAppBadgeOnUIThread()), Party::Controller, SLOT(updateAppBadge())},
     {Party::Dock, SIGNAL(itemSelectionChanged(QModelIndex,bool,bool)), Party::Controller, SLOT(itemSelectionChanged(QModelIndex,bool,bool))},
     {Party::Dock, SIGNAL(undoableActionTriggered(UndoRedoObject*)), Party::Controller, SLOT(gotNewUndoObject(UndoRedoObject*))},
@@ -148,8 +145,6 @@ void MainWindowQMLIntegrated::createUIConnections()
 {
     const auto party = [this](Party which) -> QObject * {
         switch (which) {
-        case Party::QuickAdd:
-            return _quickAddInspector.get();
         case Party::Controller:
             return this;
         case Party::Dock:

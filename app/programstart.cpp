@@ -14,6 +14,7 @@
 #include "pixelscale.h"
 #include "quorvanemain.h"
 #include "quorvaneversion.h"
+#include "sceneincubation.h"
 #include "scenegraphbackend.h"
 #include "singleinstance.h"
 #include "splashasidedialogs.h"
@@ -59,7 +60,8 @@ ProgramStart::~ProgramStart()
     releaseTaskViewNodes(m_controller.get());
     if (m_edition)
         m_edition->releaseTaskMap();
-    finishPendingBuilds(m_engine.get());
+    finishPendingBuilds(m_mainSceneRoot.get());
+    m_mainSceneRoot.reset();
     m_engine.reset();
     setMainWindowRootObject(nullptr);
     if (::myDayWindow() == m_myDayWindow.get())
@@ -80,20 +82,18 @@ void ProgramStart::releaseTaskViewNodes(MainWindowQMLIntegrated *controller)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void ProgramStart::finishPendingBuilds(QQmlApplicationEngine *engine)
+void ProgramStart::finishPendingBuilds(QObject *root)
 {
     // Parts of a scene built in steps between frames, such as the inspectors
     // made ahead of their first showing, are finished before their engine
     // goes: torn down half-made, their controls would read styles that never
     // loaded.
-    if (!engine)
+    if (!root)
         return;
     QList<QPointer<QObject>> loaders;
-    for (QObject *root : engine->rootObjects()) {
-        for (QObject *object : root->findChildren<QObject *>()) {
-            if (object->inherits("QQuickLoader"))
-                loaders << object;
-        }
+    for (QObject *object : root->findChildren<QObject *>()) {
+        if (object->inherits("QQuickLoader"))
+            loaders << object;
     }
     for (const QPointer<QObject> &loader : qAsConst(loaders)) {
         if (loader && loader->property("status").toInt() == LoaderStillLoading)
@@ -103,7 +103,7 @@ void ProgramStart::finishPendingBuilds(QQmlApplicationEngine *engine)
 
 QQuickWindow *ProgramStart::mainWindow() const
 {
-    return m_engine ? qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0)) : nullptr;
+    return qobject_cast<QQuickWindow *>(m_mainSceneRoot.get());
 }
 
 void ProgramStart::setMainScene(const QString &name)
@@ -274,12 +274,13 @@ bool ProgramStart::start(const QStringList &parameters)
     if (!m_platformName.isEmpty())
         m_globals->setPlatformName(m_platformName);
     setGlobalsHandler(m_globals.get());
-    m_controller = std::make_unique<MainWindowQMLIntegrated>();
-    QObject::connect(m_controller.get(), &MainWindowQMLIntegrated::startupFinished, [this] { addKeptLinks(); });
     // Before the splash, the first window of Qt Quick.
     chooseSceneGraphBackend();
 
-    const std::unique_ptr<QQuickView> splash(showSplash(m_controller.get(), scale));
+    const std::unique_ptr<QQuickView> splash(showSplash(scale));
+    // The controller after the splash, which shows the start is under way.
+    m_controller = std::make_unique<MainWindowQMLIntegrated>();
+    QObject::connect(m_controller.get(), &MainWindowQMLIntegrated::startupFinished, [this] { addKeptLinks(); });
     showSplashMessage(splash.get(), QCoreApplication::translate("main", "Establishing Database Connections..."));
     const bool opened = openDatabase(splash.get());
     if (endsOnRequest())
@@ -307,10 +308,12 @@ bool ProgramStart::start(const QStringList &parameters)
     if (endsOnRequest())
         return false;
     if (m_mainScene == MainScene::Kind::Edition) {
-        loadEditionScene(scale);
+        if (!loadEditionScene(scale) && endsOnRequest())
+            return false;
     } else {
         m_controller->setSplashView(splash.get());
-        loadMainWindowScene(scale);
+        if (!loadMainWindowScene(scale) && endsOnRequest())
+            return false;
     }
     // From here on a request to end runs the orderly close, also one that came meanwhile.
     m_started = true;
@@ -349,31 +352,45 @@ void ProgramStart::createMyDayView()
     QCoreApplication::processEvents();
 }
 
-void ProgramStart::loadMainWindowScene(qreal scale)
+bool ProgramStart::loadMainWindowScene(qreal scale)
 {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_controller->setEngine(m_engine.get());
-    QObject::connect(m_engine.get(), &QQmlApplicationEngine::objectCreated, m_controller.get(),
-                     &MainWindowQMLIntegrated::mainQMLObjectCreated);
-
     setMainSceneContext(m_engine->rootContext(), *m_controller, m_globals.get(), scale);
     // The main window's variants hold a My Day panel of their own, hidden,
     // over the same handler as the My Day window.
     if (m_mainScene != MainScene::Kind::MainWindow)
         m_engine->rootContext()->setContextProperty(QStringLiteral("QtMyDayHandler"), m_myDayHandler.get());
-    m_engine->load(QUrl(MainScene::sceneURL(m_mainScene)));
+    const QUrl url(MainScene::sceneURL(m_mainScene));
+    if (!makeMainScene(url))
+        return false;
+    m_controller->mainQMLObjectCreated(m_mainSceneRoot.get(), url);
 
     // An end that cannot wait for a busy window still stores its size.
-    m_closeRequests->watchEngine(m_engine.get());
     if (QQuickWindow *window = mainWindow()) {
         const auto keepSize = [this] { m_closeRequests->keepSettingsForAnEnd(m_controller->closingSettings()); };
         QObject::connect(window, &QWindow::widthChanged, m_controller.get(), keepSize);
         QObject::connect(window, &QWindow::heightChanged, m_controller.get(), keepSize);
         keepSize();
     }
+    return true;
 }
 
-void ProgramStart::loadEditionScene(qreal scale)
+bool ProgramStart::makeMainScene(const QUrl &url)
+{
+    m_closeRequests->watchEngine(m_engine.get());
+    // Made over many turns: the splash and My Day answer meanwhile, and so
+    // does a request to end, which ends the start instead.
+    SceneIncubation incubation(m_engine.get(), url);
+    m_mainSceneRoot = incubation.make([this] { return !m_closeRequested; });
+    if (m_closeRequested)
+        return false;
+    for (const QQmlError &error : incubation.errors())
+        qCWarning(lcApp).noquote() << error.toString();
+    return true;
+}
+
+bool ProgramStart::loadEditionScene(qreal scale)
 {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_edition = std::make_unique<EditionController>();
@@ -382,8 +399,8 @@ void ProgramStart::loadEditionScene(qreal scale)
     context->setContextProperty(QStringLiteral("XAGlobalsHandler"), m_globals.get());
     context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), scale);
     m_edition->setSceneContext(context);
-    m_engine->load(QUrl(MainScene::sceneURL(MainScene::Kind::Edition)));
-    m_closeRequests->watchEngine(m_engine.get());
+    if (!makeMainScene(QUrl(MainScene::sceneURL(MainScene::Kind::Edition))))
+        return false;
     m_edition->attachWindow(mainWindow(), scale);
     m_editionKeys = std::make_unique<EditionKeys>(mainWindow(), m_edition.get());
     // Its window is the program's: closing it ends the program, although the
@@ -397,6 +414,7 @@ void ProgramStart::loadEditionScene(qreal scale)
                      &MainWindowQMLIntegrated::saveAttachmentsOfTasks);
     // Links handed over while the edition runs go into its Inbox, those kept so far first.
     addKeptLinks();
+    return true;
 }
 
 void ProgramStart::setMainSceneContext(QQmlContext *context, const MainWindowQMLIntegrated &controller,

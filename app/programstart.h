@@ -16,6 +16,7 @@ class MyDayWindow;
 class QQmlApplicationEngine;
 class QQmlContext;
 class QQuickWindow;
+class QUrl;
 class QWindow;
 class TurnMeter;
 class XAGlobalsHandler;
@@ -52,7 +53,8 @@ public:
     EditionController *editionController() const { return m_edition.get(); }
     MyDayWindow *myDayWindow() const { return m_myDayWindow.get(); }
     QQmlApplicationEngine *engine() const { return m_engine.get(); }
-    // The main window scene's window; null until the engine has created it.
+    // The main scene's window (the main window's, or the edition's); null
+    // until the start has made it.
     QQuickWindow *mainWindow() const;
     // How long the GUI thread's turns take, from the start on.
     TurnMeter *turnMeter() const { return m_turnMeter.get(); }
@@ -63,7 +65,7 @@ public:
     // The task view's nodes go before the scene they live in: called before
     // the engine that holds the main window scene is destroyed.
     static void releaseTaskViewNodes(MainWindowQMLIntegrated *controller);
-    static void finishPendingBuilds(QQmlApplicationEngine *engine);
+    static void finishPendingBuilds(QObject *root);
     // What the main window scene reads from its engine's root context.
     static void setMainSceneContext(QQmlContext *context, const MainWindowQMLIntegrated &controller,
                                     XAGlobalsHandler *globals, qreal scale);
@@ -92,8 +94,13 @@ private:
     // The scene the option chose, from the names it takes; an unknown name
     // is warned of and the main window opens.
     void chooseMainScene(const QStringList &parameters);
-    void loadMainWindowScene(qreal scale);
-    void loadEditionScene(qreal scale);
+    // Each false when a request to end came while its scene was being made.
+    bool loadMainWindowScene(qreal scale);
+    bool loadEditionScene(qreal scale);
+    // The main scene of the engine made in slices, as m_mainSceneRoot (null
+    // when it has errors, which are warned of); false when a request to end
+    // came meanwhile.
+    bool makeMainScene(const QUrl &url);
     // The My Day window, shown at once, with the handler linked to the controller.
     void createMyDayView();
 
@@ -117,5 +124,7 @@ private:
     std::unique_ptr<XAMyDayHandler> m_myDayHandler;
     std::unique_ptr<MyDayWindow> m_myDayWindow;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    // The main scene, made by the start rather than loaded by the engine.
+    std::unique_ptr<QObject> m_mainSceneRoot;
     std::unique_ptr<CloseRequests> m_closeRequests;
 };

@@ -2,7 +2,6 @@
 
 #include "applogging.h"
 #include "googleoauthsession.h"
-#include "mainwindowqmlintegrated.h"
 #include "programstart.h"
 #include "scenetypes.h"
 #include "startup.h"
@@ -29,11 +28,12 @@ QFont splashFont(const QString &style, int pixelSize)
 }
 } // namespace
 
-QQuickView *showSplash(MainWindowQMLIntegrated *controller, qreal scale)
+QQuickView *showSplash(qreal scale)
 {
     auto *splash = new QQuickView;
     splash->rootContext()->setContextProperty(QStringLiteral("XAGlobalsHandler"), globalsHandler());
-    QObject::connect(splash, &QQuickView::statusChanged, controller, &MainWindowQMLIntegrated::splashQMLStatusChanged);
+    QObject::connect(splash, &QQuickView::statusChanged, splash,
+                     [](QQuickView::Status status) { qCDebug(lcApp) << "splash status" << status; });
     qCDebug(lcApp) << "LOADING SPLASH FROM " << SplashScene;
     splash->setSource(QUrl(SplashScene));
     if (!splash->errors().isEmpty())

@@ -2,7 +2,6 @@
 
 #include <QtGlobal>
 
-class MainWindowQMLIntegrated;
 class QQuickView;
 class QString;
 
@@ -15,6 +14,6 @@ void registerSceneTypes();
 
 // The start-up splash window, shown with its root properties set for the
 // pixel scale factor; start-up deletes it once the main scene has loaded.
-QQuickView *showSplash(MainWindowQMLIntegrated *controller, qreal scale);
+QQuickView *showSplash(qreal scale);
 // Writes the splash's progress line and lets it repaint once.
 void showSplashMessage(QQuickView *splash, const QString &message);

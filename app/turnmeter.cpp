@@ -138,6 +138,14 @@ TurnMeter::Watch TurnMeter::watchFromLaunch(qint64 launchedNs)
     return made;
 }
 
+TurnMeter::Watch TurnMeter::watchFromNow()
+{
+    Watch made = watch();
+    if (!m_inTurn)
+        turnBegins();
+    return made;
+}
+
 bool TurnMeter::measures()
 {
     m_watches.erase(std::remove_if(m_watches.begin(), m_watches.end(),

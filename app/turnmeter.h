@@ -73,6 +73,9 @@ public:
     // event loop first ran in the thread, the thread's whole life so far is
     // one turn, its CPU time all the thread's.
     Watch watchFromLaunch(qint64 launchedNs);
+    // The same, from now: for a start made now, in a process that ran before
+    // it, the work until its event loop first runs is one turn.
+    Watch watchFromNow();
 
     // The turn a user notices: input waits that long.
     static constexpr qint64 NoticedTurnNs = 50 * 1000000LL;

@@ -38,7 +38,8 @@ set(quorvane_timed_tests tst_taskrowcontroller tst_startupreads tst_turnmeter ts
     tst_longlistdrop tst_mydaylonglist tst_editiontaskmap tst_editionstart
     journey_aLargeFormattedPasteIsAskedForAndTheProgramAnswers
     journey_aNoteNearItsBoundAnswersEveryKeyAndPaste journey_editionLongInboxAnswersAtOnce
-    journey_pairNewPhonesWhileAKnownPhoneSyncs)
+    journey_pairNewPhonesWhileAKnownPhoneSyncs tst_sceneincubation
+    journey_returningStartAnswersInEveryTurnUntilItRests journey_firstStartAnswersInEveryTurnUntilItRests)
 set(QUORVANE_TIMED_TEST_LOAD 1000 CACHE INTERNAL "Units of the load resource a timed test takes")
 
 # Gives every test of the calling folder its units of the load resource; runs

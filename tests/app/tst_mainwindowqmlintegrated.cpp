@@ -1,5 +1,6 @@
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
+#include "contextmodel.h"
 #include "dbhandler.h"
 #include "logcapture.h"
 #include "mainwindowqmlintegrated.h"
@@ -17,10 +18,21 @@
 #include <QQmlContext>
 #include <QScreen>
 #include <QSettings>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
 
 using Controller = MainWindowQMLIntegrated;
+
+namespace {
+int quickAddLinks()
+{
+    QSqlQuery query(TestDatabase::master());
+    query.prepare(QStringLiteral("select count(*) from aiitemcontext where itemuid = ?"));
+    query.addBindValue(ContextModel::QuickAddPlaceholderUID);
+    return query.exec() && query.next() ? query.value(0).toInt() : -1;
+}
+} // namespace
 
 class TestMainWindowQMLIntegrated : public QObject
 {
@@ -30,6 +42,14 @@ private slots:
     void initTestCase()
     {
         QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+        // A quick-add entry of an earlier run that ended before it was added.
+        QSqlQuery leftOver(TestDatabase::master());
+        leftOver.prepare(QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid) values (?, ?, ?)"));
+        leftOver.addBindValue(QStringLiteral("LEFT OVER LINK"));
+        leftOver.addBindValue(ContextModel::QuickAddPlaceholderUID);
+        leftOver.addBindValue(QStringLiteral("SOME CONTEXT"));
+        QVERIFY2(leftOver.exec(), qPrintable(leftOver.lastError().text()));
+        QCOMPARE(quickAddLinks(), 1);
         registerSceneTypes();
         setGlobalsHandler(&m_globals);
         m_controller = std::make_unique<Controller>();
@@ -65,6 +85,10 @@ private slots:
         QCOMPARE(m_root->property("width").toInt(), expected.width());
         QCOMPARE(m_root->property("height").toInt(), expected.height());
     }
+
+    // The quick-add window is made when first shown; its placeholder's
+    // links left by an earlier run go at the start all the same.
+    void aQuickAddEntryOfAnEarlierRunIsGoneAfterTheStart() { QCOMPARE(quickAddLinks(), 0); }
 
     void windowRect_data()
     {

@@ -137,6 +137,23 @@ private slots:
         QCOMPARE(fileContents(program.databaseFile()), before);
     }
 
+    // The request comes as the main window scene is being made, a slice a
+    // turn: the start ends with 0, or the orderly close does once the scene
+    // is there.
+    void endRequestWhileTheMainSceneIsMadeEndsWithZero()
+    {
+        QTemporaryDir home;
+        ProgramProcess program(home.path());
+        program.start();
+        QTRY_VERIFY_WITH_TIMEOUT(program.output().contains("Setting up the main window"), StartTimeoutMs);
+
+        endWithSigterm(program);
+        if (QTest::currentTestFailed())
+            return;
+        qInfo() << (program.output().contains("Start ended on the system's request") ? "the start ended"
+                                                                                    : "the orderly close ran");
+    }
+
     // The GUI thread is busy when the request comes, for longer than the
     // system waits: script is interrupted and the orderly close runs within
     // five seconds; a long layout cannot be cut short, and the orderly close

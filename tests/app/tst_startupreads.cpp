@@ -268,9 +268,9 @@ private slots:
     // Read once on the window's thread as the start reads them (their
     // counts after), the library's trees read more rows there than the
     // whole start did: its reads at the start ran on the worker. Rows, not
-    // CPU time: the start's own reads for the rows on show, the top bar and
-    // the quick-add window take about as much of that thread's time as the
-    // trees at a long-time user's size, and far fewer rows. And the trees
+    // CPU time: the start's own reads for the rows on show and the top bar
+    // take about as much of that thread's time as the trees at a long-time
+    // user's size, and far fewer rows. And the trees
     // made the rows the window's thread makes.
     void theLibraryWasReadOnTheWorker()
     {

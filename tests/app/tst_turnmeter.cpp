@@ -128,6 +128,23 @@ private slots:
         QVERIFY2(fromNow.longestCpuNs() < BlockMs * Ms, qPrintable(QString::number(fromNow.longestCpuNs() / 1e6)));
     }
 
+    // A start made in a process that ran before it (a test's): its work until
+    // the event loop next runs is one turn, and what the thread did before
+    // the start is not part of it.
+    void aWatchFromNowSeesTheWorkUntilTheLoopRuns_data() { sources_data(); }
+    void aWatchFromNowSeesTheWorkUntilTheLoopRuns()
+    {
+        QFETCH(TurnMeter::Source, source);
+        TurnMeter meter(source);
+        holdTheThread(BlockMs);
+        const TurnMeter::Watch fromNow = meter.watchFromNow();
+        holdTheThread(BlockMs / 2);
+        runTheLoop(50);
+        const QString cpuMs = QString::number(fromNow.longestCpuNs() / 1e6);
+        QVERIFY2(fromNow.longestCpuNs() >= BlockMs / 2 * Ms, qPrintable(cpuMs));
+        QVERIFY2(fromNow.longestCpuNs() < BlockMs * Ms, qPrintable(cpuMs));
+    }
+
     // A block inside a nested event loop (a dialog, a menu) is a turn of its own.
     void aBlockInANestedLoopIsCaught()
     {

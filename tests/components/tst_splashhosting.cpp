@@ -1,4 +1,3 @@
-#include "mainwindowqmlintegrated.h"
 #include "quorvanemain.h"
 #include "startup.h"
 #include "testenvironment.h"
@@ -99,8 +98,6 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QString, logo);
         QFETCH(QSize, logoPicture);
-        MainWindowQMLIntegrated controller;
-
         // The host processes events once between loading the scene and
         // setting its properties: there the recorder hooks onto the scene.
         PropertyRecorder recorder;
@@ -111,7 +108,7 @@ private slots:
                     recorder.watch(view->rootObject());
             }
         });
-        std::unique_ptr<QQuickView> splash(showSplash(&controller, scale));
+        std::unique_ptr<QQuickView> splash(showSplash(scale));
         QVERIFY(splash);
         QVERIFY(splash->errors().isEmpty());
 
@@ -157,8 +154,7 @@ private slots:
 
     void progressLineIsCutNotWrapped()
     {
-        MainWindowQMLIntegrated controller;
-        std::unique_ptr<QQuickView> splash(showSplash(&controller, 1.0));
+        std::unique_ptr<QQuickView> splash(showSplash(1.0));
         const QString message = QStringLiteral("Establishing Database Connections... ").repeated(6);
         showSplashMessage(splash.get(), message);
         QQuickItem *info = namedItem(splash->rootObject(), QStringLiteral("startupInfoLabel"));

@@ -124,6 +124,8 @@ bool Journey::restart()
 bool Journey::launch()
 {
     m_program = std::make_unique<ProgramStart>();
+    if (std::exchange(m_watchesFromLaunch, false))
+        m_turnsFromLaunch = m_program->turnMeter()->watchFromNow();
     m_program->setPlatformName(m_platformName);
     if (!m_mainScene.isEmpty())
         m_program->setMainScene(m_mainScene);

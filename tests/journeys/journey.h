@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class QQuickItem;
 class QQuickWindow;
@@ -53,6 +54,11 @@ public:
     // The main scene of the next start, as "--main-scene NAME" names it:
     // the start then waits for that scene's window, not for a list.
     void setMainScene(const QString &name) { m_mainScene = name; }
+    // The next start's turns are watched from its launch in this process
+    // on: its work before its event loop first runs is one turn. Only that
+    // start's program has them.
+    void watchTurnsFromLaunch() { m_watchesFromLaunch = true; }
+    std::optional<TurnMeter::Watch> turnsFromLaunch() const { return m_turnsFromLaunch; }
     // Ends the program as quitting does and starts it again over the same
     // HOME, settings and database file.
     bool restart();
@@ -111,6 +117,8 @@ private:
     QString m_platformName;
     bool m_focusByItself = false;
     QString m_mainScene;
+    bool m_watchesFromLaunch = false;
+    std::optional<TurnMeter::Watch> m_turnsFromLaunch;
     QTimer m_loopWatch;
     int m_nestedTicks = 0;
 };

@@ -52,17 +52,17 @@ bool storeInboxTasks(int count)
     return ok && db.commit();
 }
 
-// Whether any object of the engine's scenes comes from the edition's documents.
-bool loadsEditionDocument(QQmlApplicationEngine *engine)
+// Whether any object of the main scene's window comes from the edition's documents.
+bool loadsEditionDocument(QQuickWindow *window)
 {
-    for (QObject *root : engine->rootObjects()) {
-        QList<QObject *> objects = root->findChildren<QObject *>();
-        objects << root;
-        for (QObject *object : qAsConst(objects)) {
-            const QQmlContext *context = qmlContext(object);
-            if (context && context->baseUrl().path().startsWith(QLatin1String("/Zan/")))
-                return true;
-        }
+    if (!window)
+        return false;
+    QList<QObject *> objects = window->findChildren<QObject *>();
+    objects << window;
+    for (QObject *object : qAsConst(objects)) {
+        const QQmlContext *context = qmlContext(object);
+        if (context && context->baseUrl().path().startsWith(QLatin1String("/Zan/")))
+            return true;
     }
     return false;
 }
@@ -120,7 +120,7 @@ private slots:
         SEEN(window->width() >= width + 60);
         SEEN(qAbs(nodes->width() - window->property("effectiveItemWidth").toInt()) <= 1);
         m_journey->picture(QStringLiteral("edition-wider"));
-        QVERIFY(loadsEditionDocument(m_journey->engine()));
+        QVERIFY(loadsEditionDocument(m_journey->window()));
         QVERIFY(m_journey->allWell());
     }
 
@@ -130,7 +130,7 @@ private slots:
         STEP(m_journey->start());
         QCOMPARE(m_journey->screen().list().title, QStringLiteral("Inbox"));
         QVERIFY(!m_journey->editionController());
-        QVERIFY(!loadsEditionDocument(m_journey->engine()));
+        QVERIFY(!loadsEditionDocument(m_journey->window()));
         QVERIFY2(!m_journey->log().linesWith(QStringLiteral("\"nonsense\" names no scene")).isEmpty(),
                  "no warning names the unknown scene");
     }
@@ -140,7 +140,7 @@ private slots:
         STEP(m_journey->start());
         QCOMPARE(m_journey->screen().list().title, QStringLiteral("Inbox"));
         QVERIFY(!m_journey->editionController());
-        QVERIFY(!loadsEditionDocument(m_journey->engine()));
+        QVERIFY(!loadsEditionDocument(m_journey->window()));
     }
 
     // A second start with the option hands over only its link: the running
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(m_journey->rows().tasksNamed(name).constFirst().projectUID, QStringLiteral("GLOBAL INBOX"));
         SEEN(m_journey->screen().task(name).isShown());
         QVERIFY(!m_journey->editionController());
-        QVERIFY(!loadsEditionDocument(m_journey->engine()));
+        QVERIFY(!loadsEditionDocument(m_journey->window()));
         const QWindowList windows = QGuiApplication::topLevelWindows();
         QVERIFY(std::none_of(windows.cbegin(), windows.cend(),
                              [](const QWindow *w) { return w->isVisible() && w->title() == EditionTitle; }));

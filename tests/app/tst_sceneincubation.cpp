@@ -1,0 +1,127 @@
+#include "sceneincubation.h"
+#include "testenvironment.h"
+#include "threadtimes.h"
+#include "turnmeter.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+// Enough objects, each with a binding of some work, that making them at
+// once takes many slices.
+constexpr int SceneObjects = 2000;
+
+// A window of many items, each with a binding, written where the engine reads it.
+QUrl writeScene(const QTemporaryDir &folder, const QString &name, const QString &body)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QUrl();
+    file.write("import QtQuick 2.7\nimport QtQuick.Window 2.2\nimport \"logic.js\" as Logic\nWindow {\n    id: root\n");
+    file.write(body.toUtf8());
+    file.write("}\n");
+    return QUrl::fromLocalFile(path);
+}
+
+QString manyItems()
+{
+    QString body;
+    for (int i = 0; i < SceneObjects; ++i)
+        body += QStringLiteral("    Item { objectName: \"item%1\"; width: Logic.work(root.width) }\n").arg(i);
+    return body;
+}
+} // namespace
+
+// A main scene made in slices: the GUI thread's turns stay short while it
+// is made, a start that is asked to end stops waiting for it, and a scene
+// with errors says which.
+class TestSceneIncubation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        QFile logic(m_folder.filePath(QStringLiteral("logic.js")));
+        QVERIFY(logic.open(QIODevice::WriteOnly));
+        logic.write(".pragma library\nfunction work(w) { var s = 0; for (var i = 0; i < 4000; ++i) s += i % 7; "
+                    "return w / 2 + s % 3 }\n");
+        logic.close();
+        m_large = writeScene(m_folder, QStringLiteral("Large.qml"), manyItems());
+        QVERIFY(!m_large.isEmpty());
+    }
+
+    void theSceneIsMadeInShortTurns()
+    {
+        // The same scene made in one piece, for the measure of the work.
+        qint64 wholeNs = 0;
+        {
+            QQmlApplicationEngine engine;
+            QQmlComponent component(&engine, m_large);
+            const qint64 before = ThreadClock::nowNs();
+            std::unique_ptr<QObject> whole(component.create());
+            wholeNs = ThreadClock::nowNs() - before;
+            QVERIFY2(whole, qPrintable(component.errorString()));
+        }
+        QVERIFY2(wholeNs > 8 * SceneIncubation::SliceMs * 1000000LL,
+                 qPrintable(QStringLiteral("the scene is made in %1 ms: too small to need slices").arg(wholeNs / 1e6)));
+
+        QQmlApplicationEngine engine;
+        TurnMeter meter;
+        const TurnMeter::Watch turns = meter.watchFromNow();
+        SceneIncubation incubation(&engine, m_large);
+        std::unique_ptr<QObject> root = incubation.make([] { return true; });
+        // The turn that made the last part ends once the loop waits again.
+        QCoreApplication::processEvents();
+        QVERIFY(root);
+        QVERIFY(incubation.errors().isEmpty());
+        QVERIFY(root->findChild<QObject *>(QStringLiteral("item%1").arg(SceneObjects - 1)));
+        const QString figures = QStringLiteral("%1 turns, the longest %2 ms of the CPU, the scene %3 ms at once")
+                                    .arg(turns.turns())
+                                    .arg(turns.longestCpuNs() / 1e6)
+                                    .arg(wholeNs / 1e6);
+        qInfo().noquote() << figures;
+        QVERIFY2(turns.longestCpuNs() * 4 < wholeNs, qPrintable(figures));
+        // Later incubations (the scene's asynchronous loaders) go with the window's frames.
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        QVERIFY(window);
+        QCOMPARE(engine.incubationController(), window->incubationController());
+    }
+
+    void aStartThatStopsWaitingGetsNoScene()
+    {
+        QQmlApplicationEngine engine;
+        SceneIncubation incubation(&engine, m_large);
+        int turns = 0;
+        std::unique_ptr<QObject> root = incubation.make([&turns] { return ++turns < 3; });
+        QVERIFY(!root);
+        QVERIFY(incubation.errors().isEmpty());
+        QVERIFY(engine.incubationController() == nullptr);
+    }
+
+    void aSceneWithErrorsNamesThem()
+    {
+        const QUrl broken = writeScene(m_folder, QStringLiteral("Broken.qml"), QStringLiteral("    NoSuchType {}\n"));
+        QQmlApplicationEngine engine;
+        SceneIncubation incubation(&engine, broken);
+        std::unique_ptr<QObject> root = incubation.make([] { return true; });
+        QVERIFY(!root);
+        QVERIFY(!incubation.errors().isEmpty());
+        QVERIFY2(incubation.errors().constFirst().toString().contains(QStringLiteral("NoSuchType")),
+                 qPrintable(incubation.errors().constFirst().toString()));
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QUrl m_large;
+};
+
+QUORVANE_TEST_MAIN(TestSceneIncubation)
+#include "tst_sceneincubation.moc"
