@@ -636,8 +636,13 @@ void ProjectDashboard::frameChart(Chart &panel, QQuickItem *frame)
 namespace {
 BackgroundReader &readerIn(std::unique_ptr<BackgroundReader> &reader)
 {
-    if (!reader)
+    if (!reader) {
         reader = std::make_unique<BackgroundReader>(QString::fromLatin1(DBHandler::MasterConnectionName));
+        // The readers start while the panels' frames and charts are made:
+        // on two processors six readers at once took three quarters of the
+        // window's thread's time.
+        reader->readBehindOtherThreads();
+    }
     return *reader;
 }
 } // namespace
