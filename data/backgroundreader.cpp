@@ -8,7 +8,22 @@
 
 #include <sqlite3.h>
 
+#ifdef Q_OS_LINUX
+#include <algorithm>
+#include <cerrno>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace {
+#ifdef Q_OS_LINUX
+// Beside a busy thread of the same niceness, a thread this much nicer gets
+// about a tenth of a processor.
+constexpr int BehindNiceness = 10;
+constexpr int NicestNiceness = 19;
+#endif
+
 // A new connection on the path of a database file that was moved or
 // deleted would make an empty database there.
 bool fileIsGone(const QSqlDatabase &db)
@@ -47,6 +62,24 @@ BackgroundReader::BackgroundReader(const QString &sourceConnection, QObject *par
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_thread.start(QThread::LowPriority);
+}
+
+void BackgroundReader::readBehindOtherThreads()
+{
+#ifdef Q_OS_LINUX
+    // Linux weighs threads of the usual policy by their niceness alone, not
+    // by the priority the worker was started with.
+    QMetaObject::invokeMethod(
+        m_worker,
+        [] {
+            const auto thread = id_t(syscall(SYS_gettid));
+            errno = 0;
+            const int niceness = getpriority(PRIO_PROCESS, thread);
+            if (errno == 0)
+                setpriority(PRIO_PROCESS, thread, std::min(NicestNiceness, niceness + BehindNiceness));
+        },
+        Qt::QueuedConnection);
+#endif
 }
 
 BackgroundReader::~BackgroundReader()

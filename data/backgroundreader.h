@@ -22,6 +22,11 @@ public:
     explicit BackgroundReader(const QString &sourceConnection, QObject *parent = nullptr);
     // Waits for the read in progress, if any, then ends the worker.
     ~BackgroundReader() override;
+    // The reads asked from now on take the processor after the program's
+    // other threads (the window's turns and frames): several readers at once
+    // on a machine of few processors would otherwise stretch that work
+    // several times over.
+    void readBehindOtherThreads();
     // Whether a copy of the connection reads the same data: an SQLite
     // database in memory is the connection's own, a copy would read another.
     static bool readsSameData(const QSqlDatabase &source);

@@ -9,6 +9,14 @@
 #include <QItemSelectionModel>
 #include <QQuickItem>
 
+namespace {
+// The part of the container the scroll view shows.
+QRectF areaShown(const QQuickItem *container, const QQuickItem *scrollView)
+{
+    return container->mapRectFromItem(scrollView, QRectF(0, 0, scrollView->width(), scrollView->height()));
+}
+} // namespace
+
 // The row scenes, row setup and document width of this view that the dashboard uses.
 class AIActionMapWidget::DashboardRows final : public DashboardView
 {
@@ -34,6 +42,12 @@ public:
     RowRecords::Walk recordWalk() const override { return m_view.recordWalk(); }
     RowMetrics rowMetrics() const override { return m_view.rowMetrics(); }
     int panelWidth() const override { return m_view._dashboardPanelWidth; }
+    QRectF shownArea() const override
+    {
+        const QQuickItem *container = m_view.sceneItem(QStringLiteral("mapContainer"));
+        const QQuickItem *scrollView = m_view.sceneItem(QStringLiteral("mapScrollView"));
+        return container && scrollView ? areaShown(container, scrollView) : QRectF();
+    }
     bool libraryReady() const override { return m_view.libraryModels().projects(); }
     bool documentIsLoading() const override { return m_view._documentIsLoading; }
     void setDocumentIsLoading(bool loading) override { m_view._documentIsLoading = loading; }
@@ -150,8 +164,7 @@ bool AIActionMapWidget::dashboardViewPending() const
     QQuickItem *scrollView = sceneItem(QStringLiteral("mapScrollView"));
     if (!container || !scrollView)
         return _dashboard->pending();
-    return _dashboard->pendingWithin(
-        container->mapRectFromItem(scrollView, QRectF(0, 0, scrollView->width(), scrollView->height())));
+    return _dashboard->pendingWithin(areaShown(container, scrollView));
 }
 
 void AIActionMapWidget::addDashboardPanel(const QString &paneluid, int top)

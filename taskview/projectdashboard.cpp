@@ -225,9 +225,7 @@ int ProjectDashboard::buildPanels()
 {
     loadTilesFromSettings();
     // The lists and the counts are asked for first and read while the
-    // document takes its whole size, with every panel's frame. Each chart
-    // comes in a turn of its own: a key or a frame waits for one chart at
-    // most.
+    // document takes its whole size, with every panel's frame.
     for (const QString &uid : qAsConst(m_tiles))
         askForTile(uid);
     const double psf = pixelScaleFactor();
@@ -236,6 +234,11 @@ int ProjectDashboard::buildPanels()
         addPanel(uid, height);
         height = int(PanelPitch * psf + height);
     }
+    // The charts the view shows (a few milliseconds each) come with the
+    // frames, so that the frame after this turn shows them; made a turn
+    // each, every one waited for the frame before it to be drawn. Those
+    // below the view come a step a turn.
+    makeChartsWithin(m_view->shownArea());
     return height;
 }
 
@@ -366,11 +369,17 @@ bool ProjectDashboard::chartComesFirst() const
            && placeOf((*chart)->frame) < placeOf((*panel)->frame);
 }
 
+namespace {
+// The panel's frame lies inside the area, in part at least.
+bool liesWithin(const QQuickItem *frame, const QRectF &area)
+{
+    return frame && area.intersects(QRectF(frame->x(), frame->y(), frame->width(), frame->height()));
+}
+} // namespace
+
 bool ProjectDashboard::pendingWithin(const QRectF &area) const
 {
-    const auto inside = [&area](const QQuickItem *frame) {
-        return frame && area.intersects(QRectF(frame->x(), frame->y(), frame->width(), frame->height()));
-    };
+    const auto inside = [&area](const QQuickItem *frame) { return liesWithin(frame, area); };
     return std::any_of(m_charts.cbegin(), m_charts.cend(),
                        [&inside](const auto &chart) { return inside(chart->frame) && !chart->made; })
         // A panel shows its list's first rows as they come: the rest of a
@@ -392,8 +401,21 @@ bool ProjectDashboard::makeNextChart()
     const auto next = std::find_if(m_charts.begin(), m_charts.end(), [](const auto &chart) { return !chart->made; });
     if (next == m_charts.end() || chartSceneLoading())
         return false;
+    makeChart(**next);
+    return true;
+}
+
+void ProjectDashboard::makeChartsWithin(const QRectF &area)
+{
+    for (const auto &chart : m_charts) {
+        if (!chart->made && liesWithin(chart->frame, area) && !chartSceneLoading())
+            makeChart(*chart);
+    }
+}
+
+void ProjectDashboard::makeChart(Chart &panel)
+{
     QQmlComponent *component = m_components.component(m_scene.engine(), m_components.dashboardChartScene());
-    Chart &panel = **next;
     // A chart that cannot be made is not tried again.
     panel.made = true;
     auto *content = panel.frame ? panel.frame->findChild<QQuickItem *>(PanelContent) : nullptr;
@@ -428,7 +450,6 @@ bool ProjectDashboard::makeNextChart()
         sceneRoot->update();
         sceneRoot->polish();
     }
-    return true;
 }
 
 void ProjectDashboard::showChartCounts(const Chart &panel)
@@ -615,8 +636,13 @@ void ProjectDashboard::frameChart(Chart &panel, QQuickItem *frame)
 namespace {
 BackgroundReader &readerIn(std::unique_ptr<BackgroundReader> &reader)
 {
-    if (!reader)
+    if (!reader) {
         reader = std::make_unique<BackgroundReader>(QString::fromLatin1(DBHandler::MasterConnectionName));
+        // The readers start while the panels' frames and charts are made:
+        // on two processors six readers at once took three quarters of the
+        // window's thread's time.
+        reader->readBehindOtherThreads();
+    }
     return *reader;
 }
 } // namespace

@@ -43,6 +43,9 @@ public:
     virtual RowMetrics rowMetrics() const = 0;
     // The width the document shows, which the panels take.
     virtual int panelWidth() const = 0;
+    // The part of the document the view shows, in the panels' coordinates;
+    // empty when there is no view to ask.
+    virtual QRectF shownArea() const = 0;
     // The library's models exist (the scene has been set up).
     virtual bool libraryReady() const = 0;
     // A chart joining the scene while the document counts as loading resizes nothing.
@@ -176,6 +179,9 @@ private:
     bool chartComesFirst() const;
     // False when no chart could be made now.
     bool makeNextChart();
+    // The charts inside the area that can be made now are, in this turn.
+    void makeChartsWithin(const QRectF &area);
+    void makeChart(Chart &chart);
     // The charts' scene is still being compiled (off this thread).
     bool chartSceneLoading() const;
     void showChartCounts(const Chart &chart);

@@ -845,14 +845,14 @@ private slots:
     }
 
     // The turn that opens the dashboard makes every panel's frame and asks
-    // for every list and count; the charts, the costliest scenes, come in
-    // later turns, with the rows.
-    void theDashboardOpensWithEveryFrameAndItsChartsAfter()
+    // for every list and count; a chart below the view comes in a later
+    // turn, with the rows.
+    void theDashboardOpensWithEveryFrameAndTheChartsBelowAfter()
     {
         DashboardTiles::store({Daily, Today, Weekly, Garden});
         askForDashboard();
         QCOMPARE(panelUIDs(), (QStringList{Daily, Today, Weekly, Garden}));
-        QVERIFY(!chartIn(Daily));
+        QVERIFY(panel(Weekly)->y() > m_scene->window->height());
         QVERIFY(!chartIn(Weekly));
         QVERIFY(m_controller->rowsPending());
 
@@ -891,6 +891,25 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_controller->rowsPending(), LoadTimeoutMs);
         QVERIFY(!m_controller->dashboardViewPending());
         QVERIFY(rowsPerPanel().value(1) >= 5);
+    }
+
+    // The charts the view shows are made in the turn that builds the
+    // panels, so that the first frame after it shows them; a chart below
+    // the view comes in a later turn.
+    void theChartsTheViewShowsComeWithTheirFrames()
+    {
+        DashboardTiles::store({Daily, Today, Weekly});
+        // Built once, so that the charts' scene is compiled; then built anew.
+        showDashboard();
+        QVERIFY(panel(Weekly)->y() > m_scene->window->height());
+        m_controller->reloadDashboard();
+        QVERIFY(chartIn(Daily));
+        QVERIFY(!chartIn(Weekly));
+        QVERIFY(m_controller->dashboardViewPending());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->rowsPending(), LoadTimeoutMs);
+        QVERIFY(chartIn(Weekly));
+        QVERIFY(!m_controller->dashboardViewPending());
     }
 
     void tileChanges_data()

@@ -106,6 +106,7 @@ public:
         return metrics;
     }
     int panelWidth() const override { return 800; }
+    QRectF shownArea() const override { return QRectF(); }
     bool libraryReady() const override { return true; }
     bool documentIsLoading() const override { return loading; }
     void setDocumentIsLoading(bool value) override { loading = value; }

@@ -11,12 +11,20 @@
 
 #include <optional>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace {
 // The answer of one read on a new reader, once it has come.
 template<typename Result>
-std::optional<Result> readOnce(const std::function<Result(QSqlDatabase)> &work)
+std::optional<Result> readOnce(const std::function<Result(QSqlDatabase)> &work, bool behindOtherThreads = false)
 {
     BackgroundReader reader(TestDatabase::master().connectionName());
+    if (behindOtherThreads)
+        reader.readBehindOtherThreads();
     QObject receiver;
     QEventLoop loop;
     std::optional<Result> answer;
@@ -42,6 +50,14 @@ bool insertTasks(QSqlDatabase db, int from, int count)
     return transaction.commit();
 }
 
+#ifdef Q_OS_LINUX
+// The niceness of the thread that calls.
+int ownNiceness()
+{
+    return getpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)));
+}
+#endif
+
 int countOfTasks(QSqlDatabase db)
 {
     return SqlRunner::value(db, SqlStatement(QStringLiteral("select count(*) from aiitems where uid like 'T%'"))).toInt();
@@ -63,6 +79,8 @@ private slots:
     void eachReadFindsWhatWasWrittenBeforeIt_data() { TestDatabase::addBackendRows(); }
     void eachReadFindsWhatWasWrittenBeforeIt();
     void aReadOfAnSQLiteFileGoesThroughAMemoryMap();
+    void aReaderBehindOtherThreadsReadsNicerThanTheAsker_data();
+    void aReaderBehindOtherThreadsReadsNicerThanTheAsker();
 };
 
 void TestBackgroundReader::eachReadFindsWhatWasWrittenBeforeIt()
@@ -97,6 +115,34 @@ void TestBackgroundReader::aReadOfAnSQLiteFileGoesThroughAMemoryMap()
     // The program's own connection, which writes, is left as it was.
     QCOMPARE(SqlRunner::value(TestDatabase::master(), SqlStatement(QStringLiteral("pragma mmap_size"))).toLongLong(),
              0);
+}
+
+void TestBackgroundReader::aReaderBehindOtherThreadsReadsNicerThanTheAsker_data()
+{
+    QTest::addColumn<bool>("behind");
+    QTest::newRow("behind other threads") << true;
+    QTest::newRow("beside them") << false;
+}
+
+// A reader behind the other threads yields the processor to the thread
+// that asks; any other reads at that thread's own niceness.
+void TestBackgroundReader::aReaderBehindOtherThreadsReadsNicerThanTheAsker()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(bool, behind);
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    const int asker = ownNiceness();
+    if (behind && asker >= 19)
+        QSKIP("this process is as nice as a thread can be");
+    const auto reading = readOnce<int>([](QSqlDatabase) { return ownNiceness(); }, behind);
+    QVERIFY(reading);
+    if (behind)
+        QVERIFY2(*reading > asker, qPrintable(QStringLiteral("%1 against %2").arg(*reading).arg(asker)));
+    else
+        QCOMPARE(*reading, asker);
+#else
+    QSKIP("the worker's niceness is Linux's");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestBackgroundReader)

@@ -130,6 +130,29 @@ private slots:
         m_journey->picture(QStringLiteral("journey-dashboard-charts"));
     }
 
+    // The chart at the top is made with the panels' frames: the first frame
+    // drawn with the panels shows it.
+    void theFirstFrameWithThePanelsShowsTheChartOnTop()
+    {
+        STEP(m_journey->start());
+        QQuickWindow *window = m_journey->window();
+        QVERIFY(window);
+        bool panelsDrawn = false;
+        bool chartDrawnWithThem = false;
+        // Before each frame is handed to the render thread, on this thread.
+        const QMetaObject::Connection frames = connect(window, &QQuickWindow::afterAnimating, this, [&] {
+            if (panelsDrawn || panel(ReservedUID::ReviewCompletedDaily) == nullptr)
+                return;
+            panelsDrawn = true;
+            chartDrawnWithThem = chartPart(ReservedUID::ReviewCompletedDaily, "completionChartMonthBar_") != nullptr;
+        });
+        const auto disconnect = qScopeGuard([&frames] { QObject::disconnect(frames); });
+        STEP(m_journey->press(QStringLiteral("ctrl+3")));
+        SEEN(panelsDrawn);
+        QVERIFY2(chartDrawnWithThem, "the first frame with the panels showed no chart");
+        SEEN(m_journey->screen().text(QStringLiteral("Daily Statistics")));
+    }
+
     void completingATaskRaisesTodaysCompletedBar()
     {
         const QString title = QStringLiteral("Sweep the porch");
