@@ -865,7 +865,7 @@ private slots:
     void textsAreReadable_data()
     {
         QTest::addColumn<QString>("platform");
-        for (const char *platform : {"windows", "winrt", "osx", "ios", "android", "linux"})
+        for (const char *platform : ContrastPairs::Platforms)
             QTest::newRow(platform) << QString::fromLatin1(platform);
     }
     void textsAreReadable()

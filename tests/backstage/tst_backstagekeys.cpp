@@ -57,6 +57,19 @@ private:
         QTest::qWait(SlideMs);
     }
 
+    // The page of the current row of tabWalksEveryControl_data() opened on
+    // the row's presets; the row's Tab stops in their order.
+    QStringList openTheRowsPage()
+    {
+        QFETCH(QByteArray, pageType);
+        QFETCH(Presets, presets);
+        QFETCH(QStringList, stops);
+        for (const auto &preset : presets)
+            PreferenceStore::setValue(preset.first, preset.second);
+        openPage(pageType);
+        return stops;
+    }
+
     // The focused control, as "<row type>" or "<row type>.<control name>":
     // the nearest keyboard stop holding the focus, and the row it sits in.
     QString focused() const
@@ -161,12 +174,7 @@ private slots:
     }
     void tabWalksEveryControl()
     {
-        QFETCH(QByteArray, pageType);
-        QFETCH(Presets, presets);
-        QFETCH(QStringList, stops);
-        for (const auto &preset : presets)
-            PreferenceStore::setValue(preset.first, preset.second);
-        openPage(pageType);
+        const QStringList stops = openTheRowsPage();
 
         // The walk starts on the first stop.
         QQuickItem *first = nullptr;
@@ -196,12 +204,7 @@ private slots:
     void pageTakesTheKeyboardWhenShown_data() { tabWalksEveryControl_data(); }
     void pageTakesTheKeyboardWhenShown()
     {
-        QFETCH(QByteArray, pageType);
-        QFETCH(Presets, presets);
-        QFETCH(QStringList, stops);
-        for (const auto &preset : presets)
-            PreferenceStore::setValue(preset.first, preset.second);
-        openPage(pageType);
+        const QStringList stops = openTheRowsPage();
         QTRY_COMPARE(focused(), stops.first());
         QVERIFY(focusMark() && focusMark()->isVisible());
         press(Qt::Key_Tab);

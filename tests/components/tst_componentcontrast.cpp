@@ -126,7 +126,7 @@ const std::vector<DialogScene> &dialogScenes()
     return scenes;
 }
 
-const char *const Platforms[] = {"windows", "winrt", "osx", "ios", "android", "linux"};
+using ContrastPairs::Platforms;
 } // namespace
 
 class TestComponentContrast : public QObject

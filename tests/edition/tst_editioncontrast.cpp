@@ -79,7 +79,7 @@ const std::vector<Pair> &pairs()
     return table;
 }
 
-const char *const Platforms[] = {"windows", "linux", "osx", "ios", "android", "winrt"};
+using ContrastPairs::Platforms;
 } // namespace
 
 // The edition's window over its real controller and a real SQLite file

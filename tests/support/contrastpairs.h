@@ -41,6 +41,9 @@ struct Pair
     const char *state = nullptr;
 };
 
+// The platforms' looks a scene draws; each has colours of its own.
+constexpr const char *Platforms[] = {"windows", "winrt", "osx", "ios", "android", "linux"};
+
 constexpr double Text = ColourContrast::LeastForText;
 constexpr double Symbol = ColourContrast::LeastForSymbols;
 
