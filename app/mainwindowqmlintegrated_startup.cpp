@@ -509,6 +509,7 @@ void MainWindowQMLIntegrated::disableFirstRun()
 {
     _firstRun = false;
     PreferenceStore::setValue(FirstRunKey, QStringLiteral("1"));
+    emit firstRunHintsClosed();
 }
 
 void MainWindowQMLIntegrated::reenableFirstRun()

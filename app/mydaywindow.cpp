@@ -117,7 +117,7 @@ QRect MyDayWindow::roomBesideOnFirstStart(const QRect &available, const QRect &m
 void MyDayWindow::showInFrontOf(QQuickWindow *mainWindow)
 {
     // Without a window system (an offscreen run) windows have no order.
-    if (!mainWindow || !m_view->geometry().intersects(mainWindow->geometry())
+    if (!mainWindow || !m_view->isVisible() || !m_view->geometry().intersects(mainWindow->geometry())
         || QGuiApplication::platformName() == QLatin1String("offscreen"))
         return;
     QQuickView *view = m_view.get();
