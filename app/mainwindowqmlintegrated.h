@@ -212,6 +212,8 @@ signals:
     void propagateChangesToProject(QString modifiedProjectUID);
     // The task view has asked for its first list: it takes handed-over links.
     void startupFinished();
+    // The user closed the first-run hints.
+    void firstRunHintsClosed();
 
 public slots:
     // Start-up.

@@ -13,6 +13,7 @@
 #include "dbhandler.h"
 #include "dialogpresenter.h"
 #include "librarylists.h"
+#include "mydaywindow.h"
 #include "namedcalls.h"
 #include "pixelscale.h"
 #include "preferencesdialog.h"
@@ -289,8 +290,12 @@ QRect MainWindowQMLIntegrated::windowRectAtStart() const
     if (!_firstRun)
         return savedWindowRect();
     const QScreen *screen = QGuiApplication::primaryScreen();
-    return ScreenFit::fitted(firstRunWindowRect(screen ? screen->geometry() : QRect(), pixelScaleFactor()),
-                             QMargins(), ScreenFit::primaryAvailableGeometry());
+    const QRect available = ScreenFit::primaryAvailableGeometry();
+    const qreal scale = pixelScaleFactor();
+    const QRect fitted =
+        ScreenFit::fitted(firstRunWindowRect(screen ? screen->geometry() : QRect(), scale), QMargins(), available);
+    // My Day, shown at every start, gets its room beside the first-run cards.
+    return MyDayWindow::roomBesideOnFirstStart(available, fitted, scale);
 }
 
 void MainWindowQMLIntegrated::sizeWindowAtStart()
@@ -504,6 +509,7 @@ void MainWindowQMLIntegrated::disableFirstRun()
 {
     _firstRun = false;
     PreferenceStore::setValue(FirstRunKey, QStringLiteral("1"));
+    emit firstRunHintsClosed();
 }
 
 void MainWindowQMLIntegrated::reenableFirstRun()

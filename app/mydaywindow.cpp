@@ -23,6 +23,8 @@ constexpr int MinimumHeight = 260;
 constexpr int ScreenMargin = 100;
 // Between the main window and My Day beside it, room for both frames.
 constexpr int WindowGap = 12;
+// The first-run cards and the task view's bars still read well in a main window this wide.
+constexpr int FirstStartMainWidth = 700;
 } // namespace
 
 MyDayWindow::MyDayWindow(XAGlobalsHandler *globals, XAMyDayHandler *handler, const QRect &mainWindow,
@@ -98,10 +100,24 @@ QRect MyDayWindow::placement(const QRect &available, const QSize &size, qreal sc
     return QRect(QPoint(qMax(available.x(), edge - size.width()), top), size);
 }
 
+QRect MyDayWindow::roomBesideOnFirstStart(const QRect &available, const QRect &mainWindow, qreal scale)
+{
+    // A gap each side of My Day: its frame stays off the main window and on the screen.
+    const int limit = available.x() + available.width() - int((2 * WindowGap + MinimumWidth) * scale);
+    const int right = mainWindow.x() + mainWindow.width();
+    if (!mainWindow.isValid() || right <= limit)
+        return mainWindow;
+    const int least = int(FirstStartMainWidth * scale);
+    const int left = qMax(available.x(), qMin(mainWindow.x(), limit - least));
+    if (limit - left < least)
+        return mainWindow;
+    return QRect(left, mainWindow.y(), limit - left, mainWindow.height());
+}
+
 void MyDayWindow::showInFrontOf(QQuickWindow *mainWindow)
 {
     // Without a window system (an offscreen run) windows have no order.
-    if (!mainWindow || !m_view->geometry().intersects(mainWindow->geometry())
+    if (!mainWindow || !m_view->isVisible() || !m_view->geometry().intersects(mainWindow->geometry())
         || QGuiApplication::platformName() == QLatin1String("offscreen"))
         return;
     QQuickView *view = m_view.get();

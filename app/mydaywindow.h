@@ -53,6 +53,12 @@ public:
     // so the list in the middle stays readable. Without a main window, 100
     // pixels (× scale) from the free area's right and top.
     static QRect placement(const QRect &available, const QSize &size, qreal scale, const QRect &mainWindow);
+    // The main window's rectangle on a first start, narrowed (and moved left
+    // where it has to be) so that My Day at its least width fits at its right
+    // and stands beside the first-run cards, not over them. Unchanged where it
+    // already leaves that room, or where the main window would become
+    // narrower than its own least width on a first start.
+    static QRect roomBesideOnFirstStart(const QRect &available, const QRect &mainWindow, qreal scale);
 
 private:
     std::unique_ptr<QQuickView> m_view;

@@ -347,6 +347,18 @@ void ProgramStart::createMyDayView()
         std::make_unique<MyDayWindow>(m_globals.get(), m_myDayHandler.get(), m_controller->windowRectAtStart());
     setMyDayWindow(m_myDayWindow.get());
     m_controller->attachMyDayHandler(m_myDayHandler.get());
+    // Without room beside the main window it would cover the first-run
+    // cards: it opens once the user has closed them.
+    if (m_controller->isFirstRun()
+        && m_myDayWindow->view()->geometry().intersects(m_controller->windowRectAtStart())) {
+        auto closed = std::make_shared<QMetaObject::Connection>();
+        *closed = QObject::connect(m_controller.get(), &MainWindowQMLIntegrated::firstRunHintsClosed,
+                                   m_myDayHandler.get(), [closed] {
+                                       QObject::disconnect(*closed);
+                                       showMyDayOverlay(QString());
+                                   });
+        return;
+    }
     showMyDayOverlay(QString());
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();

@@ -949,6 +949,46 @@ private slots:
         QCOMPARE(MyDayWindow::placement(available, size, scale, mainWindow), place);
         QVERIFY(available.contains(place));
     }
+
+    // A first start's main window leaves My Day room at its right down to
+    // a main window 700 pixels (× scale) wide; on a smaller screen it stays.
+    void roomBesideOnFirstStart_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QRect>("mainWindow");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("1920 x 1080: narrowed") << QRect(0, 0, 1920, 1080) << 1 << QRect(120, 100, 1480, 880)
+                                               << QRect(120, 100, 1456, 880);
+        QTest::newRow("1400 x 900: narrowed") << QRect(0, 0, 1400, 900) << 1 << QRect(120, 100, 1160, 700)
+                                              << QRect(120, 100, 936, 700);
+        QTest::newRow("1100 x 650 beside the drop tab: moved left")
+            << QRect(20, 0, 1080, 650) << 1 << QRect(120, 100, 860, 450) << QRect(56, 100, 700, 450);
+        QTest::newRow("room already") << QRect(0, 0, 2560, 1440) << 1 << QRect(120, 100, 1480, 880)
+                                      << QRect(120, 100, 1480, 880);
+        QTest::newRow("800 x 600: too narrow, kept") << QRect(0, 0, 800, 600) << 1 << QRect(120, 100, 560, 400)
+                                                     << QRect(120, 100, 560, 400);
+        QTest::newRow("scale 2") << QRect(0, 0, 2560, 1440) << 2 << QRect(120, 100, 2320, 1240)
+                                 << QRect(120, 100, 1752, 1240);
+        QTest::newRow("scale 2, too narrow") << QRect(0, 0, 1920, 1080) << 2 << QRect(120, 100, 1680, 880)
+                                             << QRect(120, 100, 1680, 880);
+        QTest::newRow("second screen") << QRect(1920, 0, 1400, 900) << 1 << QRect(2040, 100, 1160, 700)
+                                       << QRect(2040, 100, 936, 700);
+    }
+    void roomBesideOnFirstStart()
+    {
+        QFETCH(QRect, available);
+        QFETCH(int, scale);
+        QFETCH(QRect, mainWindow);
+        QFETCH(QRect, expected);
+        const QRect room = MyDayWindow::roomBesideOnFirstStart(available, mainWindow, scale);
+        QCOMPARE(room, expected);
+        if (room != mainWindow) {
+            const QSize least(320 * scale, 460 * scale);
+            QCOMPARE(MyDayWindow::placement(available, least, scale, room).x(),
+                     room.x() + room.width() + 12 * scale);
+        }
+    }
 };
 
 QUORVANE_TEST_MAIN(TestSceneMyDay)
