@@ -383,13 +383,23 @@ void TestDBHandler::databaseInUseOpensOnRetry()
     QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
     TestDatabase::closeMaster();
 
-    // Held for longer than one open waits, less than two.
-    LockHolder otherProgram(path, QStringLiteral("begin exclusive"), SqlDialect::BusyTimeoutMs * 3 / 2);
+    // Held until the user, asked, ends the other program: the first open
+    // waits its whole time in vain, the retry finds the file free.
+    LockHolder otherProgram(path, QStringLiteral("begin exclusive"), SqlDialect::BusyTimeoutMs * 3);
     otherProgram.hold();
+    QElapsedTimer sinceHeld;
+    sinceHeld.start();
+    qint64 askedAfterMs = -1;
     FakeDialogPresenter dialogs;
     dialogs.answers << DialogPresenter::Confirm;
+    dialogs.meanwhile = [&] {
+        askedAfterMs = sinceHeld.elapsed();
+        otherProgram.letGo();
+        otherProgram.wait();
+    };
     QVERIFY(DBHandler().createAndOpenMasterDBConnection(nullptr));
     QCOMPARE(dialogs.askedTitles, QStringList({"Database In Use"}));
+    QVERIFY2(askedAfterMs >= SqlDialect::BusyTimeoutMs, qPrintable(QString::number(askedAfterMs)));
     QCOMPARE(TestDatabase::master().databaseName(), path);
 }
 

@@ -527,7 +527,8 @@ void TestSqlRunner::aKeptWriteRefusedForAWhileIsNotRunTwice()
     QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
     QSqlDatabase db = TestDatabase::master();
     QVERIFY(insertTasks(db, 1));
-    LockHolder otherProgram(db.databaseName(), QStringLiteral("begin immediate"), SqlDialect::BusyTimeoutMs + 3000);
+    // Held until let go: a second wait for it would fail as well, after as long again.
+    LockHolder otherProgram(db.databaseName(), QStringLiteral("begin immediate"), SqlDialect::BusyTimeoutMs * 3);
     otherProgram.hold();
 
     const StatementCounter counter;
@@ -538,6 +539,7 @@ void TestSqlRunner::aKeptWriteRefusedForAWhileIsNotRunTwice()
                                               {QStringLiteral("T1"), QStringLiteral("Task 1")})));
     QCOMPARE(counter.prepares(), 0);
     QVERIFY2(waited.elapsed() < 2 * SqlDialect::BusyTimeoutMs, qPrintable(QString::number(waited.elapsed())));
+    otherProgram.letGo();
 }
 
 void TestSqlRunner::aConnectionOfAnotherThreadKeepsNothingHere()

@@ -565,18 +565,22 @@ void TestWriteKeeper::lockLongerThanTheWaitIsKeptThenStored()
     QVERIFY(openMasterIn(QDir::homePath()));
     QSignalSpy kept(m_keeper.get(), &WriteKeeper::writesKept);
     QSignalSpy stored(m_keeper.get(), &WriteKeeper::keptWritesStored);
+    // Held until let go, so that a second wait for it would last its whole time.
     LockHolder holder(TestDatabase::master().databaseName(), QStringLiteral("begin immediate"),
-                      SqlDialect::BusyTimeoutMs + 2000);
+                      SqlDialect::BusyTimeoutMs * 3);
     holder.hold();
     const QString first = addTask(*m_inbox, 1);
     QVERIFY(m_keeper->isKeeping());
-    // Behind the kept one, at once: no second wait for the lock.
+    // Behind the kept one, at once: no second wait for the lock. Half the
+    // wait leaves a loaded machine room for an add of a few milliseconds.
     QElapsedTimer second;
     second.start();
     const QString next = addTask(*m_inbox, 2);
-    QVERIFY(second.elapsed() < SqlDialect::BusyTimeoutMs / 2);
+    QVERIFY2(second.elapsed() < SqlDialect::BusyTimeoutMs / 2, qPrintable(QString::number(second.elapsed())));
+    QCOMPARE(m_keeper->keptCount(), 2);
     QTRY_COMPARE(kept.size(), 1);
     QCOMPARE(kept.constFirst().at(1).value<SqlDialect::Trouble>(), SqlDialect::Trouble::InUse);
+    holder.letGo();
     holder.wait();
     QVERIFY(stored.wait(StoredWithinMs));
     const QHash<QString, QString> notes = storedNotes(TestDatabase::master());
