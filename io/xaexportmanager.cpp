@@ -25,8 +25,11 @@ XAExportManager::XAExportManager(QWidget *parent)
     : TemplateCatalogueDialog(tr("Create Report"), parent)
     , _exportPathEdit(new QLineEdit)
 {
-    // The field only shows the folder; "Select..." changes it.
-    _exportPathEdit->setEnabled(false);
+    // The field only shows the folder; "Select..." changes it. Read-only
+    // rather than disabled, whose grey text does not read on its grey, and
+    // out of the Tab walk as before.
+    _exportPathEdit->setReadOnly(true);
+    _exportPathEdit->setFocusPolicy(Qt::NoFocus);
     _exportPathEdit->setText(
         QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
     auto *pathLabel = new QLabel(tr("Report Path:"));

@@ -21,6 +21,7 @@ Rectangle {
     property font labelFont: font_(labelFontSize)
     property color activatedTextColor: inspector ? inspector.activatedTextColor : "black"
     property color markerActiveColor: inspector ? inspector.markerActiveColor : "#4d9ade"
+    property color markerTextColor: inspector ? inspector.markerTextColor : "#2b6cb0"
     property int pickerParentYAdjust: 0
 
     // The controller's light font; a plain one where no controller is there.

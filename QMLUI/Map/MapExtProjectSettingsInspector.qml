@@ -56,6 +56,9 @@ InspectorSettingsPanel {
 
     // Look.
     property color markerActiveColor: "#4d9ade"
+    // The blue of its calendar's Today and Set, dark enough to read on the
+    // light panel.
+    property color markerTextColor: "#2b6cb0"
     property font titleFont: lightFont_(titleFontSize)
 
     function initUIFromValues() {

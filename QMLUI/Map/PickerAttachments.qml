@@ -5,7 +5,7 @@ import "Platform.js" as Platform
 // The inspector's in-place list of a task's attachments: one column of tiles,
 // the first current whenever a new list arrives, and the "Save all" strip at
 // the left. The host stores each list it reads; the picker queries nothing.
-// Reads markerActiveColor from the scene that hosts it.
+// Reads markerTextColor from the scene that hosts it.
 Rectangle {
     id: inplaceAttachmentPicker
 
@@ -124,7 +124,7 @@ Rectangle {
             smooth: false
             font: inplaceAttachmentPicker.labelFont
             text: qsTr("Save all")
-            color: markerActiveColor
+            color: markerTextColor
         }
 
         MouseArea {

@@ -19,6 +19,8 @@ Rectangle {
     property font calendarWeekNumberFont: (QtHandler ? QtHandler : XAGlobalsHandler).regularFont(9 * pixelScaleFactor)
     property color styleColor: "#444444"
     property color markerActiveColor: "#444444"
+    // The colour of "Today" and "Set".
+    property color markerTextColor: "#444444"
     property color activatedTextColor: "#444444"
     property string fieldIndex: ""
 
@@ -302,7 +304,7 @@ Rectangle {
         vertical: true
         text: qsTr("Today")
         font: inplaceDatePicker.labelFont
-        color: inplaceDatePicker.markerActiveColor
+        color: inplaceDatePicker.markerTextColor
         onClicked: inplaceDatePicker.goToToday()
     }
 
@@ -323,7 +325,7 @@ Rectangle {
         pixelScaleFactor: inplaceDatePicker.pixelScaleFactor
         font: inplaceDatePicker.labelFont
         clearColor: inplaceDatePicker.activatedTextColor
-        setColor: inplaceDatePicker.markerActiveColor
+        setColor: inplaceDatePicker.markerTextColor
         onClearClicked: inplaceDatePicker.calendarPickerClearDate(inplaceDatePicker.fieldIndex)
         onSetClicked: {
             var date = datePickerCalendar.selectedDate

@@ -111,7 +111,7 @@ InPlaceValuePicker {
         lineColor: inplaceDurationPicker_.styleColor
         font: inplaceDurationPicker_.labelFont
         clearColor: inplaceDurationPicker_.activatedTextColor
-        setColor: inplaceDurationPicker_.markerActiveColor
+        setColor: inplaceDurationPicker_.markerTextColor
         onClearClicked: inplaceDurationPicker_.clearDuration()
         onSetClicked: inplaceDurationPicker_.setDurationFromPicker()
     }

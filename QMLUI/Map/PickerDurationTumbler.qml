@@ -3,7 +3,7 @@ import QtQuick.Controls 1.4
 import QtQuick.Extras 1.4
 
 // The in-place duration of the touch platforms: wheels of whole days, hours
-// and five-minute steps. Reads markerActiveColor and activatedTextColor from
+// and five-minute steps. Reads markerTextColor and activatedTextColor from
 // the scene that hosts it.
 Rectangle {
     id: inplaceDurationPicker
@@ -136,7 +136,7 @@ Rectangle {
         pixelScaleFactor: inplaceDurationPicker.pixelScaleFactor
         font: inplaceDurationPicker.labelFont
         clearColor: activatedTextColor
-        setColor: markerActiveColor
+        setColor: markerTextColor
         onClearClicked: inplaceDurationPicker.clearDuration()
         onSetClicked: inplaceDurationPicker.setDurationFromPicker()
     }

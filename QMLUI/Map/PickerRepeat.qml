@@ -94,7 +94,7 @@ XAComponents.RepeatRulePicker {
         Repeater {
             model: [
                 { "name": "repeatClearButton", "text": qsTr("Clear"), "color": activatedTextColor, "handsRule": false },
-                { "name": "repeatSetButton", "text": qsTr("Set"), "color": markerActiveColor, "handsRule": true }
+                { "name": "repeatSetButton", "text": qsTr("Set"), "color": markerTextColor, "handsRule": true }
             ]
 
             Item {

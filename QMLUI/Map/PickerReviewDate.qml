@@ -153,7 +153,7 @@ InPlaceValuePicker {
             rotation: -90
             smooth: false
             font: inplaceDateTimePicker_.labelFont
-            color: inplaceDateTimePicker_.markerActiveColor
+            color: inplaceDateTimePicker_.markerTextColor
             text: qsTr("Now")
         }
 
@@ -257,7 +257,7 @@ InPlaceValuePicker {
         lineColor: inplaceDateTimePicker_.styleColor
         font: inplaceDateTimePicker_.labelFont
         clearColor: inplaceDateTimePicker_.activatedTextColor
-        setColor: inplaceDateTimePicker_.markerActiveColor
+        setColor: inplaceDateTimePicker_.markerTextColor
         onClearClicked: QtHandler.reviewDatePickerClearDate()
         onSetClicked: inplaceDateTimePicker_.setDateClicked_()
     }

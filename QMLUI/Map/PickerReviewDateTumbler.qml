@@ -3,7 +3,7 @@ import QtQuick.Controls 1.4
 import QtQuick.Extras 1.4
 
 // The in-place review date of the touch platforms: wheels of the day (today
-// in the middle), the hour and the minute. Reads labelFont, markerActiveColor
+// in the middle), the hour and the minute. Reads labelFont, markerTextColor
 // and activatedTextColor from the scene that hosts it.
 Rectangle {
     id: inplaceDateTimePicker
@@ -133,7 +133,7 @@ Rectangle {
         vertical: true
         text: qsTr("Now")
         font: labelFont
-        color: markerActiveColor
+        color: markerTextColor
         onClicked: inplaceDateTimePicker.goToNow()
     }
 
@@ -145,7 +145,7 @@ Rectangle {
         pixelScaleFactor: inplaceDateTimePicker.pixelScaleFactor
         font: labelFont
         clearColor: activatedTextColor
-        setColor: markerActiveColor
+        setColor: markerTextColor
         onClearClicked: QtHandler.reviewDatePickerClearDate()
         onSetClicked: inplaceDateTimePicker.setDateFromPicker_()
     }

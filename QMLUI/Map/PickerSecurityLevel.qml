@@ -3,7 +3,7 @@ import QtQuick.Controls 1.4
 import QtQuick.Extras 1.4
 
 // The in-place protection level of a task: one wheel of the levels L0 to L5;
-// a row's index is its level. Reads markerActiveColor and activatedTextColor
+// a row's index is its level. Reads markerTextColor and activatedTextColor
 // from the scene that hosts it.
 Rectangle {
     id: inplaceSecurityPicker
@@ -93,7 +93,7 @@ Rectangle {
         pixelScaleFactor: inplaceSecurityPicker.pixelScaleFactor
         font: inplaceSecurityPicker.labelFont
         clearColor: activatedTextColor
-        setColor: markerActiveColor
+        setColor: markerTextColor
         onClearClicked: inplaceSecurityPicker.clearSecurity()
         onSetClicked: inplaceSecurityPicker.setSecurityFromPicker()
     }

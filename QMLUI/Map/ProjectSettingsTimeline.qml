@@ -230,6 +230,8 @@ Item {
             styleColor: extInspectorTimeline.inspector ? extInspectorTimeline.inspector.divisionLineColor : "#c8c7cc"
             markerActiveColor: extInspectorTimeline.inspector ? extInspectorTimeline.inspector.markerActiveColor
                                                               : "#4d9ade"
+            markerTextColor: extInspectorTimeline.inspector ? extInspectorTimeline.inspector.markerTextColor
+                                                            : "#2b6cb0"
             activatedTextColor: extInspectorTimeline.inspector ? extInspectorTimeline.inspector.activatedTextColor
                                                                : "black"
 

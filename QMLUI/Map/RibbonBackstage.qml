@@ -31,6 +31,8 @@ Item {
     // so that nothing of them lies beyond the window's edge.
     property int _calcNavLayoutWidth: wideLayoutMode ? navLayoutWidth : ribbonBackstageBackground.width
     property int _calcDetailsLayoutWidth: wideLayoutMode ? detailsLayoutWidth : ribbonBackstageBackground.width
+    // The blue of the section columns, the main one and each section's: white
+    // text reads on it.
     property color selectionBackgroundColor: "#0068d8"
 
     readonly property string platformName_: XAGlobalsHandler.platformName
@@ -281,6 +283,7 @@ Item {
                     objectName: "ribbonBackstageAreaInfoMenu_"
                     backButtonLabel: qsTr("About")
                     backButtonBackgroundColor: ribbonBackstageHeader.color
+                    basicBackgroundColor: selectionBackgroundColor
                     wideLayoutMode: ribbonBackstageLayoutItem.wideLayoutMode
                     navLayoutWidth: _calcNavLayoutWidth
                     detailsLayoutWidth: _calcDetailsLayoutWidth
@@ -307,6 +310,7 @@ Item {
                     objectName: "ribbonBackstageAreaPrintMenu_"
                     backButtonLabel: qsTr("Print")
                     backButtonBackgroundColor: ribbonBackstageHeader.color
+                    basicBackgroundColor: selectionBackgroundColor
                     wideLayoutMode: ribbonBackstageLayoutItem.wideLayoutMode
                     navLayoutWidth: _calcNavLayoutWidth
                     detailsLayoutWidth: _calcDetailsLayoutWidth
@@ -328,6 +332,7 @@ Item {
                     objectName: "ribbonBackstageSettingsMenu_"
                     backButtonLabel: qsTr("Settings")
                     backButtonBackgroundColor: ribbonBackstageHeader.color
+                    basicBackgroundColor: selectionBackgroundColor
                     wideLayoutMode: ribbonBackstageLayoutItem.wideLayoutMode
                     navLayoutWidth: _calcNavLayoutWidth
                     detailsLayoutWidth: _calcDetailsLayoutWidth

@@ -242,6 +242,16 @@ const std::vector<Pair> &backstagePairs()
          {{"ribbonBackstageBackButton/ribbonBackBackground", "color"}, {"ribbonBackstageHeader", "color"},
           Background},
          Text},
+        {"Print heading", {"ribbonBackstageAreaPrintMenu_/ribbonBackstageButtonColumn/ribbonTabLabel", "color"},
+         nullptr,
+         {{"ribbonBackstageAreaPrintMenu_/ribbonBackstageButtonColumn/ribbonBackBackground", "color"},
+          {"ribbonBackstageAreaPrintMenu_/ribbonBackstageButtonBar", "color"}, Background},
+         Text},
+        {"Settings heading", {"ribbonBackstageSettingsMenu_/ribbonBackstageButtonColumn/ribbonTabLabel", "color"},
+         nullptr,
+         {{"ribbonBackstageSettingsMenu_/ribbonBackstageButtonColumn/ribbonBackBackground", "color"},
+          {"ribbonBackstageSettingsMenu_/ribbonBackstageButtonBar", "color"}, Background},
+         Text},
     };
     return table;
 }

@@ -1,3 +1,4 @@
+#include "colourcontrast.h"
 #include "preferencestore.h"
 #include "testenvironment.h"
 #include "xaexportmanager.h"
@@ -95,10 +96,32 @@ private slots:
         for (const char *name : {"viewModeLabel1", "viewModeLabel2"})
             QVERIFY2(!manager.findChild<QLabel *>(QLatin1String(name))->pixmap(Qt::ReturnByValue).isNull(), name);
         // Only "Select..." changes the folder, which starts at the program's data folder.
-        QVERIFY(!manager.findChild<QLineEdit *>()->isEnabled());
+        QVERIFY(manager.findChild<QLineEdit *>()->isReadOnly());
         QCOMPARE(pathField(manager),
                  QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
         QCOMPARE(templateList(manager)->viewMode(), QListView::IconMode);
+    }
+
+    // The folder stands out from its field by WCAG 2's ratio, in the colours
+    // the field is drawn in, the dialog in front and behind.
+    void pathIsReadable_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::newRow("active") << int(QPalette::Active);
+        QTest::newRow("inactive") << int(QPalette::Inactive);
+    }
+
+    void pathIsReadable()
+    {
+        QFETCH(int, group);
+        XAExportManager manager;
+        const QLineEdit *field = manager.findChild<QLineEdit *>();
+        const auto drawn = field->isEnabled() ? QPalette::ColorGroup(group) : QPalette::Disabled;
+        const QColor text = field->palette().color(drawn, QPalette::Text);
+        const QColor ground = field->palette().color(drawn, QPalette::Base);
+        const double ratio = ColourContrast::ratio(text, ground);
+        QVERIFY2(ratio >= ColourContrast::LeastForText,
+                 qPrintable(QStringLiteral("%1 on %2, %3 : 1").arg(text.name(), ground.name()).arg(ratio, 0, 'f', 2)));
     }
 
     void catalogueOfTheLanguage_data()

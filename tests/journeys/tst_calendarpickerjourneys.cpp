@@ -3,10 +3,12 @@
 #include "journeytest.h"
 #include "preferenceshandler.h"
 #include "preferencestore.h"
+#include "readablecolours.h"
 #include "sceneitems.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -15,6 +17,7 @@
 
 namespace {
 const QString InPlacePickerStyle = QStringLiteral("displayInspectorPickerStyle");
+const QString TaskViewStyle = QStringLiteral("displayTaskUIStyle2Selection");
 const QString TopSecretPassword = QStringLiteral("granite-5-river");
 constexpr int TopSecretLevel = 5;
 constexpr int TumblerToday = 700;
@@ -56,6 +59,8 @@ private slots:
     {
         const QString title = QStringLiteral("Plan the harbour trip");
         useInPlacePickers();
+        // The task view's first style, whose inspector panel is light.
+        PreferenceStore::setValue(TaskViewStyle, 0);
         STEP(m_journey->start());
         THEN(addAndSelectInPlace(title));
         const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
@@ -68,6 +73,15 @@ private slots:
         SEEN(descendantNamed(calendar, QStringLiteral("dateText"))->property("text").toString()
              == QLocale(QStringLiteral("en_US")).toString(today, QStringLiteral("MMMM yyyy")));
         SEEN(markedSelected(calendar, QString::number(today.day())));
+        // Its "Today" and "Set" read on the inspector's panel.
+        QQuickItem *setButton = descendantNamed(calendar, QStringLiteral("setButton"));
+        THEN(scrollIntoView(setButton));
+        const QImage shown = m_journey->window()->grabWindow();
+        for (QQuickItem *button : {descendantNamed(calendar, QStringLiteral("todayButton")), setButton}) {
+            const QStringList unreadable = ReadableColours::unreadableTexts(shown, button);
+            QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1Char('\n'))));
+        }
+        m_journey->picture(QStringLiteral("inspector-calendar"));
 
         // A day of this month, then "Set": 09:00 local time of that day.
         THEN(clickShown(calendarDay(calendar, QStringLiteral("20"))));

@@ -153,7 +153,7 @@ private slots:
         for (const char *name : {"desktopStyle", "showHeaderTopDivisionLine", "showHeaderBottomDivisionLine"})
             context->setContextProperty(QString::fromLatin1(name), QVariant(false));
         // The inspector's style names its in-place pickers read.
-        for (const char *name : {"markerActiveColor", "activatedTextColor"})
+        for (const char *name : {"markerActiveColor", "markerTextColor", "activatedTextColor"})
             context->setContextProperty(QString::fromLatin1(name), QColor(Qt::black));
         context->setContextProperty(QStringLiteral("labelFont"), QFont());
         // What the attachment grid hands each tile: its row, its attachment

@@ -442,6 +442,7 @@ private:
                           "Window {\n"
                           "    property font labelFont: Qt.font({\"pixelSize\": 13})\n"
                           "    property color markerActiveColor: \"#4d9ade\"\n"
+                          "    property color markerTextColor: \"#2b6cb0\"\n"
                           "    property color activatedTextColor: \"black\"\n"
                           "    width: 700; height: 480; visible: true\n"
                           + picker + "\n}",

@@ -102,6 +102,9 @@ InspectorPanel {
     property color deactivatedTextColor: inspectorDarkUIStyle ? "#d0ffffff" : "#6b6b6b"
     property color deactivatedTextSubtitleColor: inspectorDarkUIStyle ? "#92ffffff" : "#444444"
     property color markerActiveColor: "#4d9ade"
+    // The blue of the pickers' Today, Now and Set: the marker's blue is too
+    // faint for text on the light panels and on some dark ones.
+    property color markerTextColor: inspectorDarkUIStyle ? "#6fb3ea" : "#2b6cb0"
     property color divisionLineColor: inspectorDarkUIStyle ? "black" : "#c8c7cc"
     property color titleInputBackgroundColor: inspectorDarkUIStyle ? "#92111111" : "#92ffffff"
     property color titleInputLabelColor: inspectorDarkUIStyle ? "white" : "black"

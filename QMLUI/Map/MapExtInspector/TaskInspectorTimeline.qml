@@ -219,6 +219,7 @@ Item {
             pixelScaleFactor: taskInspector.pixelScaleFactor
             labelFontSize: taskInspector.labelFontSize
             markerActiveColor: taskInspector.markerActiveColor
+            markerTextColor: taskInspector.markerTextColor
             activatedTextColor: taskInspector.activatedTextColor
             styleColor: taskInspector.divisionLineColor
             color: "transparent"

@@ -11,6 +11,7 @@ Item {
     property font labelFont: QtHandler.lightFont(13)
     property color activatedTextColor: "black"
     property color markerActiveColor: "#4d9ade"
+    property color markerTextColor: "#2b6cb0"
 
     width: 800
     height: 600
