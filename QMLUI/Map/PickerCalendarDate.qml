@@ -18,10 +18,13 @@ Rectangle {
     property font calendarNeighbourDayFont: (QtHandler ? QtHandler : XAGlobalsHandler).thinFont(10 * pixelScaleFactor)
     property font calendarWeekNumberFont: (QtHandler ? QtHandler : XAGlobalsHandler).regularFont(9 * pixelScaleFactor)
     property color styleColor: "#444444"
-    property color markerActiveColor: "#444444"
     // The colour of "Today" and "Set".
     property color markerTextColor: "#444444"
     property color activatedTextColor: "#444444"
+    // Today's number on its circle (the circle in the colour of "Today"):
+    // white on a dark circle, near-black on a light one. Chosen, today reads
+    // as every chosen day does.
+    readonly property color todayNumberColor: lightColour_(markerTextColor) ? "#1d1d1d" : "white"
     property string fieldIndex: ""
 
     signal calendarPickerSetDate(string fieldIndex, int dateYear, int dateMonth, int dateDay)
@@ -31,6 +34,15 @@ Rectangle {
     // default locale is named, since its unnamed form keeps the system's month names.
     function calendarLocale_() {
         return Qt.locale(XAGlobalsHandler.activeLanguage() === "" ? "en_US" : Qt.locale().name)
+    }
+
+    // Whether a colour's relative luminance (WCAG 2) lies above the point
+    // where dark text reads better on it than white.
+    function lightColour_(colour) {
+        function linear(channel) {
+            return channel <= 0.03928 ? channel / 12.92 : Math.pow((channel + 0.055) / 1.055, 2.4)
+        }
+        return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b) > 0.179
     }
 
     function goToToday() {
@@ -252,11 +264,12 @@ Rectangle {
                 Rectangle {
                     id: todayCircle
 
+                    objectName: dayCell.isToday ? "todayCircle" : ""
                     anchors.centerIn: parent
                     width: parent.height + 10 * inplaceDatePicker.pixelScaleFactor
                     height: width
                     radius: height
-                    color: inplaceDatePicker.markerActiveColor
+                    color: inplaceDatePicker.markerTextColor
                     visible: dayCell.isToday
                 }
 
@@ -280,7 +293,8 @@ Rectangle {
                     verticalAlignment: Text.AlignVCenter
                     font: dayCell.ofShownMonth ? inplaceDatePicker.calendarDayFont
                                                : inplaceDatePicker.calendarNeighbourDayFont
-                    color: todayCircle.visible ? "white" : inplaceDatePicker.activatedTextColor
+                    color: todayCircle.visible && !dayCell.isSelected ? inplaceDatePicker.todayNumberColor
+                                                                      : inplaceDatePicker.activatedTextColor
                 }
 
                 MouseArea {

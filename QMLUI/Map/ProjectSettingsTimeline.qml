@@ -228,8 +228,6 @@ Item {
             labelFontSize: extInspectorTimeline.inspector ? extInspectorTimeline.inspector.labelFontSize : 13
             color: "transparent"
             styleColor: extInspectorTimeline.inspector ? extInspectorTimeline.inspector.divisionLineColor : "#c8c7cc"
-            markerActiveColor: extInspectorTimeline.inspector ? extInspectorTimeline.inspector.markerActiveColor
-                                                              : "#4d9ade"
             markerTextColor: extInspectorTimeline.inspector ? extInspectorTimeline.inspector.markerTextColor
                                                             : "#2b6cb0"
             activatedTextColor: extInspectorTimeline.inspector ? extInspectorTimeline.inspector.activatedTextColor

@@ -218,7 +218,6 @@ Item {
             anchors.topMargin: 1
             pixelScaleFactor: taskInspector.pixelScaleFactor
             labelFontSize: taskInspector.labelFontSize
-            markerActiveColor: taskInspector.markerActiveColor
             markerTextColor: taskInspector.markerTextColor
             activatedTextColor: taskInspector.activatedTextColor
             styleColor: taskInspector.divisionLineColor
