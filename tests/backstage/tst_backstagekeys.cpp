@@ -1,30 +1,10 @@
 #include "levelpasswords.h"
-#include "panelscene.h"
 #include "preferencestore.h"
-#include "scenewarnings.h"
+#include "settingspagehost.h"
 #include "testenvironment.h"
 
-#include <QQuickWindow>
-#include <QSettings>
 
 namespace {
-const int SlideMs = 300;
-
-void clearStore()
-{
-    for (const QString &key : QSettings().allKeys())
-        PreferenceStore::remove(key);
-    for (const QString &key : PreferenceStore::secretKeys())
-        PreferenceStore::remove(key);
-}
-
-QByteArray page(const QByteArray &type)
-{
-    return "Item { width: 400; height: 900\nItem { id: area; anchors.fill: parent\n" + type
-           + " { objectName: \"panel\"; visible: false; navLayoutWidth: area.width; wideLayoutMode: false; "
-             "pixelScaleFactor: 1; backButtonLabel: \"Page\" } } }";
-}
-
 QByteArray typeName(const QObject *item)
 {
     const QByteArray name = item->metaObject()->className();
@@ -44,18 +24,9 @@ class TestBackstageKeys : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<PanelScene> m_scene;
-    QQuickItem *m_panel = nullptr;
+    SettingsPageHost m_page;
 
-    void openPage(const QByteArray &type)
-    {
-        m_scene = std::make_unique<PanelScene>(QStringLiteral("windows"), 1);
-        QVERIFY(m_scene->load(page(type)));
-        m_panel = m_scene->named(QStringLiteral("panel"));
-        m_panel->setVisible(true);
-        // The page slides in before it takes clicks where it shows.
-        QTest::qWait(SlideMs);
-    }
+    void openPage(const QByteArray &type) { m_page.open(type, 1, 900, "Page"); }
 
     // The page of the current row of tabWalksEveryControl_data() opened on
     // the row's presets; the row's Tab stops in their order.
@@ -74,7 +45,7 @@ private:
     // the nearest keyboard stop holding the focus, and the row it sits in.
     QString focused() const
     {
-        QQuickItem *item = m_scene->view.activeFocusItem();
+        QQuickItem *item = m_page.scene->view.activeFocusItem();
         while (item && item->property("keyboardStop_").toBool() != true)
             item = item->parentItem();
         if (!item)
@@ -88,35 +59,27 @@ private:
 
     QQuickItem *focusMark() const
     {
-        QQuickItem *item = m_scene->view.activeFocusItem();
+        QQuickItem *item = m_page.scene->view.activeFocusItem();
         return item ? descendantNamed(item, QStringLiteral("keyboardFocusMark")) : nullptr;
     }
 
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(&m_scene->view, key, modifiers);
+        QTest::keyClick(&m_page.scene->view, key, modifiers);
     }
 
     void type(const char *text)
     {
         for (const char *c = text; *c; ++c)
-            QTest::keyClick(&m_scene->view, *c);
+            QTest::keyClick(&m_page.scene->view, *c);
     }
 
-    QQuickItem *row(const char *type) const { return PanelScene::ofType(m_panel, type); }
+    QQuickItem *row(const char *type) const { return PanelScene::ofType(m_page.panel, type); }
 
 private slots:
-    void initTestCase()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        SceneWarnings::install();
-    }
-    void init() { clearStore(); }
-    void cleanup()
-    {
-        m_scene.reset();
-        SceneWarnings::verifyNone();
-    }
+    void initTestCase() { SettingsPageHost::prepareProcess(); }
+    void init() { SettingsPageHost::clearStore(); }
+    void cleanup() { m_page.close(); }
 
     // Clicking the first control, then Tab through every shown control and
     // round to the first again, then Shift+Tab all the way back.
@@ -178,7 +141,7 @@ private slots:
 
         // The walk starts on the first stop.
         QQuickItem *first = nullptr;
-        for (QQuickItem *item : descendantItems(m_panel)) {
+        for (QQuickItem *item : descendantItems(m_page.panel)) {
             if (item->property("keyboardStop_").toBool() && PanelScene::isShown(item)) {
                 first = item;
                 break;
@@ -245,7 +208,7 @@ private slots:
         QQuickItem *picker = PanelScene::picker(row(rowType.constData()));
         QVERIFY(picker);
         // The click stores the choice already shown, and gives the focus.
-        m_scene->click(PanelScene::segment(row(rowType.constData()), picker->property("selectedIndex_").toInt()));
+        m_page.scene->click(PanelScene::segment(row(rowType.constData()), picker->property("selectedIndex_").toInt()));
         QTRY_VERIFY(picker->hasActiveFocus());
         QCOMPARE(PreferenceStore::intValue(key), stored);
         press(Qt::Key(pressed));
@@ -259,7 +222,7 @@ private slots:
     void securityFlowByKeys()
     {
         openPage("SettingsPanelSecurity");
-        descendantNamed(m_panel, QStringLiteral("settingsButton1"))->forceActiveFocus();
+        descendantNamed(m_page.panel, QStringLiteral("settingsButton1"))->forceActiveFocus();
         press(Qt::Key_Return);
         const QString newPassword = QStringLiteral("SettingsOptionSecurityEnterPassword.settingsInlineTextInput");
         QTRY_COMPARE(focused(), newPassword);

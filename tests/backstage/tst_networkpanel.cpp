@@ -1,17 +1,14 @@
 #include "logcapture.h"
-#include "panelscene.h"
 #include "preferencestore.h"
-#include "scenewarnings.h"
 #include "secretstore.h"
+#include "settingspagehost.h"
 #include "testenvironment.h"
 
 #include <QFile>
-#include <QQuickWindow>
 #include <QSettings>
 #include <QSignalSpy>
 
 namespace {
-const int SlideMs = 300;
 const QString ModeKey = QStringLiteral("networkUseSystemProxy");
 const QString LoginKey = QStringLiteral("networkManualProxyConnectionNeedsAuthentication");
 const QString PortKey = QStringLiteral("networkManualProxyConnectionPort");
@@ -23,23 +20,6 @@ const QList<QByteArray> ManualRows{"SettingsOptionNetworkProxyConfigType", "Sett
                                    "SettingsOptionNetworkProxyConfigLoginSelector",
                                    "SettingsOptionNetworkProxyConfigLoginUser",
                                    "SettingsOptionNetworkProxyConfigLoginPassword"};
-
-void clearStore()
-{
-    for (const QString &key : QSettings().allKeys())
-        PreferenceStore::remove(key);
-    for (const QString &key : PreferenceStore::secretKeys())
-        PreferenceStore::remove(key);
-}
-
-QByteArray networkPage(qreal scale)
-{
-    return "Item { width: " + QByteArray::number(400 * scale) + "; height: " + QByteArray::number(900 * scale)
-           + "\nItem { id: area; anchors.fill: parent\n"
-             "SettingsPanelNetwork { objectName: \"panel\"; visible: false; navLayoutWidth: area.width; "
-             "wideLayoutMode: false; pixelScaleFactor: "
-           + QByteArray::number(scale) + "; backButtonLabel: \"Network\" } } }";
-}
 
 // Every text any item of the scene holds in a property.
 QStringList sceneTexts(QQuickItem *scope)
@@ -65,20 +45,11 @@ class TestNetworkPanel : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<PanelScene> m_scene;
-    QQuickItem *m_panel = nullptr;
+    SettingsPageHost m_page;
 
-    void openPage(qreal scale = 1)
-    {
-        m_scene = std::make_unique<PanelScene>(QStringLiteral("windows"), scale);
-        QVERIFY(m_scene->load(networkPage(scale)));
-        m_panel = m_scene->named(QStringLiteral("panel"));
-        m_panel->setVisible(true);
-        // The page slides in before it takes clicks where it shows.
-        QTest::qWait(SlideMs);
-    }
+    void openPage(qreal scale = 1) { m_page.open("SettingsPanelNetwork", scale, 900, "Network"); }
 
-    QQuickItem *row(const char *type) const { return PanelScene::ofType(m_panel, type); }
+    QQuickItem *row(const char *type) const { return PanelScene::ofType(m_page.panel, type); }
 
     QQuickItem *fieldOf(const char *type) const
     {
@@ -90,29 +61,21 @@ private:
     {
         QQuickItem *field = fieldOf(type);
         QVERIFY(PanelScene::isShown(field));
-        m_scene->click(field);
+        m_page.scene->click(field);
         QTRY_VERIFY(row(type)->property("field").value<QObject *>()->property("isEditing").toBool());
-        QTest::keyClick(&m_scene->view, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(&m_scene->view, Qt::Key_Backspace);
+        QTest::keyClick(&m_page.scene->view, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&m_page.scene->view, Qt::Key_Backspace);
         for (const QChar c : text)
-            QTest::keyClick(&m_scene->view, c.toLatin1());
-        QTest::keyClick(&m_scene->view, Qt::Key_Return);
+            QTest::keyClick(&m_page.scene->view, c.toLatin1());
+        QTest::keyClick(&m_page.scene->view, Qt::Key_Return);
     }
 
     QString shownText(const char *type) const { return fieldOf(type)->property("text").toString(); }
 
 private slots:
-    void initTestCase()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        SceneWarnings::install();
-    }
-    void init() { clearStore(); }
-    void cleanup()
-    {
-        m_scene.reset();
-        SceneWarnings::verifyNone();
-    }
+    void initTestCase() { SettingsPageHost::prepareProcess(); }
+    void init() { SettingsPageHost::clearStore(); }
+    void cleanup() { m_page.close(); }
 
     // The rows each stored choice shows: the manual ones for "Manual", the
     // login ones only with "Login" too.
@@ -150,10 +113,10 @@ private slots:
     {
         PreferenceStore::setValue(PortKey, QStringLiteral("3128"));
         openPage();
-        QSignalSpy announced(&m_scene->preferences, &PreferencesHandler::networkSettingsChanged);
+        QSignalSpy announced(&m_page.scene->preferences, &PreferencesHandler::networkSettingsChanged);
         QQuickItem *selector = row("SettingsOptionNetworkProxySelector");
         QCOMPARE(PanelScene::picker(selector)->objectName(), QStringLiteral("proxyTypeSelector"));
-        m_scene->click(PanelScene::segment(selector, 2));
+        m_page.scene->click(PanelScene::segment(selector, 2));
         QCOMPARE(PreferenceStore::intValue(ModeKey), 2);
         QCOMPARE(announced.count(), 1);
         QCOMPARE(selector->property("currentProxySelection").toInt(), 2);
@@ -161,11 +124,11 @@ private slots:
         QCOMPARE(shownText("SettingsOptionNetworkProxyConfigIPPort"), QStringLiteral("3128"));
         QVERIFY(!PanelScene::isShown(row("SettingsOptionNetworkProxyConfigLoginUser")));
 
-        m_scene->click(PanelScene::segment(row("SettingsOptionNetworkProxyConfigLoginSelector"), 1));
+        m_page.scene->click(PanelScene::segment(row("SettingsOptionNetworkProxyConfigLoginSelector"), 1));
         QCOMPARE(PreferenceStore::intValue(LoginKey), 1);
         QTRY_VERIFY(PanelScene::isShown(row("SettingsOptionNetworkProxyConfigLoginPassword")));
 
-        m_scene->click(PanelScene::segment(selector, 0));
+        m_page.scene->click(PanelScene::segment(selector, 0));
         QCOMPARE(PreferenceStore::intValue(ModeKey), 0);
         QCOMPARE(announced.count(), 3);
         for (const QByteArray &type : ManualRows)
@@ -198,7 +161,7 @@ private slots:
         PreferenceStore::setValue(ModeKey, 2);
         PreferenceStore::setValue(PortKey, QStringLiteral("3128"));
         openPage();
-        QSignalSpy announced(&m_scene->preferences, &PreferencesHandler::networkSettingsChanged);
+        QSignalSpy announced(&m_page.scene->preferences, &PreferencesHandler::networkSettingsChanged);
         QQuickItem *portRow = row("SettingsOptionNetworkProxyConfigIPPort");
         const qreal restingHeight = portRow->height();
         typeInto("SettingsOptionNetworkProxyConfigIPPort", typed);
@@ -234,22 +197,22 @@ private slots:
         typeInto(passwordRow, password);
 
         QCOMPARE(PreferenceStore::stringValue(PasswordKey), password);
-        QCOMPARE(m_scene->preferences.getStringFromSettings(PasswordKey, QString()), QString());
-        QVERIFY(m_scene->preferences.hasProxyPassword());
+        QCOMPARE(m_page.scene->preferences.getStringFromSettings(PasswordKey, QString()), QString());
+        QVERIFY(m_page.scene->preferences.hasProxyPassword());
         QCOMPARE(shownText(passwordRow), QStringLiteral("********"));
-        QVERIFY(!sceneTexts(m_panel).contains(password));
+        QVERIFY(!sceneTexts(m_page.panel).contains(password));
         QSettings().sync();
         QFile ini(QSettings().fileName());
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QVERIFY(!ini.readAll().contains(password.toUtf8()));
 
         // Leaving the mask as it is keeps the password.
-        m_scene->click(fieldOf(passwordRow));
-        QTest::keyClick(&m_scene->view, Qt::Key_Return);
+        m_page.scene->click(fieldOf(passwordRow));
+        QTest::keyClick(&m_page.scene->view, Qt::Key_Return);
         QCOMPARE(PreferenceStore::stringValue(PasswordKey), password);
 
         typeInto(passwordRow, QString());
-        QVERIFY(!m_scene->preferences.hasProxyPassword());
+        QVERIFY(!m_page.scene->preferences.hasProxyPassword());
         QCOMPARE(shownText(passwordRow), QString());
         QVERIFY(!log.text().contains(password));
     }

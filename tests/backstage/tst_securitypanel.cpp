@@ -1,33 +1,13 @@
 #include "levelpasswords.h"
 #include "logcapture.h"
-#include "panelscene.h"
-#include "preferencestore.h"
-#include "scenewarnings.h"
+#include "settingspagehost.h"
 #include "testenvironment.h"
 
 #include <QGuiApplication>
-#include <QQuickWindow>
 #include <QStyleHints>
-#include <QSettings>
 
 namespace {
-const int SlideMs = 300;
 const int Universal = 99;
-
-void clearStore()
-{
-    for (const QString &key : QSettings().allKeys())
-        PreferenceStore::remove(key);
-}
-
-QByteArray securityPage(qreal scale)
-{
-    return "Item { width: " + QByteArray::number(400 * scale) + "; height: " + QByteArray::number(800 * scale)
-           + "\nItem { id: area; anchors.fill: parent\n"
-             "SettingsPanelSecurity { objectName: \"panel\"; visible: false; navLayoutWidth: area.width; "
-             "wideLayoutMode: false; pixelScaleFactor: "
-           + QByteArray::number(scale) + "; backButtonLabel: \"Security\" } } }";
-}
 
 // A step of the flow: press the Set/Change button, or type the three fields
 // (null leaves a field as it is) and press "Set new Password".
@@ -48,34 +28,26 @@ class TestSecurityPanel : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<PanelScene> m_scene;
-    QQuickItem *m_panel = nullptr;
+    SettingsPageHost m_page;
 
-    void openPage(qreal scale = 1)
-    {
-        m_scene = std::make_unique<PanelScene>(QStringLiteral("windows"), scale);
-        QVERIFY(m_scene->load(securityPage(scale)));
-        m_panel = m_scene->named(QStringLiteral("panel"));
-        m_panel->setVisible(true);
-        QTest::qWait(SlideMs);
-    }
+    void openPage(qreal scale = 1) { m_page.open("SettingsPanelSecurity", scale, 800, "Security"); }
 
     // A click as a user makes it: never so soon after the last one that
     // the two make a double click.
     void click(QQuickItem *item)
     {
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-        m_scene->click(item);
+        m_page.scene->click(item);
     }
 
-    QQuickItem *setOrChange() const { return m_scene->named(QStringLiteral("settingsButton1")); }
-    QQuickItem *save() const { return m_scene->named(QStringLiteral("savePasswordButton")); }
+    QQuickItem *setOrChange() const { return m_page.scene->named(QStringLiteral("settingsButton1")); }
+    QQuickItem *save() const { return m_page.scene->named(QStringLiteral("savePasswordButton")); }
 
     // The three password rows, top to bottom.
     QList<QQuickItem *> passwordRows() const
     {
         QList<QQuickItem *> rows;
-        for (QQuickItem *item : descendantItems(m_panel)) {
+        for (QQuickItem *item : descendantItems(m_page.panel)) {
             if (PanelScene::isOfType(item, "SettingsOptionSecurityEnterPassword"))
                 rows << item;
         }
@@ -84,7 +56,7 @@ private:
 
     QString status() const
     {
-        return PanelScene::ofType(m_panel, "SettingsOptionSecurityStatus")->property("label").toString();
+        return PanelScene::ofType(m_page.panel, "SettingsOptionSecurityStatus")->property("label").toString();
     }
 
     QStringList typedTexts() const
@@ -107,7 +79,7 @@ private:
     void typeKeys(const QString &text)
     {
         for (const QChar c : text)
-            QTest::keyClick(&m_scene->view, c.toLatin1());
+            QTest::keyClick(&m_page.scene->view, c.toLatin1());
     }
 
     void typeInto(QQuickItem *row, const QString &text)
@@ -119,7 +91,7 @@ private:
                      qPrintable(row->property("label").toString() + QStringLiteral(" at ")
                                 + QString::number(field->mapToScene(QPointF(0, 0)).y())));
         typeKeys(text);
-        QTest::keyClick(&m_scene->view, Qt::Key_Return);
+        QTest::keyClick(&m_page.scene->view, Qt::Key_Return);
         QCOMPARE(row->property("text").toString(), text);
     }
 
@@ -137,7 +109,7 @@ private:
     void startFlow()
     {
         click(setOrChange());
-        QQuickItem *status = PanelScene::ofType(m_panel, "SettingsOptionSecurityStatus");
+        QQuickItem *status = PanelScene::ofType(m_page.panel, "SettingsOptionSecurityStatus");
         QQuickItem *saveRow = save()->parentItem()->parentItem();
         QTRY_VERIFY(status->y() >= saveRow->y() + saveRow->height());
     }
@@ -145,17 +117,9 @@ private:
     QString title() const { return setOrChange()->property("segmentTitle").toString(); }
 
 private slots:
-    void initTestCase()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        SceneWarnings::install();
-    }
-    void init() { clearStore(); }
-    void cleanup()
-    {
-        m_scene.reset();
-        SceneWarnings::verifyNone();
-    }
+    void initTestCase() { SettingsPageHost::prepareProcess(); }
+    void init() { SettingsPageHost::clearStore(); }
+    void cleanup() { m_page.close(); }
 
     // One attempt from each starting state: what it reports, what is stored
     // afterwards, whether the flow stays open; the fields are empty after
@@ -252,15 +216,15 @@ private slots:
             QTRY_VERIFY2(editing(rows.at(at)), qPrintable(rows.at(at)->property("label").toString()));
             typeKeys(typed.at(at));
             if (at + 1 < rows.size())
-                QTest::keyClick(&m_scene->view, Qt::Key_Tab);
+                QTest::keyClick(&m_page.scene->view, Qt::Key_Tab);
         }
         for (int at = rows.size() - 2; at >= 0; --at) {
-            QTest::keyClick(&m_scene->view, Qt::Key_Backtab, Qt::ShiftModifier);
+            QTest::keyClick(&m_page.scene->view, Qt::Key_Backtab, Qt::ShiftModifier);
             QTRY_VERIFY2(editing(rows.at(at)), qPrintable(rows.at(at)->property("label").toString()));
         }
         QCOMPARE(typedTexts().mid(stored.isEmpty() ? 1 : 0), typed);
         typeKeys(QStringLiteral("xyz"));
-        QTest::keyClick(&m_scene->view, Qt::Key_Escape);
+        QTest::keyClick(&m_page.scene->view, Qt::Key_Escape);
         QTRY_VERIFY(!editing(rows.first()));
         QCOMPARE(typedTexts().mid(stored.isEmpty() ? 1 : 0), typed);
         QCOMPARE(LevelPasswords::matches(Universal, QStringLiteral("north")), false);
@@ -296,11 +260,11 @@ private slots:
         QCOMPARE(status(), QStringLiteral("Password confirmation does not match."));
         typeInto(rows.at(1), QStringLiteral("typed again"));
 
-        m_panel->setVisible(false);
+        m_page.panel->setVisible(false);
         QCOMPARE(typedTexts(), (QStringList{"", "", ""}));
         QVERIFY(setOrChange()->isEnabled());
-        m_panel->setVisible(true);
-        QTest::qWait(SlideMs);
+        m_page.panel->setVisible(true);
+        QTest::qWait(SettingsPageHost::SlideMs);
         QCOMPARE(shownRows(), (QList<bool>{false, false, false, false}));
         QVERIFY(!LevelPasswords::hasPassword(Universal));
 
