@@ -11,6 +11,17 @@ namespace {
 const char *const MessageDialog = "messageDialog_";
 const char *const InputDialog = "textInputDialog_";
 const char *const RatingDialog = "ratingInputDialog_";
+
+// A step of a keyboard walk that is "tab" or "backtab": its key pressed in
+// the window; false for any other step.
+bool pressedTabKey(QQuickWindow *window, const QString &step)
+{
+    if (step != QLatin1String("tab") && step != QLatin1String("backtab"))
+        return false;
+    const bool back = step == QLatin1String("backtab");
+    QTest::keyClick(window, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+    return true;
+}
 } // namespace
 
 class TestSceneDialogs : public QObject
@@ -167,11 +178,8 @@ private slots:
         QQuickWindow *window = content->window();
 
         for (const QString &step : walk) {
-            if (step == QLatin1String("tab") || step == QLatin1String("backtab")) {
-                const bool back = step == QLatin1String("backtab");
-                QTest::keyClick(window, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+            if (pressedTabKey(window, step))
                 continue;
-            }
             QQuickItem *field = findItem(content, step.section(QLatin1Char('='), 0, 0));
             QVERIFY2(field, qPrintable(step));
             QTRY_VERIFY2(field->hasActiveFocus(),
@@ -251,11 +259,8 @@ private slots:
         QTRY_VERIFY(shown->property("visible").toBool() && content->window() && content->window()->isExposed());
         QQuickWindow *window = content->window();
         for (const QString &step : walk) {
-            if (step == QLatin1String("tab") || step == QLatin1String("backtab")) {
-                const bool back = step == QLatin1String("backtab");
-                QTest::keyClick(window, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+            if (pressedTabKey(window, step))
                 continue;
-            }
             QQuickItem *button = findItem(content, step);
             QTRY_VERIFY2(button->hasActiveFocus(),
                          qPrintable(step + QLatin1String(", focus in ")
