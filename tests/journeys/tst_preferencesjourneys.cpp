@@ -127,20 +127,7 @@ private slots:
         QCOMPARE(levelThree->text(), QStringLiteral("Set..."));
 
         // Answered from inside the dialog's own loop, which the click starts.
-        bool typed = false;
-        QTimer answer;
-        answer.setInterval(AnswerPollMs);
-        connect(&answer, &QTimer::timeout, this, [&] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isActiveWindow() || !dialog->focusWidget())
-                return;
-            answer.stop();
-            typed = m_journey->type(password) && m_journey->press(QStringLiteral("Tab"))
-                    && m_journey->type(password) && m_journey->press(QStringLiteral("Return"));
-        });
-        answer.start();
-        ON_WINDOW(m_journey->input().click(centreOf(levelThree)));
-        SEEN(typed);
+        THEN(typeIntoPasswordDialog(levelThree, {password, QStringLiteral("Tab"), password, QStringLiteral("Return")}));
         SEEN(!QApplication::activeModalWidget());
         SEEN(levelThree->text() == QLatin1String("Change..."));
         QVERIFY(LevelPasswords::matches(3, password));
