@@ -22,6 +22,9 @@
 //    button's release to the first frame whose inspector shows the task;
 //  - after Ctrl+1 back, a click on the scope bar's Contexts: from the
 //    button's release to the first frame that shows the list's contexts;
+//  - after the search, My Day's tabs INBOX, OVERDUE and TODAY clicked in the
+//    My Day window: from the button's release to the first frame that shows
+//    the tab's list (its first rows, or "No tasks");
 //  - last, a large paste into a note: the last task clicked has a note of
 //    900,000 characters, its note window opened, and 100,000 characters of
 //    plain text pasted at its end with Ctrl+V: from the key's arrival to the
@@ -64,6 +67,7 @@
 #include "mainscene.h"
 #include "mainwindowqmlintegrated.h"
 #include "monkeymemory.h"
+#include "mydaywindow.h"
 #include "notewriter.h"
 #include "preferencestore.h"
 #include "privatehome.h"
@@ -136,6 +140,19 @@ const Step ListSteps[] = {
     {"click", nullptr},      {"nextsteps", "ctrl+2"}, {"inbox", "ctrl+1"},    {"today", "ctrl+t"},
     {"dashboard", "ctrl+3"}, {"back", "ctrl+1"},      {"contexts", nullptr}, {"drop", nullptr},
     {"undo", "ctrl+z"},      {"delete", "Delete"},    {"search", "Return"},
+};
+// My Day's tabs, each clicked once the one before is done: the step and the
+// tab's item in the My Day window.
+struct MyDayStep
+{
+    const char *name;
+    const char *tab;
+    int index;
+};
+const MyDayStep MyDaySteps[] = {
+    {"mydayinbox", "tabCenter_", 1},
+    {"mydayoverdue", "tabRight_", 2},
+    {"mydaytoday", "tabLeft_", 0},
 };
 const char *const PasteStep = "paste";
 // The note that the paste goes into, and the paste: up to a note's bound.
@@ -370,7 +387,7 @@ public:
             if (!measure(step.name, m_keys.atNs(), StepWatchMs, turns))
                 return false;
         }
-        return pasteIntoALongNote();
+        return clickMyDayTabs() && pasteIntoALongNote();
     }
 
 private:
@@ -481,6 +498,71 @@ private:
         QQuickItem *names = descendantNamed(m_window->contentItem(), QStringLiteral("scopeFieldSelectionRepeater"));
         return button && names && button->property("selected").toBool() && !m_view->isReadingScopeNames()
             && names->property("count").toInt() >= 2;
+    }
+
+    // My Day's tabs clicked in the My Day window, each from the button's
+    // release to the first frame that shows the tab's new list: its rows, or
+    // "No tasks"; then the main window takes the keyboard again.
+    bool clickMyDayTabs()
+    {
+        MyDayWindow *myDay = m_program.myDayWindow();
+        QQuickItem *panel =
+            myDay && myDay->rootItem() ? descendantNamed(myDay->rootItem(), QStringLiteral("taskPanel_")) : nullptr;
+        if (!panel || !myDay->view()->isExposed())
+            return fail("no My Day window on show");
+        if (!m_input.activate(myDay->view()->winId())
+            || !runLoopUntil([myDay] { return QGuiApplication::focusWindow() == myDay->view(); }))
+            return fail("the My Day window did not come in front: " + m_input.error());
+        waitUntilIdle(monotonicNs(), StepWatchMs);
+        for (const MyDayStep &step : MyDaySteps) {
+            QQuickItem *tab = descendantNamed(panel, QString::fromLatin1(step.tab));
+            if (!tab || !tab->isVisible())
+                return fail(QStringLiteral("no tab to click for %1").arg(QLatin1String(step.name)));
+            ContentFrame frames(myDay->view());
+            const int lists = panel->property("listNumber").toInt();
+            frames.expect([panel, step, lists] {
+                return myDayListShown(panel, step.index, lists);
+            });
+            m_keys.expect(true);
+            const TurnMeter::Watch turns = m_program.turnMeter()->watch();
+            if (!m_input.start(clickArguments(tab)))
+                return fail(m_input.error());
+            if (!runLoopUntil([this] { return m_keys.atNs() >= 0; }))
+                return fail(QStringLiteral("the click of %1 did not come").arg(QLatin1String(step.name)));
+            if (!measure(step.name, m_keys.atNs(), StepWatchMs, turns, &frames)) {
+                QQuickItem *list = descendantNamed(panel, QStringLiteral("taskListView_"));
+                return fail(QStringLiteral("My Day shows tab %1, list %2 of %3, %4 rows")
+                                .arg(panel->property("selectedTab").toInt())
+                                .arg(panel->property("listNumber").toInt())
+                                .arg(lists)
+                                .arg(list ? list->property("count").toInt() : -1));
+            }
+        }
+        if (!m_input.activate(m_window->winId())
+            || !runLoopUntil([this] { return QGuiApplication::focusWindow() == m_window; }))
+            return fail("the main window did not get the keyboard focus back: " + m_input.error());
+        return true;
+    }
+
+    // The My Day panel shows a list set after `listsBefore` for that tab: its
+    // first rows made (the rows are laid out with the list), or "No tasks".
+    static bool myDayListShown(QQuickItem *panel, int tab, int listsBefore)
+    {
+        if (panel->property("selectedTab").toInt() != tab || panel->property("listNumber").toInt() == listsBefore)
+            return false;
+        QQuickItem *list = descendantNamed(panel, QStringLiteral("taskListView_"));
+        if (!list)
+            return false;
+        if (list->property("count").toInt() == 0) {
+            const QQuickItem *none = descendantNamed(panel, QStringLiteral("noTasksLabel_"));
+            return none && none->isVisible();
+        }
+        const QQuickItem *rows = list->property("contentItem").value<QQuickItem *>();
+        const QList<QQuickItem *> made = rows ? rows->childItems() : QList<QQuickItem *>();
+        // Rows kept for use again are hidden.
+        return std::any_of(made.cbegin(), made.cend(), [](const QQuickItem *row) {
+            return row->objectName() == QLatin1String("taskListViewItem_") && row->isVisible();
+        });
     }
 
     // The paste step: a task's note window open on a long note with the
@@ -803,6 +885,10 @@ bool runRound(Library &library, const QString &folder, const QString &pinnedTo)
         if (!takeFigures(first, step.name, step.name, &library))
             return false;
     }
+    for (const MyDayStep &step : MyDaySteps) {
+        if (!takeFigures(first, step.name, step.name, &library))
+            return false;
+    }
     if (!takeFigures(first, PasteStep, PasteStep, &library))
         return false;
     const QByteArray returning = runProgram(home, StartStep);
@@ -837,6 +923,8 @@ void printTargets(const QList<Library> &libraries)
     QStringList steps{QString::fromLatin1(StartStep), QString::fromLatin1(FirstStartName)};
     for (const Step &step : ListSteps)
         steps << QString::fromLatin1(step.name);
+    for (const MyDayStep &step : MyDaySteps)
+        steps << QString::fromLatin1(step.name);
     steps << QString::fromLatin1(PasteStep) << QString::fromLatin1(EditionStep);
     const bool pinned = libraries.constFirst().steps.contains(QString::fromLatin1(PinnedStartName));
     if (pinned)
@@ -853,7 +941,9 @@ void printTargets(const QList<Library> &libraries)
             BenchFigures::printAgainstTarget(QStringLiteral("%1, %2: longest turn").arg(size, step), figures.turnMs,
                                              TurnTargetMs, " ms");
             const bool list = std::any_of(std::begin(ListSteps), std::end(ListSteps),
-                                          [&step](const Step &listStep) { return step == QLatin1String(listStep.name); });
+                                          [&step](const Step &listStep) { return step == QLatin1String(listStep.name); })
+                || std::any_of(std::begin(MyDaySteps), std::end(MyDaySteps),
+                               [&step](const MyDayStep &tabStep) { return step == QLatin1String(tabStep.name); });
             if (list)
                 BenchFigures::printAgainstTarget(QStringLiteral("%1, %2: first content").arg(size, step),
                                                  figures.firstContentMs, FirstContentTargetMs, " ms");
