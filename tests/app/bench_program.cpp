@@ -22,7 +22,10 @@
 //    button's release to the first frame whose inspector shows the task;
 //  - after Ctrl+1 back, a click on the scope bar's Contexts: from the
 //    button's release to the first frame that shows the list's contexts;
-//  - after the search, My Day's tabs INBOX, OVERDUE and TODAY clicked in the
+//  - after the search, a click on the library's Projects tab and on the
+//    first project with six tasks or more, then the same drop and Ctrl+Z in
+//    its list (a small library's projects hold too few open tasks);
+//  - then My Day's tabs INBOX, OVERDUE and TODAY clicked in the
 //    My Day window: from the button's release to the first frame that shows
 //    the tab's list (its first rows, or "No tasks");
 //  - last, a large paste into a note: the last task clicked has a note of
@@ -66,6 +69,7 @@
 #include "editioncontroller.h"
 #include "mainscene.h"
 #include "mainwindowqmlintegrated.h"
+#include "libraryscreen.h"
 #include "monkeymemory.h"
 #include "mydaywindow.h"
 #include "notewriter.h"
@@ -133,13 +137,28 @@ constexpr int LookMs = 5;
 // The steps of a run, in their order, with the key that asks for each.
 struct Step
 {
+    enum Kind { List, Click, Contexts, Dashboard, Drop, Undo, Delete, Search };
     const char *name;
     const char *key;
+    Kind kind;
 };
 const Step ListSteps[] = {
-    {"click", nullptr},      {"nextsteps", "ctrl+2"}, {"inbox", "ctrl+1"},    {"today", "ctrl+t"},
-    {"dashboard", "ctrl+3"}, {"back", "ctrl+1"},      {"contexts", nullptr}, {"drop", nullptr},
-    {"undo", "ctrl+z"},      {"delete", "Delete"},    {"search", "Return"},
+    {"click", nullptr, Step::Click},
+    {"nextsteps", "ctrl+2", Step::List},
+    {"inbox", "ctrl+1", Step::List},
+    {"today", "ctrl+t", Step::List},
+    {"dashboard", "ctrl+3", Step::Dashboard},
+    {"back", "ctrl+1", Step::List},
+    {"contexts", nullptr, Step::Contexts},
+    {"drop", nullptr, Step::Drop},
+    {"undo", "ctrl+z", Step::Undo},
+    {"delete", "Delete", Step::Delete},
+    {"search", "Return", Step::Search},
+};
+// The same drop and its undo in a project of the library, opened with a click.
+const Step ProjectSteps[] = {
+    {"projectdrop", nullptr, Step::Drop},
+    {"projectundo", "ctrl+z", Step::Undo},
 };
 // My Day's tabs, each clicked once the one before is done: the step and the
 // tab's item in the My Day window.
@@ -154,6 +173,8 @@ const MyDayStep MyDaySteps[] = {
     {"mydayoverdue", "tabRight_", 2},
     {"mydaytoday", "tabLeft_", 0},
 };
+// Printed by a run whose library has no project of six tasks on show.
+const char *const NoProjectLine = "noproject";
 const char *const PasteStep = "paste";
 // The note that the paste goes into, and the paste: up to a note's bound.
 constexpr int LongNoteCharacters = 900000;
@@ -338,53 +359,14 @@ public:
             || !runLoopUntil([this] { return QGuiApplication::focusWindow() == m_window; }))
             return fail("the main window did not get the keyboard focus: " + m_input.error());
         for (const Step &step : ListSteps) {
-            if (qstrcmp(step.name, "search") == 0 && !typeSearch())
+            if (!takeStep(step))
                 return false;
-            const bool deletion = qstrcmp(step.name, "delete") == 0;
-            if (deletion && !selectTaskToDelete())
-                return false;
-            const bool drop = qstrcmp(step.name, "drop") == 0;
-            const bool undo = qstrcmp(step.name, "undo") == 0;
-            if (drop && !pickRowsOfTheDrop())
-                return false;
-            const bool click = qstrcmp(step.name, "click") == 0;
-            const bool contexts = qstrcmp(step.name, "contexts") == 0;
-            QQuickItem *clicked = click ? firstTaskOnShow(false, &m_clicked)
-                : contexts            ? descendantNamed(m_window->contentItem(), QStringLiteral("scopeSelectorButtonContexts"))
-                                      : nullptr;
-            if ((click || contexts) && (!clicked || !clicked->isVisible()))
-                return fail(QStringLiteral("nothing to click for %1").arg(QLatin1String(step.name)));
-            const ActionModel *before = m_view->model();
-            const bool dashboard = qstrcmp(step.name, "dashboard") == 0;
-            const bool search = qstrcmp(step.name, "search") == 0;
-            m_frames->expect([this, before, dashboard, search, deletion, drop, undo, click, contexts] {
-                if (click)
-                    return inspectorShows(m_clicked);
-                if (contexts)
-                    return contextsShown();
-                if (drop || undo)
-                    return m_view->rowRecords().find(m_dragged) == (drop ? m_droppedRecord : m_draggedRecord)
-                        && listShown();
-                if (dashboard)
-                    return m_dock->actionModel() != before && ListOnShow::dashboardShown(*m_view, m_container);
-                if (deletion)
-                    return m_view->rowRecords().find(m_deleted) < 0 && listShown();
-                const ActionModel *model = m_view->model();
-                if (!model || model != m_dock->actionModel() || model == before)
-                    return false;
-                return (!search || model->searchstring() == SearchedText) && listShown();
-            });
-            m_keys.expect(drop || clicked);
-            const TurnMeter::Watch turns = m_program.turnMeter()->watch();
-            const QStringList input = drop ? XInput::dragArguments(m_dragFrom, m_dragTo)
-                : clicked                  ? clickArguments(clicked)
-                                           : QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers"),
-                                                         QString::fromLatin1(step.key)};
-            if (!m_input.start(input))
-                return fail(m_input.error());
-            if (!runLoopUntil([this] { return m_keys.atNs() >= 0; }))
-                return fail(QStringLiteral("the input of %1 did not come").arg(QLatin1String(step.name)));
-            if (!measure(step.name, m_keys.atNs(), StepWatchMs, turns))
+        }
+        bool projectOpened = false;
+        if (!openAProject(&projectOpened))
+            return false;
+        for (const Step &step : ProjectSteps) {
+            if (projectOpened && !takeStep(step))
                 return false;
         }
         return clickMyDayTabs() && pasteIntoALongNote();
@@ -498,6 +480,99 @@ private:
         QQuickItem *names = descendantNamed(m_window->contentItem(), QStringLiteral("scopeFieldSelectionRepeater"));
         return button && names && button->property("selected").toBool() && !m_view->isReadingScopeNames()
             && names->property("count").toInt() >= 2;
+    }
+
+    // A step on the main window: its key or click (a search typed first, a
+    // task selected for a delete, the rows of a drop picked), timed to the
+    // first frame that shows its outcome.
+    bool takeStep(const Step &step)
+    {
+        if (step.kind == Step::Search && !typeSearch())
+            return false;
+        if (step.kind == Step::Delete && !selectTaskToDelete())
+            return false;
+        if (step.kind == Step::Drop && !pickRowsOfTheDrop())
+            return false;
+        QQuickItem *clicked = step.kind == Step::Click ? firstTaskOnShow(false, &m_clicked)
+            : step.kind == Step::Contexts
+            ? descendantNamed(m_window->contentItem(), QStringLiteral("scopeSelectorButtonContexts"))
+            : nullptr;
+        if ((step.kind == Step::Click || step.kind == Step::Contexts) && (!clicked || !clicked->isVisible()))
+            return fail(QStringLiteral("nothing to click for %1").arg(QLatin1String(step.name)));
+        const ActionModel *before = m_view->model();
+        m_frames->expect([this, before, kind = step.kind] {
+            switch (kind) {
+            case Step::Click:
+                return inspectorShows(m_clicked);
+            case Step::Contexts:
+                return contextsShown();
+            case Step::Drop:
+            case Step::Undo:
+                return m_view->rowRecords().find(m_dragged) == (kind == Step::Drop ? m_droppedRecord : m_draggedRecord)
+                    && listShown();
+            case Step::Dashboard:
+                return m_dock->actionModel() != before && ListOnShow::dashboardShown(*m_view, m_container);
+            case Step::Delete:
+                return m_view->rowRecords().find(m_deleted) < 0 && listShown();
+            case Step::List:
+            case Step::Search:
+                break;
+            }
+            const ActionModel *model = m_view->model();
+            if (!model || model != m_dock->actionModel() || model == before)
+                return false;
+            return (kind != Step::Search || model->searchstring() == SearchedText) && listShown();
+        });
+        m_keys.expect(step.kind == Step::Drop || clicked);
+        const TurnMeter::Watch turns = m_program.turnMeter()->watch();
+        const QStringList input = step.kind == Step::Drop ? XInput::dragArguments(m_dragFrom, m_dragTo)
+            : clicked                                     ? clickArguments(clicked)
+                                                          : QStringList{QStringLiteral("key"),
+                                                                        QStringLiteral("--clearmodifiers"),
+                                                                        QString::fromLatin1(step.key)};
+        if (!m_input.start(input))
+            return fail(m_input.error());
+        if (!runLoopUntil([this] { return m_keys.atNs() >= 0; }))
+            return fail(QStringLiteral("the input of %1 did not come").arg(QLatin1String(step.name)));
+        return measure(step.name, m_keys.atNs(), StepWatchMs, turns);
+    }
+
+    // The library's Projects tab clicked, then the first project on show with
+    // six tasks or more: its list shown in the user's own order, then idle.
+    // A library without one (a small library's projects hold completed tasks)
+    // says so with a line of its own.
+    bool openAProject(bool *opened)
+    {
+        *opened = false;
+        QQuickItem *projects = LibraryScreen::tab(m_window, "project");
+        if (!projects || !click(projects))
+            return fail("no Projects tab in the library");
+        QQuickItem *row = nullptr;
+        runLoopUntil([this, &row] {
+            const QList<QQuickItem *> items = descendantItems(LibraryScreen::library(m_window));
+            const auto found = std::find_if(items.cbegin(), items.cend(), [](QQuickItem *item) {
+                return item->objectName() == QLatin1String("menu_item_title_") && LibraryScreen::isShown(item)
+                    && LibraryScreen::shownCount(item) >= 6;
+            });
+            row = found == items.cend() ? nullptr : *found;
+            return row != nullptr;
+        }, StepWatchMs);
+        if (!row) {
+            std::printf("%s 1\n", NoProjectLine);
+            return true;
+        }
+        if (!click(row))
+            return false;
+        const ActionModel *before = m_view->model();
+        if (!runLoopUntil([this, before] {
+                const ActionModel *model = m_view->model();
+                return model && model != before && model == m_dock->actionModel()
+                    && model->selectedProjectUID() != QLatin1String(ReservedUID::Inbox) && listShown();
+            }))
+            return fail("the project's list did not show");
+        waitUntilIdle(monotonicNs(), StepWatchMs);
+        *opened = true;
+        return true;
     }
 
     // My Day's tabs clicked in the My Day window, each from the button's
@@ -621,7 +696,7 @@ private:
         return measure(PasteStep, m_keys.atNs(), StepWatchMs, turns, &frames);
     }
 
-    // The Inbox's sixth task row, to be dragged above its third: where the
+    // The list's sixth task row, to be dragged above its third: where the
     // drag goes, and the records the task has before and after the drop.
     bool pickRowsOfTheDrop()
     {
@@ -633,16 +708,17 @@ private:
         }
         if (tasks.size() < 6)
             return fail("fewer than six tasks on show for the drop");
+        const int target = tasks.at(2);
         m_dragged = records.at(tasks.at(5)).uid;
         m_draggedRecord = tasks.at(5);
-        m_droppedRecord = tasks.at(2);
+        m_droppedRecord = target;
         QQuickItem *dragged = m_view->nodeForUID(m_dragged);
-        QQuickItem *target = m_view->nodeForUID(records.at(tasks.at(2)).uid);
-        if (!dragged || !target || !dragged->isVisible() || !target->isVisible())
+        QQuickItem *above = m_view->nodeForUID(records.at(target).uid);
+        if (!dragged || !above || !dragged->isVisible() || !above->isVisible())
             return fail("the rows of the drop are not on show");
         m_dragFrom = dragged->mapToGlobal(QPointF(dragged->width() / 2, dragged->height() / 2)).toPoint();
         // The row's upper part: the task goes before it.
-        m_dragTo = target->mapToGlobal(QPointF(target->width() / 4, target->height() / 8)).toPoint();
+        m_dragTo = above->mapToGlobal(QPointF(above->width() / 4, above->height() / 8)).toPoint();
         return true;
     }
 
@@ -885,6 +961,11 @@ bool runRound(Library &library, const QString &folder, const QString &pinnedTo)
         if (!takeFigures(first, step.name, step.name, &library))
             return false;
     }
+    const bool withProject = BenchFigures::valuesOfLine(first, NoProjectLine).isEmpty();
+    for (const Step &step : ProjectSteps) {
+        if (withProject && !takeFigures(first, step.name, step.name, &library))
+            return false;
+    }
     for (const MyDayStep &step : MyDaySteps) {
         if (!takeFigures(first, step.name, step.name, &library))
             return false;
@@ -923,6 +1004,8 @@ void printTargets(const QList<Library> &libraries)
     QStringList steps{QString::fromLatin1(StartStep), QString::fromLatin1(FirstStartName)};
     for (const Step &step : ListSteps)
         steps << QString::fromLatin1(step.name);
+    for (const Step &step : ProjectSteps)
+        steps << QString::fromLatin1(step.name);
     for (const MyDayStep &step : MyDaySteps)
         steps << QString::fromLatin1(step.name);
     steps << QString::fromLatin1(PasteStep) << QString::fromLatin1(EditionStep);
@@ -934,6 +1017,10 @@ void printTargets(const QList<Library> &libraries)
         const QString size = QStringLiteral("%1 tasks").arg(library.tasks);
         for (const QString &step : qAsConst(steps)) {
             const Figures &figures = library.steps.value(step);
+            if (figures.firstContentMs.isEmpty()) {
+                std::printf("%s, %s: not measured, no project with six open tasks\n", qPrintable(size), qPrintable(step));
+                continue;
+            }
             std::printf("%s, %s: first content %s, longest turn %s on the clock, %s on the CPU\n", qPrintable(size),
                         qPrintable(step), qPrintable(BenchFigures::spreadText(figures.firstContentMs, " ms")),
                         qPrintable(BenchFigures::spreadText(figures.turnWallMs, " ms")),
@@ -942,6 +1029,8 @@ void printTargets(const QList<Library> &libraries)
                                              TurnTargetMs, " ms");
             const bool list = std::any_of(std::begin(ListSteps), std::end(ListSteps),
                                           [&step](const Step &listStep) { return step == QLatin1String(listStep.name); })
+                || std::any_of(std::begin(ProjectSteps), std::end(ProjectSteps),
+                               [&step](const Step &listStep) { return step == QLatin1String(listStep.name); })
                 || std::any_of(std::begin(MyDaySteps), std::end(MyDaySteps),
                                [&step](const MyDayStep &tabStep) { return step == QLatin1String(tabStep.name); });
             if (list)
@@ -949,8 +1038,10 @@ void printTargets(const QList<Library> &libraries)
                                                  figures.firstContentMs, FirstContentTargetMs, " ms");
             if (&library == &reference)
                 continue;
-            QVector<double> memory;
             const Figures &referenceFigures = reference.steps.value(step);
+            if (referenceFigures.residentKB.isEmpty())
+                continue;
+            QVector<double> memory;
             for (int round = 0; round < figures.residentKB.size(); ++round)
                 memory << figures.residentKB.at(round) / qMax(1.0, referenceFigures.residentKB.value(round));
             BenchFigures::printAgainstTarget(
