@@ -394,7 +394,6 @@ QString SqlDialect::isEmptyNumber(Kind kind, const QString &column)
     return QStringLiteral("(%1 is null or %1='')").arg(column);
 }
 
-
 QString SqlDialect::isPresentNumber(Kind kind, const QString &column)
 {
     if (kind == PostgreSQL)

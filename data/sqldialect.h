@@ -146,7 +146,8 @@ public:
     // "The column holds the bound value", true for NULL against NULL.
     // Both are guards of a write beside the rows' uids, which no index of
     // the guarded column serves: SQLite, without statistics, would rather
-    // walk one (a project's every task) than the uids'.
+    // walk one (a project's every task) than the uids'. A numeric column is
+    // compared as it is, as its affinity turns the bound text into a number.
     static QString holdsValue(Kind kind, const QString &table, const QString &column);
     // "The column holds no value": NULL, or the empty text where the column
     // can hold one (every column on SQLite, text columns on PostgreSQL).
