@@ -115,7 +115,7 @@ bool ActionModel::writeTaskMoves(const TaskMoves &moves)
                 if (value.isEmpty()) {
                     conditions += QStringLiteral(" and ") + SqlDialect::holdsNoValue(kind, Tasks, column);
                 } else {
-                    conditions += QStringLiteral(" and ") + SqlDialect::holdsValue(kind, column);
+                    conditions += QStringLiteral(" and ") + SqlDialect::holdsValue(kind, Tasks, column);
                     expected << value;
                 }
             };

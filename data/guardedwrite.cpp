@@ -91,7 +91,7 @@ int GuardedWrite::write(QSqlDatabase db, const ChangeLog &log, const Values &exp
             conditions << SqlDialect::holdsNoValue(kind, m_table, column.first);
             continue;
         }
-        conditions << SqlDialect::holdsValue(kind, column.first);
+        conditions << SqlDialect::holdsValue(kind, m_table, column.first);
         values << column.second;
     }
     if (m_live)

@@ -394,11 +394,6 @@ QString SqlDialect::isEmptyNumber(Kind kind, const QString &column)
     return QStringLiteral("(%1 is null or %1='')").arg(column);
 }
 
-QString SqlDialect::holdsValue(Kind kind, const QString &column)
-{
-    return kind == PostgreSQL ? column + QStringLiteral(" is not distinct from ?") : column + QStringLiteral(" is ?");
-}
-
 QString SqlDialect::isPresentNumber(Kind kind, const QString &column)
 {
     if (kind == PostgreSQL)
@@ -428,11 +423,20 @@ QVariant SqlDialect::boundValueForColumn(Kind kind, const QString &table, const 
     return isNumericColumn(table, column) ? QVariant(QVariant::String) : value;
 }
 
+QString SqlDialect::holdsValue(Kind kind, const QString &table, const QString &column)
+{
+    if (kind == PostgreSQL)
+        return column + QStringLiteral(" is not distinct from ?");
+    // A numeric column's affinity turns the bound text the lists read into
+    // the stored number: the comparison needs the column itself.
+    return (isNumericColumn(table, column) ? column : unindexed(kind, column)) + QStringLiteral(" is ?");
+}
+
 QString SqlDialect::holdsNoValue(Kind kind, const QString &table, const QString &column)
 {
     if (kind == PostgreSQL && isNumericColumn(table, column))
         return QStringLiteral("%1 is null").arg(column);
-    return QStringLiteral("(%1 is null or %1 = '')").arg(column);
+    return QStringLiteral("(%1 is null or %1 = '')").arg(unindexed(kind, column));
 }
 
 QString SqlDialect::literalContainsPattern(const QString &text)

@@ -144,7 +144,11 @@ public:
     // PostgreSQL rejects comparing a number with ''.
     static QString isEmptyNumber(Kind kind, const QString &column);
     // "The column holds the bound value", true for NULL against NULL.
-    static QString holdsValue(Kind kind, const QString &column);
+    // Both are guards of a write beside the rows' uids, which no index of
+    // the guarded column serves: SQLite, without statistics, would rather
+    // walk one (a project's every task) than the uids'. A numeric column is
+    // compared as it is, as its affinity turns the bound text into a number.
+    static QString holdsValue(Kind kind, const QString &table, const QString &column);
     // "The column holds no value": NULL, or the empty text where the column
     // can hold one (every column on SQLite, text columns on PostgreSQL).
     static QString holdsNoValue(Kind kind, const QString &table, const QString &column);

@@ -1,4 +1,5 @@
 #include "aiactiondockwidget.h"
+#include "pagevisits.h"
 #include "projectlistmodel.h"
 #include "reserveduids.h"
 #include "runningcontroller.h"
@@ -23,6 +24,9 @@ constexpr int LoadTimeoutMs = 120000;
 // around the place.
 constexpr int MostOrderLogRows = 6;
 constexpr int MostStatements = 40;
+// The pages of the library those statements visit: the rows around the
+// place and their indexes, not a walk over the list's every task.
+constexpr int MostPagesVisited = 400;
 // The lists' sort orders: by priority, and the user's own order.
 constexpr int ByPriority = 1;
 constexpr int ManualOrder = 5;
@@ -66,9 +70,9 @@ int storedDeletedFlag(const QString &uid)
 } // namespace
 
 // A row dropped onto another in a list of 10,000 open tasks ("Review by
-// Priority") answers within a turn the user does not notice, writing the
-// order of the rows that move and not the list's, without reading the list
-// again: the rows on show follow the drop, its undo and its redo in place. A task deleted from such a list (the Inbox) is
+// Priority", and the Inbox that holds them) answers within a turn the user
+// does not notice, writing the order of the rows that move and not the
+// list's, without reading the list or its tasks' rows again: the rows on show follow the drop, its undo and its redo in place. A task deleted from such a list (the Inbox) is
 // followed in place as well, with the library's counts told.
 class TestLongListDrop : public QObject
 {
@@ -85,16 +89,20 @@ private slots:
 
     void aDropOntoARowAnswersWithinATurn_data()
     {
+        QTest::addColumn<QString>("listUID");
         QTest::addColumn<int>("sortOrder");
-        QTest::newRow("in the user's order") << ManualOrder;
-        QTest::newRow("by priority") << ByPriority;
+        QTest::newRow("in the user's order") << QString(ReservedUID::ReviewPriority) << ManualOrder;
+        QTest::newRow("by priority") << QString(ReservedUID::ReviewPriority) << ByPriority;
+        // The Inbox keeps parents apart: the drop writes the task's place in it.
+        QTest::newRow("the Inbox in the user's order") << QString(ReservedUID::Inbox) << ManualOrder;
     }
     void aDropOntoARowAnswersWithinATurn()
     {
+        QFETCH(QString, listUID);
         QFETCH(int, sortOrder);
         AIActionMapWidget *view = m_app.taskView();
         view->setItemSortOrder(sortOrder);
-        ActionModel *list = m_app.showList(QString(ReservedUID::ReviewPriority));
+        ActionModel *list = m_app.showList(listUID);
         QVERIFY(QTest::qWaitFor([view, list] { return !list->isLoading() && !view->rowsPending(); }, LoadTimeoutMs));
         const RowRecords &records = view->rowRecords();
         QVERIFY2(records.size() > OpenTasks, qPrintable(QString::number(records.size())));
@@ -122,6 +130,7 @@ private slots:
 
         const int loggedBefore = orderLogRows();
         const StatementCounter statements;
+        const PageVisits pages(TestDatabase::master());
         ThreadClock clock;
         clock.start();
         view->dropItemOnMap(onTarget.x(), onTarget.y(), node, draggedUID);
@@ -129,13 +138,15 @@ private slots:
         view->reloadAfterDrag();
         const double dropMs = clock.msElapsed();
         const int dropStatements = statements.onApplicationThread();
+        const int dropPages = pages.count();
         // What the drop left for the turns after it (a rebuild, the rows' scenes) is done.
         QVERIFY(QTest::qWaitFor([view] { return !view->rowsPending(); }, LoadTimeoutMs));
         QTest::qWait(150);
         const double totalMs = clock.msElapsed();
         const int orderRowsLogged = orderLogRows() - loggedBefore;
-        qInfo("the drop: %.1f ms on the GUI thread, %.1f ms with what followed; %d statements, %d order rows logged",
-              dropMs, totalMs, dropStatements, orderRowsLogged);
+        qInfo("the drop: %.1f ms on the GUI thread, %.1f ms with what followed; %d statements over %d pages, %d "
+              "order rows logged",
+              dropMs, totalMs, dropStatements, dropPages, orderRowsLogged);
 
         // A list of every open task keeps its parents and is not read again.
         QCOMPARE(storedSuperUID(draggedUID), QString());
@@ -147,6 +158,7 @@ private slots:
                  qPrintable(QString::number(orderRowsLogged)));
         QVERIFY2(sortOrder != ManualOrder || orderRowsLogged > 0, "the drop wrote no order");
         QVERIFY2(dropStatements <= MostStatements, qPrintable(QString::number(dropStatements)));
+        QVERIFY2(dropPages >= 0 && dropPages <= MostPagesVisited, qPrintable(QString::number(dropPages)));
         QVERIFY2(dropMs <= UserBounds::TurnWithRoomMs, qPrintable(QStringLiteral("%1 ms").arg(dropMs)));
         // In the user's order the dragged task follows the target; by
         // priority it stays. It is selected and on show.

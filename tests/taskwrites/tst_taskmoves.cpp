@@ -1,3 +1,4 @@
+#include "pagevisits.h"
 #include "testenvironment.h"
 #include "writesfixture.h"
 
@@ -54,6 +55,24 @@ QString placeOf(const QString &uid)
     return task(uid, QStringLiteral("aiprojects_uid")) + QLatin1Char('/') + (parent == QLatin1String("<null>") ? QString() : parent);
 }
 
+// P-A of a long-time user: thousands of top-level tasks beside the fixture's,
+// in three priorities, so that the list's order is not the order they were
+// stored in.
+constexpr int LongProjectTasks = 5000;
+// What a move of a task or two reads and writes of the library.
+constexpr int MostPagesOfAMove = 200;
+bool fillProjectA()
+{
+    QSqlDatabase db = TestDatabase::master();
+    bool ok = db.transaction();
+    for (int i = 0; i < LongProjectTasks && ok; ++i) {
+        Task task = plainTask(QStringLiteral("LONG-%1").arg(i), QStringLiteral("P-A"));
+        task.priority = 1 + i % 3;
+        ok = insertTask(db, task);
+    }
+    return ok && db.commit();
+}
+
 QModelIndex targetRow(const ActionModel &model, const QString &target)
 {
     if (target.isEmpty())
@@ -90,6 +109,8 @@ private slots:
     void failedConversionLeavesTheTaskAlone();
     void aMoveCommitsWholeOrNotAtAll_data();
     void aMoveCommitsWholeOrNotAtAll();
+    void aMoveInALongProjectReadsTheMovedRows_data();
+    void aMoveInALongProjectReadsTheMovedRows();
 };
 
 void TestTaskMoves::init()
@@ -478,6 +499,38 @@ void TestTaskMoves::aMoveCommitsWholeOrNotAtAll()
     QCOMPARE(placeOf(QStringLiteral("B1")), QStringLiteral("P-B/"));
     QCOMPARE(placeOf(QStringLiteral("B1a")), QStringLiteral("P-B/B1"));
     QCOMPARE(countRows(QStringLiteral("select count(*) from aiitemsorting")), 3);
+}
+
+void TestTaskMoves::aMoveInALongProjectReadsTheMovedRows_data()
+{
+    QTest::addColumn<bool>("selection");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a selection hung below a task") << true << "P-A/T1";
+    QTest::newRow("a task put at the top level, as a drop in the Inbox writes it") << false << "P-A/";
+}
+
+// The writes find the moved rows by their uids, whatever the project holds:
+// the pages they visit are those of the rows and their indexes.
+void TestTaskMoves::aMoveInALongProjectReadsTheMovedRows()
+{
+    QFETCH(bool, selection);
+    QFETCH(QString, expected);
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    QVERIFY(buildMoveFixture());
+    QVERIFY(fillProjectA());
+    const auto model = viewOfA();
+    const QModelIndex target = model->indexForUID(QStringLiteral("T1"), QString());
+    QVERIFY(target.isValid());
+
+    const PageVisits pages(TestDatabase::master());
+    QVERIFY(selection ? XAHelper::moveUIDListToIndex({QStringLiteral("T2"), QStringLiteral("T3")},
+                                                     target.sibling(target.row(), 4),
+                                                     ActionModel::DroppedOnNodeSegmentBelow, model.get())
+                      : model->setSuperUIDForUID(QString(), QStringLiteral("T2"), QStringLiteral("P-A"), true));
+    const int visited = pages.count();
+
+    QCOMPARE(placeOf(QStringLiteral("T2")), expected);
+    QVERIFY2(visited >= 0 && visited <= MostPagesOfAMove, qPrintable(QString::number(visited)));
 }
 
 QUORVANE_TEST_MAIN(TestTaskMoves)
