@@ -15,12 +15,16 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSignalSpy>
 #include <QTextDocument>
+
+#include <atomic>
+#include <optional>
 
 namespace {
 const QString InPlaceKey = QStringLiteral("displayCommentEditorInplace");
@@ -65,31 +69,38 @@ QString longestTurn(const TurnMeter::Watch &watch)
 // The turns of a paste that comes in piece by piece, as the note window
 // shows it: from its first frame with the paste's notice (the frames drawn
 // before the paste may still be under way when it starts) to its last piece.
+// Made before the key that pastes: a paste that takes little time may be in
+// whole by the time that key's step is over.
 class PasteTurns
 {
 public:
     PasteTurns(QQuickWindow *window, TurnMeter *meter)
-        : m_window(window)
-        , m_meter(meter)
+        : m_notice(descendantNamed(window->contentItem(), QStringLiteral("pastingNotice")))
     {
-        QObject::connect(window, &QQuickWindow::frameSwapped, &m_frames, [this] { ++m_swapped; },
+        if (!m_notice)
+            return;
+        // On the render thread, while the window's thread waits for it: what
+        // the frame about to be drawn shows.
+        QObject::connect(window, &QQuickWindow::beforeSynchronizing, &m_frames,
+                         [this] { m_noticeDrawn = m_noticeDrawn || m_notice->isVisible(); }, Qt::DirectConnection);
+        QObject::connect(window, &QQuickWindow::frameSwapped, &m_frames,
+                         [this, meter] {
+                             if (m_noticeDrawn && !m_turnsSince)
+                                 m_turnsSince = meter->watch();
+                         },
                          Qt::QueuedConnection);
     }
 
-    // False when the paste did not come in, or came in at once.
+    // False when the paste did not come in, or came in without a frame of
+    // its notice.
     bool watch()
     {
-        QQuickItem *notice = descendantNamed(m_window->contentItem(), QStringLiteral("pastingNotice"));
-        if (!notice || !QTest::qWaitFor([&] { return notice->isVisible(); }, PasteWaitMs))
+        if (!m_notice
+            || !QTest::qWaitFor([&] { return m_noticeDrawn && m_turnsSince && !m_notice->isVisible(); },
+                                PasteWaitMs))
             return false;
-        const int swapped = m_swapped;
-        if (!QTest::qWaitFor([&] { return m_swapped > swapped || !notice->isVisible(); }, PasteWaitMs))
-            return false;
-        const TurnMeter::Watch turns = m_meter->watch();
-        if (!QTest::qWaitFor([&] { return !notice->isVisible(); }, PasteWaitMs))
-            return false;
-        m_longest = turns.longestOwn();
-        m_turns = turns.turns();
+        m_longest = m_turnsSince->longestOwn();
+        m_turns = m_turnsSince->turns();
         return true;
     }
     qint64 longestOwnNs() const { return m_longest.ownNs(); }
@@ -102,10 +113,10 @@ public:
     }
 
 private:
-    QQuickWindow *m_window;
-    TurnMeter *m_meter;
+    QPointer<QQuickItem> m_notice;
     QObject m_frames;
-    int m_swapped = 0;
+    std::atomic<bool> m_noticeDrawn{false};
+    std::optional<TurnMeter::Watch> m_turnsSince;
     TurnMeter::Turn m_longest;
     int m_turns = 0;
 };
