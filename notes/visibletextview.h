@@ -32,7 +32,6 @@ public:
 
     // Set while a paste comes in unseen: neither this nor the editor draws.
     void setHeld(bool held);
-    bool showsTheNote() const { return m_shown; }
     void paint(QPainter *painter) override;
 
 private slots:

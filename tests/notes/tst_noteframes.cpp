@@ -9,6 +9,7 @@
 #include "aicommentinspectorhandler.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
+#include "visibletextview.h"
 #include "xaglobalshandler.h"
 
 #include <QQuickItem>
@@ -24,8 +25,8 @@
 #include <memory>
 
 namespace {
-// Counts, at each frame it is part of, the drawing nodes of the whole
-// scene the renderer draws: those under a transparent item are not.
+// Counts, at each frame it asked for, the drawing nodes of the whole scene
+// the renderer draws: those under a transparent item are not.
 class SceneNodeCounter : public QQuickItem
 {
 public:
@@ -33,7 +34,10 @@ public:
         : QQuickItem(window->contentItem())
     {
         setFlag(ItemHasContents);
-        // Both on the render thread, one after the other for each frame.
+        // On the render thread, one after the other for each frame: once
+        // every item has given its nodes (the window's thread waits
+        // meanwhile), and once the frame is on the screen.
+        connect(window, &QQuickWindow::afterSynchronizing, this, [this] { countScene(); }, Qt::DirectConnection);
         connect(window, &QQuickWindow::frameSwapped, this, [this] { m_shownCount = m_counts.load(); },
                 Qt::DirectConnection);
     }
@@ -54,15 +58,23 @@ public:
 protected:
     QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *data) override
     {
-        QSGNode *root = data->transformNode;
-        while (root->parent())
-            root = root->parent();
-        m_drawn = count(root);
-        ++m_counts;
+        m_itemNode = data->transformNode;
         return node;
     }
 
 private:
+    void countScene()
+    {
+        if (!m_itemNode)
+            return;
+        const QSGNode *root = m_itemNode;
+        while (root->parent())
+            root = root->parent();
+        m_itemNode = nullptr;
+        m_drawn = count(root);
+        ++m_counts;
+    }
+
     static int count(const QSGNode *node)
     {
         if (node->isSubtreeBlocked())
@@ -73,7 +85,8 @@ private:
         return drawing;
     }
 
-    // Written on the render thread while the window's thread waits for it.
+    // Its own node in a frame it asked for; render thread only.
+    const QSGNode *m_itemNode = nullptr;
     std::atomic<int> m_drawn{0};
     std::atomic<int> m_counts{0};
     // The count of the last frame on the screen.
@@ -89,6 +102,20 @@ QString noteOf(int characters)
     while (note.size() < characters)
         note += paragraph;
     return note + QStringLiteral("<p style=\"color:#ff0000\">The end</p>");
+}
+
+// A note whose document holds exactly `characters`, its paragraph
+// separators and its end counted, the last paragraph padded.
+QString noteOfExactly(int characters)
+{
+    const QString paragraph = QStringLiteral("The quick brown fox jumps over the lazy dog, again and again.");
+    QString note;
+    int held = 0;
+    while (held + 2 * (paragraph.size() + 1) < characters) {
+        note += QStringLiteral("<p>") + paragraph + QStringLiteral("</p>");
+        held += paragraph.size() + 1;
+    }
+    return note + QStringLiteral("<p>") + QString(characters - held - 1, QLatin1Char('x')) + QStringLiteral("</p>");
 }
 
 bool isRed(QRgb pixel)
@@ -204,7 +231,7 @@ private slots:
     {
         QTest::addColumn<int>("characters");
         QTest::addColumn<bool>("atTheEnd");
-        QTest::newRow("just above what the editor draws") << 60000 << false;
+        QTest::newRow("just longer than the editor draws") << VisibleTextView::EditorDrawnCharacters * 6 / 5 << false;
         QTest::newRow("near a note's bound, at its start") << 900000 << false;
         QTest::newRow("near a note's bound, at its end") << 900000 << true;
     }
@@ -236,6 +263,34 @@ private slots:
         // The text shows, and its red end only once the view is there.
         QVERIFY(pixelsIn(shown, note.viewport(), isInk) > 1000);
         QCOMPARE(pixelsIn(shown, note.viewport(), isRed) > 0, atTheEnd);
+    }
+
+    // A note that grows past what the editor draws itself is drawn as far as
+    // it shows from the next key on, and by the editor again once shorter.
+    void aGrowingNoteChangesHands()
+    {
+        int fillingTheView = 0;
+        {
+            NoteWindow note(noteOf(3000));
+            QVERIFY(note.editor());
+            QVERIFY(!note.frame().isNull());
+            fillingTheView = note.counter->drawn();
+        }
+        NoteWindow note(noteOfExactly(VisibleTextView::EditorDrawnCharacters));
+        QVERIFY(note.editor());
+        QCOMPARE(note.document()->characterCount(), VisibleTextView::EditorDrawnCharacters);
+        note.key(Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(!note.frame().isNull());
+        QVERIFY(note.counter->drawn() > fillingTheView);
+        QTest::keyClick(note.window.get(), 'M');
+        QImage shown = note.frame();
+        QVERIFY(note.counter->drawn() <= fillingTheView);
+        QVERIFY(pixelsIn(shown, note.viewport(), isInk) > 1000);
+        note.key(Qt::Key_Backspace);
+        shown = note.frame();
+        QCOMPARE(note.document()->characterCount(), VisibleTextView::EditorDrawnCharacters);
+        QVERIFY(note.counter->drawn() > fillingTheView);
+        QVERIFY(pixelsIn(shown, note.viewport(), isInk) > 1000);
     }
 
     // What is typed at the end of a long note shows there, in the format of
