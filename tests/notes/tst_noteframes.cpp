@@ -18,6 +18,7 @@
 #include <QSGGeometryNode>
 #include <QTextDocument>
 #include <QDeadlineTimer>
+#include <QInputMethodEvent>
 #include <QtTest>
 
 #include <atomic>
@@ -311,6 +312,28 @@ private slots:
         note.key(Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(note.document()->toPlainText().endsWith(QStringLiteral("The end")));
         QCOMPARE(pixelsIn(note.frame(), afterCursor, isRed), 0);
+    }
+
+    // Text an input method composes shows at the cursor of a long note
+    // before it goes in, and stays once committed.
+    void composedTextShows()
+    {
+        NoteWindow note(noteOf(900000));
+        QVERIFY(note.editor());
+        note.key(Qt::Key_End, Qt::ControlModifier);
+        const QRect cursor = note.cursor();
+        const QRect afterCursor(cursor.right() + 1, cursor.top(), 40, cursor.height());
+        const QImage before = note.frame().copy(afterCursor);
+        const QString text = note.document()->toPlainText();
+        QInputMethodEvent composing(QStringLiteral("MMM"), {{QInputMethodEvent::Cursor, 3, 1, QVariant()}});
+        QCoreApplication::sendEvent(note.editor(), &composing);
+        QCOMPARE(note.document()->toPlainText(), text);
+        QVERIFY(note.frame().copy(afterCursor) != before);
+        QInputMethodEvent committing;
+        committing.setCommitString(QStringLiteral("MMM"));
+        QCoreApplication::sendEvent(note.editor(), &committing);
+        QCOMPARE(note.document()->toPlainText(), text + QStringLiteral("MMM"));
+        QVERIFY(pixelsIn(note.frame(), afterCursor, isRed) > 20);
     }
 
     // The cursor of a long note shows and blinks, as the editor's own does.
