@@ -76,8 +76,9 @@ void VisibleTextView::takeOverDrawing()
         return;
     m_shown = shown;
     if (shown) {
-        // The editor's nodes go at the next frame: an item without contents
-        // has its old ones removed once it asks for a frame.
+        // The editor's nodes go at the next frame: it asks for one while it
+        // still has contents, and that frame drops the nodes of an item
+        // that has none.
         m_editor->update();
         m_editor->setFlag(ItemHasContents, false);
     } else {
