@@ -5,6 +5,7 @@
 #include "noteslogging.h"
 #include "richtextformat.h"
 #include "scenefonts.h"
+#include "visibletextview.h"
 
 #include <QClipboard>
 #include <QDropEvent>
@@ -379,6 +380,18 @@ void AICommentInspectorHandler::guardPastes(QQuickTextDocument *qqtext)
     // The document belongs to its editor item.
     if (QObject *editor = qqtext ? qqtext->parent() : nullptr)
         editor->installEventFilter(this);
+}
+
+void AICommentInspectorHandler::drawOnlyWhatShows(QQuickTextDocument *qqtext, QQuickItem *viewport)
+{
+    auto *editor = qqtext ? qobject_cast<QQuickItem *>(qqtext->parent()) : nullptr;
+    if (!editor || !viewport)
+        return;
+    // Owned by the viewport, which goes with the scene.
+    auto *view = new VisibleTextView(editor, viewport);
+    const auto held = [this, editor, view] { view->setHeld(_heldTextChanges && _heldTextChanges->holds(editor)); };
+    held();
+    connect(this, &AICommentInspectorHandler::pastingChanged, view, held);
 }
 
 bool AICommentInspectorHandler::eventFilter(QObject *watched, QEvent *event)

@@ -16,6 +16,7 @@
 
 class ActionModel;
 class QMimeData;
+class QQuickItem;
 class QQuickTextDocument;
 class QTextCursor;
 
@@ -86,6 +87,9 @@ public:
     // guardPastes the editor's own keys and drops of large data.
     Q_INVOKABLE void paste(QQuickTextDocument *qqtext, int selectionStart, int selectionEnd);
     Q_INVOKABLE void guardPastes(QQuickTextDocument *qqtext);
+    // The editor of qqtext is drawn over viewport only as far as it shows
+    // there (see VisibleTextView); hidden, as the editor, while a paste comes in.
+    Q_INVOKABLE void drawOnlyWhatShows(QQuickTextDocument *qqtext, QQuickItem *viewport);
     // A paste still coming in goes in whole now: the note is about to be read.
     void finishPaste() { _paste.finish(); }
     bool isPasting() const { return _heldTextChanges != nullptr; }

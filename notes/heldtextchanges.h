@@ -26,6 +26,7 @@ public:
     HeldTextChanges &operator=(const HeldTextChanges &) = delete;
 
     bool holds() const { return m_editor && m_control; }
+    bool holds(const QQuickItem *editor) const { return holds() && m_editor == editor; }
 
 private:
     QPointer<QQuickItem> m_editor;

@@ -243,8 +243,10 @@ Rectangle {
 
             Component.onCompleted: {
                 forceActiveFocus()
-                if (xaHTMLEditorRectangle.hasCommentHandler_)
+                if (xaHTMLEditorRectangle.hasCommentHandler_) {
                     QtCommentHandler.guardPastes(textDocument)
+                    QtCommentHandler.drawOnlyWhatShows(textDocument, viewport)
+                }
             }
             onTextChanged: {
                 log_.trace("HTMLEditorItem onTextChanged")

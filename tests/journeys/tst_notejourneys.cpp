@@ -15,12 +15,17 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSignalSpy>
 #include <QTextDocument>
+
+#include <atomic>
+#include <functional>
+#include <optional>
 
 namespace {
 const QString InPlaceKey = QStringLiteral("displayCommentEditorInplace");
@@ -65,31 +70,38 @@ QString longestTurn(const TurnMeter::Watch &watch)
 // The turns of a paste that comes in piece by piece, as the note window
 // shows it: from its first frame with the paste's notice (the frames drawn
 // before the paste may still be under way when it starts) to its last piece.
+// Made before the key that pastes: a paste that takes little time may be in
+// whole by the time that key's step is over.
 class PasteTurns
 {
 public:
     PasteTurns(QQuickWindow *window, TurnMeter *meter)
-        : m_window(window)
-        , m_meter(meter)
+        : m_notice(descendantNamed(window->contentItem(), QStringLiteral("pastingNotice")))
     {
-        QObject::connect(window, &QQuickWindow::frameSwapped, &m_frames, [this] { ++m_swapped; },
+        if (!m_notice)
+            return;
+        // On the render thread, while the window's thread waits for it: what
+        // the frame about to be drawn shows.
+        QObject::connect(window, &QQuickWindow::beforeSynchronizing, &m_frames,
+                         [this] { m_noticeDrawn = m_noticeDrawn || m_notice->isVisible(); }, Qt::DirectConnection);
+        QObject::connect(window, &QQuickWindow::frameSwapped, &m_frames,
+                         [this, meter] {
+                             if (m_noticeDrawn && !m_turnsSince)
+                                 m_turnsSince = meter->watch();
+                         },
                          Qt::QueuedConnection);
     }
 
-    // False when the paste did not come in, or came in at once.
+    // False when the paste did not come in, or came in without a frame of
+    // its notice.
     bool watch()
     {
-        QQuickItem *notice = descendantNamed(m_window->contentItem(), QStringLiteral("pastingNotice"));
-        if (!notice || !QTest::qWaitFor([&] { return notice->isVisible(); }, PasteWaitMs))
+        if (!m_notice
+            || !QTest::qWaitFor([&] { return m_noticeDrawn && m_turnsSince && !m_notice->isVisible(); },
+                                PasteWaitMs))
             return false;
-        const int swapped = m_swapped;
-        if (!QTest::qWaitFor([&] { return m_swapped > swapped || !notice->isVisible(); }, PasteWaitMs))
-            return false;
-        const TurnMeter::Watch turns = m_meter->watch();
-        if (!QTest::qWaitFor([&] { return !notice->isVisible(); }, PasteWaitMs))
-            return false;
-        m_longest = turns.longestOwn();
-        m_turns = turns.turns();
+        m_longest = m_turnsSince->longestOwn();
+        m_turns = m_turnsSince->turns();
         return true;
     }
     qint64 longestOwnNs() const { return m_longest.ownNs(); }
@@ -102,10 +114,10 @@ public:
     }
 
 private:
-    QQuickWindow *m_window;
-    TurnMeter *m_meter;
+    QPointer<QQuickItem> m_notice;
     QObject m_frames;
-    int m_swapped = 0;
+    std::atomic<bool> m_noticeDrawn{false};
+    std::optional<TurnMeter::Watch> m_turnsSince;
     TurnMeter::Turn m_longest;
     int m_turns = 0;
 };
@@ -127,6 +139,22 @@ bool showsBold(const QString &html, const QString &word)
     const int run = html.lastIndexOf(QLatin1String("font-weight:"), at);
     const int runEnd = html.lastIndexOf(QLatin1String("</span>"), at);
     return at > 0 && run > runEnd && html.mid(run, 15).contains(QRegularExpression(QStringLiteral(":[6-9]00")));
+}
+
+// The pixels of a picture of a window inside an item of it that match.
+int pixelsWithin(const QImage &picture, const QQuickItem *item, const std::function<bool(QRgb)> &matches)
+{
+    const QRect box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+    int count = 0;
+    for (int y = qMax(0, box.top()); y <= qMin(picture.height() - 1, box.bottom()); ++y)
+        for (int x = qMax(0, box.left()); x <= qMin(picture.width() - 1, box.right()); ++x)
+            count += matches(picture.pixel(x, y)) ? 1 : 0;
+    return count;
+}
+
+bool isRed(QRgb pixel)
+{
+    return qRed(pixel) > 160 && qGreen(pixel) < 100 && qBlue(pixel) < 100;
 }
 } // namespace
 
@@ -468,6 +496,65 @@ private slots:
         QTextDocument stored;
         stored.setHtml(m_journey->rows().task(uid).note);
         QVERIFY(stored.toPlainText().endsWith(plain));
+    }
+
+    // A note near its bound, which the window draws only as far as it shows:
+    // its end shows once the cursor goes there, what is typed shows, and so
+    // does a selection by keys; the wheel scrolls it, the view follows.
+    void aLongNoteShowsWhatIsTypedSelectedAndScrolledTo()
+    {
+        const QString title = QStringLiteral("Conference notes");
+        STEP(m_journey->start());
+        THEN(addAndSelect(title));
+        const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
+        QString html = QStringLiteral("<html><body>");
+        for (int item = 1, characters = 0; characters < LongNote; ++item) {
+            const QString text = QStringLiteral("Talk %1 of the conference, with its questions.").arg(item);
+            html += QStringLiteral("<p>") + text + QStringLiteral("</p>");
+            characters += text.size() + 1;
+        }
+        html += QStringLiteral("<p style=\"color:#d00000\">Closing words</p></body></html>");
+        QCOMPARE(int(m_journey->controller()->mapWidget()->model()->writeNoteOver(QStringLiteral("aiitems"), uid,
+                                                                                   html, QString())),
+                 int(GuardedWrite::Outcome::Written));
+        THEN(openNoteWindow(uid));
+        QQuickWindow *window = noteWindowOf(uid);
+        QQuickItem *textArea = notePart(window, "textArea");
+        SEEN(textArea->property("length").toInt() >= LongNote);
+        STEP(m_journey->click(textArea));
+        STEP(m_journey->press(QStringLiteral("ctrl+End")));
+        const int length = textArea->property("length").toInt();
+        SEEN(textArea->property("cursorPosition").toInt() == length);
+        const QImage atTheEnd = m_journey->input().waitForStillPicture(window->winId());
+        QVERIFY2(!atTheEnd.isNull(), qPrintable(report()));
+        const int redAtTheEnd = pixelsWithin(atTheEnd, textArea, isRed);
+        QVERIFY2(redAtTheEnd > 0, qPrintable(report()));
+
+        STEP(m_journey->type(QStringLiteral(" and thanks")));
+        SEEN(textArea->property("length").toInt() == length + 11);
+        const QImage typed = m_journey->input().waitForStillPicture(window->winId(), atTheEnd);
+        QVERIFY2(pixelsWithin(typed, textArea, isRed) > redAtTheEnd * 3 / 2, qPrintable(report()));
+
+        const auto *editor = textArea->property("textDocument").value<QObject *>()->parent();
+        const QRgb selectionColour = editor->property("selectionColor").value<QColor>().rgb();
+        const auto isSelected = [selectionColour](QRgb pixel) { return pixel == selectionColour; };
+        QCOMPARE(pixelsWithin(typed, textArea, isSelected), 0);
+        for (int line = 0; line < 3; ++line)
+            STEP(m_journey->press(QStringLiteral("shift+Up")));
+        SEEN(textArea->property("selectedText").toString().endsWith(QStringLiteral("Closing words and thanks")));
+        const QImage selected = m_journey->input().waitForStillPicture(window->winId(), typed);
+        QVERIFY2(pixelsWithin(selected, textArea, isSelected) > 1000, qPrintable(report()));
+
+        STEP(m_journey->turnWheel(textArea, XInput::Wheel::Up, 10));
+        const QImage scrolled = m_journey->input().waitForStillPicture(window->winId(), selected);
+        QVERIFY2(!scrolled.isNull(), qPrintable(report()));
+        QCOMPARE(pixelsWithin(scrolled, textArea, isRed), 0);
+
+        STEP(m_journey->click(notePart(window, "titlebarCloseImageMouseArea")));
+        SEEN(!noteWindowOf(uid));
+        QTextDocument stored;
+        stored.setHtml(m_journey->rows().task(uid).note);
+        QVERIFY(stored.toPlainText().endsWith(QStringLiteral("Closing words and thanks")));
     }
 
     void boldWordInAProjectNote()
