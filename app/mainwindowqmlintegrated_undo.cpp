@@ -101,19 +101,29 @@ void MainWindowQMLIntegrated::replay(UndoRedoObject *record, bool isUndo)
     refreshCountsAfterReplay(record);
 }
 
-// A drop that changed only a task's place in the list on show is followed
-// in the rows on show, as the drop itself was: the list is not read again.
+// A drop in the list on show is followed in the rows on show, as the drop
+// itself was: the list is not read again. A task given another parent goes
+// back (and again) before the row that followed it there, or last below its
+// parent task; a last one of the top level is placed by a read of the list,
+// among the list's sections.
 bool MainWindowQMLIntegrated::followsInPlace(ActionModel &model, const UndoRedoObject &record, bool isUndo)
 {
     const QStringList nextRows = record.property(UndoRedoObject::NextRowsProperty).toStringList();
-    if (record.kind() != UndoRedoObject::KindManualOrder || nextRows.size() != 2
-        || _dock->mapWidget()->model() != &model || !model.isManuallySorted())
+    AIActionMapWidget *taskView = _dock->mapWidget();
+    if (record.kind() != UndoRedoObject::KindManualOrder || nextRows.size() != 2 || taskView->model() != &model
+        || !model.isManuallySorted())
         return false;
-    const ActionModel::ManualOrderScope scope =
-        model.manualOrderScopeForProject(model.getProjectUIDForUID(record.text1()));
+    // The order's scope is that of the project the drop put the task in.
+    const QStringList projects = record.property("projects").toStringList();
+    const ActionModel::ManualOrderScope scope = model.manualOrderScopeForProject(
+        projects.size() == 2 ? projects.at(1) : model.getProjectUIDForUID(record.text1()));
     if (QStringList{scope.aitype, scope.aitypeUID, scope.aiFrom, scope.aiTill} != record.value3().toStringList())
         return false;
-    return _dock->mapWidget()->showTaskBefore(record.text1(), nextRows.at(isUndo ? 0 : 1));
+    const QString nextRow = nextRows.at(isUndo ? 0 : 1);
+    const QStringList parents = record.property("parents").toStringList();
+    if (nextRow.isEmpty() && parents.size() == 2)
+        return taskView->showTaskLastBelow(record.text1(), parents.at(isUndo ? 0 : 1));
+    return taskView->showTaskBefore(record.text1(), nextRow);
 }
 
 // The library's counts follow an undo or redo as they followed the change.

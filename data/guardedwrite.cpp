@@ -85,6 +85,13 @@ int GuardedWrite::write(QSqlDatabase db, const ChangeLog &log, const Values &exp
     }
     QStringList conditions{QStringLiteral("uid=?")};
     values << m_uid;
+    // SQLite keeps no statistics: it would rather find the row through the
+    // index of an expected column, walking all 50,000 tasks of the Inbox for
+    // one of them. The row's rowid keeps the write to the row itself.
+    if (kind == SqlDialect::SQLite && (!expected.isEmpty() || m_live)) {
+        conditions << QStringLiteral("rowid in (select rowid from %1 where uid=?)").arg(m_table);
+        values << m_uid;
+    }
     for (const auto &column : expected) {
         // A loaded row keeps no difference between no value and the empty text.
         if (textOf(column.second).isEmpty()) {

@@ -1,26 +1,31 @@
 #include "undohistory.h"
 
 #include "actionmodel.h"
+#include "sqlrunner.h"
 #include "undoredoobject.h"
 
 namespace {
-// The task and its subtasks go to the project together.
+// The task and its subtasks go to the project together, in one commit: a
+// repeating task brings years of completed occurrences along.
 void moveBranchToProject(ActionModel &model, const QString &uid, const QString &project)
 {
     QStringList branch = model.getSubtasksUIDListForTaskUID(uid, QString());
     branch << uid;
+    ScopedTransaction transaction(model.database());
     for (const QString &each : qAsConst(branch))
         model.setProjectUIDForUID(each, project, false, true);
+    transaction.commit();
 }
 
 // projects holds the task's project before and after the move, when the move
 // crossed projects; the task's subtasks went along and come back with it.
+// The rows are not read here: whoever replays shows the outcome.
 void replayParentMove(ActionModel &model, const QString &uid, const QString &parent, const QStringList &projects,
                       bool isUndo)
 {
     if (projects.size() == 2)
         moveBranchToProject(model, uid, isUndo ? projects.at(0) : projects.at(1));
-    model.setSuperUIDForUID(parent, uid, QString(), false);
+    model.setSuperUIDForUID(parent, uid, QString(), true);
 }
 
 // Several tasks given new parents by one drop on a project: value1 the old
@@ -36,7 +41,7 @@ void replayParentsMove(ActionModel &model, const UndoRedoObject &record, bool is
     for (int i = 0; i < uids.size(); ++i) {
         if (knowsProjects && oldProjects.at(i) != record.text1())
             moveBranchToProject(model, uids.at(i), isUndo ? oldProjects.at(i) : record.text1());
-        model.setSuperUIDForUID(parents.value(i), uids.at(i), QString(), false);
+        model.setSuperUIDForUID(parents.value(i), uids.at(i), QString(), true);
     }
 }
 

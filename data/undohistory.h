@@ -27,7 +27,8 @@ public:
     int redoCount() const { return int(m_redo.size()); }
 
     // Writes what the record changed back (isUndo) or again on the model;
-    // false for a record of a kind it does not know.
+    // false for a record of a kind it does not know. A parent or an order
+    // replayed leaves the rows as they are: the caller shows the outcome.
     static bool replay(ActionModel &model, const UndoRedoObject &record, bool isUndo);
 
 private:

@@ -858,8 +858,9 @@ public slots:
                                      const QString &projectUID = QString(), int modelType = 1);
     void dropNodeAt(QQuickItem *node, int x, int y);
     // The task's row moved before nextUID's in the rows on show (an undo of a
-    // drop that changed only its place); false when they are not loaded.
+    // drop), or last below its parent task's; false when they are not loaded.
     bool showTaskBefore(const QString &uid, const QString &nextUID);
+    bool showTaskLastBelow(const QString &uid, const QString &parentUID);
     void dropItemOnSidebar(const QDateTime &start, const QDateTime &end, int duration, int durationEnd,
                            const QString &itemUID, const QString &projectUID);
     void moveAIItemToAIProject(const QString &rowuid, const QString &projectuid,

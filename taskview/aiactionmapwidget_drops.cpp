@@ -104,6 +104,11 @@ bool AIActionMapWidget::showTaskBefore(const QString &uid, const QString &nextUI
     return _drops->showTaskBefore(uid, nextUID);
 }
 
+bool AIActionMapWidget::showTaskLastBelow(const QString &uid, const QString &parentUID)
+{
+    return _drops->showTaskLastBelow(uid, parentUID);
+}
+
 void AIActionMapWidget::dropMultiSelectionUIDsOnMap(int x, int y, const QString &count, const QStringList &uids, const QString &projectUID, int modelType)
 {
     _drops->dropMultiSelectionUIDsOnMap(x, y, count, uids, projectUID, modelType);

@@ -196,9 +196,8 @@ void MapDrops::dropItemOnMap(int x, int y, QQuickItem *dragNode, const QString &
         if (moved) {
             record->setProperty("parents", QStringList{oldParent, newParent});
             record->setProperty("projects", projectChange(oldProject, targetProject));
-        } else {
-            reorder = record;
         }
+        reorder = record;
         emit undoableActionTriggered(record);
     } else if (moved) {
         emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::KindParent, itemUID, SuperUIDField, oldParent,
@@ -209,8 +208,8 @@ void MapDrops::dropItemOnMap(int x, int y, QQuickItem *dragNode, const QString &
     if (oldProject != targetProject)
         emit itemCountInListChanged(QString(), oldProject);
     showDropInList(itemUID, targetUID, segment, moved, manual);
-    // A task that only changed its place goes back (and again) before the
-    // row it stood before, in the rows on show.
+    // The task goes back (and again) before the row it stood before, in the
+    // rows on show.
     if (reorder && m_shownInPlace)
         reorder->setProperty(UndoRedoObject::NextRowsProperty, QStringList{nextBefore, nextRowUID(itemUID)});
 }
@@ -231,7 +230,21 @@ bool MapDrops::showTaskBefore(const QString &uid, const QString &nextUID)
     if (!row.isValid() || (!nextUID.isEmpty() && !next.isValid()))
         return false;
     // Without a next row the task is the last of its level.
-    if (!model()->showRowAt(row, next.isValid() ? next.parent() : row.parent(), next.isValid() ? next.row() : -1))
+    return showTaskAt(uid, row, next.isValid() ? next.parent() : row.parent(), next.isValid() ? next.row() : -1);
+}
+
+bool MapDrops::showTaskLastBelow(const QString &uid, const QString &parentUID)
+{
+    if (!model() || parentUID.isEmpty())
+        return false;
+    const QModelIndex row = model()->indexForUID(uid, QString());
+    const QModelIndex parent = model()->indexForUID(parentUID, QString());
+    return row.isValid() && parent.isValid() && showTaskAt(uid, row, parent, -1);
+}
+
+bool MapDrops::showTaskAt(const QString &uid, const QModelIndex &row, const QModelIndex &parent, int position)
+{
+    if (!model()->showRowAt(row, parent, position))
         return false;
     m_view->selectTaskInPlace(uid);
     return true;

@@ -111,6 +111,9 @@ public:
     // its level for none) and keeps it selected, without a read of the
     // list; false when either is not loaded.
     bool showTaskBefore(const QString &uid, const QString &nextUID);
+    // Moves it to the end of the rows below the parent's loaded row, the same
+    // way; false without a parent task.
+    bool showTaskLastBelow(const QString &uid, const QString &parentUID);
     void dropItemOnSidebar(const QDateTime &start, const QDateTime &end, int duration, int durationEnd,
                            const QString &itemUID, const QString &projectUID);
     // Moves wait for their delay, oldest first.
@@ -173,6 +176,8 @@ private:
     bool isFlatList() const;
     // The uid of the loaded row after the task's, among its siblings.
     QString nextRowUID(const QString &uid) const;
+    // The task's loaded row moved to that place and selected there.
+    bool showTaskAt(const QString &uid, const QModelIndex &row, const QModelIndex &parent, int position);
     // The rows follow a stored drop of a task onto targetUID (none: the
     // list's background) in the model, without a read of the whole list: a
     // drop that changed neither the task's parent or project (`moved`) nor

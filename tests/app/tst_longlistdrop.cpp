@@ -239,7 +239,96 @@ private slots:
         QTRY_COMPARE(shownTrashCount(), trashBefore + 1);
     }
 
+    // A task dropped onto a subtask's row goes below that subtask's parent;
+    // Ctrl+Z takes it back to the top level before the row that followed it,
+    // Ctrl+Y below the parent again, each in the rows on show and stored
+    // with its log for the peers, the list not read again.
+    void aDropBelowAnotherParentIsTakenBackInPlace()
+    {
+        const QString parentUID = taskUID(2);
+        const QString subtaskUID = QStringLiteral("OPEN-SUB");
+        QVERIFY(TaskFixture::insertTask(TestDatabase::master(),
+                                        TaskFixture::task("OPEN-SUB", "GLOBAL INBOX", "OPEN-00002")));
+        AIActionMapWidget *view = m_app.taskView();
+        view->setItemSortOrder(ManualOrder);
+        ActionModel *list = m_app.showList(QString(ReservedUID::Inbox));
+        QVERIFY(QTest::qWaitFor([view, list] { return !list->isLoading() && !view->rowsPending(); }, LoadTimeoutMs));
+        const RowRecords &records = view->rowRecords();
+        const int target = records.find(subtaskUID);
+        QVERIFY2(target > 0, "the subtask is not on show");
+        // A top-level task a few rows below the subtask, and the row after it.
+        int dragged = -1;
+        for (int record = target + 1, tasks = 0; record + 1 < records.size() && dragged < 0; ++record) {
+            if (records.at(record).isTask() && ++tasks == 3)
+                dragged = record;
+        }
+        QVERIFY(dragged > 0);
+        const QString draggedUID = records.at(dragged).uid;
+        const QString nextUID = records.at(dragged + 1).uid;
+        const QStringList orderBefore = storedOrderRows(draggedUID);
+        QQuickItem *node = view->showNodeForUID(draggedUID);
+        QVERIFY(node);
+        const QPoint onSubtask = records.at(target).place.center();
+        view->changeSelectionByIndex(QString(), draggedUID, 0);
+        QVERIFY(StatementCounter::waitUntilQuiet(200, 200, LoadTimeoutMs));
+
+        view->dropItemOnMap(onSubtask.x(), onSubtask.y(), node, draggedUID);
+        view->reloadAfterDrag();
+        QVERIFY(QTest::qWaitFor([view] { return !view->rowsPending(); }, LoadTimeoutMs));
+        QCOMPARE(storedSuperUID(draggedUID), parentUID);
+        const QStringList orderAfter = storedOrderRows(draggedUID);
+        const int droppedRecord = view->rowRecords().find(draggedUID);
+        QVERIFY(droppedRecord > 0);
+        QCOMPARE(view->rowRecords().find(subtaskUID), droppedRecord - 1);
+        QSignalSpy resets(list, &QAbstractItemModel::modelReset);
+        const ActionModel *shown = view->model();
+
+        for (const bool undo : {true, false}) {
+            QVERIFY(StatementCounter::waitUntilQuiet(200, 200, LoadTimeoutMs));
+            const int logged = logRowsOf(draggedUID);
+            undo ? m_app.controller->undo() : m_app.controller->redo();
+            QVERIFY(QTest::qWaitFor([view] { return !view->rowsPending(); }, LoadTimeoutMs));
+            QCOMPARE(storedSuperUID(draggedUID), undo ? QString() : parentUID);
+            QCOMPARE(storedOrderRows(draggedUID), undo ? orderBefore : orderAfter);
+            QVERIFY2(logRowsOf(draggedUID) > logged, "the peers are not told");
+            const RowRecords &after = view->rowRecords();
+            if (undo)
+                QCOMPARE(after.find(nextUID), after.find(draggedUID) + 1);
+            else
+                QCOMPARE(after.find(draggedUID), after.find(subtaskUID) + 1);
+            QCOMPARE(view->currentUID(), draggedUID);
+            QCOMPARE(resets.count(), 0);
+            QCOMPARE(view->model(), shown);
+        }
+    }
+
 private:
+    // The task's rows in the lists' order, as stored.
+    static QStringList storedOrderRows(const QString &uid)
+    {
+        QSqlQuery query(TestDatabase::master());
+        query.prepare(QStringLiteral("select aitype, aiprojects_uid, coalesce(super_uid, ''), sorting from aiitemsorting"
+                                     " where itemuid=? order by aitype, aiprojects_uid"));
+        query.addBindValue(uid);
+        QStringList rows;
+        if (query.exec()) {
+            while (query.next())
+                rows << QStringList{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                                    query.value(3).toString()}
+                            .join(QLatin1Char(' '));
+        }
+        return rows;
+    }
+
+    // The change-log rows of one task.
+    static int logRowsOf(const QString &uid)
+    {
+        QSqlQuery query(TestDatabase::master());
+        query.prepare(QStringLiteral("select count(*) from aisynclog where tablename='aiitems' and uid=?"));
+        query.addBindValue(uid);
+        return query.exec() && query.next() ? query.value(0).toInt() : -1;
+    }
+
     // The count the library shows beside the Inbox, and beside the Trash.
     int shownInboxCount() const
     {

@@ -1,0 +1,45 @@
+#include "sqlitesteps.h"
+
+#include <QSqlDriver>
+#include <QVariant>
+#include <sqlite3.h>
+
+SQLiteSteps::SQLiteSteps(const QSqlDatabase &db, const QString &prefix)
+    : m_prefix(prefix.toUtf8().toLower())
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return;
+    m_handle = *static_cast<sqlite3 *const *>(handle.data());
+    if (!m_handle)
+        return;
+    // The statements prepared before count from now on.
+    for (sqlite3_stmt *prepared = sqlite3_next_stmt(m_handle, nullptr); prepared;
+         prepared = sqlite3_next_stmt(m_handle, prepared))
+        sqlite3_stmt_status(prepared, SQLITE_STMTSTATUS_VM_STEP, 1);
+    if (sqlite3_trace_v2(m_handle, SQLITE_TRACE_PROFILE, &SQLiteSteps::profiled, this) != SQLITE_OK)
+        m_handle = nullptr;
+}
+
+SQLiteSteps::~SQLiteSteps()
+{
+    if (m_handle)
+        sqlite3_trace_v2(m_handle, 0, nullptr, nullptr);
+}
+
+// Called as each run of a statement ends; its counter starts again for the next run.
+int SQLiteSteps::profiled(unsigned type, void *self, void *statement, void *elapsed)
+{
+    Q_UNUSED(elapsed)
+    if (type != SQLITE_TRACE_PROFILE)
+        return 0;
+    auto *steps = static_cast<SQLiteSteps *>(self);
+    auto *run = static_cast<sqlite3_stmt *>(statement);
+    const int taken = sqlite3_stmt_status(run, SQLITE_STMTSTATUS_VM_STEP, 1);
+    const QByteArray text = QByteArray(sqlite3_sql(run)).trimmed().toLower();
+    if (text.startsWith(steps->m_prefix)) {
+        steps->m_steps += taken;
+        ++steps->m_statements;
+    }
+    return 0;
+}
