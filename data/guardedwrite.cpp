@@ -85,9 +85,10 @@ int GuardedWrite::write(QSqlDatabase db, const ChangeLog &log, const Values &exp
     }
     QStringList conditions{QStringLiteral("uid=?")};
     values << m_uid;
-    // SQLite keeps no statistics: it would rather find the row through the
-    // index of an expected column, walking all 50,000 tasks of the Inbox for
-    // one of them. The row's rowid keeps the write to the row itself.
+    // SQLite keeps no statistics: beside the guards no index serves (see
+    // SqlDialect::holdsValue), it may still find the row through the index of
+    // a guarded number or of the Trash mark, walking every task that shares
+    // the value. The row's rowid keeps the write to the row itself.
     if (kind == SqlDialect::SQLite && (!expected.isEmpty() || m_live)) {
         conditions << QStringLiteral("rowid in (select rowid from %1 where uid=?)").arg(m_table);
         values << m_uid;
