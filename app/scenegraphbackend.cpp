@@ -49,18 +49,55 @@ QByteArray openGLRenderer()
 // for. Qt skips the pass, keeping the glyphs on the processor as well and
 // uploading the grown texture whole, for a context whose framebuffers cannot
 // be read back: native text asks each context, distance-field text the first
-// one that grows a texture. Every Quick window's context is marked so once
-// its scene graph is set up, before its first glyph texture. Nothing public
-// serves: Qt's own switch for distance fields is a variable of the
-// environment, which every program started from this one would inherit.
-class GlyphTexturesOnTheProcessor : public QObject
+// one that grows a texture. Nothing public serves: Qt's own switch for
+// distance fields is a variable of the environment, which every program
+// started from this one would inherit.
+void keepGlyphTexturesOnTheProcessor(QOpenGLContext *context)
+{
+    QOpenGLContextPrivate::get(context)->workaround_brokenFBOReadBack = true;
+}
+
+// Mesa lays out the vertex arrays of a context's default vertex array object
+// one way for its first few changes, then another for good; the code it
+// generates to fetch and shade vertices depends on that layout, so every
+// program drawn before the turn is compiled twice (about 20 ms each on a
+// driver that draws on the processor, a first start's largest share). The
+// array is changed past the turn before the scene's first draw, by draws of
+// nothing that compile nothing; the context's state is left as it was.
+void settleDefaultVertexArray(QOpenGLContext *context)
+{
+    // Mesa turns after more than four changes.
+    constexpr int Changes = 8;
+    QOpenGLFunctions *gl = context->functions();
+    GLuint buffer = 0;
+    gl->glGenBuffers(1, &buffer);
+    gl->glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    gl->glEnableVertexAttribArray(0);
+    for (int change = 0; change < Changes; ++change) {
+        gl->glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(GLfloat),
+                                  reinterpret_cast<const void *>(qintptr(change * sizeof(GLfloat))));
+        gl->glDrawArrays(GL_POINTS, 0, 0);
+    }
+    gl->glDisableVertexAttribArray(0);
+    gl->glBindBuffer(GL_ARRAY_BUFFER, 0);
+    gl->glDeleteBuffers(1, &buffer);
+    // A profile that wants a program for every draw notes an error, which
+    // is not the scene's to find (a lost context may keep one: a bound).
+    for (int flag = 0; flag < 8 && gl->glGetError() != GL_NO_ERROR; ++flag) {
+    }
+}
+
+// Sets up every Quick window's context for a driver that draws on the
+// processor, once its scene graph is set up, before its first glyph texture
+// and its first draw.
+class SoftwareDriverContexts : public QObject
 {
 public:
-    static void keepForEveryWindow()
+    static void setUpForEveryWindow()
     {
-        static QPointer<GlyphTexturesOnTheProcessor> kept;
+        static QPointer<SoftwareDriverContexts> kept;
         if (!kept)
-            kept = new GlyphTexturesOnTheProcessor(qApp);
+            kept = new SoftwareDriverContexts(qApp);
     }
 
 protected:
@@ -70,22 +107,25 @@ protected:
             || static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType() != QPlatformSurfaceEvent::SurfaceCreated)
             return false;
         if (auto *window = qobject_cast<QQuickWindow *>(watched))
-            connect(window, &QQuickWindow::sceneGraphInitialized, window, &markCurrentContext, Qt::DirectConnection);
+            connect(window, &QQuickWindow::sceneGraphInitialized, window, &setUpCurrentContext, Qt::DirectConnection);
         return false;
     }
 
 private:
-    explicit GlyphTexturesOnTheProcessor(QCoreApplication *application)
+    explicit SoftwareDriverContexts(QCoreApplication *application)
         : QObject(application)
     {
         application->installEventFilter(this);
     }
 
     // On the window's render thread, its context current.
-    static void markCurrentContext()
+    static void setUpCurrentContext()
     {
-        if (QOpenGLContext *context = QOpenGLContext::currentContext())
-            QOpenGLContextPrivate::get(context)->workaround_brokenFBOReadBack = true;
+        QOpenGLContext *context = QOpenGLContext::currentContext();
+        if (!context)
+            return;
+        keepGlyphTexturesOnTheProcessor(context);
+        settleDefaultVertexArray(context);
     }
 };
 
@@ -149,7 +189,7 @@ void chooseSceneGraphBackend()
     }
     drawnInSoftware = openGLRendersInSoftware(renderer);
     if (drawnInSoftware)
-        GlyphTexturesOnTheProcessor::keepForEveryWindow();
+        SoftwareDriverContexts::setUpForEveryWindow();
 }
 
 bool scenesDrawnInSoftware()

@@ -7,7 +7,8 @@
 // working context the scenes are drawn by Qt Quick's software renderer. A
 // renderer chosen through QT_QUICK_BACKEND, or by the code before, is kept.
 // Where OpenGL draws on the processor, the text's glyph textures are kept on
-// the processor too (see scenegraphbackend.cpp).
+// the processor too, and each window's context is readied so that its
+// scene's programs are compiled once (see scenegraphbackend.cpp).
 void chooseSceneGraphBackend();
 // The platform's OpenGL driver loaded on a thread of its own, meanwhile the
 // start goes on: the driver's libraries take as long to load as the rest of
