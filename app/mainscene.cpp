@@ -17,6 +17,9 @@ const NamedScene Scenes[] = {
     {"winrt", MainScene::Kind::WindowsRuntime, "qrc:///QMLUI/mainWindowsRT.qml"},
     {"osx", MainScene::Kind::MacOS, "qrc:///QMLUI/mainOSX.qml"},
 };
+
+// Every main window scene's root loads it once the controller asks.
+const char *const TaskViewContainer = "qrc:/QMLUI/Map/MapExtContainer.qml";
 } // namespace
 
 QStringList MainScene::names()
@@ -63,6 +66,13 @@ QString MainScene::sceneURL(Kind kind)
             return QLatin1String(scene.url);
     }
     return mainQMLFileURL();
+}
+
+QStringList MainScene::partURLs(Kind kind)
+{
+    if (!drivenByMainController(kind))
+        return {};
+    return {QLatin1String(TaskViewContainer)};
 }
 
 bool MainScene::drivenByMainController(Kind kind)

@@ -24,6 +24,9 @@ bool takeOption(QStringList &parameters, QString *name);
 Kind kindOf(const QString &name);
 // The resource of the scene.
 QString sceneURL(Kind kind);
+// The documents the scene loads once it is made, read ahead with it: for the
+// main window and its variants, the task view's container.
+QStringList partURLs(Kind kind);
 // Whether the main controller drives the scene: every kind but the edition,
 // whose window has a controller of its own.
 bool drivenByMainController(Kind kind);

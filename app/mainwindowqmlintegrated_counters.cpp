@@ -98,6 +98,8 @@ void MainWindowQMLIntegrated::startTimedServices()
     afterFirstFrame([this] { reloadReminders(); });
     // The desktop learns the program's types while the user can already work.
     afterFirstFrame([this] { registerWithTheDesktop(); });
+    // The update check's first request sets up the network, which the first frame need not wait for.
+    afterFirstFrame([this] { _updateManager->autocheckForUpdates(); });
 }
 
 WindowsTaskBar *MainWindowQMLIntegrated::taskBar() const

@@ -269,7 +269,6 @@ void MainWindowQMLIntegrated::createManagers()
             &MainWindowQMLIntegrated::reloadAfterSync);
     _printManager = std::make_unique<XAPrintManager>();
     _updateManager = std::make_unique<XAUpdateManager>();
-    _updateManager->autocheckForUpdates();
     _winSupport = std::make_unique<XAWinSupport>();
     connect(_winSupport.get(), &XAWinSupport::eventStoreDidChange, this,
             &MainWindowQMLIntegrated::eventStoreDidChangeInfo);

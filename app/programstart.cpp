@@ -62,6 +62,7 @@ ProgramStart::~ProgramStart()
         m_edition->releaseTaskMap();
     finishPendingBuilds(m_mainSceneRoot.get());
     m_mainSceneRoot.reset();
+    m_incubation.reset();
     m_engine.reset();
     setMainWindowRootObject(nullptr);
     if (::myDayWindow() == m_myDayWindow.get())
@@ -254,6 +255,7 @@ bool ProgramStart::start(const QStringList &parameters)
         return false;
     chooseMainScene(parameters);
     startLoadingOpenGLDriver();
+    readMainSceneAhead();
     qCDebug(lcApp) << "+ With " << parameters.size() << " startup parameters";
     // A parameter can be a link from any web page: its size is traced, never its text.
     for (int i = 0; i < parameters.size(); ++i)
@@ -296,11 +298,6 @@ bool ProgramStart::start(const QStringList &parameters)
         createMyDayView();
 
     showSplashMessage(splash.get(), QCoreApplication::translate("main", "Loading Resources..."));
-#ifdef QT_QML_DEBUG
-    QQmlDebuggingEnabler enabler;
-#endif
-    registerSceneTypes();
-
     showSplashMessage(splash.get(), QCoreApplication::translate("main", "Loading Preferences..."));
     updateLaunchCounters();
 
@@ -321,6 +318,22 @@ bool ProgramStart::start(const QStringList &parameters)
         endStartedProgram();
     m_exitCode = 0;
     return true;
+}
+
+void ProgramStart::readMainSceneAhead()
+{
+#ifdef QT_QML_DEBUG
+    QQmlDebuggingEnabler enabler;
+#endif
+    registerSceneTypes();
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    QList<QUrl> parts;
+    for (const QString &part : MainScene::partURLs(m_mainScene))
+        parts << QUrl(part);
+    m_incubation = std::make_unique<SceneIncubation>(m_engine.get(), QUrl(MainScene::sceneURL(m_mainScene)), parts);
+    // Read while the driver loads, the database opens and the splash and My
+    // Day show; made once the start comes to it.
+    m_incubation->startReading();
 }
 
 bool ProgramStart::openDatabase(QWindow *splash)
@@ -366,17 +379,15 @@ void ProgramStart::createMyDayView()
 
 bool ProgramStart::loadMainWindowScene(qreal scale)
 {
-    m_engine = std::make_unique<QQmlApplicationEngine>();
     m_controller->setEngine(m_engine.get());
     setMainSceneContext(m_engine->rootContext(), *m_controller, m_globals.get(), scale);
     // The main window's variants hold a My Day panel of their own, hidden,
     // over the same handler as the My Day window.
     if (m_mainScene != MainScene::Kind::MainWindow)
         m_engine->rootContext()->setContextProperty(QStringLiteral("QtMyDayHandler"), m_myDayHandler.get());
-    const QUrl url(MainScene::sceneURL(m_mainScene));
-    if (!makeMainScene(url))
+    if (!makeMainScene())
         return false;
-    m_controller->mainQMLObjectCreated(m_mainSceneRoot.get(), url);
+    m_controller->mainQMLObjectCreated(m_mainSceneRoot.get(), QUrl(MainScene::sceneURL(m_mainScene)));
 
     // An end that cannot wait for a busy window still stores its size.
     if (QQuickWindow *window = mainWindow()) {
@@ -388,30 +399,28 @@ bool ProgramStart::loadMainWindowScene(qreal scale)
     return true;
 }
 
-bool ProgramStart::makeMainScene(const QUrl &url)
+bool ProgramStart::makeMainScene()
 {
     m_closeRequests->watchEngine(m_engine.get());
     // Made over many turns: the splash and My Day answer meanwhile, and so
     // does a request to end, which ends the start instead.
-    SceneIncubation incubation(m_engine.get(), url);
-    m_mainSceneRoot = incubation.make([this] { return !m_closeRequested; });
+    m_mainSceneRoot = m_incubation->make([this] { return !m_closeRequested; });
     if (m_closeRequested)
         return false;
-    for (const QQmlError &error : incubation.errors())
+    for (const QQmlError &error : m_incubation->errors())
         qCWarning(lcApp).noquote() << error.toString();
     return true;
 }
 
 bool ProgramStart::loadEditionScene(qreal scale)
 {
-    m_engine = std::make_unique<QQmlApplicationEngine>();
     m_edition = std::make_unique<EditionController>();
     m_edition->setCloudSyncController(m_controller->privateCloudSyncController());
     QQmlContext *context = m_engine->rootContext();
     context->setContextProperty(QStringLiteral("XAGlobalsHandler"), m_globals.get());
     context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), scale);
     m_edition->setSceneContext(context);
-    if (!makeMainScene(QUrl(MainScene::sceneURL(MainScene::Kind::Edition))))
+    if (!makeMainScene())
         return false;
     m_edition->attachWindow(mainWindow(), scale);
     m_editionKeys = std::make_unique<EditionKeys>(mainWindow(), m_edition.get());

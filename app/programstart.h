@@ -18,6 +18,7 @@ class QQmlContext;
 class QQuickWindow;
 class QUrl;
 class QWindow;
+class SceneIncubation;
 class TurnMeter;
 class XAGlobalsHandler;
 class XAMyDayHandler;
@@ -88,6 +89,9 @@ private:
     void endStartedProgram();
     // True, with exit code 0, when the system asked the start to end.
     bool endsOnRequest();
+    // The main scene's engine, its documents read on the engine's loader
+    // thread from now on, while the start goes on.
+    void readMainSceneAhead();
     // Opens "MASTER", asking the user in front of the splash; false when the
     // program cannot go on.
     bool openDatabase(QWindow *splash);
@@ -100,7 +104,7 @@ private:
     // The main scene of the engine made in slices, as m_mainSceneRoot (null
     // when it has errors, which are warned of); false when a request to end
     // came meanwhile.
-    bool makeMainScene(const QUrl &url);
+    bool makeMainScene();
     // The My Day window, shown at once, with the handler linked to the controller.
     void createMyDayView();
 
@@ -124,6 +128,8 @@ private:
     std::unique_ptr<XAMyDayHandler> m_myDayHandler;
     std::unique_ptr<MyDayWindow> m_myDayWindow;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    // Goes before the engine it drives.
+    std::unique_ptr<SceneIncubation> m_incubation;
     // The main scene, made by the start rather than loaded by the engine.
     std::unique_ptr<QObject> m_mainSceneRoot;
     std::unique_ptr<CloseRequests> m_closeRequests;

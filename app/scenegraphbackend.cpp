@@ -3,6 +3,7 @@
 #include "applogging.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QOffscreenSurface>
 #include <QGuiApplication>
 #include <QOpenGLContext>
@@ -129,11 +130,20 @@ private:
     }
 };
 
-// Waits for the driver's loading, when it was started.
+// Waits for the driver's loading, when it was started. Meanwhile what was
+// posted to this thread goes on (the scene documents' loader thread has it
+// set up their plug-ins); input and sockets wait for the start's next turn.
 void waitForTheDriver()
 {
     if (!driverLoader)
         return;
+    const QEventLoop::ProcessEventsFlags posted = QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers;
+    QEventLoop loop;
+    QObject::connect(driverLoader.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    if (driverLoader->isFinished())
+        loop.processEvents(posted);
+    else
+        loop.exec(posted);
     driverLoader->wait();
     driverLoader.reset();
 }

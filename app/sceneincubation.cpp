@@ -5,6 +5,8 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include <algorithm>
+
 SceneIncubation::SliceController::SliceController()
 {
     m_slices.setInterval(0);
@@ -19,24 +21,44 @@ void SceneIncubation::SliceController::incubatingObjectCountChanged(int count)
         m_slices.stop();
 }
 
-SceneIncubation::SceneIncubation(QQmlEngine *engine, const QUrl &url)
+SceneIncubation::SceneIncubation(QQmlEngine *engine, const QUrl &url, const QList<QUrl> &parts)
     : m_engine(engine)
     , m_url(url)
+    , m_parts(parts)
 {
 }
 
 SceneIncubation::~SceneIncubation()
 {
+    QObject::disconnect(m_shown);
     // A scene left half-made goes before the controller that made it.
     m_incubator.clear();
     if (m_engine->incubationController() == &m_controller)
         m_engine->setIncubationController(nullptr);
 }
 
+void SceneIncubation::startReading()
+{
+    if (m_component)
+        return;
+    m_component = std::make_unique<QQmlComponent>(m_engine, m_url, QQmlComponent::Asynchronous);
+    for (const QUrl &part : qAsConst(m_parts))
+        m_partsRead.push_back(std::make_unique<QQmlComponent>(m_engine, part, QQmlComponent::Asynchronous));
+}
+
+bool SceneIncubation::reading() const
+{
+    return !m_component || m_component->isLoading()
+        || std::any_of(m_partsRead.cbegin(), m_partsRead.cend(),
+                       [](const std::unique_ptr<QQmlComponent> &part) { return part->isLoading(); });
+}
+
 std::unique_ptr<QObject> SceneIncubation::make(const std::function<bool()> &goesOn)
 {
-    m_component = std::make_unique<QQmlComponent>(m_engine, m_url, QQmlComponent::Asynchronous);
-    while (m_component->isLoading() && goesOn())
+    startReading();
+    // Made while its parts are still read, the scene would wait for the
+    // loader thread at each document its controls load at once.
+    while (reading() && goesOn())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (!m_component->isReady()) {
         m_errors = m_component->errors();
@@ -54,12 +76,31 @@ std::unique_ptr<QObject> SceneIncubation::make(const std::function<bool()> &goes
     }
     std::unique_ptr<QObject> root(m_incubator.object());
     m_incubator.clear();
-    handEngineToWindow(root.get());
+    handEngineToWindowOnceShown(root.get());
     return root;
+}
+
+void SceneIncubation::handEngineToWindowOnceShown(QObject *root)
+{
+    // A hidden window draws no frames to pace the engine by: its controller
+    // would wait between its slices, or take one only at another window's
+    // animation frame, and leave the GUI thread idle meanwhile.
+    auto *window = qobject_cast<QQuickWindow *>(root);
+    if (!window || window->isVisible()) {
+        handEngineToWindow(root);
+        return;
+    }
+    m_shown = QObject::connect(window, &QWindow::visibleChanged, window, [this, root](bool visible) {
+        if (!visible)
+            return;
+        QObject::disconnect(m_shown);
+        handEngineToWindow(root);
+    });
 }
 
 void SceneIncubation::handEngineToWindow(QObject *root)
 {
+    m_partsRead.clear();
     if (m_engine->incubationController() != &m_controller)
         return;
     auto *window = qobject_cast<QQuickWindow *>(root);

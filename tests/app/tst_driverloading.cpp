@@ -1,7 +1,8 @@
 // The OpenGL driver loaded on a thread of its own while the start goes on:
 // in a real X display, the GUI thread's CPU time to choose the scenes'
 // renderer with the driver loaded ahead and without, each in a process of
-// its own (a process loads its driver once).
+// its own (a process loads its driver once), and what was posted to the GUI
+// thread meanwhile.
 #include "scenegraphbackend.h"
 #include "testenvironment.h"
 #include "threadclock.h"
@@ -16,6 +17,7 @@
 namespace {
 const char *const ChooseOption = "--choose";
 const char *const AheadOption = "--ahead";
+const char *const PostedOption = "--posted";
 constexpr int Runs = 3;
 
 // In this process: "cpuNs drawnInSoftware" of the GUI thread's choice.
@@ -27,6 +29,20 @@ int choose(int argc, char *argv[], bool ahead)
         startLoadingOpenGLDriver();
     chooseSceneGraphBackend();
     std::printf("%lld %d\n", ThreadClock::nowNs() - before, int(scenesDrawnInSoftware()));
+    return 0;
+}
+
+// In this process: "1" when a call posted to the GUI thread before the
+// choice ran by the time the choice was made, as the scene documents' loader
+// thread has the GUI thread set up their plug-ins; "0" when it still waits.
+int servePosted(int argc, char *argv[])
+{
+    QGuiApplication application(argc, argv);
+    startLoadingOpenGLDriver();
+    bool ran = false;
+    QMetaObject::invokeMethod(&application, [&ran] { ran = true; }, Qt::QueuedConnection);
+    chooseSceneGraphBackend();
+    std::printf("%d\n", int(ran));
     return 0;
 }
 
@@ -73,10 +89,23 @@ private slots:
                                                    .arg(ahead / 1e6)
                                                    .arg(alone / 1e6)));
     }
+
+    // While the GUI thread waits for the driver, what was posted to it goes
+    // on: the loader thread of the scenes read meanwhile is not held up.
+    void theWaitForTheDriverServesWhatWasPosted()
+    {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(PostedOption)});
+        QVERIFY(child.waitForFinished());
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("1"));
+    }
 };
 
 int main(int argc, char *argv[])
 {
+    if (argc >= 2 && qstrcmp(argv[1], PostedOption) == 0)
+        return servePosted(argc, argv);
     if (argc >= 2 && qstrcmp(argv[1], ChooseOption) == 0)
         return choose(argc, argv, argc >= 3 && qstrcmp(argv[2], AheadOption) == 0);
     TestEnvironment environment;

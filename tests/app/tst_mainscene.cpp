@@ -65,19 +65,27 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("url");
         QTest::addColumn<bool>("mainController");
-        QTest::newRow("main window") << int(MainScene::Kind::MainWindow) << "qrc:///QMLUI/mainWindows.qml" << true;
-        QTest::newRow("edition") << int(MainScene::Kind::Edition) << "qrc:///Zan/Zanwick/main.qml" << false;
-        QTest::newRow("generic") << int(MainScene::Kind::Generic) << "qrc:///QMLUI/main.qml" << true;
-        QTest::newRow("winrt") << int(MainScene::Kind::WindowsRuntime) << "qrc:///QMLUI/mainWindowsRT.qml" << true;
-        QTest::newRow("osx") << int(MainScene::Kind::MacOS) << "qrc:///QMLUI/mainOSX.qml" << true;
+        QTest::addColumn<QStringList>("parts");
+        // The task view's container, which the main window scenes load once made.
+        const QStringList container{"qrc:/QMLUI/Map/MapExtContainer.qml"};
+        QTest::newRow("main window") << int(MainScene::Kind::MainWindow) << "qrc:///QMLUI/mainWindows.qml" << true
+                                     << container;
+        QTest::newRow("edition") << int(MainScene::Kind::Edition) << "qrc:///Zan/Zanwick/main.qml" << false
+                                 << QStringList();
+        QTest::newRow("generic") << int(MainScene::Kind::Generic) << "qrc:///QMLUI/main.qml" << true << container;
+        QTest::newRow("winrt") << int(MainScene::Kind::WindowsRuntime) << "qrc:///QMLUI/mainWindowsRT.qml" << true
+                               << container;
+        QTest::newRow("osx") << int(MainScene::Kind::MacOS) << "qrc:///QMLUI/mainOSX.qml" << true << container;
     }
     void scenesOfTheKinds()
     {
         QFETCH(int, kind);
         QFETCH(QString, url);
         QFETCH(bool, mainController);
+        QFETCH(QStringList, parts);
         QCOMPARE(MainScene::sceneURL(MainScene::Kind(kind)), url);
         QCOMPARE(MainScene::drivenByMainController(MainScene::Kind(kind)), mainController);
+        QCOMPARE(MainScene::partURLs(MainScene::Kind(kind)), parts);
     }
 
     // The edition's name comes first: its benchmark starts it by that place.

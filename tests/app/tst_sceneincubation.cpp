@@ -39,8 +39,9 @@ QString manyItems()
 } // namespace
 
 // A main scene made in slices: the GUI thread's turns stay short while it
-// is made, a start that is asked to end stops waiting for it, and a scene
-// with errors says which.
+// is made, its loaders are made by the slices until its window shows, the
+// documents it loads later are read with it, a start that is asked to end
+// stops waiting for it, and a scene with errors says which.
 class TestSceneIncubation : public QObject
 {
     Q_OBJECT
@@ -56,6 +57,18 @@ private slots:
         logic.close();
         m_large = writeScene(m_folder, QStringLiteral("Large.qml"), manyItems());
         QVERIFY(!m_large.isEmpty());
+        m_small = writeScene(m_folder, QStringLiteral("Small.qml"), QStringLiteral("    Item {}\n"));
+        QVERIFY(!m_small.isEmpty());
+        QFile part(m_folder.filePath(QStringLiteral("Part.qml")));
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        part.write("import QtQuick 2.7\nimport \"logic.js\" as Logic\nItem {\n    id: root\n");
+        part.write(manyItems().toUtf8());
+        part.write("}\n");
+        part.close();
+        m_withLoader = writeScene(m_folder, QStringLiteral("WithLoader.qml"),
+                                  QStringLiteral("    Loader { objectName: \"partLoader\"; asynchronous: true; "
+                                                 "source: \"Part.qml\" }\n"));
+        QVERIFY(!m_withLoader.isEmpty());
     }
 
     void theSceneIsMadeInShortTurns()
@@ -89,10 +102,41 @@ private slots:
                                     .arg(wholeNs / 1e6);
         qInfo().noquote() << figures;
         QVERIFY2(turns.longestCpuNs() * 4 < wholeNs, qPrintable(figures));
-        // Later incubations (the scene's asynchronous loaders) go with the window's frames.
+    }
+
+    // Until its window is first shown, the scene's asynchronous loaders are
+    // made by the start's slices; once it shows, the window's frames pace the
+    // engine's incubations.
+    void theSlicesMakeTheLoadersUntilTheWindowShows()
+    {
+        QQmlApplicationEngine engine;
+        SceneIncubation incubation(&engine, m_withLoader);
+        std::unique_ptr<QObject> root = incubation.make([] { return true; });
         auto *window = qobject_cast<QQuickWindow *>(root.get());
         QVERIFY(window);
+        QVERIFY(!window->isVisible());
+        QVERIFY(engine.incubationController());
+        QVERIFY(engine.incubationController() != window->incubationController());
+        QObject *loader = root->findChild<QObject *>(QStringLiteral("partLoader"));
+        QVERIFY(loader);
+        QTRY_VERIFY(loader->property("item").value<QObject *>());
+        QVERIFY(root->findChild<QObject *>(QStringLiteral("item%1").arg(SceneObjects - 1)));
+        QVERIFY(!window->isVisible());
+
+        window->show();
         QCOMPARE(engine.incubationController(), window->incubationController());
+    }
+
+    // The documents a scene loads later are read with it: by the time the
+    // scene is made, a component of one is ready at once.
+    void thePartsAreReadWithTheScene()
+    {
+        QQmlApplicationEngine engine;
+        SceneIncubation incubation(&engine, m_small, {m_large});
+        std::unique_ptr<QObject> root = incubation.make([] { return true; });
+        QVERIFY(root);
+        QQmlComponent part(&engine, m_large, QQmlComponent::Asynchronous);
+        QVERIFY2(part.isReady(), "the part is still to be read");
     }
 
     void aStartThatStopsWaitingGetsNoScene()
@@ -121,6 +165,8 @@ private slots:
 private:
     QTemporaryDir m_folder;
     QUrl m_large;
+    QUrl m_small;
+    QUrl m_withLoader;
 };
 
 QUORVANE_TEST_MAIN(TestSceneIncubation)

@@ -1,5 +1,6 @@
 #include "actionmodel.h"
 #include "clock.h"
+#include "localhttpserver.h"
 #include "librarycounter.h"
 #include "mainwindowqmlintegrated.h"
 #include "preferenceshandler.h"
@@ -17,10 +18,28 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <atomic>
+
 using Controller = MainWindowQMLIntegrated;
 
 namespace {
 const QDate Today(2026, 5, 12);
+
+// Whether the main window had swapped its first frame when the program sent
+// its update check, as its trace of the request says: -1 before it is sent.
+std::atomic<bool> s_firstFrameSwapped{false};
+std::atomic<int> s_updateCheckAfterTheFirstFrame{-1};
+QtMessageHandler s_previousHandler = nullptr;
+
+void watchUpdateCheck(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (qstrcmp(context.category, "quorvane.windows") == 0 && message.startsWith(QLatin1String("update check:"))) {
+        int unset = -1;
+        s_updateCheckAfterTheFirstFrame.compare_exchange_strong(unset, int(s_firstFrameSwapped.load()));
+        return;
+    }
+    s_previousHandler(type, context, message);
+}
 
 QString addReviewTask(const QString &title, const QDateTime &review)
 {
@@ -38,6 +57,7 @@ class TestTimedServices : public QObject
 
 private:
     ManualClock m_clock{QDateTime(Today, QTime(8, 0))};
+    LocalHttpServer m_updates;
     RunningController m_running;
 
     Controller *controller() const { return m_running.controller.get(); }
@@ -48,11 +68,35 @@ private slots:
         Clock::install(&m_clock);
         QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
         QVERIFY(!addReviewTask(QStringLiteral("Mid-morning review"), QDateTime(Today, QTime(10, 0))).isEmpty());
+        // An update check is due at this start, and goes to a server of the test's own.
+        QVERIFY(m_updates.start());
+        PreferenceStore::setValue(QStringLiteral("webServiceBaseURL"), m_updates.baseAddress());
+        PreferenceStore::remove(QStringLiteral("lastUpdateCheckDate"));
+        QLoggingCategory::setFilterRules(QStringLiteral("quorvane.windows.debug=true"));
+        s_previousHandler = qInstallMessageHandler(watchUpdateCheck);
+        m_running.sceneCreated = [](QObject *scene) {
+            if (auto *window = qobject_cast<QQuickWindow *>(scene))
+                QObject::connect(window, &QQuickWindow::frameSwapped, window, [] { s_firstFrameSwapped = true; },
+                                 Qt::DirectConnection);
+        };
         QVERIFY(m_running.start());
         QTRY_VERIFY(controller()->reminderScheduler());
     }
 
-    void cleanupTestCase() { Clock::install(nullptr); }
+    void cleanupTestCase()
+    {
+        qInstallMessageHandler(s_previousHandler);
+        Clock::install(nullptr);
+    }
+
+    // Its first request sets up the network: the update check goes out once
+    // the main window has shown its first frame, not in the turns before it.
+    void theUpdateCheckGoesOutAfterTheFirstFrame()
+    {
+        QTRY_VERIFY(!m_updates.requests().isEmpty());
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(s_updateCheckAfterTheFirstFrame.load(), 1);
+    }
 
     void remindersAreLoadedAfterTheFirstFrame()
     {

@@ -1,4 +1,5 @@
 #include "fakedialogs.h"
+#include "mainscene.h"
 #include "mainscenehost.h"
 #include "mainwindowqmlintegrated.h"
 #include "sceneitems.h"
@@ -551,6 +552,9 @@ void TestMainVariants::startUp()
     host.setUpAsTheHost();
     QCOMPARE(host.root->title(), QStringLiteral("Quorvane:Me 4"));
     QVERIFY(host.waitForContainer());
+    // The start reads the container ahead under the name the scene loads it by.
+    const QUrl container = host.item(QStringLiteral("applicationWindowLoader_"))->property("source").toUrl();
+    QCOMPARE(MainScene::partURLs(MainScene::kindOf(scene)), QStringList(container.toString()));
     QCOMPARE(callsOnceMade(host.calls, {QStringLiteral("finalizeStartup()")}),
              QStringList(QStringLiteral("finalizeStartup()")));
     QVERIFY(!host.item(QStringLiteral("applicationWindowLoader_"))->isVisible());
