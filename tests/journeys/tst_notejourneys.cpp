@@ -456,22 +456,9 @@ private slots:
         STEP(m_journey->start());
         THEN(addAndSelect(title));
         const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
-        QString html = QStringLiteral("<html><body>");
-        for (int item = 1, characters = 0; characters < LongNote; ++item) {
-            const QString text = QStringLiteral("Entry %1 of the project log, written at the end of a day.").arg(item);
-            html += QStringLiteral("<p>") + text + QStringLiteral("</p>");
-            characters += text.size() + 1;
-        }
-        QCOMPARE(int(m_journey->controller()->mapWidget()->model()->writeNoteOver(
-                     QStringLiteral("aiitems"), uid, html + QStringLiteral("</body></html>"), QString())),
-                 int(GuardedWrite::Outcome::Written));
-        THEN(openNoteWindow(uid));
+        THEN(openLongNoteAtItsEnd(uid, QStringLiteral("Entry %1 of the project log, written at the end of a day.")));
         QQuickItem *textArea = notePart(noteWindowOf(uid), "textArea");
-        SEEN(textArea->property("length").toInt() >= LongNote);
-        STEP(m_journey->click(textArea));
-        STEP(m_journey->press(QStringLiteral("ctrl+End")));
         const int length = textArea->property("length").toInt();
-        SEEN(textArea->property("cursorPosition").toInt() == length);
 
         QString plain;
         while (plain.size() < LongPaste)
@@ -507,24 +494,11 @@ private slots:
         STEP(m_journey->start());
         THEN(addAndSelect(title));
         const QString uid = m_journey->rows().tasksNamed(title).value(0).uid;
-        QString html = QStringLiteral("<html><body>");
-        for (int item = 1, characters = 0; characters < LongNote; ++item) {
-            const QString text = QStringLiteral("Talk %1 of the conference, with its questions.").arg(item);
-            html += QStringLiteral("<p>") + text + QStringLiteral("</p>");
-            characters += text.size() + 1;
-        }
-        html += QStringLiteral("<p style=\"color:#d00000\">Closing words</p></body></html>");
-        QCOMPARE(int(m_journey->controller()->mapWidget()->model()->writeNoteOver(QStringLiteral("aiitems"), uid,
-                                                                                   html, QString())),
-                 int(GuardedWrite::Outcome::Written));
-        THEN(openNoteWindow(uid));
+        THEN(openLongNoteAtItsEnd(uid, QStringLiteral("Talk %1 of the conference, with its questions."),
+                                  QStringLiteral("<p style=\"color:#d00000\">Closing words</p>")));
         QQuickWindow *window = noteWindowOf(uid);
         QQuickItem *textArea = notePart(window, "textArea");
-        SEEN(textArea->property("length").toInt() >= LongNote);
-        STEP(m_journey->click(textArea));
-        STEP(m_journey->press(QStringLiteral("ctrl+End")));
         const int length = textArea->property("length").toInt();
-        SEEN(textArea->property("cursorPosition").toInt() == length);
         const QImage atTheEnd = m_journey->input().waitForStillPicture(window->winId());
         QVERIFY2(!atTheEnd.isNull(), qPrintable(report()));
         const int redAtTheEnd = pixelsWithin(atTheEnd, textArea, isRed);
@@ -661,6 +635,29 @@ private:
     {
         STEP(m_journey->click(inspectorPart("extInspectorNotePicker")));
         SEEN(noteWindowOf(uid) && noteWindowOf(uid)->isActive());
+    }
+
+    // The task's note stored near its bound, a paragraph for each entry
+    // (`entry` with its number) and then `ending`, opened in its window with
+    // the cursor at its end.
+    void openLongNoteAtItsEnd(const QString &uid, const QString &entry, const QString &ending = QString())
+    {
+        QString html = QStringLiteral("<html><body>");
+        for (int item = 1, characters = 0; characters < LongNote; ++item) {
+            const QString text = entry.arg(item);
+            html += QStringLiteral("<p>") + text + QStringLiteral("</p>");
+            characters += text.size() + 1;
+        }
+        html += ending + QStringLiteral("</body></html>");
+        QCOMPARE(int(m_journey->controller()->mapWidget()->model()->writeNoteOver(QStringLiteral("aiitems"), uid,
+                                                                                   html, QString())),
+                 int(GuardedWrite::Outcome::Written));
+        THEN(openNoteWindow(uid));
+        QQuickItem *textArea = notePart(noteWindowOf(uid), "textArea");
+        SEEN(textArea->property("length").toInt() >= LongNote);
+        STEP(m_journey->click(textArea));
+        STEP(m_journey->press(QStringLiteral("ctrl+End")));
+        SEEN(textArea->property("cursorPosition").toInt() == textArea->property("length").toInt());
     }
 
     // The project shown by its shortcut, then its settings' note.
