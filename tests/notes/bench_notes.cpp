@@ -12,6 +12,7 @@
 //   bench_notes [tasks] [keys]     (default 5000 20)
 #include "../taskmodel/taskfixture.h"
 #include "../taskmodel/viewcase.h"
+#include "plainwordsnote.h"
 #include "actionmodel.h"
 #include "aicommentinspector.h"
 #include "benchfigures.h"
@@ -34,17 +35,6 @@ namespace {
 constexpr int Rounds = 5;
 constexpr int OpenWindows = 10;
 
-// A note of about `bytes` characters of HTML: paragraphs of plain words.
-QString noteOfSize(int bytes)
-{
-    const QString paragraph = QStringLiteral("<p>The quick brown fox jumps over the lazy dog, again and again.</p>");
-    QString note;
-    note.reserve(bytes + paragraph.size());
-    while (note.size() < bytes)
-        note += paragraph;
-    return note;
-}
-
 bool generate(int tasks, int noteBytes)
 {
     QSqlDatabase db = TestDatabase::master();
@@ -52,7 +42,7 @@ bool generate(int tasks, int noteBytes)
     for (int i = 0; i < tasks && ok; ++i) {
         TaskFixture::Task task = TaskFixture::task(qPrintable(QStringLiteral("T%1").arg(i)), "P");
         if (i == 0) {
-            task.comment = noteOfSize(noteBytes);
+            task.comment = plainWordsNote(noteBytes);
             task.delegatedto = QStringLiteral("1");
         }
         ok = TaskFixture::insertTask(db, task);

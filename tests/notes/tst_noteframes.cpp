@@ -4,6 +4,7 @@
 // pixels.
 #include "../taskmodel/taskfixture.h"
 #include "../taskmodel/viewcase.h"
+#include "plainwordsnote.h"
 #include "actionmodel.h"
 #include "aicommentinspector.h"
 #include "aicommentinspectorhandler.h"
@@ -97,12 +98,7 @@ private:
 // Paragraphs of plain words, about `characters` of them, and a last one in red.
 QString noteOf(int characters)
 {
-    const QString paragraph = QStringLiteral("<p>The quick brown fox jumps over the lazy dog, again and again.</p>");
-    QString note;
-    note.reserve(characters + paragraph.size());
-    while (note.size() < characters)
-        note += paragraph;
-    return note + QStringLiteral("<p style=\"color:#ff0000\">The end</p>");
+    return plainWordsNote(characters) + QStringLiteral("<p style=\"color:#ff0000\">The end</p>");
 }
 
 // A note whose document holds exactly `characters`, its paragraph
