@@ -33,6 +33,11 @@ SceneIncubation::~SceneIncubation()
     QObject::disconnect(m_shown);
     // A scene left half-made goes before the controller that made it.
     m_incubator.clear();
+    releaseController();
+}
+
+void SceneIncubation::releaseController()
+{
     if (m_engine->incubationController() == &m_controller)
         m_engine->setIncubationController(nullptr);
 }
@@ -58,8 +63,11 @@ std::unique_ptr<QObject> SceneIncubation::make(const std::function<bool()> &goes
     startReading();
     // Made while its parts are still read, the scene would wait for the
     // loader thread at each document its controls load at once.
-    while (reading() && goesOn())
+    while (reading()) {
+        if (!goesOn())
+            return nullptr;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     if (!m_component->isReady()) {
         m_errors = m_component->errors();
         return nullptr;
@@ -72,6 +80,7 @@ std::unique_ptr<QObject> SceneIncubation::make(const std::function<bool()> &goes
     m_errors = m_incubator.errors();
     if (!m_incubator.isReady()) {
         m_incubator.clear();
+        releaseController();
         return nullptr;
     }
     std::unique_ptr<QObject> root(m_incubator.object());

@@ -65,6 +65,8 @@ private:
     };
 
     bool reading() const;
+    // The engine's controller was this one's: it goes with a scene not made.
+    void releaseController();
     void handEngineToWindowOnceShown(QObject *root);
     void handEngineToWindow(QObject *root);
 

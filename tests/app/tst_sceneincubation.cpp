@@ -150,6 +150,18 @@ private slots:
         QVERIFY(engine.incubationController() == nullptr);
     }
 
+    // Stopped once the scene is read and being made: the half-made scene
+    // goes, and so does the controller that paced it.
+    void aStartThatStopsWhileTheSceneIsMadeGetsNoScene()
+    {
+        QQmlApplicationEngine engine;
+        SceneIncubation incubation(&engine, m_large);
+        std::unique_ptr<QObject> root = incubation.make([&engine] { return engine.incubationController() == nullptr; });
+        QVERIFY(!root);
+        QVERIFY(incubation.errors().isEmpty());
+        QVERIFY(engine.incubationController() == nullptr);
+    }
+
     void aSceneWithErrorsNamesThem()
     {
         const QUrl broken = writeScene(m_folder, QStringLiteral("Broken.qml"), QStringLiteral("    NoSuchType {}\n"));
