@@ -1,16 +1,13 @@
 #include "sqlitesteps.h"
 
-#include <QSqlDriver>
-#include <QVariant>
+#include "sqlitehandle.h"
+
 #include <sqlite3.h>
 
 SQLiteSteps::SQLiteSteps(const QSqlDatabase &db, const QString &prefix)
-    : m_prefix(prefix.toUtf8().toLower())
+    : m_handle(sqliteHandleOf(db))
+    , m_prefix(prefix.toUtf8().toLower())
 {
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return;
-    m_handle = *static_cast<sqlite3 *const *>(handle.data());
     if (!m_handle)
         return;
     // The statements prepared before count from now on.
