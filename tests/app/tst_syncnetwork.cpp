@@ -15,6 +15,7 @@
 #include "testenvironment.h"
 #include "unavailablesecretstore.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QHostInfo>
 #include <QNetworkAccessManager>
@@ -308,8 +309,13 @@ private slots:
             network.get(QNetworkRequest(QUrl(QStringLiteral("http://service.example/cloud/connectiontest.php")))));
         QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
         QCOMPARE(reply->readAll(), QByteArray("<token=abc123>"));
-        QCOMPARE(proxyServer.requests().last().header("Proxy-Authorization"),
-                 "Basic " + QByteArray("alice:pr0xy-Secret").toBase64());
+        // The program's own requests (its update check) may pass the proxy too.
+        const auto requests = proxyServer.requests();
+        const auto test = std::find_if(requests.crbegin(), requests.crend(), [](const LocalHttpServer::Request &request) {
+            return request.requestLine.contains("/cloud/connectiontest.php");
+        });
+        QVERIFY(test != requests.crend());
+        QCOMPARE(test->header("Proxy-Authorization"), "Basic " + QByteArray("alice:pr0xy-Secret").toBase64());
         QVERIFY(!log.text().contains(QLatin1String("pr0xy-Secret")));
         QFile settingsFile(QSettings().fileName());
         QVERIFY(settingsFile.open(QIODevice::ReadOnly));
