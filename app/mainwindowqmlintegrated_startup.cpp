@@ -21,6 +21,7 @@
 #include "xaupdatemanager.h"
 #include "preferenceshandler.h"
 #include "preferencestore.h"
+#include "renderthreadoverlap.h"
 #include "screenfit.h"
 #include "reserveduids.h"
 #include "startup.h"
@@ -401,8 +402,10 @@ void MainWindowQMLIntegrated::showMainWindowWithTheFirstList()
     const auto allIn = [this] {
         return !_dock->isAwaitingList() && !_dock->mapWidget()->libraryModels().isAwaitingRows();
     };
+    // Not while My Day draws its first frames: the window's own would wait for them.
+    const auto show = [this] { RenderThreadOverlap::whenNoFrameIsDrawn(this, [this] { showMainWindow(); }); };
     if (allIn()) {
-        showMainWindow();
+        show();
         return;
     }
     struct Waiting
@@ -412,12 +415,12 @@ void MainWindowQMLIntegrated::showMainWindowWithTheFirstList()
         bool shown = false;
     };
     auto waiting = std::make_shared<Waiting>();
-    const auto showOnce = [this, waiting] {
+    const auto showOnce = [this, waiting, show] {
         if (std::exchange(waiting->shown, true))
             return;
         disconnect(waiting->list);
         disconnect(waiting->library);
-        showMainWindow();
+        show();
     };
     const auto showWhenAllIn = [allIn, showOnce] {
         if (allIn())
@@ -438,6 +441,7 @@ void MainWindowQMLIntegrated::showMainWindow()
     if (_rootObject) {
         if (QObject *loader = _rootObject->findChild<QObject *>(QStringLiteral("applicationWindowLoader_")))
             loader->setProperty("visible", true);
+        RenderThreadOverlap::follow(qobject_cast<QQuickWindow *>(_rootObject.data()));
         _rootObject->setProperty("visible", true);
         showMyDayInFrontOf(qobject_cast<QQuickWindow *>(_rootObject.data()));
     }
@@ -462,8 +466,15 @@ void MainWindowQMLIntegrated::preloadInspectorAtRest()
     // content; built by the first click, that click would wait for the whole of it.
     _inspectorRest = std::make_unique<ProgramRest>(PreloadRestMs);
     _inspectorRest->wait(
-        [this] { invokeSceneFunction(containerRoot(), "preloadInspector"); },
-        [this] { return _dock && (_dock->isLoadingList() || _dock->mapWidget()->rowsPending()); });
+        [this] {
+            // The start's windows are drawn.
+            RenderThreadOverlap::stopFollowing();
+            invokeSceneFunction(containerRoot(), "preloadInspector");
+        },
+        [this] {
+            return RenderThreadOverlap::anyFrameDrawn()
+                || (_dock && (_dock->isLoadingList() || _dock->mapWidget()->rowsPending()));
+        });
 }
 
 QObject *MainWindowQMLIntegrated::containerRoot() const

@@ -14,6 +14,7 @@
 #include "pixelscale.h"
 #include "quorvanemain.h"
 #include "quorvaneversion.h"
+#include "renderthreadoverlap.h"
 #include "sceneincubation.h"
 #include "scenegraphbackend.h"
 #include "singleinstance.h"
@@ -372,6 +373,11 @@ void ProgramStart::createMyDayView()
                                    });
         return;
     }
+    // My Day's first frames are drawn while the start goes on, and the main
+    // window is shown after them; the edition's window, shown as its scene is
+    // made, would wait for them in its own first frame.
+    if (m_mainScene != MainScene::Kind::Edition)
+        RenderThreadOverlap::follow(m_myDayWindow->view());
     showMyDayOverlay(QString());
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();

@@ -21,6 +21,7 @@
 
 namespace {
 bool drawnInSoftware = false;
+bool openGLOnTheProcessor = false;
 // The thread that loads the OpenGL driver, while it runs.
 std::unique_ptr<QThread> driverLoader;
 
@@ -198,8 +199,14 @@ void chooseSceneGraphBackend()
         return;
     }
     drawnInSoftware = openGLRendersInSoftware(renderer);
+    openGLOnTheProcessor = drawnInSoftware;
     if (drawnInSoftware)
         SoftwareDriverContexts::setUpForEveryWindow();
+}
+
+bool openGLDrawsOnTheProcessor()
+{
+    return openGLOnTheProcessor;
 }
 
 bool scenesDrawnInSoftware()

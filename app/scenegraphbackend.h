@@ -25,5 +25,9 @@ void startLoadingOpenGLDriver();
 // software renderer is chosen.
 bool scenesDrawnInSoftware();
 
+// Whether the scenes are drawn by an OpenGL driver that draws on the
+// processor. Known once chooseSceneGraphBackend() has run.
+bool openGLDrawsOnTheProcessor();
+
 // Whether an OpenGL renderer of that name (GL_RENDERER) draws in software.
 bool openGLRendersInSoftware(const QByteArray &renderer);
