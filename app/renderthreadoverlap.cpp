@@ -63,9 +63,10 @@ void RenderThreadOverlap::stopFollowing()
         if (!overlap)
             continue;
         overlap->m_window->removeEventFilter(overlap);
-        if (!overlap->m_contentShown)
+        overlap->m_swapWait.stop();
+        if (!std::exchange(overlap->m_contentShown, true))
             overlap->m_window->contentItem()->setOpacity(overlap->m_contentOpacity);
-        if (overlap->m_updateHeld)
+        if (std::exchange(overlap->m_updateHeld, false))
             overlap->m_window->requestUpdate();
         overlap->deleteLater();
     }
