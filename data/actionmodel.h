@@ -255,6 +255,10 @@ public:
     // Moving, re-parenting and converting tasks.
     bool setProjectUIDForUID(const QString &uid, const QString &projectuid, bool resetInformOnProgress,
                              bool disableReload = false);
+    // The tasks go to the project together, in one commit (a repeating task
+    // brings years of completed occurrences along), or none does; the rows
+    // are not read again.
+    bool setProjectUIDForTasks(const QStringList &uids, const QString &projectuid);
     // Refuses a parent that is the task itself or lies below it.
     bool setSuperUIDForUID(const QString &super_uid, const QString &uid, const QString &projectuid,
                            bool disableReload);

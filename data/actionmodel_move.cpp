@@ -38,6 +38,16 @@ bool ActionModel::setProjectUIDForUID(const QString &uid, const QString &project
     return true;
 }
 
+bool ActionModel::setProjectUIDForTasks(const QStringList &uids, const QString &projectuid)
+{
+    ScopedTransaction transaction(db);
+    for (const QString &uid : uids) {
+        if (!writeProjectOfTask(uid, projectuid))
+            return false;
+    }
+    return transaction.commit();
+}
+
 bool ActionModel::setSuperUIDForUID(const QString &super_uid, const QString &uid, const QString &projectuid,
                                     bool disableReload)
 {

@@ -1,20 +1,13 @@
 #include "undohistory.h"
 
 #include "actionmodel.h"
-#include "sqlrunner.h"
 #include "undoredoobject.h"
 
 namespace {
-// The task and its subtasks go to the project together, in one commit: a
-// repeating task brings years of completed occurrences along.
+// The task and its subtasks go to the project together.
 void moveBranchToProject(ActionModel &model, const QString &uid, const QString &project)
 {
-    QStringList branch = model.getSubtasksUIDListForTaskUID(uid, QString());
-    branch << uid;
-    ScopedTransaction transaction(model.database());
-    for (const QString &each : qAsConst(branch))
-        model.setProjectUIDForUID(each, project, false, true);
-    transaction.commit();
+    model.setProjectUIDForTasks(model.getSubtasksUIDListForTaskUID(uid, QString()) << uid, project);
 }
 
 // projects holds the task's project before and after the move, when the move

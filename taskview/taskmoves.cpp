@@ -83,6 +83,5 @@ bool TaskMoves::moveTaskToProject(ActionModel *model, const QString &uid, const 
 
 void TaskMoves::moveSubtasksToProject(ActionModel *model, const QString &uid, const QString &projectUID)
 {
-    for (const QString &subtask : model->getSubtasksUIDListForTaskUID(uid, QString()))
-        model->setProjectUIDForUID(subtask, projectUID, false, true);
+    model->setProjectUIDForTasks(model->getSubtasksUIDListForTaskUID(uid, QString()), projectUID);
 }

@@ -1,4 +1,5 @@
 #include "pagevisits.h"
+#include "sqlitecommits.h"
 #include "testenvironment.h"
 #include "writesfixture.h"
 
@@ -111,6 +112,8 @@ private slots:
     void aMoveCommitsWholeOrNotAtAll();
     void aMoveInALongProjectReadsTheMovedRows_data();
     void aMoveInALongProjectReadsTheMovedRows();
+    void aBranchGoesToAProjectInOneCommit_data();
+    void aBranchGoesToAProjectInOneCommit();
 };
 
 void TestTaskMoves::init()
@@ -531,6 +534,35 @@ void TestTaskMoves::aMoveInALongProjectReadsTheMovedRows()
 
     QCOMPARE(placeOf(QStringLiteral("T2")), expected);
     QVERIFY2(visited >= 0 && visited <= MostPagesOfAMove, qPrintable(QString::number(visited)));
+}
+
+void TestTaskMoves::aBranchGoesToAProjectInOneCommit_data()
+{
+    TestDatabase::addBackendRows();
+}
+
+// A task dropped into another project takes its subtasks along (a repeating
+// task its years of completed occurrences): in one commit, not one a task,
+// each a flush of the file the drop waits for.
+void TestTaskMoves::aBranchGoesToAProjectInOneCommit()
+{
+    QFETCH(QString, backend);
+    QUORVANE_REQUIRE_BACKEND(backend);
+    QVERIFY(TestDatabase::openFreshMaster(backend));
+    QVERIFY(buildMoveFixture());
+    const auto model = viewOfA();
+    const QStringList branch{QStringLiteral("T1a"), QStringLiteral("T1a1"), QStringLiteral("T1b")};
+
+    const SQLiteCommits commits(TestDatabase::master());
+    QVERIFY(model->setProjectUIDForTasks(branch, QStringLiteral("P-B")));
+
+    if (commits.isWatching())
+        QCOMPARE(commits.commits(), 1);
+    QCOMPARE(placeOf(QStringLiteral("T1a")), QStringLiteral("P-B/T1"));
+    QCOMPARE(placeOf(QStringLiteral("T1a1")), QStringLiteral("P-B/T1a"));
+    QCOMPARE(placeOf(QStringLiteral("T1b")), QStringLiteral("P-B/T1"));
+    QCOMPARE(SyncRows::changeLog(), (QStringList{QStringLiteral("UPDATE aiitems T1a"), QStringLiteral("UPDATE aiitems T1a1"),
+                                                 QStringLiteral("UPDATE aiitems T1b")}));
 }
 
 QUORVANE_TEST_MAIN(TestTaskMoves)
