@@ -62,12 +62,10 @@ void RenderThreadOverlap::stopFollowing()
     for (const QPointer<RenderThreadOverlap> &overlap : followed) {
         if (!overlap)
             continue;
-        overlap->m_window->removeEventFilter(overlap);
+        overlap->window()->removeEventFilter(overlap);
         overlap->m_swapWait.stop();
-        if (!std::exchange(overlap->m_contentShown, true))
-            overlap->m_window->contentItem()->setOpacity(overlap->m_contentOpacity);
-        if (std::exchange(overlap->m_updateHeld, false))
-            overlap->m_window->requestUpdate();
+        overlap->showContent();
+        overlap->releaseUpdate();
         overlap->deleteLater();
     }
     runWaitingSteps();
@@ -75,7 +73,6 @@ void RenderThreadOverlap::stopFollowing()
 
 RenderThreadOverlap::RenderThreadOverlap(QQuickWindow *window)
     : QObject(window)
-    , m_window(window)
 {
     followedWindows().push_back(this);
     m_swapWait.setSingleShot(true);
@@ -138,16 +135,31 @@ void RenderThreadOverlap::runWaitingSteps()
     }
 }
 
+QQuickWindow *RenderThreadOverlap::window() const
+{
+    return static_cast<QQuickWindow *>(parent());
+}
+
+void RenderThreadOverlap::showContent()
+{
+    if (std::exchange(m_contentShown, true))
+        return;
+    m_contentFrame = m_framesSwapped.load() + 1;
+    window()->contentItem()->setOpacity(m_contentOpacity);
+}
+
+void RenderThreadOverlap::releaseUpdate()
+{
+    if (std::exchange(m_updateHeld, false))
+        window()->requestUpdate();
+}
+
 void RenderThreadOverlap::swapped()
 {
     if (frameDrawn())
         return;
-    if (!std::exchange(m_contentShown, true)) {
-        m_contentFrame = m_framesSwapped.load() + 1;
-        m_window->contentItem()->setOpacity(m_contentOpacity);
-    }
-    if (std::exchange(m_updateHeld, false))
-        m_window->requestUpdate();
+    showContent();
+    releaseUpdate();
     if (drawsSoon())
         return;
     m_swapWait.stop();
@@ -160,14 +172,13 @@ void RenderThreadOverlap::awaitSwap()
         m_swapWait.start();
 }
 
-bool RenderThreadOverlap::eventFilter(QObject *watched, QEvent *event)
+// Installed on its window only.
+bool RenderThreadOverlap::eventFilter(QObject *, QEvent *event)
 {
-    if (watched != m_window)
-        return false;
     switch (event->type()) {
     case QEvent::Expose:
         // A window that goes out of sight lets its render loop stop drawing.
-        if (!m_window->isExposed()) {
+        if (!window()->isExposed()) {
             m_updateHeld = false;
             return false;
         }

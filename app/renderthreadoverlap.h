@@ -60,12 +60,15 @@ private:
     // That, or the content's first frame asked for and not swapped yet.
     bool drawsSoon() const { return frameDrawn() || m_framesSwapped.load() < m_contentFrame; }
     static void runWaitingSteps();
+    QQuickWindow *window() const;
+    // The content comes in the next frame, after the first one without it.
+    void showContent();
+    void releaseUpdate();
     // On the GUI thread, after a frame's swap.
     void swapped();
     void awaitSwap();
     void holdUpdate();
 
-    QQuickWindow *m_window;
     // Counted on the render thread: frames whose drawing began, and swapped.
     std::atomic<int> m_framesBegun{0};
     std::atomic<int> m_framesSwapped{0};
