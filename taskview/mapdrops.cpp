@@ -435,15 +435,12 @@ void MapDrops::moveNextTaskToProject()
     if (task == m_view->currentUID())
         m_view->selectionSetFieldToValue(ProjectField, project);
     if (project != oldProject) {
-        const int projectColumn = ActionModel::columnForFieldName(ProjectField);
-        for (const QString &subtask : model()->getSubtasksUIDListForTaskUID(task, QString())) {
+        const QStringList subtasks = model()->getSubtasksUIDListForTaskUID(task, QString());
+        model()->setProjectUIDForTasks(subtasks, project);
+        for (const QString &subtask : subtasks) {
             const QModelIndex index = model()->indexForUID(subtask, QString());
-            if (index.isValid()) {
-                model()->setData(index.sibling(index.row(), projectColumn), project, Qt::EditRole);
+            if (index.isValid())
                 m_view->update(index);
-            } else {
-                model()->setProjectUIDForUID(subtask, project, false, true);
-            }
             if (!needsFullReload)
                 m_view->reloadTask(subtask);
         }

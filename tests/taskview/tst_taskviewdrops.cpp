@@ -1,3 +1,4 @@
+#include "sqlitecommits.h"
 #include "taskviewdrops.h"
 #include "testenvironment.h"
 #include "userbounds.h"
@@ -409,6 +410,19 @@ private slots:
                                                    "8 W3 super_uid [] [] [P-WORK,P-MISC]"}));
         QCOMPARE(stored(QStringLiteral("W1a1"), "aiprojects_uid"), QStringLiteral("P-OTHER"));
         QCOMPARE(stored(QStringLiteral("W3"), "aiprojects_uid"), QStringLiteral("P-MISC"));
+    }
+
+    // A task dropped on a project of the library takes its subtasks along in
+    // one commit after its own, each a flush of the file the drop waits for.
+    void projectMoveTakesTheSubtasksInOneCommit()
+    {
+        showList(*m_scene, work(4));
+        const SQLiteCommits commits(TestDatabase::master());
+        m_scene->controller.moveAIItemToAIProject(QStringLiteral("W1"), QStringLiteral("P-OTHER"));
+        QTRY_COMPARE(m_records->size(), 1);
+        QCOMPARE(commits.commits(), 2);
+        QVERIFY(tree().contains("W1a W1 P-OTHER"));
+        QVERIFY(tree().contains("W1a1 W1a P-OTHER"));
     }
 
     // Of the built-in lists the Inbox alone holds tasks by their project.

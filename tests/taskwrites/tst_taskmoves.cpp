@@ -114,6 +114,7 @@ private slots:
     void aMoveInALongProjectReadsTheMovedRows();
     void aBranchGoesToAProjectInOneCommit_data();
     void aBranchGoesToAProjectInOneCommit();
+    void aBranchLeavesASubtaskMovedElsewhere();
 };
 
 void TestTaskMoves::init()
@@ -563,6 +564,23 @@ void TestTaskMoves::aBranchGoesToAProjectInOneCommit()
     QCOMPARE(placeOf(QStringLiteral("T1b")), QStringLiteral("P-B/T1"));
     QCOMPARE(SyncRows::changeLog(), (QStringList{QStringLiteral("UPDATE aiitems T1a"), QStringLiteral("UPDATE aiitems T1a1"),
                                                  QStringLiteral("UPDATE aiitems T1b")}));
+}
+
+// A subtask another program moved since the list was read stays where it
+// was put; the rest of the branch goes along all the same.
+void TestTaskMoves::aBranchLeavesASubtaskMovedElsewhere()
+{
+    QVERIFY(TestDatabase::openFreshMaster(QString::fromLatin1(TestDatabase::SQLite)));
+    QVERIFY(buildMoveFixture());
+    const auto model = viewOfA();
+    QVERIFY(exec(TestDatabase::master(), QStringLiteral("update aiitems set aiprojects_uid='P-RW' where uid='T1a1'")));
+
+    QVERIFY(model->setProjectUIDForTasks({QStringLiteral("T1a"), QStringLiteral("T1a1"), QStringLiteral("T1b")},
+                                         QStringLiteral("P-B")));
+
+    QCOMPARE(placeOf(QStringLiteral("T1a")), QStringLiteral("P-B/T1"));
+    QCOMPARE(placeOf(QStringLiteral("T1a1")), QStringLiteral("P-RW/T1a"));
+    QCOMPARE(placeOf(QStringLiteral("T1b")), QStringLiteral("P-B/T1"));
 }
 
 QUORVANE_TEST_MAIN(TestTaskMoves)
