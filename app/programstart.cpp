@@ -12,6 +12,7 @@
 #include "mainwindowqmlintegrated.h"
 #include "mydaywindow.h"
 #include "pixelscale.h"
+#include "programrest.h"
 #include "quorvanemain.h"
 #include "quorvaneversion.h"
 #include "renderthreadoverlap.h"
@@ -43,6 +44,8 @@
 namespace {
 const QString ApplicationVersion = QStringLiteral(QUORVANE_VERSION);
 constexpr int HandOverTimeoutMs = 5000;
+// How long the start rests before its windows pace their frames as Qt does.
+constexpr int FramesRestMs = 100;
 // Loader.Loading, the status of a scene part still being built.
 constexpr int LoaderStillLoading = 2;
 } // namespace
@@ -280,7 +283,11 @@ bool ProgramStart::start(const QStringList &parameters)
     // Before the splash, the first window of Qt Quick.
     chooseSceneGraphBackend();
 
-    const std::unique_ptr<QQuickView> splash(showSplash(scale));
+    // Its first frames are drawn while the start goes on where the next
+    // window shows itself much later: the edition's, once its scene is made.
+    // My Day and the main window wait for the frames drawn before theirs,
+    // which the splash, deleted before its content's frame, would hold.
+    const std::unique_ptr<QQuickView> splash(showSplash(scale, m_mainScene == MainScene::Kind::Edition));
     // The controller after the splash, which shows the start is under way.
     m_controller = std::make_unique<MainWindowQMLIntegrated>();
     QObject::connect(m_controller.get(), &MainWindowQMLIntegrated::startupFinished, [this] { addKeptLinks(); });
@@ -405,12 +412,12 @@ bool ProgramStart::loadMainWindowScene(qreal scale)
     return true;
 }
 
-bool ProgramStart::makeMainScene()
+bool ProgramStart::makeMainScene(const std::function<void(QObject *)> &created)
 {
     m_closeRequests->watchEngine(m_engine.get());
     // Made over many turns: the splash and My Day answer meanwhile, and so
     // does a request to end, which ends the start instead.
-    m_mainSceneRoot = m_incubation->make([this] { return !m_closeRequested; });
+    m_mainSceneRoot = m_incubation->make([this] { return !m_closeRequested; }, created);
     if (m_closeRequested)
         return false;
     for (const QQmlError &error : m_incubation->errors())
@@ -426,8 +433,11 @@ bool ProgramStart::loadEditionScene(qreal scale)
     context->setContextProperty(QStringLiteral("XAGlobalsHandler"), m_globals.get());
     context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), scale);
     m_edition->setSceneContext(context);
-    if (!makeMainScene())
+    // The scene shows its window as it completes: followed from its
+    // creation, the window's first frames are drawn while the start goes on.
+    if (!makeMainScene([](QObject *root) { RenderThreadOverlap::follow(qobject_cast<QQuickWindow *>(root)); }))
         return false;
+    stopFollowingFramesAtRest();
     m_edition->attachWindow(mainWindow(), scale);
     m_editionKeys = std::make_unique<EditionKeys>(mainWindow(), m_edition.get());
     // Its window is the program's: closing it ends the program, although the
@@ -442,6 +452,12 @@ bool ProgramStart::loadEditionScene(qreal scale)
     // Links handed over while the edition runs go into its Inbox, those kept so far first.
     addKeptLinks();
     return true;
+}
+
+void ProgramStart::stopFollowingFramesAtRest()
+{
+    m_framesRest = std::make_unique<ProgramRest>(FramesRestMs);
+    m_framesRest->wait(&RenderThreadOverlap::stopFollowing, &RenderThreadOverlap::anyFrameDrawn);
 }
 
 void ProgramStart::setMainSceneContext(QQmlContext *context, const MainWindowQMLIntegrated &controller,

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class CloseRequests;
@@ -13,6 +14,7 @@ class EditionKeys;
 class HandedOverLinks;
 class MainWindowQMLIntegrated;
 class MyDayWindow;
+class ProgramRest;
 class QQmlApplicationEngine;
 class QQmlContext;
 class QQuickWindow;
@@ -103,8 +105,10 @@ private:
     bool loadEditionScene(qreal scale);
     // The main scene of the engine made in slices, as m_mainSceneRoot (null
     // when it has errors, which are warned of); false when a request to end
-    // came meanwhile.
-    bool makeMainScene();
+    // came meanwhile. `created` takes the root before it completes.
+    bool makeMainScene(const std::function<void(QObject *)> &created = {});
+    // Once the start rests with its windows' first frames drawn.
+    void stopFollowingFramesAtRest();
     // The My Day window, shown at once, with the handler linked to the controller.
     void createMyDayView();
 
@@ -125,6 +129,7 @@ private:
     std::unique_ptr<MainWindowQMLIntegrated> m_controller;
     std::unique_ptr<EditionController> m_edition;
     std::unique_ptr<EditionKeys> m_editionKeys;
+    std::unique_ptr<ProgramRest> m_framesRest;
     std::unique_ptr<XAMyDayHandler> m_myDayHandler;
     std::unique_ptr<MyDayWindow> m_myDayWindow;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

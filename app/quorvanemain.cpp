@@ -3,6 +3,7 @@
 #include "applogging.h"
 #include "googleoauthsession.h"
 #include "programstart.h"
+#include "renderthreadoverlap.h"
 #include "scenetypes.h"
 #include "startup.h"
 #include "taskviewscenetypes.h"
@@ -28,7 +29,7 @@ QFont splashFont(const QString &style, int pixelSize)
 }
 } // namespace
 
-QQuickView *showSplash(qreal scale)
+QQuickView *showSplash(qreal scale, bool framesDrawnAside)
 {
     auto *splash = new QQuickView;
     splash->rootContext()->setContextProperty(QStringLiteral("XAGlobalsHandler"), globalsHandler());
@@ -54,6 +55,8 @@ QQuickView *showSplash(qreal scale)
         root->setProperty("startupCompanyFont", splashFont(QStringLiteral("Normal"), int(18 * scale)));
         root->setProperty("startupInfoFont", splashFont(QStringLiteral("Normal"), int(14 * scale)));
     }
+    if (framesDrawnAside)
+        RenderThreadOverlap::follow(splash);
     splash->show();
     QCoreApplication::processEvents();
     return splash;

@@ -58,7 +58,14 @@ bool SceneIncubation::reading() const
                        [](const std::unique_ptr<QQmlComponent> &part) { return part->isLoading(); });
 }
 
-std::unique_ptr<QObject> SceneIncubation::make(const std::function<bool()> &goesOn)
+void SceneIncubation::RootIncubator::setInitialState(QObject *root)
+{
+    if (created)
+        created(root);
+}
+
+std::unique_ptr<QObject> SceneIncubation::make(const std::function<bool()> &goesOn,
+                                               const std::function<void(QObject *)> &created)
 {
     startReading();
     // Made while its parts are still read, the scene would wait for the
@@ -74,9 +81,11 @@ std::unique_ptr<QObject> SceneIncubation::make(const std::function<bool()> &goes
     }
     if (!m_engine->incubationController())
         m_engine->setIncubationController(&m_controller);
+    m_incubator.created = created;
     m_component->create(m_incubator);
     while (m_incubator.isLoading() && goesOn())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    m_incubator.created = nullptr;
     m_errors = m_incubator.errors();
     if (!m_incubator.isReady()) {
         m_incubator.clear();

@@ -46,8 +46,11 @@ public:
     void startReading();
     // Runs the event loop until the scene is made, as long as goesOn() holds;
     // its root object, which the caller owns. Null when the scene has errors
-    // (errors() names them) or when the start stopped waiting for it.
-    std::unique_ptr<QObject> make(const std::function<bool()> &goesOn);
+    // (errors() names them) or when the start stopped waiting for it. Once
+    // created, before its properties are set and it completes (a window the
+    // scene shows is not shown yet), the root is handed to `created`.
+    std::unique_ptr<QObject> make(const std::function<bool()> &goesOn,
+                                  const std::function<void(QObject *)> &created = {});
     QList<QQmlError> errors() const { return m_errors; }
 
 private:
@@ -64,6 +67,19 @@ private:
         QTimer m_slices;
     };
 
+    class RootIncubator : public QQmlIncubator
+    {
+    public:
+        RootIncubator()
+            : QQmlIncubator(QQmlIncubator::Asynchronous)
+        {
+        }
+        std::function<void(QObject *)> created;
+
+    protected:
+        void setInitialState(QObject *root) override;
+    };
+
     bool reading() const;
     // The engine's controller was this one's: it goes with a scene not made.
     void releaseController();
@@ -77,7 +93,7 @@ private:
     std::unique_ptr<QQmlComponent> m_component;
     // Held until the window is shown, so that the engine keeps them read.
     std::vector<std::unique_ptr<QQmlComponent>> m_partsRead;
-    QQmlIncubator m_incubator{QQmlIncubator::Asynchronous};
+    RootIncubator m_incubator;
     QList<QQmlError> m_errors;
     QMetaObject::Connection m_shown;
 };

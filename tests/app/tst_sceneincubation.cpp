@@ -139,6 +139,26 @@ private slots:
         QVERIFY2(part.isReady(), "the part is still to be read");
     }
 
+    // A window the scene shows itself is handed over before it is shown, so
+    // that its first frame can be prepared for.
+    void theRootIsHandedOverBeforeTheSceneShowsIt()
+    {
+        const QUrl shown = writeScene(m_folder, QStringLiteral("Shown.qml"), QStringLiteral("    visible: true\n"));
+        QQmlApplicationEngine engine;
+        SceneIncubation incubation(&engine, shown);
+        QObject *created = nullptr;
+        bool visibleWhenCreated = true;
+        std::unique_ptr<QObject> root = incubation.make([] { return true; }, [&](QObject *object) {
+            created = object;
+            const auto *window = qobject_cast<QQuickWindow *>(object);
+            visibleWhenCreated = !window || window->isVisible();
+        });
+        QVERIFY(root);
+        QCOMPARE(created, root.get());
+        QVERIFY(!visibleWhenCreated);
+        QVERIFY(qobject_cast<QQuickWindow *>(root.get())->isVisible());
+    }
+
     void aStartThatStopsWaitingGetsNoScene()
     {
         QQmlApplicationEngine engine;

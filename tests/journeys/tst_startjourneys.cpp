@@ -1,4 +1,5 @@
 #include "journeytest.h"
+#include "renderthreadoverlap.h"
 #include "threadclock.h"
 #include "userbounds.h"
 
@@ -58,8 +59,30 @@ private slots:
         startAnswersUntilItRests(Journey::Launch::First);
     }
 
+    // The edition's window, drawn while the start goes on, shows its content
+    // and paces its frames as Qt does once the start rests.
+    void editionStartAnswersInEveryTurnUntilItRests()
+    {
+        m_journey->setMainScene(QStringLiteral("edition"));
+        watchTheStartUntilItRests(Journey::Launch::Returning);
+        if (QTest::currentTestFailed())
+            return;
+        SEEN(m_journey->screen().text(QStringLiteral("Inbox")));
+        QCOMPARE(m_journey->window()->contentItem()->opacity(), 1.0);
+        QVERIFY(!RenderThreadOverlap::anyFrameDrawn());
+        QVERIFY(!m_journey->window()->findChild<RenderThreadOverlap *>());
+    }
+
 private:
     void startAnswersUntilItRests(Journey::Launch launch)
+    {
+        watchTheStartUntilItRests(launch);
+        if (QTest::currentTestFailed())
+            return;
+        SEEN(m_journey->screen().list().title == QStringLiteral("Inbox"));
+    }
+
+    void watchTheStartUntilItRests(Journey::Launch launch)
     {
         m_journey->watchTurnsFromLaunch();
         STEP(m_journey->start(launch));
@@ -67,7 +90,6 @@ private:
         const TurnMeter::Watch turns = *m_journey->turnsFromLaunch();
         qInfo().noquote() << figures(turns);
         QVERIFY2(turns.longestCpuNs() / 1e6 <= MaxTurnCpuMs, qPrintable(figures(turns)));
-        SEEN(m_journey->screen().list().title == QStringLiteral("Inbox"));
     }
 
     QString report() const override
