@@ -34,6 +34,7 @@
 #include <QQmlContext>
 #include <QQuickView>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTextStream>
 
@@ -283,16 +284,17 @@ bool ProgramStart::start(const QStringList &parameters)
     // Before the splash, the first window of Qt Quick.
     chooseSceneGraphBackend();
 
-    // Its first frames are drawn while the start goes on where the next
-    // window shows itself much later: the edition's, once its scene is made.
-    // My Day and the main window wait for the frames drawn before theirs,
-    // which the splash, deleted before its content's frame, would hold.
-    const std::unique_ptr<QQuickView> splash(showSplash(scale, m_mainScene == MainScene::Kind::Edition));
+    m_splash.reset(showSplash(scale));
+    QQuickView *splash = m_splash.get();
+    const auto splashGoesUnlessStarted = qScopeGuard([this] {
+        if (!m_started)
+            m_splash.reset();
+    });
     // The controller after the splash, which shows the start is under way.
     m_controller = std::make_unique<MainWindowQMLIntegrated>();
     QObject::connect(m_controller.get(), &MainWindowQMLIntegrated::startupFinished, [this] { addKeptLinks(); });
-    showSplashMessage(splash.get(), QCoreApplication::translate("main", "Establishing Database Connections..."));
-    const bool opened = openDatabase(splash.get());
+    showSplashMessage(splash, QCoreApplication::translate("main", "Establishing Database Connections..."));
+    const bool opened = openDatabase(splash);
     if (endsOnRequest())
         return false;
     if (!opened) {
@@ -305,21 +307,23 @@ bool ProgramStart::start(const QStringList &parameters)
     if (MainScene::drivenByMainController(m_mainScene))
         createMyDayView();
 
-    showSplashMessage(splash.get(), QCoreApplication::translate("main", "Loading Resources..."));
-    showSplashMessage(splash.get(), QCoreApplication::translate("main", "Loading Preferences..."));
+    showSplashMessage(splash, QCoreApplication::translate("main", "Loading Resources..."));
+    showSplashMessage(splash, QCoreApplication::translate("main", "Loading Preferences..."));
     updateLaunchCounters();
 
-    showSplashMessage(splash.get(), QCoreApplication::translate("main", "Setting up the main window..."));
+    showSplashMessage(splash, QCoreApplication::translate("main", "Setting up the main window..."));
     if (endsOnRequest())
         return false;
     if (m_mainScene == MainScene::Kind::Edition) {
         if (!loadEditionScene(scale) && endsOnRequest())
             return false;
     } else {
-        m_controller->setSplashView(splash.get());
+        m_controller->setSplashView(splash);
         if (!loadMainWindowScene(scale) && endsOnRequest())
             return false;
     }
+    // Deleted while its frame is drawn, it would hold the start until then.
+    RenderThreadOverlap::whenNoFrameIsDrawn(splash, [this] { m_splash.reset(); });
     // From here on a request to end runs the orderly close, also one that came meanwhile.
     m_started = true;
     if (m_closeRequested)
@@ -380,12 +384,11 @@ void ProgramStart::createMyDayView()
                                    });
         return;
     }
-    // My Day's first frames are drawn while the start goes on, and the main
-    // window is shown after them; the edition's window, shown as its scene is
-    // made, would wait for them in its own first frame.
-    if (m_mainScene != MainScene::Kind::Edition)
-        RenderThreadOverlap::follow(m_myDayWindow->view());
-    showMyDayOverlay(QString());
+    // My Day's first frames are drawn while the start goes on, after the
+    // splash's (the driver builds one window's code at a time), and the
+    // main window is shown after them.
+    RenderThreadOverlap::follow(m_myDayWindow->view());
+    RenderThreadOverlap::whenNoFrameIsDrawn(m_myDayHandler.get(), [] { showMyDayOverlay(QString()); });
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 }

@@ -17,6 +17,7 @@ class MyDayWindow;
 class ProgramRest;
 class QQmlApplicationEngine;
 class QQmlContext;
+class QQuickView;
 class QQuickWindow;
 class QUrl;
 class QWindow;
@@ -130,6 +131,7 @@ private:
     std::unique_ptr<EditionController> m_edition;
     std::unique_ptr<EditionKeys> m_editionKeys;
     std::unique_ptr<ProgramRest> m_framesRest;
+    std::unique_ptr<QQuickView> m_splash;
     std::unique_ptr<XAMyDayHandler> m_myDayHandler;
     std::unique_ptr<MyDayWindow> m_myDayWindow;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

@@ -29,7 +29,7 @@ QFont splashFont(const QString &style, int pixelSize)
 }
 } // namespace
 
-QQuickView *showSplash(qreal scale, bool framesDrawnAside)
+QQuickView *showSplash(qreal scale)
 {
     auto *splash = new QQuickView;
     splash->rootContext()->setContextProperty(QStringLiteral("XAGlobalsHandler"), globalsHandler());
@@ -55,8 +55,8 @@ QQuickView *showSplash(qreal scale, bool framesDrawnAside)
         root->setProperty("startupCompanyFont", splashFont(QStringLiteral("Normal"), int(18 * scale)));
         root->setProperty("startupInfoFont", splashFont(QStringLiteral("Normal"), int(14 * scale)));
     }
-    if (framesDrawnAside)
-        RenderThreadOverlap::follow(splash);
+    // Its first frames are drawn while the start goes on.
+    RenderThreadOverlap::follow(splash);
     splash->show();
     QCoreApplication::processEvents();
     return splash;

@@ -14,8 +14,6 @@ void registerSceneTypes();
 
 // The start-up splash window, shown with its root properties set for the
 // pixel scale factor; start-up deletes it once the main scene has loaded.
-// With framesDrawnAside its first frames are drawn while the start goes on
-// (see RenderThreadOverlap).
-QQuickView *showSplash(qreal scale, bool framesDrawnAside = false);
+QQuickView *showSplash(qreal scale);
 // Writes the splash's progress line and lets it repaint once.
 void showSplashMessage(QQuickView *splash, const QString &message);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QQuickItem>
+#include <QQuickView>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QThread>
@@ -89,6 +90,16 @@ QQuickWindow *Journey::windowShowing(const QString &text) const
     for (QQuickWindow *other : scenesOnScreen()) {
         if (other != window() && ShownScreen(other).text(text))
             return other;
+    }
+    return nullptr;
+}
+
+QWindow *Journey::splashWindow()
+{
+    for (QWindow *window : QGuiApplication::allWindows()) {
+        auto *view = qobject_cast<QQuickView *>(window);
+        if (view && view->source().toString().endsWith(QLatin1String("Splash.qml")))
+            return view;
     }
     return nullptr;
 }

@@ -18,6 +18,7 @@
 
 class QQuickItem;
 class QQuickWindow;
+class QWindow;
 
 // The real program, started in this process by main's own start-up over the
 // process's private HOME, in a real X display with a window manager, driven
@@ -44,6 +45,8 @@ public:
     // Stores that the first-run hints were closed, for programs started on
     // this HOME: start() of a returning user, or a program run as a process.
     static void markReturningUser();
+    // The start's splash window while it is there.
+    static QWindow *splashWindow();
     // The platform name the scenes of the next start branch on, so that a
     // journey reaches another platform's scenes; the desktop's by default.
     void setPlatformName(const QString &name) { m_platformName = name; }

@@ -87,6 +87,7 @@ private:
         m_journey->watchTurnsFromLaunch();
         STEP(m_journey->start(launch));
         QVERIFY2(waitUntilTheProgramRests(), "the program did not come to rest");
+        QVERIFY2(!Journey::splashWindow(), "the splash stayed");
         const TurnMeter::Watch turns = *m_journey->turnsFromLaunch();
         qInfo().noquote() << figures(turns);
         QVERIFY2(turns.longestCpuNs() / 1e6 <= MaxTurnCpuMs, qPrintable(figures(turns)));

@@ -25,7 +25,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QQuickItem>
-#include <QQuickView>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -157,16 +156,6 @@ bool writeSQLiteWithoutTables(const QString &path)
     return written && QFileInfo(path).size() > 0;
 }
 
-QWindow *splashWindow()
-{
-    for (QWindow *window : QGuiApplication::allWindows()) {
-        auto *view = qobject_cast<QQuickView *>(window);
-        if (view && view->source().toString().endsWith(QLatin1String("Splash.qml")))
-            return view;
-    }
-    return nullptr;
-}
-
 QPushButton *buttonLabelled(QWidget *dialog, const QString &label)
 {
     for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
@@ -226,7 +215,7 @@ private:
             if (!box->isActiveWindow() && ++m_pollsBeforeFocus * AnswerPollMs < FocusWithinMs)
                 return;
             asked = true;
-            QWindow *splash = splashWindow();
+            QWindow *splash = Journey::splashWindow();
             splashAside = splash && !splash->isVisible();
             askedWithFocus = box->isActiveWindow();
             text = shownTexts(box);
@@ -716,7 +705,7 @@ private:
         SEEN(m_journey->rows().tasksNamed(QStringLiteral("Restore the backup")).size() == 1);
         // The bad file is left as it was, for a rescue.
         QCOMPARE(fileDigest(bad), before);
-        QWindow *splash = splashWindow();
+        QWindow *splash = Journey::splashWindow();
         QVERIFY(!splash || !splash->isVisible());
     }
 
