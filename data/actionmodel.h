@@ -256,8 +256,9 @@ public:
     bool setProjectUIDForUID(const QString &uid, const QString &projectuid, bool resetInformOnProgress,
                              bool disableReload = false);
     // The tasks go to the project together, in one commit (a repeating task
-    // brings years of completed occurrences along), or none does; the rows
-    // are not read again.
+    // brings years of completed occurrences along), but one another program
+    // changed since it was read; none when a write fails. The rows are not
+    // read again.
     bool setProjectUIDForTasks(const QStringList &uids, const QString &projectuid);
     // Refuses a parent that is the task itself or lies below it.
     bool setSuperUIDForUID(const QString &super_uid, const QString &uid, const QString &projectuid,
@@ -669,7 +670,10 @@ private:
     GuardedWrite::Outcome writeTaskFieldsOver(const QString &uid, const ActionItem *shown,
                                               const QList<QPair<QString, QVariant>> &fields);
     // The same over the task's loaded row, when there is one, which then
-    // shows the values written; true when they are stored.
+    // shows the values written.
+    GuardedWrite::Outcome writeTaskFieldsOverLoadedRow(const QString &uid,
+                                                       const QList<QPair<QString, QVariant>> &fields);
+    // That, true when the values are stored.
     bool writeTaskFieldsByUID(const QString &uid, const QList<QPair<QString, QVariant>> &fields);
     // Tells of the first task of the moves that is no longer where they found it.
     void tellTaskMovedElsewhere(const TaskMoves &moves);

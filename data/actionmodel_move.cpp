@@ -40,17 +40,13 @@ bool ActionModel::setProjectUIDForUID(const QString &uid, const QString &project
 
 bool ActionModel::setProjectUIDForTasks(const QStringList &uids, const QString &projectuid)
 {
-    const QString field = QStringLiteral("aiprojects_uid");
-    const int column = columnForFieldName(field);
     ScopedTransaction transaction(db);
     for (const QString &uid : uids) {
         // One another program changed since stays where it was put (the user
         // is told); the rest go on.
-        const GuardedWrite::Outcome outcome = writeTaskFieldsOver(uid, loadedRowOf(uid), {{field, projectuid}});
-        if (outcome == GuardedWrite::Outcome::Failed)
+        if (writeTaskFieldsOverLoadedRow(uid, {{QStringLiteral("aiprojects_uid"), projectuid}})
+            == GuardedWrite::Outcome::Failed)
             return false;
-        if (!GuardedWrite::isRefusal(outcome))
-            showStoredValue(uid, column, projectuid);
     }
     return transaction.commit();
 }

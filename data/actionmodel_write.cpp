@@ -89,15 +89,21 @@ GuardedWrite::Outcome ActionModel::writeTaskFieldsOver(const QString &uid, const
     return outcome;
 }
 
-bool ActionModel::writeTaskFieldsByUID(const QString &uid, const QList<QPair<QString, QVariant>> &fields)
+GuardedWrite::Outcome ActionModel::writeTaskFieldsOverLoadedRow(const QString &uid,
+                                                                const QList<QPair<QString, QVariant>> &fields)
 {
-    const ActionItem *shown = loadedRowOf(uid);
-    const GuardedWrite::Outcome outcome = writeTaskFieldsOver(uid, shown, fields);
+    const GuardedWrite::Outcome outcome = writeTaskFieldsOver(uid, loadedRowOf(uid), fields);
     if (outcome == GuardedWrite::Outcome::Failed || GuardedWrite::isRefusal(outcome))
-        return false;
+        return outcome;
     for (const auto &field : fields)
         showStoredValue(uid, columnForFieldName(field.first), field.second);
-    return true;
+    return outcome;
+}
+
+bool ActionModel::writeTaskFieldsByUID(const QString &uid, const QList<QPair<QString, QVariant>> &fields)
+{
+    const GuardedWrite::Outcome outcome = writeTaskFieldsOverLoadedRow(uid, fields);
+    return outcome != GuardedWrite::Outcome::Failed && !GuardedWrite::isRefusal(outcome);
 }
 
 GuardedWrite::Outcome ActionModel::writeNameOver(const QString &uid, const QString &name, const QString &storedName)
