@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 // Where the turn running now began, in the GUI thread's own time: the event
@@ -16,11 +17,13 @@ qint64 s_turnBeganNs = 0;
 // the loop between (a caller that runs without the loop), has a turn of its own.
 QElapsedTimer s_turnBegan;
 constexpr qint64 TurnsAreShorterMs = 250;
+quint64 s_turn = 0;
 
 void turnBegins()
 {
     s_turnBeganNs = ThreadClock::nowNs();
     s_turnBegan.start();
+    ++s_turn;
 }
 
 bool followTurns()
@@ -35,16 +38,33 @@ bool followTurns()
     QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher, turnBegins, Qt::DirectConnection);
     return true;
 }
+
+// False for work outside the event loop's thread, or before there is one:
+// it has a turn of its own each time.
+bool followTurnNow()
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    static const bool following = followTurns();
+    if (!following || !application || QThread::currentThread() != application->thread())
+        return false;
+    if (!s_turnBegan.isValid() || s_turnBegan.elapsed() > TurnsAreShorterMs)
+        turnBegins();
+    return true;
+}
 } // namespace
 
 ThreadWorkBudget TurnBudget::slice(qint64 ms)
 {
-    // Work outside the event loop's thread, or before there is one, has a turn of its own each time.
-    const QCoreApplication *application = QCoreApplication::instance();
-    static const bool following = followTurns();
-    if (!following || !application || QThread::currentThread() != application->thread())
+    if (!followTurnNow())
         return ThreadWorkBudget(ms);
-    if (!s_turnBegan.isValid() || s_turnBegan.elapsed() > TurnsAreShorterMs)
-        turnBegins();
     return ThreadWorkBudget::endingAt(std::min(ThreadClock::nowNs() + ms * 1000000, s_turnBeganNs + TurnWorkMs * 1000000));
+}
+
+quint64 TurnBudget::turn()
+{
+    // Numbered apart from the loop's turns.
+    static std::atomic<quint64> s_turnsOfTheirOwn{quint64(1) << 63};
+    if (!followTurnNow())
+        return ++s_turnsOfTheirOwn;
+    return s_turn;
 }

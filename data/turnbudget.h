@@ -18,4 +18,8 @@ constexpr qint64 TurnWorkMs = 25;
 // work, and no more than is left of the turn running now.
 ThreadWorkBudget slice(qint64 ms);
 
+// The turn running now: a number no turn before it had. Work that must
+// make progress in every turn (a row at least) does its least once in it.
+quint64 turn();
+
 } // namespace TurnBudget

@@ -556,7 +556,7 @@ void RowsOnShow::completeView()
 
 bool RowsOnShow::bindAll(bool withMargin, Slice &slice)
 {
-    bool boundOne = false;
+    bool boundOne = m_turnBound == TurnBudget::turn();
     for (;;) {
         const QRectF shown = view();
         QVector<int> wanted;
@@ -571,8 +571,9 @@ bool RowsOnShow::bindAll(bool withMargin, Slice &slice)
                 return true;
             if (record >= m_records.size() || m_rows.sceneOf(record))
                 continue;
-            // Each call binds a row at least: a turn spent by other work
-            // still brings the view's rows, one a turn.
+            // Each turn binds a row at least: a turn spent by other work
+            // still brings the view's rows, one a turn, and a slice that
+            // comes due in the turn of the call before it binds none.
             if (boundOne && slice.spent()) {
                 allBound = false;
                 break;
@@ -584,6 +585,7 @@ bool RowsOnShow::bindAll(bool withMargin, Slice &slice)
             if (!m_rows.bind(record))
                 continue;
             boundOne = true;
+            m_turnBound = TurnBudget::turn();
             slice.rowBound();
             // A bind runs the scene's script, which may have changed the
             // records: the rows wanted are found again.

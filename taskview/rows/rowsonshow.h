@@ -249,6 +249,8 @@ private:
     // while slices are pending leaves the binding to the next slice, so that
     // no turn binds twice.
     bool m_boundBefore = false;
+    // The turn of the event loop that bound a row last (see TurnBudget::turn).
+    quint64 m_turnBound = 0;
     int m_mostBound = 0;
     // Per block of records, the end of those handed to the owner: records
     // added to a block later are handed over when a row of them is bound.

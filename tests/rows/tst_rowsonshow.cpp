@@ -3,6 +3,7 @@
 #include "rowwindow.h"
 #include "testenvironment.h"
 #include "threadclock.h"
+#include "turnbudget.h"
 
 #include <QPointer>
 #include <QSet>
@@ -21,6 +22,13 @@ constexpr int ViewHeight = 300;
 
 // What a scene's script does while it is bound.
 enum BindScript { ListSwitched, ListReadAgain, SceneDeleted };
+
+// Keeps the calling thread at work for `ns` of its own time.
+void work(qint64 ns)
+{
+    for (const qint64 end = ThreadClock::nowNs() + ns; ThreadClock::nowNs() < end;) {
+    }
+}
 
 // n top-level rows; every `noted`-th (when > 0) has a note and turns out
 // taller than the estimate.
@@ -50,12 +58,12 @@ struct ShownFixture
         owner.rowKind = [](const RowRecord &record) { return quint64(record.isTask() ? 0 : 1); };
         owner.bindRow = [this](QQuickItem *scene, const RowRecord &record, bool) {
             // What a bind of a row with every part costs on a crowded machine.
-            for (const qint64 end = ThreadClock::nowNs() + bindCostNs; ThreadClock::nowNs() < end;) {
-            }
+            work(bindCostNs);
             scene->setProperty("uid", record.uid);
             scene->setProperty("noted", record.hasNote);
             scene->setVisible(record.parent >= 0);
             ++binds;
+            bindTurns << TurnBudget::turn();
             // What the scene's script does while it is bound, once.
             if (const auto script = std::exchange(duringBind, nullptr))
                 script(scene);
@@ -146,6 +154,8 @@ struct ShownFixture
     RowTree tree;
     std::unique_ptr<RowsOnShow> shown;
     int binds = 0;
+    // The turn of the event loop of each bind.
+    QVector<quint64> bindTurns;
     int parks = 0;
     // The thread's own time each bind takes.
     qint64 bindCostNs = 0;
@@ -272,6 +282,39 @@ private slots:
         }
         QVERIFY(spares > 0);
         QCOMPARE(fixture.parks, spares);
+    }
+
+    // A list shown in a turn that other work has spent binds the view's
+    // rows of the caller's slice and no more in that turn: the slice whose
+    // timer comes due in the same turn (with another timer's) leaves its
+    // rows to the next turns.
+    void aSpentTurnBindsOnlyTheCallersSlice()
+    {
+        ShownFixture fixture(RowTree::flat(200));
+        // The caller's slice takes a few of the view's rows, not all.
+        fixture.bindCostNs = 4 * 1000000;
+        QTimer otherWork;
+        otherWork.setSingleShot(true);
+        // The turns are followed from the next on.
+        TurnBudget::turn();
+        quint64 turnOfTheCall = 0;
+        int bindsOfTheCall = 0;
+        QMetaObject::invokeMethod(
+            this,
+            [&] {
+                work(TurnBudget::TurnWorkMs * 1000000);
+                turnOfTheCall = TurnBudget::turn();
+                fixture.shown->show();
+                bindsOfTheCall = fixture.binds;
+            },
+            Qt::QueuedConnection);
+        otherWork.start(0);
+        QTRY_VERIFY(turnOfTheCall != 0);
+        QVERIFY(bindsOfTheCall > 0);
+        QVERIFY(fixture.shown->pending());
+        QTRY_VERIFY(!fixture.shown->pending());
+        QVERIFY(fixture.viewIsShown());
+        QCOMPARE(int(std::count(fixture.bindTurns.cbegin(), fixture.bindTurns.cend(), turnOfTheCall)), bindsOfTheCall);
     }
 
     // A row taller than its estimate moves the rows below it, and the row at
