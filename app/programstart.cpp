@@ -436,10 +436,21 @@ bool ProgramStart::loadEditionScene(qreal scale)
     context->setContextProperty(QStringLiteral("XAGlobalsHandler"), m_globals.get());
     context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), scale);
     m_edition->setSceneContext(context);
-    // The scene shows its window as it completes: followed from its
-    // creation, the window's first frames are drawn while the start goes on.
-    if (!makeMainScene([](QObject *root) { RenderThreadOverlap::follow(qobject_cast<QQuickWindow *>(root)); }))
+    // The scene asks for its window to show as it completes. Followed from
+    // its creation, the window's first frames are drawn while the start goes
+    // on; it shows once no other window draws a frame (the driver builds one
+    // window's code at a time: on a first start the splash's first frame
+    // would hold the window's, and the GUI thread with it).
+    QPointer<QQuickWindow> window;
+    if (!makeMainScene([&window](QObject *root) {
+            window = qobject_cast<QQuickWindow *>(root);
+            RenderThreadOverlap::follow(window);
+            if (window)
+                window->setProperty("visible", false);
+        }))
         return false;
+    if (window)
+        RenderThreadOverlap::whenNoFrameIsDrawn(window, [window] { window->setProperty("visible", true); });
     stopFollowingFramesAtRest();
     m_edition->attachWindow(mainWindow(), scale);
     m_editionKeys = std::make_unique<EditionKeys>(mainWindow(), m_edition.get());

@@ -4,6 +4,11 @@
 #include "userbounds.h"
 
 #include <QElapsedTimer>
+#include <QQuickWindow>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
 
 namespace {
 // The start's later steps (the parts made ahead at rest) come seconds after
@@ -30,6 +35,75 @@ bool waitUntilTheProgramRests()
     }
     return false;
 }
+
+// A window beside the program, followed as the program's windows are, whose
+// content's first frame takes long on its render thread: as a first frame
+// that builds its drawing code does, and holds the driver meanwhile.
+class SlowFrameWindow
+{
+public:
+    // Shown, and drawing that frame.
+    bool showDrawingItsSlowFrame()
+    {
+        m_window.resize(80, 80);
+        RenderThreadOverlap::followAlways(&m_window);
+        QObject::connect(
+            &m_window, &QQuickWindow::beforeRendering, &m_window,
+            [this] {
+                if (!m_slowFrameAsked.exchange(false))
+                    return;
+                m_drawing = true;
+                QThread::msleep(SlowFrameMs);
+                m_drawing = false;
+            },
+            Qt::DirectConnection);
+        m_window.show();
+        // The frames of an expose hold the GUI thread until they are drawn:
+        // the slow frame is one asked for once they are.
+        if (!QTest::qWaitForWindowExposed(&m_window))
+            return false;
+        QTest::qWait(ExposedFramesMs);
+        m_slowFrameAsked = true;
+        m_window.update();
+        return QTest::qWaitFor([this] { return m_drawing.load(); });
+    }
+    bool drawing() const { return m_drawing; }
+
+private:
+    // Below the time after which a frame that never swapped counts as swapped.
+    static constexpr int SlowFrameMs = RenderThreadOverlap::SwapWaitLimitMs * 9 / 10;
+    static constexpr int ExposedFramesMs = 300;
+
+    QQuickWindow m_window;
+    std::atomic<bool> m_slowFrameAsked{false};
+    std::atomic<bool> m_drawing{false};
+};
+
+// The windows shown while `meanwhile` holds, the splash aside.
+class WindowsShownMeanwhile : public QObject
+{
+public:
+    explicit WindowsShownMeanwhile(std::function<bool()> meanwhile)
+        : m_meanwhile(std::move(meanwhile))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~WindowsShownMeanwhile() override { QCoreApplication::instance()->removeEventFilter(this); }
+    const QStringList &windows() const { return m_windows; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWindowType() && watched != Journey::splashWindow()
+            && m_meanwhile())
+            m_windows << QString::fromLatin1(watched->metaObject()->className());
+        return false;
+    }
+
+private:
+    std::function<bool()> m_meanwhile;
+    QStringList m_windows;
+};
 
 QString figures(const TurnMeter::Watch &turns)
 {
@@ -71,6 +145,29 @@ private slots:
         QCOMPARE(m_journey->window()->contentItem()->opacity(), 1.0);
         QVERIFY(!RenderThreadOverlap::anyFrameDrawn());
         QVERIFY(!m_journey->window()->findChild<RenderThreadOverlap *>());
+    }
+
+    // While another window draws a frame, the program's windows wait to
+    // show until it is drawn: the driver builds one window's code at a
+    // time, so their first frames, which Qt has the GUI thread wait for,
+    // would wait for that frame too. Only the splash shows at once.
+    void windowsShowOnceAnotherWindowsFrameIsDrawn_data()
+    {
+        QTest::addColumn<QString>("mainScene");
+        QTest::newRow("main window") << QString();
+        QTest::newRow("edition") << QStringLiteral("edition");
+    }
+    void windowsShowOnceAnotherWindowsFrameIsDrawn()
+    {
+        QFETCH(QString, mainScene);
+        m_journey->setMainScene(mainScene);
+        SlowFrameWindow slow;
+        QVERIFY(slow.showDrawingItsSlowFrame());
+        const WindowsShownMeanwhile shown([&slow] { return slow.drawing(); });
+        STEP(m_journey->start());
+        QVERIFY2(shown.windows().isEmpty(),
+                 qPrintable(QStringLiteral("shown while another window drew a frame: ")
+                                + shown.windows().join(QStringLiteral(", "))));
     }
 
 private:
