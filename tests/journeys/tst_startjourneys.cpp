@@ -36,9 +36,9 @@ bool waitUntilTheProgramRests()
     return false;
 }
 
-// A window beside the program, followed as the program's windows are, whose
-// content's first frame takes long on its render thread: as a first frame
-// that builds its drawing code does, and holds the driver meanwhile.
+// A window beside the program, followed as the program's windows are, with
+// a frame that takes long on its render thread, as a first frame that
+// builds its drawing code does.
 class SlowFrameWindow
 {
 public:
