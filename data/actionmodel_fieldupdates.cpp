@@ -109,7 +109,7 @@ GuardedWrite::Outcome ActionModel::writeNoteOver(const QString &table, const QSt
     write.set(QStringLiteral("delegatedto"), boundValueForField(QStringLiteral("delegatedto"), QStringLiteral("1")));
     write.expect(comment, stored);
     const GuardedWrite::Outcome outcome = write.run(db, changeLog());
-    if (outcome == GuardedWrite::Outcome::Failed || GuardedWrite::isRefusal(outcome))
+    if (!GuardedWrite::isStored(outcome))
         return outcome;
     showStoredValue(uid, DelegatedToColumn, QStringLiteral("1"));
     showStoredValue(uid, CommentColumn, note);

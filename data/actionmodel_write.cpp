@@ -93,7 +93,7 @@ GuardedWrite::Outcome ActionModel::writeTaskFieldsOverLoadedRow(const QString &u
                                                                 const QList<QPair<QString, QVariant>> &fields)
 {
     const GuardedWrite::Outcome outcome = writeTaskFieldsOver(uid, loadedRowOf(uid), fields);
-    if (outcome == GuardedWrite::Outcome::Failed || GuardedWrite::isRefusal(outcome))
+    if (!GuardedWrite::isStored(outcome))
         return outcome;
     for (const auto &field : fields)
         showStoredValue(uid, columnForFieldName(field.first), field.second);
@@ -103,7 +103,7 @@ GuardedWrite::Outcome ActionModel::writeTaskFieldsOverLoadedRow(const QString &u
 bool ActionModel::writeTaskFieldsByUID(const QString &uid, const QList<QPair<QString, QVariant>> &fields)
 {
     const GuardedWrite::Outcome outcome = writeTaskFieldsOverLoadedRow(uid, fields);
-    return outcome != GuardedWrite::Outcome::Failed && !GuardedWrite::isRefusal(outcome);
+    return GuardedWrite::isStored(outcome);
 }
 
 GuardedWrite::Outcome ActionModel::writeNameOver(const QString &uid, const QString &name, const QString &storedName)
@@ -223,7 +223,7 @@ bool ActionModel::setData(const QModelIndex &index, const QVariant &given, int r
         return false;
     // Over the value this row shows: one another program stored since stays.
     const GuardedWrite::Outcome outcome = writeTaskFieldsOver(uid, node, {{field, value}});
-    if (outcome == GuardedWrite::Outcome::Failed || GuardedWrite::isRefusal(outcome)) {
+    if (!GuardedWrite::isStored(outcome)) {
         qCDebug(lcData) << "NOT WRITTEN";
         return false;
     }

@@ -72,6 +72,11 @@ bool GuardedWrite::isRefusal(Outcome outcome)
     return outcome == Outcome::ChangedElsewhere || outcome == Outcome::Trashed || outcome == Outcome::Gone;
 }
 
+bool GuardedWrite::isStored(Outcome outcome)
+{
+    return outcome == Outcome::Written || outcome == Outcome::AlreadyStored;
+}
+
 int GuardedWrite::write(QSqlDatabase db, const ChangeLog &log, const Values &expected, bool *logged) const
 {
     const SqlDialect::Kind kind = SqlDialect::of(db);

@@ -38,6 +38,8 @@ public:
     Outcome run(QSqlDatabase db, const ChangeLog &log) const;
     // The row is not as it was read: nothing was written.
     static bool isRefusal(Outcome outcome);
+    // The row holds the values written, by this write or before it.
+    static bool isStored(Outcome outcome);
     // A deleted_flag value of a row outside the Trash, as the lists read it:
     // "(deleted_flag=0 or deleted_flag is null)", the empty text as none.
     static bool isLive(const QVariant &deletedFlag);
