@@ -1,5 +1,6 @@
 #include "logcapture.h"
 #include "testenvironment.h"
+#include "threadwork.h"
 #include "threadtimes.h"
 #include "turnmeter.h"
 
@@ -20,9 +21,7 @@ constexpr qint64 BlockMs = 120;
 // at least, however busy the machine is.
 void holdTheThread(qint64 ms)
 {
-    const qint64 until = ThreadClock::nowNs() + ms * Ms;
-    while (ThreadClock::nowNs() < until) {
-    }
+    keepTheThreadAtWork(ms * Ms);
 }
 
 // Runs the event loop for that long, on the clock.

@@ -1,4 +1,5 @@
 #include "testenvironment.h"
+#include "threadwork.h"
 #include "turnbudget.h"
 
 #include <QEventLoop>
@@ -10,10 +11,7 @@ namespace {
 // Keeps the calling thread at work for `ms` of its own time.
 void work(qint64 ms)
 {
-    ThreadClock clock;
-    clock.start();
-    while (clock.nsecsElapsed() < ms * 1000000) {
-    }
+    keepTheThreadAtWork(ms * 1000000);
 }
 } // namespace
 

@@ -2,7 +2,7 @@
 #include "rowtree.h"
 #include "rowwindow.h"
 #include "testenvironment.h"
-#include "threadclock.h"
+#include "threadwork.h"
 #include "turnbudget.h"
 
 #include <QPointer>
@@ -22,13 +22,6 @@ constexpr int ViewHeight = 300;
 
 // What a scene's script does while it is bound.
 enum BindScript { ListSwitched, ListReadAgain, SceneDeleted };
-
-// Keeps the calling thread at work for `ns` of its own time.
-void work(qint64 ns)
-{
-    for (const qint64 end = ThreadClock::nowNs() + ns; ThreadClock::nowNs() < end;) {
-    }
-}
 
 // n top-level rows; every `noted`-th (when > 0) has a note and turns out
 // taller than the estimate.
@@ -58,7 +51,7 @@ struct ShownFixture
         owner.rowKind = [](const RowRecord &record) { return quint64(record.isTask() ? 0 : 1); };
         owner.bindRow = [this](QQuickItem *scene, const RowRecord &record, bool) {
             // What a bind of a row with every part costs on a crowded machine.
-            work(bindCostNs);
+            keepTheThreadAtWork(bindCostNs);
             scene->setProperty("uid", record.uid);
             scene->setProperty("noted", record.hasNote);
             scene->setVisible(record.parent >= 0);
@@ -302,7 +295,7 @@ private slots:
         QMetaObject::invokeMethod(
             this,
             [&] {
-                work(TurnBudget::TurnWorkMs * 1000000);
+                keepTheThreadAtWork(TurnBudget::TurnWorkMs * 1000000);
                 turnOfTheCall = TurnBudget::turn();
                 fixture.shown->show();
                 bindsOfTheCall = fixture.binds;
