@@ -7,6 +7,24 @@
 
 #include <algorithm>
 
+namespace {
+// Qt sizes a window's content item at the window's first resize event, which
+// comes as the window is first shown: a scene made in a hidden window would
+// lay out at no size, and again whole in the turn that shows the window, its
+// first frame waiting for that. Until it shows, the content takes the
+// window's size as it is set.
+void sizeContentWithTheWindow(QQuickWindow *window)
+{
+    const auto follow = [window] {
+        if (!window->isVisible())
+            window->contentItem()->setSize(window->size());
+    };
+    QObject::connect(window, &QWindow::widthChanged, window->contentItem(), follow);
+    QObject::connect(window, &QWindow::heightChanged, window->contentItem(), follow);
+    follow();
+}
+} // namespace
+
 SceneIncubation::SliceController::SliceController()
 {
     m_slices.setInterval(0);
@@ -60,6 +78,8 @@ bool SceneIncubation::reading() const
 
 void SceneIncubation::RootIncubator::setInitialState(QObject *root)
 {
+    if (auto *window = qobject_cast<QQuickWindow *>(root))
+        sizeContentWithTheWindow(window);
     if (created)
         created(root);
 }

@@ -5,7 +5,9 @@
 
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -157,6 +159,34 @@ private slots:
         QCOMPARE(created, root.get());
         QVERIFY(!visibleWhenCreated);
         QVERIFY(qobject_cast<QQuickWindow *>(root.get())->isVisible());
+    }
+
+    // Made hidden, the scene lays out at its window's size, and showing the
+    // window lays out nothing again.
+    void aHiddenWindowsSceneLaysOutAtTheWindowsSize()
+    {
+        const QUrl sized = writeScene(m_folder, QStringLiteral("Sized.qml"),
+                                      QStringLiteral("    width: 300\n    height: 200\n"
+                                                     "    Item { objectName: \"filling\"; anchors.fill: parent }\n"));
+        QQmlApplicationEngine engine;
+        SceneIncubation incubation(&engine, sized);
+        std::unique_ptr<QObject> root = incubation.make([] { return true; });
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        QVERIFY(window);
+        QVERIFY(!window->isVisible());
+        auto *filling = root->findChild<QQuickItem *>(QStringLiteral("filling"));
+        QVERIFY(filling);
+        QCOMPARE(filling->size(), QSizeF(300, 200));
+
+        window->resize(320, 240);
+        QCOMPARE(filling->size(), QSizeF(320, 240));
+
+        QSignalSpy widths(filling, &QQuickItem::widthChanged);
+        QSignalSpy heights(filling, &QQuickItem::heightChanged);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(filling->size(), QSizeF(window->size()));
+        QCOMPARE(widths.count() + heights.count(), 0);
     }
 
     void aStartThatStopsWaitingGetsNoScene()
