@@ -22,6 +22,7 @@
 #include "preferenceshandler.h"
 #include "preferencestore.h"
 #include "renderthreadoverlap.h"
+#include "turnbudget.h"
 #include "screenfit.h"
 #include "reserveduids.h"
 #include "startup.h"
@@ -443,6 +444,9 @@ void MainWindowQMLIntegrated::showMainWindow()
             loader->setProperty("visible", true);
         RenderThreadOverlap::follow(qobject_cast<QQuickWindow *>(_rootObject.data()));
         _rootObject->setProperty("visible", true);
+        // Its first frame comes later in this turn and is made whole: the
+        // lists' slices due meanwhile wait for the next turns.
+        TurnBudget::spendTurn();
         showMyDayInFrontOf(qobject_cast<QQuickWindow *>(_rootObject.data()));
     }
 

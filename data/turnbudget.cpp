@@ -60,6 +60,12 @@ ThreadWorkBudget TurnBudget::slice(qint64 ms)
     return ThreadWorkBudget::endingAt(std::min(ThreadClock::nowNs() + ms * 1000000, s_turnBeganNs + TurnWorkMs * 1000000));
 }
 
+void TurnBudget::spendTurn()
+{
+    if (followTurnNow())
+        s_turnBeganNs = std::min(s_turnBeganNs, ThreadClock::nowNs() - TurnWorkMs * 1000000);
+}
+
 quint64 TurnBudget::turn()
 {
     // Numbered apart from the loop's turns.

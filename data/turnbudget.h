@@ -18,6 +18,12 @@ constexpr qint64 TurnWorkMs = 25;
 // work, and no more than is left of the turn running now.
 ThreadWorkBudget slice(qint64 ms);
 
+// Leaves what is left of the turn running now to work that comes later in
+// it and cannot be cut, such as the first frame of a window shown now (its
+// polish and the scene's hand-over to the render thread): the slices begun
+// in the turn from now on do their least.
+void spendTurn();
+
 // The turn running now: a number no turn before it had. Work that must
 // make progress in every turn (a row at least) does its least once in it.
 quint64 turn();

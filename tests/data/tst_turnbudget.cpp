@@ -76,6 +76,30 @@ private slots:
         QVERIFY(!spent.at(2));
     }
 
+    // A window shown in a turn has its first frame come later in it: the
+    // slices after the show leave the rest of that turn to the frame.
+    void aSpentTurnLeavesItsSlicesNothing()
+    {
+        QList<bool> spent;
+        QTimer show;
+        QTimer slice;
+        show.setSingleShot(true);
+        slice.setSingleShot(true);
+        connect(&show, &QTimer::timeout, this, [] { TurnBudget::spendTurn(); });
+        connect(&slice, &QTimer::timeout, this,
+                [&spent] { spent << TurnBudget::slice(TurnBudget::TurnWorkMs).isSpent(); });
+        // Both come due in the same turn, the show first.
+        show.start(0);
+        slice.start(0);
+        QTRY_COMPARE(spent.size(), 1);
+        QVERIFY(spent.at(0));
+
+        // The next turn has its budget again.
+        slice.start(0);
+        QTRY_COMPARE(spent.size(), 2);
+        QVERIFY(!spent.at(1));
+    }
+
     // Work that asks again long after, with no turn between, has a turn of its own.
     void aCallerWithoutTheLoopGetsAFreshBudget()
     {
