@@ -18,6 +18,8 @@ qint64 s_turnBeganNs = 0;
 QElapsedTimer s_turnBegan;
 constexpr qint64 TurnsAreShorterMs = 250;
 quint64 s_turn = 0;
+// The turn left to other work, if it is the one running now.
+quint64 s_spentTurn = 0;
 
 void turnBegins()
 {
@@ -62,8 +64,15 @@ ThreadWorkBudget TurnBudget::slice(qint64 ms)
 
 void TurnBudget::spendTurn()
 {
-    if (followTurnNow())
-        s_turnBeganNs = std::min(s_turnBeganNs, ThreadClock::nowNs() - TurnWorkMs * 1000000);
+    if (!followTurnNow())
+        return;
+    s_turnBeganNs = std::min(s_turnBeganNs, ThreadClock::nowNs() - TurnWorkMs * 1000000);
+    s_spentTurn = s_turn;
+}
+
+bool TurnBudget::leastWaits()
+{
+    return followTurnNow() && s_spentTurn == s_turn;
 }
 
 quint64 TurnBudget::turn()

@@ -21,8 +21,11 @@ ThreadWorkBudget slice(qint64 ms);
 // Leaves what is left of the turn running now to work that comes later in
 // it and cannot be cut, such as the first frame of a window shown now (its
 // polish and the scene's hand-over to the render thread): the slices begun
-// in the turn from now on do their least.
+// in the turn from now on do nothing, not even their least.
 void spendTurn();
+// Whether the turn running now was left to other work (spendTurn()): work
+// that must make progress in every turn makes it in the next.
+bool leastWaits();
 
 // The turn running now: a number no turn before it had. Work that must
 // make progress in every turn (a row at least) does its least once in it.

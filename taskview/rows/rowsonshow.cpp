@@ -556,7 +556,7 @@ void RowsOnShow::completeView()
 
 bool RowsOnShow::bindAll(bool withMargin, Slice &slice)
 {
-    bool boundOne = m_turnBound == TurnBudget::turn();
+    bool boundOne = m_turnBound == TurnBudget::turn() || TurnBudget::leastWaits();
     for (;;) {
         const QRectF shown = view();
         QVector<int> wanted;
@@ -573,7 +573,8 @@ bool RowsOnShow::bindAll(bool withMargin, Slice &slice)
                 continue;
             // Each turn binds a row at least: a turn spent by other work
             // still brings the view's rows, one a turn, and a slice that
-            // comes due in the turn of the call before it binds none.
+            // comes due in the turn of the call before it binds none, nor
+            // one in a turn left to a window's first frame.
             if (boundOne && slice.spent()) {
                 allBound = false;
                 break;

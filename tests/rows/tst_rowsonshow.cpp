@@ -310,6 +310,41 @@ private slots:
         QCOMPARE(int(std::count(fixture.bindTurns.cbegin(), fixture.bindTurns.cend(), turnOfTheCall)), bindsOfTheCall);
     }
 
+    // A turn left to a window's first frame binds no row of a list still
+    // being shown, not even the one a turn binds at least; the next turns do.
+    void aTurnLeftToAFrameBindsNoRow()
+    {
+        ShownFixture fixture(RowTree::flat(200));
+        fixture.bindCostNs = 4 * 1000000;
+        // Due in every turn before the list's slice: started first, and
+        // with the same interval.
+        QTimer frames;
+        frames.setInterval(0);
+        quint64 turnOfTheFrame = 0;
+        quint64 showTurn = 0;
+        connect(&frames, &QTimer::timeout, this, [&] {
+            if (TurnBudget::turn() == showTurn)
+                return;
+            frames.stop();
+            TurnBudget::spendTurn();
+            turnOfTheFrame = TurnBudget::turn();
+        });
+        QMetaObject::invokeMethod(
+            this,
+            [&] {
+                frames.start();
+                showTurn = TurnBudget::turn();
+                fixture.shown->show();
+                QVERIFY(fixture.shown->pending());
+            },
+            Qt::QueuedConnection);
+        QTRY_VERIFY(turnOfTheFrame != 0);
+        QTRY_VERIFY(!fixture.shown->pending());
+        QVERIFY(fixture.viewIsShown());
+        QVERIFY(fixture.bindTurns.contains(showTurn));
+        QVERIFY(!fixture.bindTurns.contains(turnOfTheFrame));
+    }
+
     // A row taller than its estimate moves the rows below it, and the row at
     // the top of the view stays where it was on the screen.
     void measuredHeightsKeepTheTopRowInPlace()
